@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, testing and running Fodrina need, and only those that
+# are missing, so repeated runs of `make run` and `make test` cost nothing.
+set -euo pipefail
+
+packages=(
+    g++ cmake ninja-build make pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    fonts-dejavu-core
+    xvfb xauth
+)
+# Extra groups for the optional targets: `scripts/install-deps.sh screenshots` and so on.
+for extra in "$@"; do
+    case "$extra" in
+        screenshots) packages+=(imagemagick openbox x11-utils) ;;
+        bench) packages+=(libbenchmark-dev) ;;
+        fuzz) packages+=(clang libclang-rt-14-dev) ;;
+        package) packages+=(dpkg-dev file desktop-file-utils appstream) ;;
+        *) echo "install-deps.sh: unknown group '$extra'" >&2; exit 2 ;;
+    esac
+done
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,421 @@
+// The interface texts of the three languages. The tables keep the program's established wording
+// character for character, its misspellings ("Weigth", "realy", "Moderatetely", "kcalc") and the
+// trailing blank of Russian activity item 4 included: saved meal lists, screenshots and users' habits
+// depend on them, so do not "fix" them.
+
+#include "i18n/texts.h"
+
+namespace Fodrina {
+
+namespace {
+
+LanguageTexts EnglishTexts()
+{
+    return LanguageTexts{
+        .WindowTitle = QStringLiteral(u"Fodrina"),
+        .PersonalDataTabSheet = QStringLiteral(u"Personal data"),
+        .ProductTablesTabSheet = QStringLiteral(u"Product tables"),
+        .AboutTabSheet = QStringLiteral(u"About"),
+
+        .Prompt = QStringLiteral(u"Please enter your personal data:"),
+        .AgeLabel = QStringLiteral(u"Age (years)"),
+        .HeightLabel = QStringLiteral(u"Height (cm)"),
+        .WeightLabel = QStringLiteral(u"Weight (kg)"),
+        .GenderGroupBox = QStringLiteral(u"Gender"),
+        .MaleRadioButton = QStringLiteral(u"Male"),
+        .FemaleRadioButton = QStringLiteral(u"Female"),
+        .CalculateBMRButton = QStringLiteral(u"Calculate"),
+        .ActivityLabel = QStringLiteral(u"Activity"),
+        .LanguageLabel = QStringLiteral(u"Language"),
+        .ActivityItems = {QStringLiteral(u"Basal Metabolic Rate (BMR)"),
+                          QStringLiteral(u"Sedentary – little or no exercise"),
+                          QStringLiteral(u"Lightly Active – exercise/sports 1-3 times/week"),
+                          QStringLiteral(u"Moderatetely Active – exercise/sports 3-5 times/week"),
+                          QStringLiteral(u"Very Active – hard exercise/sports 6-7 times/week"),
+                          QStringLiteral(u"Extra Active – very hard exercise/sports or physical job")},
+        .ResultPrefix = QStringLiteral(u"You need "),
+        .ResultSuffix = QStringLiteral(u" kilocalories per day to maintain your weight"),
+        .ResultNote = QStringLiteral(u"(calculated by Mifflin - St Jeor equation)"),
+
+        .ProductGridTitles = {QStringLiteral(u"Product"), QStringLiteral(u"kcal/100 g"), QStringLiteral(u"Protein, g"),
+                              QStringLiteral(u"Fat, g"), QStringLiteral(u"Carbohydrate, g"),
+                              QStringLiteral(u"You can eat per day")},
+        .HowMuchPerDayLabel = QStringLiteral(u"You can eat per day"),
+        .KgKcalSwitch = QStringLiteral(u"Full details"),
+        .SearchLabel = QStringLiteral(u"Quick search"),
+        .FindNextButton = QStringLiteral(u"Find next"),
+        .FindPreviousButton = QStringLiteral(u"Find previous"),
+        .ProductKgLabel = QStringLiteral(u"kg"),
+        .ProductGLabel = QStringLiteral(u"grams"),
+        .QuantityLabel = QStringLiteral(u"Quantity"),
+        .AddProductButton = QStringLiteral(u"Add product"),
+        .DeleteProductButton = QStringLiteral(u"Delete product"),
+        .ClearButton = QStringLiteral(u"Clear all"),
+        .MealGridTitles = {QStringLiteral(u"Product"), QStringLiteral(u"Weigth"), QStringLiteral(u"kcal/100 g"),
+                           QStringLiteral(u"Weigth"), QStringLiteral(u"Final kcal")},
+
+        .AddNewProductNameLabel = QStringLiteral(u"Product name"),
+        .kcalLabel = QStringLiteral(u"kcal"),
+        .GramsLabel = QStringLiteral(u"grams"),
+        .ProteinLabel = QStringLiteral(u"Protein, g"),
+        .FatLabel = QStringLiteral(u"Fat, g"),
+        .CarbohydrateLabel = QStringLiteral(u"Carbohydrate, g"),
+        .AddNewProductButton = QStringLiteral(u"Add new product"),
+        .CancelAddProductButton = QStringLiteral(u"Cancel"),
+
+        .MenuItemEditProduct = QStringLiteral(u"Edit product"),
+        .MenuItemDeleteSelectedProduct = QStringLiteral(u"Delete selected product"),
+        .MenuItemAddNewProduct = QStringLiteral(u"Add new product"),
+        .MenuItemLoadSelectedProductsList = QStringLiteral(u"Add product list which was saved earlier"),
+        .MenuItemSaveSelectedProductsList = QStringLiteral(u"Save current list of selected products"),
+
+        .TotalCaloriesLabel = QStringLiteral(u"Total kiloCalories per day"),
+        .CaloriesPerDayLabel = QStringLiteral(u"Calories per day"),
+        .Lose1kgPerWeekLabel = QStringLiteral(u"to lose 1 kg per week"),
+        .Lose05kgPerWeekLabel = QStringLiteral(u"to lose 0.5 kg per week"),
+        .MaintainYourWeightLabel = QStringLiteral(u"to maintain your weight"),
+
+        .TargetWords = {.Unit100 = QStringLiteral(u" kcalc (100 %)"),
+                        .UnitOpen = QStringLiteral(u" kcalc ("),
+                        .Close = QStringLiteral(u"%)")},
+        .PerDayWords = {.Unlimited = QStringLiteral(u"unlimited"),
+                        .Kilogram = QStringLiteral(u" kg "),
+                        .Gram = QStringLiteral(u" g")},
+        // A portion is never "unlimited": that word stays empty in every language.
+        .PortionWords = {.Unlimited = QString(), .Kilogram = QStringLiteral(u" kg "), .Gram = QStringLiteral(u" g")},
+        .Forecast = {.LosingPrefix = QStringLiteral(u"You will lose "),
+                     .GainingPrefix = QStringLiteral(u"You will gain "),
+                     .Kilogram = QStringLiteral(u" kg "),
+                     .GramsPerWeek = QStringLiteral(u" g per week"),
+                     .KilogramsPerWeek = QStringLiteral(u" kg per week"),
+                     .EmptyList = QStringLiteral(u"Please select and add products")},
+        .ClearedListPrompt = QStringLiteral(u"Please select and add products"),
+
+        .LoadingProductTable = QStringLiteral(u"Loading product list table..."),
+        .SelectProductToAdd = QStringLiteral(u"Please select and add the product from the list."),
+        .WeightMustBePositive = QStringLiteral(u"The weigth of the product must be bigger than 0 grams."),
+        .PortionTooLarge = QStringLiteral(u"The weight of the portion is too large."),
+        .SelectProductToDelete = QStringLiteral(u"Please select the product for deletion."),
+        .DeleteQuestion = QStringLiteral(u"Do you realy want to delete\n"),
+        .GramsMustBePositive = QStringLiteral(u"The number of grams must be bigger than 0."),
+        .CannotReadFile = QStringLiteral(u"Cannot read file \"%1\":\n%2"),
+        .CannotWriteFile = QStringLiteral(u"Cannot write file \"%1\":\n%2"),
+        .CloseWithoutSaving = QStringLiteral(u"The product table could not be saved to\n%1\n\n"
+                                             u"Close anyway? Your changes to the table will be lost."),
+        .MealListFileFilter = QStringLiteral(u"Product list files (*.cal)"),
+
+        .AboutVersionPrefix = QStringLiteral(u"Fodrina v. "),
+        .AboutLine3 = QStringLiteral(u"“Fodrina” allows calculating the calories of your food based on your age, "
+                                     u"gender, height, weight and physical activity level."),
+        .AboutLine5 = QStringLiteral(u"“Fodrina” allows adding of new products/entries into the product list table."),
+        .AboutLine6 = QStringLiteral(u"You can add new products/entries into the product list table by right clicking "
+                                     u"with the mouse on the product list table and then pop-up menu shows the menu: "
+                                     u"“Edit product”, “Delete selected product”, “Add new product”."),
+        .AboutLine7 = QStringLiteral(u"The second table which shows the selected products also has pop-up menu which "
+                                     u"shows up after right clicking it with the mouse. This pop-up menu allows to: "
+                                     u"“Add product list which was saved earlier” (i.e. load from file) and “Save "
+                                     u"current list of selected products” (i.e. save to file)."),
+        .AboutLine9 = QStringLiteral(u"For latest version and more information please visit:"),
+        .AboutCompiledFor = QStringLiteral(u"Fodrina compiled for "),
+        .AboutCompilationDate = QStringLiteral(u", compilation date: "),
+        .AboutTime = QStringLiteral(u", time: "),
+        .AboutIniLocation = QStringLiteral(u"INI file location:"),
+        .AboutTablesLocation = QStringLiteral(u"Product tables files location:"),
+    };
+}
+
+LanguageTexts RussianTexts()
+{
+    return LanguageTexts{
+        .WindowTitle = QStringLiteral(u"Fodrina"),
+        .PersonalDataTabSheet = QStringLiteral(u"Личные данные"),
+        .ProductTablesTabSheet = QStringLiteral(u"Таблицы продуктов"),
+        .AboutTabSheet = QStringLiteral(u"О программе"),
+
+        .Prompt = QStringLiteral(u"Пожалуйста, введите ваши личные данные:"),
+        .AgeLabel = QStringLiteral(u"Возраст (годы)"),
+        .HeightLabel = QStringLiteral(u"Рост (см)"),
+        .WeightLabel = QStringLiteral(u"Вес (кг)"),
+        .GenderGroupBox = QStringLiteral(u"Пол"),
+        .MaleRadioButton = QStringLiteral(u"Мужчина"),
+        .FemaleRadioButton = QStringLiteral(u"Женщина"),
+        .CalculateBMRButton = QStringLiteral(u"Посчитать"),
+        .ActivityLabel = QStringLiteral(u"Образ жизни"),
+        .LanguageLabel = QStringLiteral(u"Язык"),
+        .ActivityItems = {QStringLiteral(u"Базовая скорость метаболизма (БСМ)"),
+                          QStringLiteral(u"Сидячий – малоподвижный или без физических упражнений"),
+                          QStringLiteral(u"Малоактивный – физические упражнения 1-3 раза в неделю"),
+                          QStringLiteral(u"Среднеактивный – физические упражнения 3-5 раза в неделю"),
+                          QStringLiteral(u"Очень активный – физические упражнения 6-7 раз в неделю "),
+                          QStringLiteral(u"Экстраактивный – очень тяжелые упражнения (спорт) или физическая работа")},
+        .ResultPrefix = QStringLiteral(u"Тебе нужно "),
+        .ResultSuffix = QStringLiteral(u" килокалорий в день для подержания нынешнего веса"),
+        .ResultNote = QStringLiteral(u"(посчитано по формуле Mifflin - St Jeor)"),
+
+        // The product grid keeps the Latin "kcal/100 g" in Russian; only the meal list translates it.
+        .ProductGridTitles = {QStringLiteral(u"Продукт"), QStringLiteral(u"kcal/100 g"), QStringLiteral(u"Белки, г"),
+                              QStringLiteral(u"Жиры, г"), QStringLiteral(u"Углеводы, г"),
+                              QStringLiteral(u"В день можете съесть")},
+        .HowMuchPerDayLabel = QStringLiteral(u"В день можете съесть"),
+        .KgKcalSwitch = QStringLiteral(u"Детально"),
+        .SearchLabel = QStringLiteral(u"Быстрый поиск"),
+        .FindNextButton = QStringLiteral(u"Найти следующий"),
+        .FindPreviousButton = QStringLiteral(u"Найти предыдущий"),
+        .ProductKgLabel = QStringLiteral(u"кг"),
+        .ProductGLabel = QStringLiteral(u"грамм"),
+        .QuantityLabel = QStringLiteral(u"Кол-во"),
+        .AddProductButton = QStringLiteral(u"Добавить продукт"),
+        .DeleteProductButton = QStringLiteral(u"Удалить продукт"),
+        .ClearButton = QStringLiteral(u"Очистить все"),
+        .MealGridTitles = {QStringLiteral(u"Продукт"), QStringLiteral(u"Вес"), QStringLiteral(u"ккал/100 г"),
+                           QStringLiteral(u"Вес"), QStringLiteral(u"Всего килокалорий")},
+
+        .AddNewProductNameLabel = QStringLiteral(u"Имя продукта"),
+        .kcalLabel = QStringLiteral(u"ккал"),
+        .GramsLabel = QStringLiteral(u"грамм"),
+        .ProteinLabel = QStringLiteral(u"Белки, г"),
+        .FatLabel = QStringLiteral(u"Жиры, г"),
+        .CarbohydrateLabel = QStringLiteral(u"Углеводы, г"),
+        .AddNewProductButton = QStringLiteral(u"Добавить новый продукт"),
+        .CancelAddProductButton = QStringLiteral(u"Отменить"),
+
+        .MenuItemEditProduct = QStringLiteral(u"Редактировать продукт"),
+        .MenuItemDeleteSelectedProduct = QStringLiteral(u"Удалить выбранный продукт"),
+        .MenuItemAddNewProduct = QStringLiteral(u"Добавить новый продукт"),
+        .MenuItemLoadSelectedProductsList = QStringLiteral(u"Добавить ранее сохраненный список выбранных продуктов"),
+        .MenuItemSaveSelectedProductsList = QStringLiteral(u"Сохранить текущий список выбранных продуктов"),
+
+        .TotalCaloriesLabel = QStringLiteral(u"Всего килокалорий в день"),
+        .CaloriesPerDayLabel = QStringLiteral(u"Калорий в день"),
+        .Lose1kgPerWeekLabel = QStringLiteral(u"потеряешь 1 кг в неделю"),
+        .Lose05kgPerWeekLabel = QStringLiteral(u"потеряешь 0.5 кг в неделю"),
+        .MaintainYourWeightLabel = QStringLiteral(u"поддержишь свой вес"),
+
+        .TargetWords = {.Unit100 = QStringLiteral(u" ккал (100 %)"),
+                        .UnitOpen = QStringLiteral(u" ккал ("),
+                        .Close = QStringLiteral(u"%)")},
+        .PerDayWords = {.Unlimited = QStringLiteral(u"неограниченно"),
+                        .Kilogram = QStringLiteral(u" кг "),
+                        .Gram = QStringLiteral(u" г")},
+        .PortionWords = {.Unlimited = QString(), .Kilogram = QStringLiteral(u" кг "), .Gram = QStringLiteral(u" г")},
+        .Forecast = {.LosingPrefix = QStringLiteral(u"Потеряешь "),
+                     .GainingPrefix = QStringLiteral(u"Прибавишь "),
+                     .Kilogram = QStringLiteral(u" кг "),
+                     .GramsPerWeek = QStringLiteral(u" г в неделю"),
+                     .KilogramsPerWeek = QStringLiteral(u" кг в неделю"),
+                     .EmptyList = QStringLiteral(u"Выберите и добавьте продукты")},
+        .ClearedListPrompt = QStringLiteral(u"Выберите и добавьте продукты"),
+
+        .LoadingProductTable = QStringLiteral(u"Идёт загрузка списка продуктов..."),
+        .SelectProductToAdd = QStringLiteral(u"Выберите и добавьте продукты из списка."),
+        .WeightMustBePositive = QStringLiteral(u"Масса продукта должна быть больше 0 грамм."),
+        .PortionTooLarge = QStringLiteral(u"Вес порции слишком большой."),
+        .SelectProductToDelete = QStringLiteral(u"Выберите продукт для удаления."),
+        .DeleteQuestion = QStringLiteral(u"Действительно хотите удалить\n"),
+        .GramsMustBePositive = QStringLiteral(u"Количество граммов должно быть больше 0."),
+        .CannotReadFile = QStringLiteral(u"Не удаётся прочитать файл «%1»:\n%2"),
+        .CannotWriteFile = QStringLiteral(u"Не удаётся записать файл «%1»:\n%2"),
+        .CloseWithoutSaving = QStringLiteral(u"Не удалось сохранить таблицу продуктов в файл\n%1\n\n"
+                                             u"Всё равно закрыть? Изменения в таблице будут потеряны."),
+        .MealListFileFilter = QStringLiteral(u"Product list files (*.cal)"),
+
+        .AboutVersionPrefix = QStringLiteral(u"Fodrina в. "),
+        .AboutLine3 = QStringLiteral(u"«Fodrina» позволяет рассчитать калории Вашего питания на основе Вашего "
+                                     u"возраста, пола, роста, веса и уровня физической активности."),
+        .AboutLine5 = QStringLiteral(u"«Fodrina» позволяет добавлять новые продукты в таблицу списка продуктов."),
+        .AboutLine6 = QStringLiteral(u"Вы можете добавлять новые продукты в таблицу списка продуктов, щелкнув правой "
+                                     u"кнопкой мыши на таблице списка продуктов, а затем во всплывающем меню выбрав "
+                                     u"меню: «Редактировать продукт», «Удалить выбранный продукт», «Добавить новый "
+                                     u"продукт»."),
+        .AboutLine7 = QStringLiteral(u"Вторая таблица, которая показывает выбранные продукты, также имеет всплывающее "
+                                     u"меню, которое вызывается щелком правой кнопкой мыши. Это всплывающее меню "
+                                     u"позволяет: «Добавить ранее сохраненный список выбранных продуктов» (т.е. "
+                                     u"загрузить из файла) и «Сохранить текущий список выбранных продуктов» (т.е. "
+                                     u"сохранить в файл)."),
+        .AboutLine9 = QStringLiteral(u"Последняя версия и дополнительная информация по адресу:"),
+        .AboutCompiledFor = QStringLiteral(u"Fodrina скомпилированный для "),
+        .AboutCompilationDate = QStringLiteral(u", дата компиляции: "),
+        .AboutTime = QStringLiteral(u", время: "),
+        .AboutIniLocation = QStringLiteral(u"Расположение INI файла:"),
+        .AboutTablesLocation = QStringLiteral(u"Расположение файлов таблиц продуктов:"),
+    };
+}
+
+LanguageTexts LithuanianTexts()
+{
+    return LanguageTexts{
+        .WindowTitle = QStringLiteral(u"Fodrina"),
+        .PersonalDataTabSheet = QStringLiteral(u"Asmeniniai duomenys"),
+        .ProductTablesTabSheet = QStringLiteral(u"Produktų lentelės"),
+        .AboutTabSheet = QStringLiteral(u"Apie programą"),
+
+        .Prompt = QStringLiteral(u"Prašom įvesti savo asmeninius duomenis:"),
+        .AgeLabel = QStringLiteral(u"Amžius (metais)"),
+        .HeightLabel = QStringLiteral(u"Ūgis (cm)"),
+        .WeightLabel = QStringLiteral(u"Svoris (kg)"),
+        .GenderGroupBox = QStringLiteral(u"Lytis"),
+        .MaleRadioButton = QStringLiteral(u"Vyras"),
+        .FemaleRadioButton = QStringLiteral(u"Moteris"),
+        .CalculateBMRButton = QStringLiteral(u"Apskaičiuoti"),
+        .ActivityLabel = QStringLiteral(u"Gyvenimo būdas"),
+        .LanguageLabel = QStringLiteral(u"Kalba"),
+        .ActivityItems = {QStringLiteral(u"Bazinės Metabolinės Sąnaudos (BMS)"),
+                          QStringLiteral(u"Sėslus – mažai arba jokių fizinių užsiėmimų"),
+                          QStringLiteral(u"Mažai aktyvus – sportuoju 1-3 kartus per savaitę"),
+                          QStringLiteral(u"Vidutiniškai aktyvus – sportuoju 3-5 kartus per savaitę"),
+                          QStringLiteral(u"Labai aktyvus – sunkiai sportuoju 6-7 kartus per savaitę"),
+                          QStringLiteral(u"Extra aktyvus – labai sunkiai sportuoju arba fiziškai darbu")},
+        .ResultPrefix = QStringLiteral(u"Tau reikia "),
+        .ResultSuffix = QStringLiteral(u" kilokalorijų per dieną, kad išlaikytum esamą svorį"),
+        .ResultNote = QStringLiteral(u"(apskaičiuota pagal Mifflin - St Jeor formulę)"),
+
+        .ProductGridTitles = {QStringLiteral(u"Produktas"), QStringLiteral(u"kcal/100 g"),
+                              QStringLiteral(u"Baltymai, g"), QStringLiteral(u"Riebalai, g"),
+                              QStringLiteral(u"Angliavandeniai, g"), QStringLiteral(u"Gali suvalgyt per dieną")},
+        .HowMuchPerDayLabel = QStringLiteral(u"Gali suvalgyt per dieną"),
+        .KgKcalSwitch = QStringLiteral(u"Detaliai"),
+        .SearchLabel = QStringLiteral(u"Greita paieška"),
+        .FindNextButton = QStringLiteral(u"Surasti sekantį"),
+        .FindPreviousButton = QStringLiteral(u"Surasti ankstesnį"),
+        .ProductKgLabel = QStringLiteral(u"kg"),
+        .ProductGLabel = QStringLiteral(u"gramai"),
+        .QuantityLabel = QStringLiteral(u"Kiekis"),
+        .AddProductButton = QStringLiteral(u"Pridėti produktą"),
+        .DeleteProductButton = QStringLiteral(u"Ištrinti produktą"),
+        .ClearButton = QStringLiteral(u"Išvalyti viską"),
+        .MealGridTitles = {QStringLiteral(u"Produktas"), QStringLiteral(u"Svoris"), QStringLiteral(u"kcal/100 g"),
+                           QStringLiteral(u"Svoris"), QStringLiteral(u"Galutinės kcal")},
+
+        .AddNewProductNameLabel = QStringLiteral(u"Produkto pavadinimas"),
+        .kcalLabel = QStringLiteral(u"kcal"),
+        .GramsLabel = QStringLiteral(u"gramai"),
+        .ProteinLabel = QStringLiteral(u"Baltymai, g"),
+        .FatLabel = QStringLiteral(u"Riebalai, g"),
+        .CarbohydrateLabel = QStringLiteral(u"Angliavandeniai, g"),
+        .AddNewProductButton = QStringLiteral(u"Pridėti naują produktą"),
+        .CancelAddProductButton = QStringLiteral(u"Atšaukti"),
+
+        .MenuItemEditProduct = QStringLiteral(u"Redaguoti produktą"),
+        .MenuItemDeleteSelectedProduct = QStringLiteral(u"Ištrinti pasirinktą produktą"),
+        .MenuItemAddNewProduct = QStringLiteral(u"Pridėti naują produktą"),
+        .MenuItemLoadSelectedProductsList = QStringLiteral(u"Pridėti anksčiau išsaugotą produktų sąrašą"),
+        .MenuItemSaveSelectedProductsList = QStringLiteral(u"Išsaugoti dabartinį pasirinktų produktų sąrašą"),
+
+        .TotalCaloriesLabel = QStringLiteral(u"Iš viso kiloKalorijų per dieną"),
+        .CaloriesPerDayLabel = QStringLiteral(u"Kalorijos per dieną"),
+        .Lose1kgPerWeekLabel = QStringLiteral(u"prarasi 1 kg per savaitę"),
+        .Lose05kgPerWeekLabel = QStringLiteral(u"prarasi 0.5 kg per savaitę"),
+        .MaintainYourWeightLabel = QStringLiteral(u"išlaikysi savo svorį"),
+
+        // The daily targets and the portion weights use the English words in Lithuanian.
+        .TargetWords = {.Unit100 = QStringLiteral(u" kcalc (100 %)"),
+                        .UnitOpen = QStringLiteral(u" kcalc ("),
+                        .Close = QStringLiteral(u"%)")},
+        .PerDayWords = {.Unlimited = QStringLiteral(u"neribotai"),
+                        .Kilogram = QStringLiteral(u" kg "),
+                        .Gram = QStringLiteral(u" g")},
+        .PortionWords = {.Unlimited = QString(), .Kilogram = QStringLiteral(u" kg "), .Gram = QStringLiteral(u" g")},
+        .Forecast = {.LosingPrefix = QStringLiteral(u"Tu prarasi "),
+                     .GainingPrefix = QStringLiteral(u"Tu priaugsi "),
+                     .Kilogram = QStringLiteral(u" kg "),
+                     .GramsPerWeek = QStringLiteral(u" g per savaitę"),
+                     .KilogramsPerWeek = QStringLiteral(u" kg per savaitę"),
+                     .EmptyList = QStringLiteral(u"Pasirink ir pridėk produktus")},
+        // "Clear all" has always written the longer, polite form; an emptied list the short one.
+        .ClearedListPrompt = QStringLiteral(u"Pasirinkite ir pridėkite produktus"),
+
+        .LoadingProductTable = QStringLiteral(u"Kraunama produktų sąrašo lentelė..."),
+        .SelectProductToAdd = QStringLiteral(u"Pasirinkite ir pridėkite produktus iš sąrašo."),
+        .WeightMustBePositive = QStringLiteral(u"Produkto masė turi būt didesnė nei 0 gramų."),
+        .PortionTooLarge = QStringLiteral(u"Porcijos svoris per didelis."),
+        .SelectProductToDelete = QStringLiteral(u"Pasirinkite produktą ištrynimui."),
+        .DeleteQuestion = QStringLiteral(u"Ar tikrai norite ištrinti\n"),
+        .GramsMustBePositive = QStringLiteral(u"Gramų skaičius turi būti didesnis nei 0."),
+        .CannotReadFile = QStringLiteral(u"Nepavyksta perskaityti failo „%1“:\n%2"),
+        .CannotWriteFile = QStringLiteral(u"Nepavyksta įrašyti failo „%1“:\n%2"),
+        .CloseWithoutSaving = QStringLiteral(u"Nepavyko išsaugoti produktų lentelės į failą\n%1\n\n"
+                                             u"Vis tiek uždaryti? Lentelės pakeitimai bus prarasti."),
+        .MealListFileFilter = QStringLiteral(u"Product list files (*.cal)"),
+
+        .AboutVersionPrefix = QStringLiteral(u"Fodrina v. "),
+        .AboutLine3 = QStringLiteral(u"„Fodrina“ leidžia apskaičiuoti Jūsų maisto kaloringumą remiantis Jūsų "
+                                     u"amžiumi, lytimi, ūgiu, svoriu ir fizinio aktyvumo lygmeniu."),
+        .AboutLine5 = QStringLiteral(u"„Fodrina“ leidžia pridėti naujus produktus į produktų sąrašą."),
+        .AboutLine6 = QStringLiteral(u"Jūs galite pridėti naujus produktus į produktų sąrašą paspaudami dešinį pelės "
+                                     u"klavišą ant produktų sąrašo, ir tuomet pasirodys iššokantis meniu, kuriame yra "
+                                     u"meniu punktai: „Redaguoti produktą“, „Ištrinti pasirinktą produktą“, „Pridėti "
+                                     u"naują produktą“."),
+        .AboutLine7 = QStringLiteral(u"Antroji lentelė, kurioje yra pasirinktų produktų sąrašas, taip pat turi "
+                                     u"iššokantį meniu, kuris iššoka paspaudus dešinį pelės klavišą. Šis iššokantis "
+                                     u"meniu leidžia „Pridėti anksčiau išsaugotą produktų sąrašą“ (t.y., pakrauti iš "
+                                     u"failo) ir „Išsaugoti dabartinį pasirinktų produktų sąrašą“ (t.y., išsaugoti į "
+                                     u"failą)."),
+        .AboutLine9 = QStringLiteral(u"Programos naujausia versija ir daugiau informacijos adresu:"),
+        .AboutCompiledFor = QStringLiteral(u"Fodrina sukompiliuotas operacinei sistemai "),
+        .AboutCompilationDate = QStringLiteral(u", kompiliavimo data: "),
+        .AboutTime = QStringLiteral(u", laikas: "),
+        .AboutIniLocation = QStringLiteral(u"INI failo vieta:"),
+        .AboutTablesLocation = QStringLiteral(u"Produktų lentelių failų vieta:"),
+    };
+}
+
+} // namespace
+
+QStringList LanguageNames()
+{
+    return {QStringLiteral(u"English"), QStringLiteral(u"Русский"), QStringLiteral(u"Lietuvių")};
+}
+
+const LanguageTexts *TextsFor(int Language)
+{
+    static const std::array<LanguageTexts, 3> Tables{EnglishTexts(), RussianTexts(), LithuanianTexts()};
+    if (Language < English || Language > Lithuanian)
+        return nullptr;
+    return &Tables[static_cast<std::size_t>(Language - English)];
+}
+
+QStringList AboutLines(const LanguageTexts &Texts, const AboutFacts &Facts)
+{
+    return {
+        Texts.AboutVersionPrefix + Facts.ProgramVersion, // 1
+        QString(),
+        Texts.AboutLine3,
+        QString(),
+        Texts.AboutLine5, // 5
+        Texts.AboutLine6,
+        Texts.AboutLine7,
+        QString(),
+        Texts.AboutLine9,
+        Facts.WebAddress, // 10
+        QString(),
+        Texts.AboutCompiledFor + Facts.PlatformName + Texts.AboutCompilationDate + Facts.BuildDate + Texts.AboutTime +
+            Facts.BuildTime,
+        QString(),
+        Texts.AboutIniLocation,
+        Facts.IniFileName, // 15
+        QString(),
+        Texts.AboutTablesLocation,
+        Facts.EnglishProductTableFileName,
+        Facts.RussianProductTableFileName,
+        Facts.LithuanianProductTableFileName, // 20
+    };
+}
+
+QString PlatformName()
+{
+#if defined(Q_OS_LINUX) && QT_POINTER_SIZE == 8
+    return QStringLiteral(u"Linux 64-bit");
+#elif defined(Q_OS_LINUX) && QT_POINTER_SIZE == 4
+    return QStringLiteral(u"Linux 32-bit");
+#elif defined(Q_OS_MACOS) && QT_POINTER_SIZE == 8
+    return QStringLiteral(u"macOS 64-bit");
+#elif defined(Q_OS_WIN) && QT_POINTER_SIZE == 8
+    return QStringLiteral(u"Windows 64-bit");
+#elif defined(Q_OS_WIN) && QT_POINTER_SIZE == 4
+    return QStringLiteral(u"Windows 32-bit");
+#else
+    return QStringLiteral(u"Unknown platform");
+#endif
+}
+
+} // namespace Fodrina

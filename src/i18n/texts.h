@@ -1,0 +1,98 @@
+#pragma once
+// Every text the interface shows, in English, Russian and Lithuanian. The window code asks for the
+// table of the current language and never chooses between the three itself.
+
+#include "model/energy.h"
+#include "model/meal_totals.h"
+#include "model/portions.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace Fodrina {
+
+enum LanguageCode : int { English = 1, Russian = 2, Lithuanian = 3 };
+
+// The items of the language list, the same in every language: "English", "Русский", "Lietuvių".
+QStringList LanguageNames();
+
+struct LanguageTexts
+{
+    // Window and pages
+    QString WindowTitle; // "Fodrina" in every language
+    QString PersonalDataTabSheet, ProductTablesTabSheet, AboutTabSheet;
+
+    // Personal data page
+    QString Prompt; // YouNeedCaloriesPerDayText before a calculation
+    QString AgeLabel, HeightLabel, WeightLabel, GenderGroupBox, MaleRadioButton, FemaleRadioButton;
+    QString CalculateBMRButton, ActivityLabel, LanguageLabel;
+    std::array<QString, 6> ActivityItems; // Russian item 4 ends with a blank
+    // Result message: ResultPrefix + target + ResultSuffix + "\n" + ResultNote
+    QString ResultPrefix, ResultSuffix, ResultNote;
+
+    // Product tables page
+    std::array<QString, 6> ProductGridTitles;
+    QString HowMuchPerDayLabel, KgKcalSwitch, SearchLabel, FindNextButton, FindPreviousButton;
+    QString ProductKgLabel, ProductGLabel, QuantityLabel;
+    QString AddProductButton, DeleteProductButton, ClearButton;
+    std::array<QString, 5> MealGridTitles;
+
+    // Add-new-product panel
+    QString AddNewProductNameLabel, kcalLabel, GramsLabel, ProteinLabel, FatLabel, CarbohydrateLabel;
+    QString AddNewProductButton, CancelAddProductButton;
+
+    // Pop-up menus
+    QString MenuItemEditProduct, MenuItemDeleteSelectedProduct, MenuItemAddNewProduct;
+    QString MenuItemLoadSelectedProductsList, MenuItemSaveSelectedProductsList;
+
+    // Bottom of the window
+    QString TotalCaloriesLabel, CaloriesPerDayLabel, Lose1kgPerWeekLabel, Lose05kgPerWeekLabel,
+        MaintainYourWeightLabel;
+
+    // Words of the arithmetic
+    DailyTargetWords TargetWords; // " kcalc (100 %)", " kcalc (", "%)"; Lithuanian uses the English
+    AmountWords PerDayWords;      // "unlimited", " kg ", " g"
+    AmountWords PortionWords;     // Unlimited unused; " kg ", " g" (Lithuanian uses the English)
+    ForecastWords Forecast;       // prefixes, per-week words, the short empty-list prompt
+    QString ClearedListPrompt;    // OutputText after "Clear all" (the longer Lithuanian form)
+
+    // Messages
+    QString LoadingProductTable;    // "Loading product list table..."
+    QString SelectProductToAdd;     // "Please select and add the product from the list."
+    QString WeightMustBePositive;   // "The weigth of the product must be bigger than 0 grams."
+    QString PortionTooLarge;        // a portion whose weight cannot be held (pasted absurd quantity)
+    QString SelectProductToDelete;  // "Please select the product for deletion."
+    QString DeleteQuestion;         // "Do you realy want to delete\n" (then the name, "\n", "?")
+    QString GramsMustBePositive;    // the add-new-product panel's grams box holds 0
+    QString CannotReadFile;         // %1 file name, %2 the system's reason
+    QString CannotWriteFile;        // %1 file name, %2 the system's reason
+    QString CloseWithoutSaving;     // %1 file name: the product table could not be written at close;
+                                    // asks whether to close anyway (the edits are then lost)
+    QString MealListFileFilter;     // "Product list files (*.cal)" — the mask "*.ca" is added by the caller
+
+    // About page: line 1 prefix ("Fodrina v. "), lines 3, 5, 6, 7, 9, the three pieces of line 12,
+    // and the captions of lines 14 and 17.
+    QString AboutVersionPrefix, AboutLine3, AboutLine5, AboutLine6, AboutLine7, AboutLine9;
+    QString AboutCompiledFor, AboutCompilationDate, AboutTime;
+    QString AboutIniLocation, AboutTablesLocation;
+};
+
+// The table of Language 1..3, or nullptr for any other value: the caller then writes no text and
+// the controls keep what they showed.
+const LanguageTexts *TextsFor(int Language);
+
+struct AboutFacts
+{
+    QString ProgramVersion, PlatformName, BuildDate, BuildTime, WebAddress;
+    QString IniFileName, EnglishProductTableFileName, RussianProductTableFileName,
+        LithuanianProductTableFileName;
+};
+
+// The 20 lines of the About page, in order.
+QStringList AboutLines(const LanguageTexts &Texts, const AboutFacts &Facts);
+
+// The platform this program was built for: "Linux 64-bit", "macOS 64-bit", ...
+QString PlatformName();
+
+} // namespace Fodrina

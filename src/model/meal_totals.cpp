@@ -1,0 +1,82 @@
+#include "model/meal_totals.h"
+
+#include "model/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Fodrina {
+
+namespace {
+
+constexpr double LargestDouble = std::numeric_limits<double>::max();
+
+// Pasted cells such as 1e308 overflow the sums; hold them at the largest finite value.
+double HoldFinite(double Value)
+{
+    if (std::isnan(Value))
+        return 0;
+    return std::isfinite(Value) ? Value : std::copysign(LargestDouble, Value);
+}
+
+double PercentOf(double Total, double DailyTarget)
+{
+    if (DailyTarget == 0)
+        return Total > 0 ? 100 : 0;
+    return HoldFinite(Total / DailyTarget * 100);
+}
+
+StatusColour ColourOf(double Percent, double DailyTarget)
+{
+    StatusColour Colour = StatusColour::Green;
+    if (DailyTarget != 0) {
+        // The shares of the two losing targets, unrounded.
+        const double Lose1Percent = (DailyTarget - 1000) / DailyTarget * 100;
+        const double Lose05Percent = (DailyTarget - 500) / DailyTarget * 100;
+        if (Percent < Lose1Percent)
+            Colour = StatusColour::Red;
+        else if (Percent < Lose05Percent)
+            Colour = StatusColour::Yellow;
+    }
+    if (Percent >= 100)
+        Colour = StatusColour::Red;
+    return Colour;
+}
+
+QString ForecastOf(double DailyTarget, double Total, const ForecastWords &Words)
+{
+    double Difference = HoldFinite(DailyTarget - Total);
+    QString Text = Difference > 0 ? Words.LosingPrefix : Words.GainingPrefix;
+    if (Difference <= 0)
+        Difference = -Difference;
+    // 1000 kcal a day make 1 kg a week; the grams do not carry, so 999.6 shows 1000 g.
+    const double Kilograms = Floor(Difference / 1000);
+    const double Grams = RoundHalfEven((Difference / 1000 - Kilograms) * 1000);
+    if (Kilograms == 0)
+        return Text + FloatToText(Grams) + Words.GramsPerWeek;
+    if (Grams == 0)
+        return Text + FloatToText(Kilograms) + Words.KilogramsPerWeek;
+    return Text + FloatToText(Kilograms) + Words.Kilogram + FloatToText(Grams) + Words.GramsPerWeek;
+}
+
+} // namespace
+
+MealTotals MealTotalsOf(const QStringList &FinalKcalTexts, double DailyTarget, const ForecastWords &Words)
+{
+    MealTotals Totals;
+    for (const QString &Text : FinalKcalTexts)
+        Totals.Total = HoldFinite(Totals.Total + TextToFloat(Text, 0));
+    Totals.TotalText = FloatToText(RoundHalfEven(Totals.Total));
+
+    Totals.Percent = PercentOf(Totals.Total, DailyTarget);
+    Totals.PercentText = FloatToText(RoundHalfEven(Totals.Percent)) + QStringLiteral(" %");
+    Totals.Colour = ColourOf(Totals.Percent, DailyTarget);
+    // Clamped before the conversion: a double beyond the range of int does not convert.
+    Totals.ProgressPosition = int(std::clamp(Floor(Totals.Percent), 0.0, 100.0));
+
+    Totals.OutputText = FinalKcalTexts.isEmpty() ? Words.EmptyList : ForecastOf(DailyTarget, Totals.Total, Words);
+    return Totals;
+}
+
+} // namespace Fodrina

@@ -1,0 +1,39 @@
+#pragma once
+// The totals of a meal list against the daily target: total, percentage, status colour, progress
+// bar position and the weekly forecast.
+
+#include <QString>
+#include <QStringList>
+
+namespace Fodrina {
+
+enum class StatusColour { Red, Yellow, Green }; // (255,0,0), (255,255,0), (0,128,0)
+
+struct ForecastWords
+{
+    QString LosingPrefix;     // "You will lose "
+    QString GainingPrefix;    // "You will gain "
+    QString Kilogram;         // " kg "
+    QString GramsPerWeek;     // " g per week"
+    QString KilogramsPerWeek; // " kg per week"
+    QString EmptyList;        // "Please select and add products"
+};
+
+struct MealTotals
+{
+    double Total = 0;        // sum of the final kcal cells (a cell that is not a number counts 0)
+    QString TotalText;       // Total rounded half to even
+    double Percent = 0;      // Total / T * 100
+    QString PercentText;     // Percent rounded half to even, then " %"
+    StatusColour Colour = StatusColour::Green;
+    int ProgressPosition = 0; // floor(Percent), kept within 0..100
+    QString OutputText;      // forecast, or EmptyList when there are no rows
+};
+
+// FinalKcalTexts: column "Final kcal" of every meal row (title row excluded).
+// A sum beyond the range of a double is held at the largest finite value, and so is the percentage.
+// A target of 0: the percentage is 0 for a total of 0 or less and 100 for more (any food exceeds a
+// target of nothing), so the box is green or red and no text reads "nan" or "inf".
+MealTotals MealTotalsOf(const QStringList &FinalKcalTexts, double DailyTarget, const ForecastWords &Words);
+
+} // namespace Fodrina

@@ -1,0 +1,41 @@
+#pragma once
+// Conversions between numbers and the texts that edits, grid cells and files hold. The system
+// locale plays no part anywhere: a point is the decimal separator and digits are never grouped.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace Fodrina {
+
+// General format with up to 15 significant digits: "2000", "-161", "172.5", "0.00001", "1.5E-6",
+// "1E15". Trailing zeros and a bare trailing point are dropped. Exponent notation only for
+// magnitudes below 0.00001 or of 1E15 and above. A NaN or an infinity gives "0": no text the user
+// sees may read "nan" or "inf", and every caller guards the arithmetic that could produce one.
+QString FloatToText(double Value);
+
+// Plain decimal digits with a leading "-" when negative.
+QString IntToText(qint64 Value);
+
+// Blanks around the text are ignored; an optional sign, digits with an optional point and an
+// optional exponent are accepted ("12", "-1.5", ".5", "5.", "1e2"). Anything else (empty text, a
+// comma, "--1", "1.2.3", "nan", "inf", a value outside the range of a double) gives Default.
+double TextToFloat(const QString &Text, double Default);
+
+// An optional sign and digits only, within the range of a 32-bit signed integer; anything else
+// (blanks included) gives Default.
+qint32 TextToInt(const QString &Text, qint32 Default = 0);
+
+// Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4); stays a double.
+double RoundHalfEven(double Value);
+long double RoundHalfEven(long double Value);
+
+// Towards minus infinity; stays a double.
+double Floor(double Value);
+
+// Value when it is finite, else Fallback.
+inline double FiniteOr(double Value, double Fallback)
+{
+    return qIsFinite(Value) ? Value : Fallback;
+}
+
+} // namespace Fodrina

@@ -1,0 +1,38 @@
+#pragma once
+// Per-day amount of one product and the weight and energy of one portion.
+
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+namespace Fodrina {
+
+struct AmountWords
+{
+    QString Unlimited; // "unlimited"
+    QString Kilogram;  // " kg " (blank, k, g, blank)
+    QString Gram;      // " g"
+};
+
+// How much of a product of EnergyPer100g alone supplies DailyTarget: "3 kg 846 g", "500 g",
+// "1 kg " (whole kilograms end in a blank), "2 kg 1000 g" (no carry), "unlimited" when the mass is
+// exactly 0 (no energy, or a target of 0).
+QString PerDayAmountText(double DailyTarget, double EnergyPer100g, const AmountWords &Words);
+
+struct Portion
+{
+    qint32 Kg = 0;         // floor(W / 1000)
+    qint32 G = 0;          // W - 1000 * Kg, rounded half to even (may be 1000)
+    QString WeightText;    // "2 kg 500 g", "250 g", "2 kg 0 g"
+    QString GramsText;     // whole grams Kg * 1000 + G, 64-bit
+    QString FinalKcalText; // grams * energy / 100 in extended precision, general format
+};
+
+// One portion of Quantity times (Kg * 1000 + G) grams of a product whose energy cell reads
+// EnergyText. The sum is formed in single precision and the product with Quantity in extended
+// precision. Gives nothing when the weight does not fit the 32-bit kilogram field or is not finite
+// (a pasted quantity such as 1e300); the caller reports it instead of adding a row.
+std::optional<Portion> PortionOf(qint32 Kg, qint32 G, double Quantity, const QString &EnergyText,
+                                 const AmountWords &Words);
+
+} // namespace Fodrina

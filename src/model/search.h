@@ -1,0 +1,29 @@
+#pragma once
+// The quick search over the product names. Every name is kept in its search form, so a keystroke
+// converts only the search text and compares it with each entry.
+
+#include <QString>
+#include <QStringList>
+
+namespace Fodrina {
+
+// The text with every letter in small letters, Cyrillic and Lithuanian letters included, so that
+// "молоко" finds "Молоко" and "ŽUVIS" finds "žuvis".
+QString SearchFormOf(const QString &Text);
+
+struct SearchResult
+{
+    int Row = -1;          // the matching row, -1 when none matched
+    int MatchPosition = 0; // 1-based position of the text in the entry compared last, 0 when absent
+    int WrapCount = 0;     // how often Find next / Find previous ran past the end of the table
+};
+
+// Entries[0] belongs to the title row; rows are 1 .. Entries.size() - 1. Needle is in search form.
+// The first matching row from row 1 down.
+SearchResult FindFirst(const QStringList &Entries, const QString &Needle);
+// From the row after CurrentRow down, then once more from row 1 (at most two passes).
+SearchResult FindNext(const QStringList &Entries, const QString &Needle, int CurrentRow);
+// From the row above CurrentRow up, then once more from the last row (at most two passes).
+SearchResult FindPrevious(const QStringList &Entries, const QString &Needle, int CurrentRow);
+
+} // namespace Fodrina

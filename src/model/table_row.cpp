@@ -1,0 +1,96 @@
+#include "model/table_row.h"
+
+#include <algorithm>
+
+namespace Fodrina {
+
+namespace {
+constexpr QChar Separator = u';';
+}
+
+TableRow::TableRow(int ColumnCount) : Columns(std::clamp(ColumnCount, 0, MaxColumns))
+{
+    Text.fill(Separator, Columns);
+    for (int i = 0; i < Columns; ++i)
+        Ends[i] = i;
+}
+
+TableRow::TableRow(const QStringList &Cells, int ColumnCount) : Columns(std::clamp(ColumnCount, 0, MaxColumns))
+{
+    for (int i = 0; i < Columns; ++i) {
+        if (i < Cells.size())
+            Text += Cells[i];
+        Ends[i] = Text.size();
+        Text += Separator;
+    }
+}
+
+TableRow TableRow::FromLine(const QString &Line, int FieldCount, int ColumnCount)
+{
+    TableRow Row;
+    Row.Columns = std::clamp(ColumnCount, 0, MaxColumns);
+    FieldCount = std::clamp(FieldCount, 0, Row.Columns);
+    qsizetype Start = 0;
+    int Field = 0;
+    for (; Field < FieldCount; ++Field) {
+        const qsizetype End = Line.indexOf(Separator, Start);
+        if (End < 0)
+            break;
+        Row.Ends[Field] = End;
+        Start = End + 1;
+    }
+    if (Field == FieldCount && Start == Line.size()) {
+        Row.Text = Line; // the usual, well-formed line: shared, not copied
+    } else {
+        Row.Text = Line.left(Start);
+    }
+    // Fields missing from the line, and the columns beyond the fields, are empty.
+    for (int i = Field; i < Row.Columns; ++i) {
+        Row.Ends[i] = Row.Text.size();
+        Row.Text += Separator;
+    }
+    return Row;
+}
+
+QStringView TableRow::CellView(int Column) const
+{
+    if (Column < 0 || Column >= Columns)
+        return {};
+    const qsizetype Begin = Column == 0 ? 0 : Ends[Column - 1] + 1;
+    return QStringView(Text).sliced(Begin, Ends[Column] - Begin);
+}
+
+void TableRow::SetCell(int Column, const QString &Value)
+{
+    if (Column < 0 || Column >= Columns)
+        return;
+    const qsizetype Begin = Column == 0 ? 0 : Ends[Column - 1] + 1;
+    const qsizetype OldLength = Ends[Column] - Begin;
+    Text.replace(Begin, OldLength, Value);
+    const qsizetype Shift = Value.size() - OldLength;
+    for (int i = Column; i < Columns; ++i)
+        Ends[i] += Shift;
+}
+
+QString CleanCellText(const QString &Text)
+{
+    QString Clean = Text;
+    Clean.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar &C : Clean) {
+        if (C == u';')
+            C = u',';
+        else if (C == u'\n' || C == u'\r')
+            C = u' ';
+    }
+    return Clean;
+}
+
+QString TableRow::Line(int Count) const
+{
+    Count = std::clamp(Count, 0, Columns);
+    if (Count == 0)
+        return {};
+    return Text.left(Ends[Count - 1] + 1);
+}
+
+} // namespace Fodrina

@@ -1,0 +1,49 @@
+#pragma once
+// One row of a string table (a product of the product table, a row of the meal list) held as a
+// single string: the cells one after the other, each followed by one separator character, and the
+// end of every cell. One allocation per row instead of one per cell keeps a table of 100,000
+// products small and quick to load; a product table line ("Milk;64;3.2;3.6;4.8;") is already in
+// this form, so loading needs no copy of the cells.
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <array>
+
+namespace Fodrina {
+
+class TableRow
+{
+public:
+    static constexpr int MaxColumns = 6;
+
+    TableRow() = default;
+    // Empty cells.
+    explicit TableRow(int ColumnCount);
+    // The cells of Cells, at most MaxColumns; missing cells up to ColumnCount are empty.
+    TableRow(const QStringList &Cells, int ColumnCount);
+
+    // Splits Line into FieldCount fields, each ended by the first ";" of the rest of the line; when
+    // no ";" is left, that field and all later ones are empty and the rest of the line is dropped, as
+    // is any text after the last field. The row gets ColumnCount cells (the fields, then empty ones).
+    static TableRow FromLine(const QString &Line, int FieldCount, int ColumnCount);
+
+    int ColumnCount() const { return Columns; }
+    QStringView CellView(int Column) const;
+    QString Cell(int Column) const { return CellView(Column).toString(); }
+    void SetCell(int Column, const QString &Text);
+
+    // The first Count cells, each followed by ";": the form of a line of the table files.
+    QString Line(int Count) const;
+
+private:
+    QString Text;
+    std::array<qsizetype, MaxColumns> Ends{}; // end of cell i; its separator follows
+    int Columns = 0;
+};
+
+// The table files have no escaping: a ";" would end the cell and a line break the line at the next
+// load. Cells typed or pasted by the user get "," for ";" and a blank for each line break.
+QString CleanCellText(const QString &Text);
+
+} // namespace Fodrina

@@ -1,0 +1,31 @@
+#include "storage/meal_list_file.h"
+
+#include "storage/text_file.h"
+
+namespace Fodrina {
+
+QString MealListFileName(const QString &ChosenName)
+{
+    const qsizetype NameStart = ChosenName.lastIndexOf(u'/') + 1;
+    const qsizetype Dot = ChosenName.lastIndexOf(u'.');
+    if (Dot >= NameStart)
+        return ChosenName.first(Dot) + QStringLiteral(".ca");
+    return ChosenName + QStringLiteral(".ca");
+}
+
+std::vector<TableRow> ReadMealList(const QString &FileName)
+{
+    const QStringList Lines = ReadTextLines(FileName);
+    std::vector<TableRow> Rows;
+    Rows.reserve(Lines.size());
+    for (const QString &Line : Lines)
+        Rows.push_back(TableRow::FromLine(Line, MealColumnCount, MealColumnCount));
+    return Rows;
+}
+
+void WriteMealList(const QString &FileName, const QStringList &Lines)
+{
+    WriteFileAtomically(FileName, LinesToBytes(Lines));
+}
+
+} // namespace Fodrina

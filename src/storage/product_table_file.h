@@ -1,0 +1,27 @@
+#pragma once
+// The product table files: one product per line, "name;kcal;protein;fat;carbohydrate;".
+
+#include "model/table_row.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace Fodrina {
+
+inline constexpr int ProductFieldCount = 5;  // fields stored in the file
+inline constexpr int ProductColumnCount = 6; // plus the computed "per day" column
+
+// Sorts whole lines without regard to letter case, with the collation of Locale. Equal lines keep
+// their order, so loading and saving give the same order on every run.
+void SortTableLines(QStringList &Lines, const QLocale &Locale);
+
+// Reads, sorts and splits the file into rows of ProductColumnCount cells (the last one empty).
+// Throws FileError. The caller tests for a missing file beforehand.
+std::vector<TableRow> ReadProductTable(const QString &FileName, const QLocale &Locale);
+
+// Sorts Lines (each already "a;b;c;d;e;") and writes them atomically. Throws FileError.
+void WriteProductTable(const QString &FileName, QStringList Lines, const QLocale &Locale);
+
+} // namespace Fodrina

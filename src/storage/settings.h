@@ -1,0 +1,32 @@
+#pragma once
+// The nine values the program keeps between runs, in section "Calories" of the settings file.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace Fodrina {
+
+struct Settings
+{
+    qint32 FirstRunOfProgram = 1;
+    qint32 ProductNameListColumnWidth = 250;
+    qint32 Language = 1;
+    double AgeInYears = 40;
+    qint32 Gender = 1;
+    double HeightInCm = 170;
+    double WeightInKg = 70;
+    qint32 ActivityType = 1;
+    double CaloriesPerDayToMaintainYourWeight = 2000;
+};
+
+// Every missing or unreadable value gives its default; an empty name or a missing file gives all
+// defaults. Never throws.
+Settings ReadSettings(const QString &IniFileName);
+
+// Writes only the keys whose value differs from what the file yields for them (its default when
+// the key is missing or unreadable): an untouched file stays byte for byte, and no file is made
+// while everything equals its default. All changed keys go to disk in one atomic write. Nothing is
+// written with an empty file name. Throws FileError.
+void SaveSettings(const QString &IniFileName, const Settings &Values);
+
+} // namespace Fodrina

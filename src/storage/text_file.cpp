@@ -1,0 +1,132 @@
+#include "storage/text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace Fodrina {
+
+FileError::FileError(Operation Op, const QString &FileName, const QString &Reason)
+    : std::runtime_error((FileName + QStringLiteral(": ") + Reason).toStdString()), Op(Op), FileName(FileName),
+      Reason(Reason)
+{
+}
+
+DecodedText DecodeText(const QByteArray &Bytes)
+{
+    DecodedText Result;
+    if (Bytes.startsWith("\xEF\xBB\xBF")) {
+        Result.Encoding = TextEncoding::Utf8WithMark;
+        Result.Text = QString::fromUtf8(Bytes.constData() + 3, Bytes.size() - 3);
+    } else if (Bytes.startsWith("\xFF\xFE")) {
+        Result.Encoding = TextEncoding::Utf16LE;
+        QStringDecoder Decoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Default);
+        Result.Text = Decoder.decode(QByteArrayView(Bytes).sliced(2));
+    } else if (Bytes.startsWith("\xFE\xFF")) {
+        Result.Encoding = TextEncoding::Utf16BE;
+        QStringDecoder Decoder(QStringDecoder::Utf16BE, QStringDecoder::Flag::Default);
+        Result.Text = Decoder.decode(QByteArrayView(Bytes).sliced(2));
+    } else {
+        Result.Text = QString::fromUtf8(Bytes);
+    }
+    return Result;
+}
+
+QByteArray EncodeText(const QString &Text, TextEncoding Encoding)
+{
+    switch (Encoding) {
+    case TextEncoding::Utf8WithMark:
+        return QByteArray("\xEF\xBB\xBF") + Text.toUtf8();
+    case TextEncoding::Utf16LE: {
+        QStringEncoder Encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+        return Encoder.encode(Text);
+    }
+    case TextEncoding::Utf16BE: {
+        QStringEncoder Encoder(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom);
+        return Encoder.encode(Text);
+    }
+    case TextEncoding::Utf8:
+        break;
+    }
+    return Text.toUtf8();
+}
+
+QStringList SplitLines(const QString &Text)
+{
+    QStringList Lines;
+    const qsizetype Size = Text.size();
+    const QChar *Data = Text.constData();
+    qsizetype Start = 0;
+    qsizetype i = 0;
+    while (i < Size) {
+        const QChar c = Data[i];
+        if (c != u'\n' && c != u'\r') {
+            ++i;
+            continue;
+        }
+        Lines.append(Text.sliced(Start, i - Start));
+        ++i;
+        // CR LF and LF CR are one line end each.
+        if (i < Size && (Data[i] == u'\n' || Data[i] == u'\r') && Data[i] != c)
+            ++i;
+        Start = i;
+    }
+    if (Start < Size)
+        Lines.append(Text.sliced(Start));
+    return Lines;
+}
+
+QByteArray LinesToBytes(const QStringList &Lines)
+{
+    QByteArray Bytes;
+    qsizetype Size = 0;
+    for (const QString &Line : Lines)
+        Size += Line.size() + 1;
+    Bytes.reserve(Size + Size / 4);
+    for (const QString &Line : Lines) {
+        Bytes += Line.toUtf8();
+        Bytes += '\n';
+    }
+    return Bytes;
+}
+
+QByteArray ReadFileBytes(const QString &FileName)
+{
+    QFile File(FileName);
+    // Qt opens a folder "successfully"; reading it then yields nothing. Name it for what it is.
+    if (QFileInfo(FileName).isDir())
+        throw FileError(FileError::Operation::Read, FileName, QStringLiteral("Is a directory"));
+    if (!File.open(QIODevice::ReadOnly))
+        throw FileError(FileError::Operation::Read, FileName, File.errorString());
+    QByteArray Bytes = File.readAll();
+    if (File.error() != QFileDevice::NoError)
+        throw FileError(FileError::Operation::Read, FileName, File.errorString());
+    return Bytes;
+}
+
+QStringList ReadTextLines(const QString &FileName)
+{
+    return SplitLines(DecodeText(ReadFileBytes(FileName)).Text);
+}
+
+void WriteFileAtomically(const QString &FileName, const QByteArray &Bytes)
+{
+    if (FileName.isEmpty())
+        throw FileError(FileError::Operation::Write, FileName, QStringLiteral("No file name"));
+    if (QFileInfo(FileName).isDir())
+        throw FileError(FileError::Operation::Write, FileName, QStringLiteral("Is a directory"));
+    QSaveFile File(FileName);
+    if (!File.open(QIODevice::WriteOnly))
+        throw FileError(FileError::Operation::Write, FileName, File.errorString());
+    if (File.write(Bytes) != Bytes.size() || !File.flush()) {
+        const QString Reason = File.errorString();
+        File.cancelWriting();
+        throw FileError(FileError::Operation::Write, FileName, Reason);
+    }
+    if (!File.commit())
+        throw FileError(FileError::Operation::Write, FileName, File.errorString());
+}
+
+} // namespace Fodrina

@@ -1,0 +1,128 @@
+#include "ui/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QList>
+#include <QWidget>
+
+namespace Fodrina::Dialogs {
+
+namespace {
+
+struct TestState
+{
+    bool On = false;
+    QList<QMessageBox::StandardButton> Answers;
+    QStringList FileNames;
+    QList<Shown> ShownDialogs;
+};
+
+TestState &Test()
+{
+    static TestState State;
+    return State;
+}
+
+QMessageBox::StandardButton NextAnswer(QMessageBox::StandardButton Default)
+{
+    return Test().Answers.isEmpty() ? Default : Test().Answers.takeFirst();
+}
+
+QString NextFileName()
+{
+    return Test().FileNames.isEmpty() ? QString() : Test().FileNames.takeFirst();
+}
+
+void Record(DialogKind Kind, const QString &Text)
+{
+    Test().ShownDialogs.append({Kind, Text});
+}
+
+// The description shows in the dialog; the mask in the last parentheses selects the files and is
+// hidden from view, so the two need not agree.
+QString FilterOf(const QString &Description, const QString &Mask)
+{
+    return Description + QStringLiteral(" (") + Mask + u')';
+}
+
+} // namespace
+
+void ShowMessage(QWidget *Parent, const QString &Text)
+{
+    if (Test().On)
+        return Record(DialogKind::Message, Text);
+    QMessageBox::information(Parent, QApplication::applicationDisplayName(), Text);
+}
+
+void ShowError(QWidget *Parent, const QString &Text)
+{
+    if (Test().On)
+        return Record(DialogKind::Error, Text);
+    QMessageBox::critical(Parent, QApplication::applicationDisplayName(), Text);
+}
+
+bool Confirm(QWidget *Parent, const QString &Text)
+{
+    if (Test().On) {
+        Record(DialogKind::Question, Text);
+        return NextAnswer(QMessageBox::Yes) != QMessageBox::No;
+    }
+    return QMessageBox::question(Parent, QApplication::applicationDisplayName(), Text,
+                                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::No;
+}
+
+int ShowCenteredMessageDialog(const QString &Text, QMessageBox::Icon DialogType, QMessageBox::StandardButtons Buttons,
+                              QWidget *OverWindow)
+{
+    if (Test().On) {
+        Record(DialogKind::Centred, Text);
+        return NextAnswer(QMessageBox::Ok);
+    }
+    QMessageBox Box(DialogType, QApplication::applicationDisplayName(), Text, Buttons, OverWindow);
+    Box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    Box.adjustSize();
+    if (OverWindow) {
+        const QRect Over = OverWindow->frameGeometry();
+        Box.move((Over.width() - Box.width()) / 2 + Over.left(), (Over.height() - Box.height()) / 2 + Over.top());
+    }
+    return Box.exec();
+}
+
+QString GetSaveFileName(QWidget *Parent, const QString &Description, const QString &Mask)
+{
+    if (Test().On)
+        return NextFileName();
+    return QFileDialog::getSaveFileName(Parent, QString(), QString(), FilterOf(Description, Mask), nullptr,
+                                        QFileDialog::HideNameFilterDetails);
+}
+
+QString GetOpenFileName(QWidget *Parent, const QString &Description, const QString &Mask)
+{
+    if (Test().On)
+        return NextFileName();
+    return QFileDialog::getOpenFileName(Parent, QString(), QString(), FilterOf(Description, Mask), nullptr,
+                                        QFileDialog::HideNameFilterDetails);
+}
+
+void SetTestMode(bool On)
+{
+    Test() = TestState{};
+    Test().On = On;
+}
+
+void QueueAnswer(QMessageBox::StandardButton Answer)
+{
+    Test().Answers.append(Answer);
+}
+
+void QueueFileName(const QString &Name)
+{
+    Test().FileNames.append(Name);
+}
+
+QList<Shown> TakeShown()
+{
+    return std::exchange(Test().ShownDialogs, {});
+}
+
+} // namespace Fodrina::Dialogs

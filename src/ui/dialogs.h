@@ -1,0 +1,41 @@
+#pragma once
+// Every modal message box and file dialog of the window goes through here. The program shows the
+// real Qt dialogs; tests switch to test mode, queue the answers and file names the next dialogs
+// give, and read the messages that would have been shown.
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace Fodrina::Dialogs {
+
+// A plain message box with OK, for wrong input.
+void ShowMessage(QWidget *Parent, const QString &Text);
+// The standard error box, for files that could not be read or written.
+void ShowError(QWidget *Parent, const QString &Text);
+// A confirmation with Yes and No; true unless the answer is No.
+bool Confirm(QWidget *Parent, const QString &Text);
+// A message box centred over OverWindow and kept on top; gives the button pressed.
+int ShowCenteredMessageDialog(const QString &Text, QMessageBox::Icon DialogType,
+                              QMessageBox::StandardButtons Buttons, QWidget *OverWindow);
+
+// Standard save and open dialogs with one filter: Description is shown, Mask selects the files.
+// Empty when cancelled.
+QString GetSaveFileName(QWidget *Parent, const QString &Description, const QString &Mask);
+QString GetOpenFileName(QWidget *Parent, const QString &Description, const QString &Mask);
+
+// Test seam.
+enum class DialogKind { Message, Error, Question, Centred };
+struct Shown
+{
+    DialogKind Kind;
+    QString Text;
+};
+void SetTestMode(bool On);
+void QueueAnswer(QMessageBox::StandardButton Answer); // for Confirm and centred boxes; default Yes/Ok
+void QueueFileName(const QString &Name);              // for the file dialogs; default cancel
+QList<Shown> TakeShown();
+
+} // namespace Fodrina::Dialogs

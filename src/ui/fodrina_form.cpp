@@ -1,0 +1,469 @@
+// The window: creation, show, close, the language switch and the reporting of file errors.
+
+#include "ui/fodrina_form.h"
+
+#include "build_info.h"
+#include "model/number_text.h"
+#include "storage/product_table_file.h"
+#include "storage/settings.h"
+#include "storage/text_file.h"
+#include "ui/anchors.h"
+#include "ui/dialogs.h"
+#include "ui/key_codes.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSignalBlocker>
+
+namespace Fodrina {
+
+namespace {
+const QSize DesignedClientArea(679, 741);
+const QSize DesignedPage(671, 564);
+const QColor StartGreen(0, 128, 0);
+const QColor PanelGrey(128, 128, 128);
+} // namespace
+
+TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent) : QMainWindow(Parent)
+{
+    setupUi(this);
+    setObjectName(QStringLiteral("FodrinaForm"));
+    resize(DesignedClientArea);
+    setMinimumSize(DesignedClientArea);
+
+    PopupMenuProductStringGrid = new QMenu(this);
+    PopupMenuProductStringGrid->setObjectName(QStringLiteral("PopupMenuProductStringGrid"));
+    PopupMenuProductStringGrid->addActions({MenuItemEditProduct, MenuItemDeleteSelectedProduct, MenuItemAddNewProduct});
+    PopupMenuSelectedProductstListStringGrid = new QMenu(this);
+    PopupMenuSelectedProductstListStringGrid->setObjectName(QStringLiteral("PopupMenuSelectedProductstListStringGrid"));
+    PopupMenuSelectedProductstListStringGrid->addActions(
+        {MenuItemLoadSelectedProductsList, MenuItemSaveSelectedProductsList});
+
+    Storage = PrepareStorage(UserHomeFolder(), ExecutablePath);
+    SetAnchors();
+    WireEvents();
+    FormCreate();
+}
+
+TFodrinaForm::~TFodrinaForm() = default;
+
+void TFodrinaForm::SetAnchors()
+{
+    auto *A = new Anchors(this);
+    A->Add(FodrinaPageControl, Anchor::All, DesignedClientArea);
+    for (QWidget *W : std::initializer_list<QWidget *>{
+             TotalCaloriesLabel, TotalCaloriesColorBox, TotalCaloriesEdit, TotalCaloriesPercentLabel,
+             TotalCaloriesProgressBar, CaloriesPerDayLabel, Lose1kgPerWeekEdit, Lose1kgPerWeekLabel,
+             Lose05kgPerWeekEdit, Lose05kgPerWeekLabel, MaintainYourWeightEdit, MaintainYourWeightLabel})
+        A->Add(W, Anchor::LeftBottom, DesignedClientArea);
+    A->Add(OutputText, Anchor::LeftRightBottom, DesignedClientArea);
+
+    A->Add(ProductStringGrid, Anchor::All, DesignedPage);
+    for (QWidget *W : std::initializer_list<QWidget *>{
+             SearchLabel, SearchEdit, FindNextButton, FindPreviousButton, CurrentProductText, ProductKgEdit,
+             ProductKgLabel, ProductGEdit, ProductGLabel, QuantityEdit, QuantityLabel, AddProductButton,
+             DeleteProductButton, ClearButton})
+        A->Add(W, Anchor::LeftBottom, DesignedPage);
+    A->Add(SelectedProductstListStringGrid, Anchor::LeftRightBottom, DesignedPage);
+    A->Add(AboutMemo, Anchor::All, DesignedPage);
+}
+
+void TFodrinaForm::WireEvents()
+{
+    // Personal data page
+    KeyFilter::Install(AgeEdit, [this](int &Key) { AgeEditKeyDown(Key); });
+    KeyFilter::Install(HeightEdit, [this](int &Key) { HeightEditKeyDown(Key); });
+    KeyFilter::Install(WeightEdit, [this](int &Key) { WeightEditKeyDown(Key); });
+    connect(MaleRadioButton, &QRadioButton::toggled, this, &TFodrinaForm::MaleRadioButtonChange);
+    connect(FemaleRadioButton, &QRadioButton::toggled, this, &TFodrinaForm::FemaleRadioButtonChange);
+    connect(ActivityComboBox, &QComboBox::currentIndexChanged, this, &TFodrinaForm::ActivityComboBoxChange);
+    connect(CalculateBMRButton, &QPushButton::clicked, this, &TFodrinaForm::CalculateBMRButtonClick);
+    connect(LanguageComboBox, &QComboBox::currentIndexChanged, this, &TFodrinaForm::LanguageComboBoxChange);
+
+    // Product tables page
+    ProductStringGrid->SetSelectCellHandler([this](int Col, int Row) { ProductStringGridSelectCell(Col, Row); });
+    ProductStringGrid->OnPrepareCanvas = [this](int Col, int Row) { return ProductStringGridPrepareCanvas(Col, Row); };
+    ProductStringGrid->OnSelection = [this](int Col, int Row) { ProductStringGridSelection(Col, Row); };
+    ProductStringGrid->OnEditingDone = [this] { ProductStringGridEditingDone(); };
+    ProductStringGrid->SetCellEditedHandler([this](int Col, int Row) { ProductStringGridCellEdited(Col, Row); });
+    ProductStringGrid->OnEditorCreated = [this](QWidget *Editor) {
+        KeyFilter::Install(Editor, [this](int &Key) { ProductStringGridKeyDown(Key); });
+    };
+    KeyFilter::Install(ProductStringGrid, [this](int &Key) { ProductStringGridKeyDown(Key); });
+    ProductStringGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ProductStringGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &At) { PopupMenuProductStringGrid->popup(ProductStringGrid->viewport()->mapToGlobal(At)); });
+    connect(KgKcalSwitch, &QCheckBox::toggled, this, &TFodrinaForm::KgKcalSwitchChange);
+    connect(SearchEdit, &QLineEdit::textChanged, this, &TFodrinaForm::SearchEditChange);
+    KeyFilter::Install(SearchEdit, [this](int &Key) { SearchEditKeyDown(Key); });
+    SearchEdit->installEventFilter(this); // leaving the box
+    connect(FindNextButton, &QPushButton::clicked, this, &TFodrinaForm::FindNextButtonClick);
+    connect(FindPreviousButton, &QPushButton::clicked, this, &TFodrinaForm::FindPreviousButtonClick);
+
+    // Product editing
+    AddNewProductPanel->installEventFilter(this); // dragging
+    KeyFilter::Install(AddNewProductNameEdit, [this](int &Key) { AddNewProductNameEditKeyDown(Key); });
+    KeyFilter::Install(AddNewProductkcalEdit, [this](int &Key) { AddNewProductkcalEditKeyDown(Key); });
+    KeyFilter::Install(AddNewProductGramsEdit, [this](int &Key) { AddNewProductGramsEditKeyDown(Key); });
+    KeyFilter::Install(ProteinEdit, [this](int &Key) { ProteinEditKeyDown(Key); });
+    KeyFilter::Install(FatEdit, [this](int &Key) { FatEditKeyDown(Key); });
+    KeyFilter::Install(CarbohydrateEdit, [this](int &Key) { CarbohydrateEditKeyDown(Key); });
+    connect(AddNewProductButton, &QPushButton::clicked, this, &TFodrinaForm::AddNewProductButtonClick);
+    connect(CancelAddProductButton, &QPushButton::clicked, this, &TFodrinaForm::CancelAddProductButtonClick);
+    connect(MenuItemEditProduct, &QAction::triggered, this, &TFodrinaForm::MenuItemEditProductClick);
+    connect(MenuItemDeleteSelectedProduct, &QAction::triggered, this, &TFodrinaForm::MenuItemDeleteSelectedProductClick);
+    connect(MenuItemAddNewProduct, &QAction::triggered, this, &TFodrinaForm::MenuItemAddNewProductClick);
+
+    // Meal list panel
+    KeyFilter::Install(ProductKgEdit, [this](int &Key) { ProductKgEditKeyDown(Key); });
+    KeyFilter::Install(ProductGEdit, [this](int &Key) { ProductGEditKeyDown(Key); });
+    KeyFilter::Install(QuantityEdit, [this](int &Key) { QuantityEditKeyDown(Key); });
+    connect(AddProductButton, &QPushButton::clicked, this, &TFodrinaForm::AddProductButtonClick);
+    connect(DeleteProductButton, &QPushButton::clicked, this, &TFodrinaForm::DeleteProductButtonClick);
+    connect(ClearButton, &QPushButton::clicked, this, &TFodrinaForm::ClearButtonClick);
+    SelectedProductstListStringGrid->OnPrepareCanvas = [this](int Col, int Row) {
+        return SelectedProductstListStringGridPrepareCanvas(Col, Row);
+    };
+    SelectedProductstListStringGrid->OnSelection = [this](int Col, int Row) {
+        SelectedProductstListStringGridSelection(Col, Row);
+    };
+    SelectedProductstListStringGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(SelectedProductstListStringGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &At) {
+        PopupMenuSelectedProductstListStringGrid->popup(SelectedProductstListStringGrid->viewport()->mapToGlobal(At));
+    });
+    connect(MenuItemLoadSelectedProductsList, &QAction::triggered, this,
+            &TFodrinaForm::MenuItemLoadSelectedProductsListClick);
+    connect(MenuItemSaveSelectedProductsList, &QAction::triggered, this,
+            &TFodrinaForm::MenuItemSaveSelectedProductsListClick);
+}
+
+void TFodrinaForm::FormCreate()
+{
+    // 1. The application menu item. Its caption is the macOS marker of the application menu; on other
+    // systems it would show a meaningless glyph, so the menu bar is shown on macOS only.
+    ApplicationMenuItem = new QAction(QString(QChar(0xF8FF)), this);
+    ApplicationMenuItem->setObjectName(QStringLiteral("ApplicationMenuItem"));
+    MainMenu->insertAction(MainMenu->actions().value(0), ApplicationMenuItem);
+#ifdef Q_OS_MACOS
+    MainMenu->setVisible(true);
+#else
+    MainMenu->setVisible(false);
+#endif
+    // 2.
+    SetSearchEditTextQuietly(QString());
+    // 3.
+    AddNewProductNameEdit->clear();
+    AddNewProductkcalEdit->clear();
+    AddNewProductGramsEdit->clear();
+    ProteinEdit->clear();
+    FatEdit->clear();
+    CarbohydrateEdit->clear();
+    // 4.
+    EnglishProductTableChanged = RussianProductTableChanged = LithuanianProductTableChanged = false;
+    // 5.
+    ProductStringGrid->SetColCount(ProductColumnCount);
+    ProductStringGrid->SetRowCount(1);
+    SelectedProductstListStringGrid->SetColCount(5);
+    SelectedProductstListStringGrid->SetRowCount(1);
+    const int MealWidths[] = {250, 100, 100, 0, 100};
+    for (int Col = 0; Col < 5; ++Col)
+        SelectedProductstListStringGrid->SetColWidths(Col, MealWidths[Col]);
+    // 6.
+    DebugText->hide();
+    // 7.
+    FirstRunOfProgram = 1;
+    // 8.
+    AddNewProductPanelDragging = false;
+    AddNewProductPanelDragX = AddNewProductPanelDragY = 0;
+    // 9.
+    ProductSearchList.clear();
+    // 10.
+    AddNewProductPanel->hide();
+    QPalette PanelPalette = AddNewProductPanel->palette();
+    PanelPalette.setColor(QPalette::Window, PanelGrey);
+    AddNewProductPanel->setPalette(PanelPalette);
+    AddNewProductPanel->setAutoFillBackground(true);
+    // 11. - 13.
+    TotalCalories = 0;
+    TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
+    TotalCaloriesEdit->setText(QStringLiteral("0"));
+    ProductKgEdit->setText(QStringLiteral("0"));
+    ProductGEdit->setText(QStringLiteral("0"));
+    QuantityEdit->setText(QStringLiteral("1"));
+    ProductKg = ProductG = 0;
+    // 14. The storage locations were worked out, and missing tables copied, before the window was
+    // wired; nothing here reads them earlier.
+    // 15.
+    const Settings Stored = ReadSettings(Storage.IniFileName);
+    FirstRunOfProgram = Stored.FirstRunOfProgram;
+    ProductNameListColumnWidth = Stored.ProductNameListColumnWidth;
+    Language = Stored.Language;
+    AgeInYears = Stored.AgeInYears;
+    Gender = Stored.Gender;
+    HeightInCm = Stored.HeightInCm;
+    WeightInKg = Stored.WeightInKg;
+    ActivityType = Stored.ActivityType;
+    CaloriesPerDayToMaintainYourWeight = Stored.CaloriesPerDayToMaintainYourWeight;
+    // 16.
+    {
+        const QSignalBlocker Quiet(ActivityComboBox);
+        AgeEdit->setText(FloatToText(AgeInYears));
+        HeightEdit->setText(FloatToText(HeightInCm));
+        WeightEdit->setText(FloatToText(WeightInKg));
+    }
+    // 17.
+    {
+        const QSignalBlocker QuietMale(MaleRadioButton);
+        const QSignalBlocker QuietFemale(FemaleRadioButton);
+        (Gender == 1 ? MaleRadioButton : FemaleRadioButton)->setChecked(true);
+    }
+    // 18.
+    TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
+    TotalCaloriesColorBox->SetColors(StartGreen, StartGreen);
+    TotalCaloriesEdit->setText(QStringLiteral("0"));
+    // 19.
+    {
+        const QSignalBlocker Quiet(LanguageComboBox);
+        LanguageComboBox->clear();
+        LanguageComboBox->addItems(LanguageNames());
+        LanguageComboBox->setCurrentIndex(Language >= 1 && Language <= 3 ? Language - 1 : -1);
+    }
+    // 20.
+    CurrentProductText->clear();
+    TotalCaloriesEdit->setText(QStringLiteral("0"));
+    AddNewProductNameEdit->clear();
+    AddNewProductkcalEdit->clear();
+    AddNewProductGramsEdit->setText(QStringLiteral("100"));
+    // 21. - 24.
+    ShowDailyTargets();
+    ApplyLanguage();
+    SetProductGridColumnWidths(0);
+    FodrinaPageControl->setCurrentWidget(FirstRunOfProgram == 1 ? PersonalDataTabSheet : ProductTablesTabSheet);
+}
+
+void TFodrinaForm::FormShow()
+{
+    const QScreen *Screen = screen();
+    if (!Screen)
+        return;
+    const QRect Frame = Screen->geometry();
+    move(CentredLeft(Frame.width(), width()), CentredLeft(Frame.height(), height()));
+}
+
+bool TFodrinaForm::FormClose()
+{
+    try {
+        SaveSettings();
+    } catch (const FileError &Error) {
+        ShowFileError(Error);
+    }
+    try {
+        SaveProductTable();
+    } catch (const FileError &Error) {
+        const LanguageTexts *T = Texts() ? Texts() : TextsFor(English);
+        if (!Dialogs::Confirm(this, T->CannotWriteFile.arg(Error.FileName, Error.Reason) + QStringLiteral("\n\n") +
+                                        T->CloseWithoutSaving.arg(Error.FileName)))
+            return false;
+    }
+    ProductSearchList.clear();
+    return true;
+}
+
+void TFodrinaForm::showEvent(QShowEvent *Event)
+{
+    QMainWindow::showEvent(Event);
+    if (!Event->spontaneous())
+        FormShow();
+}
+
+void TFodrinaForm::closeEvent(QCloseEvent *Event)
+{
+    if (Closing || FormClose()) {
+        Closing = true;
+        Event->accept();
+    } else {
+        Event->ignore();
+    }
+}
+
+bool TFodrinaForm::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == SearchEdit && Event->type() == QEvent::FocusOut) {
+        // Leaving the box for another control of the window, not switching to another window.
+        const auto Reason = static_cast<QFocusEvent *>(Event)->reason();
+        if (Reason != Qt::ActiveWindowFocusReason && Reason != Qt::PopupFocusReason)
+            SearchEditExit();
+    } else if (Watched == AddNewProductPanel &&
+               (Event->type() == QEvent::MouseMove || Event->type() == QEvent::MouseButtonPress ||
+                Event->type() == QEvent::MouseButtonRelease)) {
+        AddNewProductPanelMouse(Event);
+    }
+    return QMainWindow::eventFilter(Watched, Event);
+}
+
+void TFodrinaForm::LanguageComboBoxChange()
+{
+    try {
+        SaveProductTable();
+    } catch (const FileError &Error) {
+        // The table of the old language is still in the grid and still marked as changed: stay with
+        // that language rather than drop the edits.
+        ShowFileError(Error);
+        const QSignalBlocker Quiet(LanguageComboBox);
+        LanguageComboBox->setCurrentIndex(Language >= 1 && Language <= 3 ? Language - 1 : -1);
+        return;
+    }
+    const int Index = LanguageComboBox->currentIndex();
+    if (Index >= 0 && Index <= 2)
+        Language = Index + 1;
+    ApplyLanguage();
+}
+
+void TFodrinaForm::ApplyLanguage()
+{
+    // 1. - 3.
+    try {
+        SaveProductTable();
+    } catch (const FileError &Error) {
+        ShowFileError(Error);
+    }
+    LoadProductTable();
+    ShowHowMuchPerDay();
+
+    const LanguageTexts *T = Texts();
+    if (T) {
+        // 4.
+        FodrinaPageControl->setTabText(0, T->PersonalDataTabSheet);
+        FodrinaPageControl->setTabText(1, T->ProductTablesTabSheet);
+        FodrinaPageControl->setTabText(2, T->AboutTabSheet);
+        // 5.
+        setWindowTitle(T->WindowTitle);
+        {
+            const QSignalBlocker Quiet(ActivityComboBox);
+            ActivityComboBox->clear();
+            for (const QString &Item : T->ActivityItems)
+                ActivityComboBox->addItem(Item);
+            ActivityComboBox->setCurrentIndex(ActivityType >= 0 && ActivityType < ActivityCount ? ActivityType : -1);
+        }
+        // 6.
+        for (int Col = 0; Col < ProductColumnCount; ++Col)
+            ProductStringGrid->SetCells(Col, 0, T->ProductGridTitles[size_t(Col)]);
+        for (int Col = 0; Col < 5; ++Col)
+            SelectedProductstListStringGrid->SetCells(Col, 0, T->MealGridTitles[size_t(Col)]);
+        // 7. Personal data page
+        YouNeedCaloriesPerDayText->setText(T->Prompt);
+        AgeLabel->setText(T->AgeLabel);
+        HeightLabel->setText(T->HeightLabel);
+        WeightLabel->setText(T->WeightLabel);
+        GenderGroupBox->setTitle(T->GenderGroupBox);
+        MaleRadioButton->setText(T->MaleRadioButton);
+        FemaleRadioButton->setText(T->FemaleRadioButton);
+        CalculateBMRButton->setText(T->CalculateBMRButton);
+        ActivityLabel->setText(T->ActivityLabel);
+        LanguageLabel->setText(T->LanguageLabel);
+        // Product tables page
+        HowMuchPerDayLabel->setText(T->HowMuchPerDayLabel);
+        KgKcalSwitch->setText(T->KgKcalSwitch);
+        SearchLabel->setText(T->SearchLabel);
+        FindNextButton->setText(T->FindNextButton);
+        FindPreviousButton->setText(T->FindPreviousButton);
+        ProductKgLabel->setText(T->ProductKgLabel);
+        ProductGLabel->setText(T->ProductGLabel);
+        QuantityLabel->setText(T->QuantityLabel);
+        AddProductButton->setText(T->AddProductButton);
+        DeleteProductButton->setText(T->DeleteProductButton);
+        ClearButton->setText(T->ClearButton);
+        // Add-new-product panel
+        AddNewProductNameLabel->setText(T->AddNewProductNameLabel);
+        kcalLabel->setText(T->kcalLabel);
+        GramsLabel->setText(T->GramsLabel);
+        ProteinLabel->setText(T->ProteinLabel);
+        FatLabel->setText(T->FatLabel);
+        CarbohydrateLabel->setText(T->CarbohydrateLabel);
+        AddNewProductButton->setText(T->AddNewProductButton);
+        CancelAddProductButton->setText(T->CancelAddProductButton);
+        // Pop-up menus
+        MenuItemEditProduct->setText(T->MenuItemEditProduct);
+        MenuItemDeleteSelectedProduct->setText(T->MenuItemDeleteSelectedProduct);
+        MenuItemAddNewProduct->setText(T->MenuItemAddNewProduct);
+        MenuItemLoadSelectedProductsList->setText(T->MenuItemLoadSelectedProductsList);
+        MenuItemSaveSelectedProductsList->setText(T->MenuItemSaveSelectedProductsList);
+        // Bottom of the window
+        TotalCaloriesLabel->setText(T->TotalCaloriesLabel);
+        OutputText->setText(T->Forecast.EmptyList);
+        CaloriesPerDayLabel->setText(T->CaloriesPerDayLabel);
+        Lose1kgPerWeekLabel->setText(T->Lose1kgPerWeekLabel);
+        Lose05kgPerWeekLabel->setText(T->Lose05kgPerWeekLabel);
+        MaintainYourWeightLabel->setText(T->MaintainYourWeightLabel);
+        // Labels take the size of their text, in every language.
+        for (QLabel *Label : findChildren<QLabel *>())
+            Label->adjustSize();
+    }
+    // 8.
+    ProgramVersion = QString::fromLatin1(BuildInfo::ProgramVersion);
+    // 9.
+    if (T) {
+        AboutFacts Facts;
+        Facts.ProgramVersion = ProgramVersion;
+        Facts.PlatformName = PlatformName();
+        Facts.BuildDate = QString::fromLatin1(BuildInfo::BuildDate);
+        Facts.BuildTime = QString::fromLatin1(BuildInfo::BuildTime);
+        Facts.WebAddress = QString::fromLatin1(BuildInfo::WebAddress);
+        Facts.IniFileName = Storage.IniFileName;
+        Facts.EnglishProductTableFileName = Storage.EnglishProductTableFileName;
+        Facts.RussianProductTableFileName = Storage.RussianProductTableFileName;
+        Facts.LithuanianProductTableFileName = Storage.LithuanianProductTableFileName;
+        AboutMemo->setPlainText(AboutLines(*T, Facts).join(u'\n'));
+    }
+    // 10.
+    AboutMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    CurrentProductText->clear();
+    ProductStringGrid->SetRow(-1);
+    SelectedProductstListStringGrid->SetRow(-1);
+}
+
+QLocale TFodrinaForm::TableLocale() const
+{
+    switch (Language) {
+    case Russian: return QLocale(QLocale::Russian, QLocale::Russia);
+    case Lithuanian: return QLocale(QLocale::Lithuanian, QLocale::Lithuania);
+    default: return QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+}
+
+void TFodrinaForm::SetCurrentTableChanged()
+{
+    switch (Language) {
+    case English: EnglishProductTableChanged = true; break;
+    case Russian: RussianProductTableChanged = true; break;
+    case Lithuanian: LithuanianProductTableChanged = true; break;
+    default: break;
+    }
+}
+
+void TFodrinaForm::ShowFileError(const FileError &Error)
+{
+    const LanguageTexts *T = Texts() ? Texts() : TextsFor(English);
+    const QString &Text = Error.Op == FileError::Operation::Read ? T->CannotReadFile : T->CannotWriteFile;
+    Dialogs::ShowError(this, Text.arg(Error.FileName, Error.Reason));
+}
+
+void TFodrinaForm::ResetPortionEdits()
+{
+    ProductKgEdit->setText(QStringLiteral("0"));
+    ProductGEdit->setText(QStringLiteral("0"));
+    QuantityEdit->setText(QStringLiteral("1"));
+}
+
+void TFodrinaForm::SetSearchEditTextQuietly(const QString &Text)
+{
+    const QSignalBlocker Quiet(SearchEdit);
+    SearchEdit->setText(Text);
+}
+
+} // namespace Fodrina

@@ -1,0 +1,51 @@
+#pragma once
+// Virtual key codes as the key handlers of the window see them, and an event filter that hands
+// every key press of a control to such a handler.
+
+#include <QObject>
+#include <functional>
+
+class QKeyEvent;
+
+namespace Fodrina {
+
+namespace VK {
+inline constexpr int Backspace = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Alt = 18, Escape = 27,
+                     Space = 32, PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39,
+                     Down = 40, Insert = 45, Delete = 46, Digit0 = 48, Digit9 = 57, LetterA = 65, LetterZ = 90,
+                     Numpad0 = 96, Numpad9 = 105, Multiply = 106, Add = 107, Subtract = 109, Decimal = 110,
+                     Divide = 111, F1 = 112, F12 = 123, Semicolon = 186, Plus = 187, Comma = 188, Minus = 189,
+                     Period = 190, Slash = 191, Unknown = 229;
+}
+
+// The virtual key code of a key press: Return 13, digits 48..57, keypad digits 96..105, comma 188,
+// period 190 and so on. A key without a code of its own gives VK::Unknown, which every numeric
+// filter discards.
+int KeyCodeOf(const QKeyEvent &Event);
+
+inline bool IsDigitKey(int Key)
+{
+    return (Key >= VK::Digit0 && Key <= VK::Digit9) || (Key >= VK::Numpad0 && Key <= VK::Numpad9);
+}
+
+// The keys that every filter lets pass: Tab, Backspace, Delete, Left, Right, Home, End.
+bool IsPassingKey(int Key);
+
+// Calls Handler(Key) for every key press on the watched object and swallows the press when the
+// handler set Key to 0. Clipboard and undo shortcuts (Ctrl+C, Ctrl+V, Ctrl+Z, ...) are not typing
+// and pass untouched.
+class KeyFilter : public QObject
+{
+public:
+    using Handler = std::function<void(int &Key)>;
+    KeyFilter(QObject *Watched, Handler OnKeyDown);
+    static void Install(QObject *Watched, Handler OnKeyDown) { new KeyFilter(Watched, std::move(OnKeyDown)); }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    Handler OnKeyDown;
+};
+
+} // namespace Fodrina

@@ -1,0 +1,125 @@
+// The Personal data page: the three edits with their key filter, sex and activity, and the
+// calculation of the daily target.
+
+#include "model/energy.h"
+#include "model/number_text.h"
+#include "storage/settings.h"
+#include "storage/text_file.h"
+#include "ui/fodrina_form.h"
+#include "ui/key_codes.h"
+
+namespace Fodrina {
+
+namespace {
+
+// Digits only, at most five of them; Return calculates and still reaches the edit.
+void PersonalDataKeyFilter(TFodrinaForm &Form, int &Key, const QString &Text)
+{
+    if (Key == VK::Return) {
+        Form.CalculateBMRButtonClick();
+        return;
+    }
+    if (IsPassingKey(Key))
+        return;
+    if (Text.size() > 4 || !IsDigitKey(Key))
+        Key = 0;
+}
+
+} // namespace
+
+void TFodrinaForm::CalculateBMRButtonClick()
+{
+    AgeInYears = TextToFloat(AgeEdit->text(), 0);
+    HeightInCm = TextToFloat(HeightEdit->text(), 0);
+    WeightInKg = TextToFloat(WeightEdit->text(), 0);
+
+    Sex Chosen = Sex::None;
+    if (MaleRadioButton->isChecked())
+        Chosen = Sex::Male;
+    else if (FemaleRadioButton->isChecked())
+        Chosen = Sex::Female;
+    else
+        return;
+
+    BasalMetabolicRate = Fodrina::BasalMetabolicRate(Chosen, WeightInKg, HeightInCm, AgeInYears);
+    CaloriesPerDayToMaintainYourWeight =
+        DailyTarget(BasalMetabolicRate, ActivityType, CaloriesPerDayToMaintainYourWeight);
+
+    if (const LanguageTexts *T = Texts()) {
+        YouNeedCaloriesPerDayText->setText(T->ResultPrefix + FloatToText(CaloriesPerDayToMaintainYourWeight) +
+                                           T->ResultSuffix + u'\n' + T->ResultNote);
+        YouNeedCaloriesPerDayText->adjustSize();
+    }
+    ShowDailyTargets();
+    FirstRunOfProgram = 0;
+    try {
+        SaveSettings();
+    } catch (const FileError &Error) {
+        ShowFileError(Error);
+        return;
+    }
+    ShowHowMuchPerDay();
+}
+
+void TFodrinaForm::AgeEditKeyDown(int &Key)
+{
+    PersonalDataKeyFilter(*this, Key, AgeEdit->text());
+}
+
+void TFodrinaForm::HeightEditKeyDown(int &Key)
+{
+    PersonalDataKeyFilter(*this, Key, HeightEdit->text());
+}
+
+void TFodrinaForm::WeightEditKeyDown(int &Key)
+{
+    PersonalDataKeyFilter(*this, Key, WeightEdit->text());
+}
+
+// Qt reports a switch for both buttons, the one being unchecked first; each report calculates.
+void TFodrinaForm::MaleRadioButtonChange()
+{
+    Gender = 1;
+    CalculateBMRButtonClick();
+}
+
+void TFodrinaForm::FemaleRadioButtonChange()
+{
+    Gender = 2;
+    CalculateBMRButtonClick();
+}
+
+void TFodrinaForm::ActivityComboBoxChange()
+{
+    ActivityType = ActivityComboBox->currentIndex();
+    CalculateBMRButtonClick();
+}
+
+void TFodrinaForm::ShowDailyTargets()
+{
+    const LanguageTexts *T = Texts();
+    if (!T)
+        return;
+    const DailyTargetTexts Targets = DailyTargetTextsOf(CaloriesPerDayToMaintainYourWeight, T->TargetWords);
+    MaintainYourWeightEdit->setText(Targets.Maintain);
+    Lose05kgPerWeekEdit->setText(Targets.Lose05);
+    Lose1kgPerWeekEdit->setText(Targets.Lose1);
+}
+
+void TFodrinaForm::SaveSettings()
+{
+    ProductNameListColumnWidth = ProductStringGrid->ColWidths(0);
+    Settings Values;
+    Values.FirstRunOfProgram = FirstRunOfProgram;
+    Values.ProductNameListColumnWidth = ProductNameListColumnWidth;
+    Values.Language = Language;
+    Values.AgeInYears = AgeInYears;
+    Values.Gender = Gender;
+    Values.HeightInCm = HeightInCm;
+    Values.WeightInKg = WeightInKg;
+    Values.ActivityType = ActivityType;
+    Values.CaloriesPerDayToMaintainYourWeight = CaloriesPerDayToMaintainYourWeight;
+    Fodrina::SaveSettings(Storage.IniFileName, Values);
+}
+
+} // namespace Fodrina

@@ -1,0 +1,194 @@
+// Editing the product table: the add-new-product panel, editing cells in place, deleting products.
+
+#include "model/number_text.h"
+#include "model/portions.h"
+#include "model/search.h"
+#include "storage/product_table_file.h"
+#include "ui/dialogs.h"
+#include "ui/fodrina_form.h"
+#include "ui/key_codes.h"
+
+#include <QMouseEvent>
+#include <algorithm>
+
+namespace Fodrina {
+
+void TFodrinaForm::MenuItemAddNewProductClick()
+{
+    AddNewProductPanel->show();
+    AddNewProductPanel->raise();
+    AddNewProductGramsEdit->setText(QStringLiteral("100"));
+    AddNewProductNameEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void TFodrinaForm::CancelAddProductButtonClick()
+{
+    AddNewProductPanel->hide();
+}
+
+void TFodrinaForm::AddNewProductNameEditKeyDown(int &Key)
+{
+    if (Key == VK::Return) {
+        AddNewProductkcalEdit->setText(QStringLiteral("0"));
+        AddNewProductkcalEdit->setFocus(Qt::OtherFocusReason);
+    } else if (Key == VK::Semicolon) {
+        Key = 0; // it would split the product in the table file
+    }
+}
+
+void TFodrinaForm::AddNewProductkcalEditKeyDown(int &Key)
+{
+    if (Key == VK::Return) {
+        AddNewProductGramsEdit->setFocus(Qt::OtherFocusReason);
+        Key = 0;
+    } else if (!ProductNumberKeyAllowed(Key, AddNewProductkcalEdit->text(), 62)) {
+        Key = 0;
+    }
+}
+
+void TFodrinaForm::AddNewProductGramsEditKeyDown(int &Key)
+{
+    if (Key == VK::Return) {
+        AddNewProductButtonClick();
+        Key = 0;
+    } else if (!ProductNumberKeyAllowed(Key, AddNewProductGramsEdit->text(), 62)) {
+        Key = 0;
+    }
+}
+
+namespace {
+
+// Whole grams of a nutrient: at most five digits, Return does nothing.
+void NutrientKeyFilter(int &Key, const QString &Text)
+{
+    if (IsPassingKey(Key))
+        return;
+    if (Key == VK::Return || Text.size() > 4 || !IsDigitKey(Key))
+        Key = 0;
+}
+
+} // namespace
+
+void TFodrinaForm::ProteinEditKeyDown(int &Key)
+{
+    NutrientKeyFilter(Key, ProteinEdit->text());
+}
+
+void TFodrinaForm::FatEditKeyDown(int &Key)
+{
+    NutrientKeyFilter(Key, FatEdit->text());
+}
+
+void TFodrinaForm::CarbohydrateEditKeyDown(int &Key)
+{
+    NutrientKeyFilter(Key, CarbohydrateEdit->text());
+}
+
+void TFodrinaForm::AddNewProductButtonClick()
+{
+    const long double Kcal = TextToFloat(AddNewProductkcalEdit->text(), 0);
+    const long double Grams = TextToFloat(AddNewProductGramsEdit->text(), 1);
+    // The energy per 100 g cannot be worked out from no grams: keep the panel and its texts.
+    if (!(Grams > 0)) {
+        Dialogs::ShowMessage(this, MessageTexts().GramsMustBePositive);
+        AddNewProductGramsEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    ProductStringGrid->DetachSelectCell();
+    const QString Name = CleanCellText(AddNewProductNameEdit->text());
+    const QString Energy = FloatToText(double(RoundHalfEven(Kcal / Grams * 100)));
+    std::vector<TableRow> Row;
+    Row.emplace_back(QStringList{Name, Energy, CleanCellText(ProteinEdit->text()), CleanCellText(FatEdit->text()),
+                                 CleanCellText(CarbohydrateEdit->text())},
+                     ProductColumnCount);
+    if (const LanguageTexts *T = Texts())
+        Row.back().SetCell(5, PerDayAmountText(CaloriesPerDayToMaintainYourWeight, TextToFloat(Energy, 0),
+                                               T->PerDayWords));
+    ProductStringGrid->AppendRows(std::move(Row));
+    ProductSearchList.append(SearchFormOf(Name));
+    ProductStringGrid->SetRow(ProductStringGrid->RowCount() - 1);
+
+    AddNewProductNameEdit->clear();
+    AddNewProductkcalEdit->clear();
+    AddNewProductGramsEdit->setText(QStringLiteral("100"));
+    AddNewProductPanel->hide();
+    SetCurrentTableChanged();
+    ProductStringGrid->AttachSelectCell();
+}
+
+void TFodrinaForm::AddNewProductPanelMouseMove(Qt::MouseButtons Buttons, int X, int Y)
+{
+    if (!(Buttons & Qt::LeftButton)) {
+        AddNewProductPanelDragging = false;
+        return;
+    }
+    if (!AddNewProductPanelDragging) {
+        AddNewProductPanelDragging = true;
+        AddNewProductPanelDragX = X;
+        AddNewProductPanelDragY = Y;
+        return;
+    }
+    // The grabbed point stays under the pointer; the panel stays on its page so it cannot be lost.
+    const QSize Page = AddNewProductPanel->parentWidget()->size();
+    const int Left = std::clamp(AddNewProductPanel->x() + X - AddNewProductPanelDragX, 0,
+                                std::max(0, Page.width() - AddNewProductPanel->width()));
+    const int Top = std::clamp(AddNewProductPanel->y() + Y - AddNewProductPanelDragY, 0,
+                               std::max(0, Page.height() - AddNewProductPanel->height()));
+    AddNewProductPanel->move(Left, Top);
+}
+
+void TFodrinaForm::AddNewProductPanelMouse(QEvent *Event)
+{
+    const auto *Mouse = static_cast<QMouseEvent *>(Event);
+    const QPoint At = Mouse->position().toPoint();
+    AddNewProductPanelMouseMove(Mouse->buttons(), At.x(), At.y());
+}
+
+void TFodrinaForm::MenuItemEditProductClick()
+{
+    const int Col = ProductStringGrid->Col();
+    if (Col >= 0 && Col <= 4)
+        ProductStringGrid->SetEditing(true);
+}
+
+void TFodrinaForm::ProductStringGridEditingDone()
+{
+    ProductStringGrid->SetEditing(false);
+    SetCurrentTableChanged();
+}
+
+// A cell the user edited: no ";" or line break may reach the table file, and the search and the
+// per-day column follow the new name or energy at once.
+void TFodrinaForm::ProductStringGridCellEdited(int ACol, int ARow)
+{
+    const QString Text = ProductStringGrid->Cells(ACol, ARow);
+    const QString Clean = CleanCellText(Text);
+    if (Clean != Text)
+        ProductStringGrid->SetCells(ACol, ARow, Clean);
+    if (ACol == 0 && ARow < ProductSearchList.size())
+        ProductSearchList[ARow] = SearchFormOf(Clean);
+    if (ACol == 1) {
+        if (const LanguageTexts *T = Texts())
+            ProductStringGrid->SetCells(
+                5, ARow, PerDayAmountText(CaloriesPerDayToMaintainYourWeight, TextToFloat(Clean, 0), T->PerDayWords));
+    }
+}
+
+void TFodrinaForm::MenuItemDeleteSelectedProductClick()
+{
+    const int Row = ProductStringGrid->Row();
+    if (Row < 1) {
+        Dialogs::ShowMessage(this, MessageTexts().SelectProductToDelete);
+        return;
+    }
+    if (!Dialogs::Confirm(this, MessageTexts().DeleteQuestion + ProductStringGrid->Cells(0, Row) +
+                                    QStringLiteral("\n?")))
+        return;
+    DeletedRowIndex = Row;
+    ProductStringGrid->DeleteRow(DeletedRowIndex);
+    ProductSearchList.removeAt(DeletedRowIndex);
+    ProductStringGrid->setFocus(Qt::OtherFocusReason);
+    SetCurrentTableChanged();
+}
+
+} // namespace Fodrina

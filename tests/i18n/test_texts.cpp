@@ -1,0 +1,379 @@
+// The interface text tables: which languages exist, that no caption is left blank, the exact
+// wording users and saved files rely on, and the layout of the About page.
+
+#include "i18n/texts.h"
+
+#include <QTest>
+#include <climits>
+#include <utility>
+
+using namespace Fodrina;
+
+namespace {
+
+using NamedText = std::pair<QString, QString>;
+
+// Every text of a table under its field name. The table holds nothing but QStrings, so its size
+// tells how many there are; everyText_isFilled compares the two, and a field added to the header
+// without a line here fails that test instead of slipping through unchecked.
+QList<NamedText> NamedTexts(const LanguageTexts &T)
+{
+    QList<NamedText> Texts;
+    const auto Add = [&Texts](const QString &Name, const QString &Text) { Texts.append({Name, Text}); };
+    const auto AddArray = [&Add](const char *Name, const auto &Array) {
+        for (std::size_t I = 0; I < Array.size(); ++I)
+            Add(QStringLiteral("%1[%2]").arg(QString::fromLatin1(Name)).arg(I), Array[I]);
+    };
+#define FODRINA_TEXT(Field) Add(QStringLiteral(#Field), T.Field)
+    FODRINA_TEXT(WindowTitle);
+    FODRINA_TEXT(PersonalDataTabSheet);
+    FODRINA_TEXT(ProductTablesTabSheet);
+    FODRINA_TEXT(AboutTabSheet);
+    FODRINA_TEXT(Prompt);
+    FODRINA_TEXT(AgeLabel);
+    FODRINA_TEXT(HeightLabel);
+    FODRINA_TEXT(WeightLabel);
+    FODRINA_TEXT(GenderGroupBox);
+    FODRINA_TEXT(MaleRadioButton);
+    FODRINA_TEXT(FemaleRadioButton);
+    FODRINA_TEXT(CalculateBMRButton);
+    FODRINA_TEXT(ActivityLabel);
+    FODRINA_TEXT(LanguageLabel);
+    AddArray("ActivityItems", T.ActivityItems);
+    FODRINA_TEXT(ResultPrefix);
+    FODRINA_TEXT(ResultSuffix);
+    FODRINA_TEXT(ResultNote);
+    AddArray("ProductGridTitles", T.ProductGridTitles);
+    FODRINA_TEXT(HowMuchPerDayLabel);
+    FODRINA_TEXT(KgKcalSwitch);
+    FODRINA_TEXT(SearchLabel);
+    FODRINA_TEXT(FindNextButton);
+    FODRINA_TEXT(FindPreviousButton);
+    FODRINA_TEXT(ProductKgLabel);
+    FODRINA_TEXT(ProductGLabel);
+    FODRINA_TEXT(QuantityLabel);
+    FODRINA_TEXT(AddProductButton);
+    FODRINA_TEXT(DeleteProductButton);
+    FODRINA_TEXT(ClearButton);
+    AddArray("MealGridTitles", T.MealGridTitles);
+    FODRINA_TEXT(AddNewProductNameLabel);
+    FODRINA_TEXT(kcalLabel);
+    FODRINA_TEXT(GramsLabel);
+    FODRINA_TEXT(ProteinLabel);
+    FODRINA_TEXT(FatLabel);
+    FODRINA_TEXT(CarbohydrateLabel);
+    FODRINA_TEXT(AddNewProductButton);
+    FODRINA_TEXT(CancelAddProductButton);
+    FODRINA_TEXT(MenuItemEditProduct);
+    FODRINA_TEXT(MenuItemDeleteSelectedProduct);
+    FODRINA_TEXT(MenuItemAddNewProduct);
+    FODRINA_TEXT(MenuItemLoadSelectedProductsList);
+    FODRINA_TEXT(MenuItemSaveSelectedProductsList);
+    FODRINA_TEXT(TotalCaloriesLabel);
+    FODRINA_TEXT(CaloriesPerDayLabel);
+    FODRINA_TEXT(Lose1kgPerWeekLabel);
+    FODRINA_TEXT(Lose05kgPerWeekLabel);
+    FODRINA_TEXT(MaintainYourWeightLabel);
+    FODRINA_TEXT(TargetWords.Unit100);
+    FODRINA_TEXT(TargetWords.UnitOpen);
+    FODRINA_TEXT(TargetWords.Close);
+    FODRINA_TEXT(PerDayWords.Unlimited);
+    FODRINA_TEXT(PerDayWords.Kilogram);
+    FODRINA_TEXT(PerDayWords.Gram);
+    FODRINA_TEXT(PortionWords.Unlimited);
+    FODRINA_TEXT(PortionWords.Kilogram);
+    FODRINA_TEXT(PortionWords.Gram);
+    FODRINA_TEXT(Forecast.LosingPrefix);
+    FODRINA_TEXT(Forecast.GainingPrefix);
+    FODRINA_TEXT(Forecast.Kilogram);
+    FODRINA_TEXT(Forecast.GramsPerWeek);
+    FODRINA_TEXT(Forecast.KilogramsPerWeek);
+    FODRINA_TEXT(Forecast.EmptyList);
+    FODRINA_TEXT(ClearedListPrompt);
+    FODRINA_TEXT(LoadingProductTable);
+    FODRINA_TEXT(SelectProductToAdd);
+    FODRINA_TEXT(WeightMustBePositive);
+    FODRINA_TEXT(PortionTooLarge);
+    FODRINA_TEXT(SelectProductToDelete);
+    FODRINA_TEXT(DeleteQuestion);
+    FODRINA_TEXT(GramsMustBePositive);
+    FODRINA_TEXT(CannotReadFile);
+    FODRINA_TEXT(CannotWriteFile);
+    FODRINA_TEXT(CloseWithoutSaving);
+    FODRINA_TEXT(MealListFileFilter);
+    FODRINA_TEXT(AboutVersionPrefix);
+    FODRINA_TEXT(AboutLine3);
+    FODRINA_TEXT(AboutLine5);
+    FODRINA_TEXT(AboutLine6);
+    FODRINA_TEXT(AboutLine7);
+    FODRINA_TEXT(AboutLine9);
+    FODRINA_TEXT(AboutCompiledFor);
+    FODRINA_TEXT(AboutCompilationDate);
+    FODRINA_TEXT(AboutTime);
+    FODRINA_TEXT(AboutIniLocation);
+    FODRINA_TEXT(AboutTablesLocation);
+#undef FODRINA_TEXT
+    return Texts;
+}
+
+QString TextNamed(const LanguageTexts &T, const QString &Name)
+{
+    for (const NamedText &Text : NamedTexts(T))
+        if (Text.first == Name)
+            return Text.second;
+    qFatal("no text named %s", qPrintable(Name));
+}
+
+const LanguageTexts &Table(int Language)
+{
+    const LanguageTexts *Texts = TextsFor(Language);
+    if (Texts == nullptr)
+        qFatal("no table for language %d", Language);
+    return *Texts;
+}
+
+void AddLanguageRows()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << int(English);
+    QTest::newRow("Russian") << int(Russian);
+    QTest::newRow("Lithuanian") << int(Lithuanian);
+}
+
+} // namespace
+
+class TestTexts : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void textsFor_languageOutsideOneToThree_givesNoTable_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("0") << 0;
+        QTest::newRow("4") << 4;
+        QTest::newRow("-1") << -1;
+        QTest::newRow("INT_MIN") << INT_MIN;
+        QTest::newRow("INT_MAX") << INT_MAX;
+    }
+    void textsFor_languageOutsideOneToThree_givesNoTable()
+    {
+        QFETCH(int, language);
+        QCOMPARE(TextsFor(language), nullptr);
+    }
+
+    void textsFor_knownLanguage_givesTheSameTableEveryTime()
+    {
+        // The window keeps the pointer between switches.
+        for (int Language : {English, Russian, Lithuanian}) {
+            QVERIFY(TextsFor(Language) != nullptr);
+            QCOMPARE(TextsFor(Language), TextsFor(Language));
+        }
+        QVERIFY(TextsFor(English) != TextsFor(Russian));
+        QVERIFY(TextsFor(Russian) != TextsFor(Lithuanian));
+    }
+
+    void languageNames_areInLanguageOrder()
+    {
+        // Item i of the language list stands for language i + 1.
+        QCOMPARE(LanguageNames(),
+                 (QStringList{QStringLiteral("English"), QStringLiteral(u"Русский"), QStringLiteral(u"Lietuvių")}));
+    }
+
+    void everyText_isFilled_data() { AddLanguageRows(); }
+    void everyText_isFilled()
+    {
+        QFETCH(int, language);
+        static_assert(sizeof(LanguageTexts) % sizeof(QString) == 0, "the table holds QStrings only");
+        const QList<NamedText> Texts = NamedTexts(Table(language));
+        QCOMPARE(Texts.size(), qsizetype(sizeof(LanguageTexts) / sizeof(QString)));
+
+        QStringList Empty;
+        for (const NamedText &Text : Texts)
+            if (Text.second.isEmpty())
+                Empty.append(Text.first);
+        // A portion is never "unlimited"; that word alone is left blank.
+        QCOMPARE(Empty, QStringList{QStringLiteral("PortionWords.Unlimited")});
+    }
+
+    void exactText_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("expected");
+        const auto Row = [](const char *Name, int Language, const char *Field, const QString &Expected) {
+            QTest::newRow(Name) << Language << QString::fromLatin1(Field) << Expected;
+        };
+
+        Row("en title", English, "WindowTitle", QStringLiteral("Fodrina"));
+        Row("en Weigth column", English, "MealGridTitles[1]", QStringLiteral("Weigth"));
+        Row("en hidden Weigth column", English, "MealGridTitles[3]", QStringLiteral("Weigth"));
+        Row("en Moderatetely, en dash", English, "ActivityItems[3]",
+            QStringLiteral(u"Moderatetely Active – exercise/sports 3-5 times/week"));
+        Row("en kcalc with blank before %", English, "TargetWords.Unit100", QStringLiteral(" kcalc (100 %)"));
+        Row("en kcalc open", English, "TargetWords.UnitOpen", QStringLiteral(" kcalc ("));
+        Row("en realy, ends in line feed", English, "DeleteQuestion", QStringLiteral("Do you realy want to delete\n"));
+        Row("en weigth message", English, "WeightMustBePositive",
+            QStringLiteral("The weigth of the product must be bigger than 0 grams."));
+        Row("en result suffix", English, "ResultSuffix",
+            QStringLiteral(" kilocalories per day to maintain your weight"));
+        Row("en per-day kilogram word", English, "PerDayWords.Kilogram", QStringLiteral(" kg "));
+        Row("en loading notice", English, "LoadingProductTable", QStringLiteral("Loading product list table..."));
+        Row("en about line 5, curly quotes", English, "AboutLine5",
+            QStringLiteral(u"“Fodrina” allows adding of new products/entries into the product list table."));
+        Row("en file filter", English, "MealListFileFilter", QStringLiteral("Product list files (*.cal)"));
+
+        Row("ru title", Russian, "WindowTitle", QStringLiteral("Fodrina"));
+        Row("ru first page", Russian, "PersonalDataTabSheet", QStringLiteral(u"Личные данные"));
+        Row("ru activity 4 ends in a blank", Russian, "ActivityItems[4]",
+            QStringLiteral(u"Очень активный – физические упражнения 6-7 раз в неделю "));
+        Row("ru delete question ends in line feed", Russian, "DeleteQuestion",
+            QStringLiteral(u"Действительно хотите удалить\n"));
+        Row("ru loading notice with yo", Russian, "LoadingProductTable",
+            QStringLiteral(u"Идёт загрузка списка продуктов..."));
+        Row("ru product grid keeps Latin kcal", Russian, "ProductGridTitles[1]", QStringLiteral("kcal/100 g"));
+        Row("ru meal list translates kcal", Russian, "MealGridTitles[2]", QStringLiteral(u"ккал/100 г"));
+        Row("ru unit open", Russian, "TargetWords.UnitOpen", QStringLiteral(u" ккал ("));
+        Row("ru portion kilogram word", Russian, "PortionWords.Kilogram", QStringLiteral(u" кг "));
+        Row("ru portion gram word", Russian, "PortionWords.Gram", QStringLiteral(u" г"));
+        Row("ru about version prefix", Russian, "AboutVersionPrefix", QStringLiteral(u"Fodrina в. "));
+        Row("ru about line 5, guillemets", Russian, "AboutLine5",
+            QStringLiteral(u"«Fodrina» позволяет добавлять новые продукты в таблицу списка продуктов."));
+        Row("ru file filter", Russian, "MealListFileFilter", QStringLiteral("Product list files (*.cal)"));
+
+        Row("lt title", Lithuanian, "WindowTitle", QStringLiteral("Fodrina"));
+        Row("lt short empty-list prompt", Lithuanian, "Forecast.EmptyList",
+            QStringLiteral(u"Pasirink ir pridėk produktus"));
+        Row("lt long cleared-list prompt", Lithuanian, "ClearedListPrompt",
+            QStringLiteral(u"Pasirinkite ir pridėkite produktus"));
+        Row("lt unlimited", Lithuanian, "PerDayWords.Unlimited", QStringLiteral("neribotai"));
+        Row("lt delete question ends in line feed", Lithuanian, "DeleteQuestion",
+            QStringLiteral("Ar tikrai norite ištrinti\n"));
+        Row("lt grams per week", Lithuanian, "Forecast.GramsPerWeek", QStringLiteral(u" g per savaitę"));
+        Row("lt compiled for", Lithuanian, "AboutCompiledFor",
+            QStringLiteral("Fodrina sukompiliuotas operacinei sistemai "));
+        Row("lt about line 5, low quotes", Lithuanian, "AboutLine5",
+            QStringLiteral(u"„Fodrina“ leidžia pridėti naujus produktus į produktų sąrašą."));
+        Row("lt file filter", Lithuanian, "MealListFileFilter", QStringLiteral("Product list files (*.cal)"));
+    }
+    void exactText()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, field);
+        QFETCH(QString, expected);
+        QCOMPARE(TextNamed(Table(language), field), expected);
+    }
+
+    void lithuanian_writesWeightsAndTargetsWithTheEnglishWords()
+    {
+        const LanguageTexts &En = Table(English);
+        const LanguageTexts &Lt = Table(Lithuanian);
+        QCOMPARE(Lt.TargetWords.Unit100, En.TargetWords.Unit100);
+        QCOMPARE(Lt.TargetWords.UnitOpen, En.TargetWords.UnitOpen);
+        QCOMPARE(Lt.TargetWords.Close, En.TargetWords.Close);
+        QCOMPARE(Lt.PortionWords.Kilogram, En.PortionWords.Kilogram);
+        QCOMPARE(Lt.PortionWords.Gram, En.PortionWords.Gram);
+        QCOMPARE(Lt.PerDayWords.Kilogram, En.PerDayWords.Kilogram);
+        QCOMPARE(Lt.PerDayWords.Gram, En.PerDayWords.Gram);
+        QCOMPARE(Lt.Forecast.Kilogram, En.Forecast.Kilogram);
+    }
+
+    void clearedListPrompt_differsFromEmptyListPromptInLithuanianOnly()
+    {
+        QCOMPARE(Table(English).ClearedListPrompt, Table(English).Forecast.EmptyList);
+        QCOMPARE(Table(Russian).ClearedListPrompt, Table(Russian).Forecast.EmptyList);
+        QVERIFY(Table(Lithuanian).ClearedListPrompt != Table(Lithuanian).Forecast.EmptyList);
+    }
+
+    void fileMessages_showNameAndReason_data() { AddLanguageRows(); }
+    void fileMessages_showNameAndReason()
+    {
+        QFETCH(int, language);
+        const LanguageTexts &T = Table(language);
+        const QString Name = QStringLiteral("/home/user/lunch.ca");
+        const QString Reason = QStringLiteral("Permission denied");
+
+        for (const QString &Message : {T.CannotReadFile, T.CannotWriteFile}) {
+            QVERIFY2(Message.contains(QStringLiteral("%1")) && Message.contains(QStringLiteral("%2")),
+                     qPrintable(Message));
+            const QString Shown = Message.arg(Name, Reason);
+            QVERIFY(Shown.indexOf(Name) >= 0);
+            QVERIFY(Shown.indexOf(Reason) > Shown.indexOf(Name));
+        }
+        QVERIFY(T.CloseWithoutSaving.contains(QStringLiteral("%1")));
+        QVERIFY(!T.CloseWithoutSaving.contains(QStringLiteral("%2")));
+        QVERIFY(T.CloseWithoutSaving.arg(Name).contains(Name));
+    }
+
+    void aboutLines_placeFactsAndTexts_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("versionLine");
+        QTest::addColumn<QString>("buildLine");
+        QTest::newRow("English") << int(English) << QStringLiteral("Fodrina v. 2.0")
+                                 << QStringLiteral("Fodrina compiled for Linux 64-bit, compilation date: 2024/08/13, "
+                                                   "time: 04:32");
+        QTest::newRow("Russian") << int(Russian) << QStringLiteral(u"Fodrina в. 2.0")
+                                 << QStringLiteral(u"Fodrina скомпилированный для Linux 64-bit, дата компиляции: "
+                                                   u"2024/08/13, время: 04:32");
+        QTest::newRow("Lithuanian") << int(Lithuanian) << QStringLiteral("Fodrina v. 2.0")
+                                    << QStringLiteral("Fodrina sukompiliuotas operacinei sistemai Linux 64-bit, "
+                                                      "kompiliavimo data: 2024/08/13, laikas: 04:32");
+    }
+    void aboutLines_placeFactsAndTexts()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, versionLine);
+        QFETCH(QString, buildLine);
+        const LanguageTexts &T = Table(language);
+
+        AboutFacts Facts;
+        Facts.ProgramVersion = QStringLiteral("2.0");
+        Facts.PlatformName = QStringLiteral("Linux 64-bit");
+        Facts.BuildDate = QStringLiteral("2024/08/13");
+        Facts.BuildTime = QStringLiteral("04:32");
+        Facts.WebAddress = QStringLiteral("https://brevane.example.org/fodrina");
+        Facts.IniFileName = QStringLiteral("/home/user/.config/Fodrina/Fodrina.ini");
+        Facts.EnglishProductTableFileName = QStringLiteral("/home/user/.config/Fodrina/Fodrina_en.txt");
+        Facts.RussianProductTableFileName = QString(); // an unknown path stays an empty line
+        Facts.LithuanianProductTableFileName = QStringLiteral("/home/user/.config/Fodrina/Fodrina_lt.txt");
+
+        const QStringList Lines = AboutLines(T, Facts);
+        QCOMPARE(Lines.size(), 20);
+        // Lines are numbered from 1 as on the page.
+        const auto Line = [&Lines](int Number) { return Lines.at(Number - 1); };
+        QCOMPARE(Line(1), versionLine);
+        QCOMPARE(Line(3), T.AboutLine3);
+        QCOMPARE(Line(5), T.AboutLine5);
+        QCOMPARE(Line(6), T.AboutLine6);
+        QCOMPARE(Line(7), T.AboutLine7);
+        QCOMPARE(Line(9), T.AboutLine9);
+        QCOMPARE(Line(10), Facts.WebAddress);
+        QCOMPARE(Line(12), buildLine);
+        QCOMPARE(Line(14), T.AboutIniLocation);
+        QCOMPARE(Line(15), Facts.IniFileName);
+        QCOMPARE(Line(17), T.AboutTablesLocation);
+        QCOMPARE(Line(18), Facts.EnglishProductTableFileName);
+        QCOMPARE(Line(19), QString());
+        QCOMPARE(Line(20), Facts.LithuanianProductTableFileName);
+        for (int Empty : {2, 4, 8, 11, 13, 16})
+            QVERIFY2(Line(Empty).isEmpty(), qPrintable(QString::number(Empty)));
+    }
+
+    void platformName_namesTheSystemBuiltFor()
+    {
+        // Not a fixed name: the About page must tell the truth about this build.
+#if defined(Q_OS_LINUX)
+        QCOMPARE(PlatformName(), sizeof(void *) == 8 ? QStringLiteral("Linux 64-bit") : QStringLiteral("Linux 32-bit"));
+#elif defined(Q_OS_MACOS)
+        QCOMPARE(PlatformName(), QStringLiteral("macOS 64-bit"));
+#elif defined(Q_OS_WIN)
+        QVERIFY(PlatformName().startsWith(QStringLiteral("Windows ")));
+#else
+        QSKIP("no known name for this system");
+#endif
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTexts)
+#include "test_texts.moc"
