@@ -418,4 +418,13 @@ QString PlatformName()
 #endif
 }
 
+QLocale CollationLocale(int Language)
+{
+    switch (Language) {
+    case Russian: return QLocale(QLocale::Russian, QLocale::Russia);
+    case Lithuanian: return QLocale(QLocale::Lithuanian, QLocale::Lithuania);
+    default: return QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+}
+
 } // namespace Fodrina

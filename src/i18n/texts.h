@@ -6,6 +6,7 @@
 #include "model/meal_totals.h"
 #include "model/portions.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -91,6 +92,9 @@ struct AboutFacts
 
 // The 20 lines of the About page, in order.
 QStringList AboutLines(const LanguageTexts &Texts, const AboutFacts &Facts);
+
+// The collation of Language's product table (English for any value outside 1..3).
+QLocale CollationLocale(int Language);
 
 // The platform this program was built for: "Linux 64-bit", "macOS 64-bit", ...
 QString PlatformName();

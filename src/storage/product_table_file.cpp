@@ -16,8 +16,14 @@ void SortTableLines(QStringList &Lines, const QLocale &Locale)
     // One sort key per line: comparing keys is far cheaper than collating the lines n log n times.
     std::vector<QCollatorSortKey> Keys;
     Keys.reserve(Lines.size());
-    for (const QString &Line : Lines)
-        Keys.push_back(Collator.sortKey(Line));
+    // The field separator sorts before every other character, so that "Apple;" comes before
+    // "Apple pie;" and "Apple, dried;" (a collator puts ";" after the blank and the comma).
+    QString Key;
+    for (const QString &Line : Lines) {
+        Key = Line;
+        Key.replace(u';', u'\t');
+        Keys.push_back(Collator.sortKey(Key));
+    }
     std::vector<qsizetype> Order(Lines.size());
     std::iota(Order.begin(), Order.end(), 0);
     std::stable_sort(Order.begin(), Order.end(),

@@ -429,11 +429,7 @@ void TFodrinaForm::ApplyLanguage()
 
 QLocale TFodrinaForm::TableLocale() const
 {
-    switch (Language) {
-    case Russian: return QLocale(QLocale::Russian, QLocale::Russia);
-    case Lithuanian: return QLocale(QLocale::Lithuanian, QLocale::Lithuania);
-    default: return QLocale(QLocale::English, QLocale::UnitedStates);
-    }
+    return CollationLocale(Language);
 }
 
 void TFodrinaForm::SetCurrentTableChanged()
