@@ -25,7 +25,8 @@ double DailyTarget(double BasalMetabolicRate, int ActivityType, double PresentTa
 struct LosingTarget
 {
     double Value = 0;   // T - Offset
-    double Percent = 0; // (T - Offset) / T * 100, rounded half to even; 0 for a target of 0
+    double Percent = 0; // (T - Offset) / T * 100, rounded half to even; 0 for a target of 0; held at
+                        // the largest finite value for a target so close to 0 that it overflows
 };
 LosingTarget LosingTargetOf(double DailyTarget, double Offset);
 

@@ -16,7 +16,8 @@ struct AmountWords
 
 // How much of a product of EnergyPer100g alone supplies DailyTarget: "3 kg 846 g", "500 g",
 // "1 kg " (whole kilograms end in a blank), "2 kg 1000 g" (no carry), "unlimited" when the mass is
-// exactly 0 (no energy, or a target of 0).
+// exactly 0 (no energy, or a target of 0). A mass beyond the range of a double (a pasted energy such
+// as 1e-320) is held at the largest finite value.
 QString PerDayAmountText(double DailyTarget, double EnergyPer100g, const AmountWords &Words);
 
 struct Portion
@@ -25,7 +26,8 @@ struct Portion
     qint32 G = 0;          // W - 1000 * Kg, rounded half to even (may be 1000)
     QString WeightText;    // "2 kg 500 g", "250 g", "2 kg 0 g"
     QString GramsText;     // whole grams Kg * 1000 + G, 64-bit
-    QString FinalKcalText; // grams * energy / 100 in extended precision, general format
+    QString FinalKcalText; // grams * energy / 100 in extended precision, general format; held at the
+                           // largest finite double when it goes beyond
 };
 
 // One portion of Quantity times (Kg * 1000 + G) grams of a product whose energy cell reads

@@ -54,7 +54,8 @@ void TestEnergy::personalData_givesTargetAndTexts_data()
     QTest::addColumn<QStringList>("texts");
 
     QTest::newRow("maleSedentary") << Sex::Male << 70.0 << 170.0 << 40.0 << 1 << 1567.5 << 1881.0
-                                   << QStringList{QStringLiteral("1881 kcalc (100 %)"), QStringLiteral("1381 kcalc (73%)"),
+                                   << QStringList{QStringLiteral("1881 kcalc (100 %)"),
+                                                  QStringLiteral("1381 kcalc (73%)"),
                                                   QStringLiteral("881 kcalc (47%)")};
     QTest::newRow("maleBasalHalfRoundsUpToEven")
         << Sex::Male << 70.0 << 170.0 << 40.0 << 0 << 1567.5 << 1568.0
@@ -73,13 +74,11 @@ void TestEnergy::personalData_givesTargetAndTexts_data()
         << QStringList{QStringLiteral("-161 kcalc (100 %)"), QStringLiteral("-661 kcalc (411%)"),
                        QStringLiteral("-1161 kcalc (721%)")};
     QTest::newRow("maleTargetZero") << Sex::Male << 0.0 << 0.0 << 1.0 << 0 << 0.0 << 0.0
-                                    << QStringList{QStringLiteral("0 kcalc (100 %)"),
-                                                   QStringLiteral("-500 kcalc (0%)"),
+                                    << QStringList{QStringLiteral("0 kcalc (100 %)"), QStringLiteral("-500 kcalc (0%)"),
                                                    QStringLiteral("-1000 kcalc (0%)")};
     QTest::newRow("extraActive") << Sex::Male << 80.0 << 180.0 << 25.0 << 5 << 1805.0 << 3430.0
                                  << QStringList{QStringLiteral("3430 kcalc (100 %)"),
-                                                QStringLiteral("2930 kcalc (85%)"),
-                                                QStringLiteral("2430 kcalc (71%)")};
+                                                QStringLiteral("2930 kcalc (85%)"), QStringLiteral("2430 kcalc (71%)")};
 }
 
 void TestEnergy::personalData_givesTargetAndTexts()

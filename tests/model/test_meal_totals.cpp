@@ -31,14 +31,16 @@ namespace {
 
 ForecastWords EnglishWords()
 {
-    return {QStringLiteral("You will lose "), QStringLiteral("You will gain "), QStringLiteral(" kg "),
-            QStringLiteral(" g per week"),    QStringLiteral(" kg per week"),   QStringLiteral("Please select and add products")};
+    return {QStringLiteral("You will lose "), QStringLiteral("You will gain "),
+            QStringLiteral(" kg "),           QStringLiteral(" g per week"),
+            QStringLiteral(" kg per week"),   QStringLiteral("Please select and add products")};
 }
 
 ForecastWords RussianWords()
 {
-    return {QStringLiteral("Потеряешь "),   QStringLiteral("Прибавишь "),   QStringLiteral(" кг "),
-            QStringLiteral(" г в неделю"), QStringLiteral(" кг в неделю"), QStringLiteral("Выберите и добавьте продукты")};
+    return {QStringLiteral("Потеряешь "),   QStringLiteral("Прибавишь "),
+            QStringLiteral(" кг "),         QStringLiteral(" г в неделю"),
+            QStringLiteral(" кг в неделю"), QStringLiteral("Выберите и добавьте продукты")};
 }
 
 QStringList Cells(std::initializer_list<const char *> Texts)
@@ -83,48 +85,47 @@ void TestMealTotals::totals_againstTarget_data()
 
     QTest::newRow("emptyList") << QStringList() << 2000.0 << 0.0 << QStringLiteral("0") << QStringLiteral("0 %") << Red
                                << 0;
-    QTest::newRow("cellsThatAreNoNumberCountZero")
-        << Cells({"1000", "250.5", "abc", "", "1,5"}) << 2000.0 << 1250.5 << QStringLiteral("1250")
-        << QStringLiteral("63 %") << Yellow << 62;
-    QTest::newRow("totalHalfRoundsUpToEven") << Cells({"1.5", "2"}) << 2000.0 << 3.5 << QStringLiteral("4")
-                                             << QStringLiteral("0 %") << Red << 0;
+    QTest::newRow("cellsThatAreNoNumberCountZero") << Cells({"1000", "250.5", "abc", "", "1,5"}) << 2000.0 << 1250.5
+                                                   << QStringLiteral("1250") << QStringLiteral("63 %") << Yellow << 62;
+    QTest::newRow("totalHalfRoundsUpToEven")
+        << Cells({"1.5", "2"}) << 2000.0 << 3.5 << QStringLiteral("4") << QStringLiteral("0 %") << Red << 0;
 
     // The thresholds with a target of 2000: 50 %, 75 % and 100 %.
     QTest::newRow("justBelowHalf") << Cells({"999.98"}) << 2000.0 << 999.98 << QStringLiteral("1000")
                                    << QStringLiteral("50 %") << Red << 49;
     QTest::newRow("half") << Cells({"1000"}) << 2000.0 << 1000.0 << QStringLiteral("1000") << QStringLiteral("50 %")
                           << Yellow << 50;
-    QTest::newRow("justBelowThreeQuarters") << Cells({"1499.98"}) << 2000.0 << 1499.98 << QStringLiteral("1500")
-                                            << QStringLiteral("75 %") << Yellow << 74;
+    QTest::newRow("justBelowThreeQuarters")
+        << Cells({"1499.98"}) << 2000.0 << 1499.98 << QStringLiteral("1500") << QStringLiteral("75 %") << Yellow << 74;
     QTest::newRow("threeQuarters") << Cells({"1500"}) << 2000.0 << 1500.0 << QStringLiteral("1500")
                                    << QStringLiteral("75 %") << Green << 75;
     QTest::newRow("justBelowTarget") << Cells({"1999.98"}) << 2000.0 << 1999.98 << QStringLiteral("2000")
                                      << QStringLiteral("100 %") << Green << 99;
     QTest::newRow("targetReached") << Cells({"2000"}) << 2000.0 << 2000.0 << QStringLiteral("2000")
                                    << QStringLiteral("100 %") << Red << 100;
-    QTest::newRow("beyondTargetKeepsBarFull") << Cells({"2500"}) << 2000.0 << 2500.0 << QStringLiteral("2500")
-                                              << QStringLiteral("125 %") << Red << 100;
+    QTest::newRow("beyondTargetKeepsBarFull")
+        << Cells({"2500"}) << 2000.0 << 2500.0 << QStringLiteral("2500") << QStringLiteral("125 %") << Red << 100;
 
     // The label rounds halves to even, the bar floors.
-    QTest::newRow("percentHalfRoundsDown") << Cells({"1010"}) << 2000.0 << 1010.0 << QStringLiteral("1010")
-                                           << QStringLiteral("50 %") << Yellow << 50;
+    QTest::newRow("percentHalfRoundsDown")
+        << Cells({"1010"}) << 2000.0 << 1010.0 << QStringLiteral("1010") << QStringLiteral("50 %") << Yellow << 50;
     QTest::newRow("percentHalfRoundsUp") << Cells({"1030"}) << 2000.0 << 1030.0 << QStringLiteral("1030")
                                          << QStringLiteral("52 %") << Yellow << 51;
 
-    QTest::newRow("negativeTotalKeepsBarEmpty") << Cells({"-500"}) << 2000.0 << -500.0 << QStringLiteral("-500")
-                                                << QStringLiteral("-25 %") << Red << 0;
-    QTest::newRow("targetZeroNothingEaten") << Cells({"0"}) << 0.0 << 0.0 << QStringLiteral("0")
-                                            << QStringLiteral("0 %") << Green << 0;
-    QTest::newRow("targetZeroSomethingEaten") << Cells({"100"}) << 0.0 << 100.0 << QStringLiteral("100")
-                                              << QStringLiteral("100 %") << Red << 100;
-    QTest::newRow("targetZeroNegativeTotal") << Cells({"-5"}) << 0.0 << -5.0 << QStringLiteral("-5")
-                                             << QStringLiteral("0 %") << Green << 0;
+    QTest::newRow("negativeTotalKeepsBarEmpty")
+        << Cells({"-500"}) << 2000.0 << -500.0 << QStringLiteral("-500") << QStringLiteral("-25 %") << Red << 0;
+    QTest::newRow("targetZeroNothingEaten")
+        << Cells({"0"}) << 0.0 << 0.0 << QStringLiteral("0") << QStringLiteral("0 %") << Green << 0;
+    QTest::newRow("targetZeroSomethingEaten")
+        << Cells({"100"}) << 0.0 << 100.0 << QStringLiteral("100") << QStringLiteral("100 %") << Red << 100;
+    QTest::newRow("targetZeroNegativeTotal")
+        << Cells({"-5"}) << 0.0 << -5.0 << QStringLiteral("-5") << QStringLiteral("0 %") << Green << 0;
     QTest::newRow("sumHeldAtLargest") << Cells({"1e308", "1e308"}) << 2000.0 << Largest
-                                      << QStringLiteral("1.79769313486232E308") << QStringLiteral("8.98846567431158E306 %")
-                                      << Red << 100;
-    QTest::newRow("negativeSumHeldAtLargest") << Cells({"-1e308", "-1e308"}) << 2000.0 << -Largest
-                                              << QStringLiteral("-1.79769313486232E308")
-                                              << QStringLiteral("-8.98846567431158E306 %") << Red << 0;
+                                      << QStringLiteral("1.79769313486232E308")
+                                      << QStringLiteral("8.98846567431158E306 %") << Red << 100;
+    QTest::newRow("negativeSumHeldAtLargest")
+        << Cells({"-1e308", "-1e308"}) << 2000.0 << -Largest << QStringLiteral("-1.79769313486232E308")
+        << QStringLiteral("-8.98846567431158E306 %") << Red << 0;
     QTest::newRow("percentHeldAtLargest") << Cells({"1e308"}) << 0.001 << 1e308 << QStringLiteral("1E308")
                                           << QStringLiteral("1.79769313486232E308 %") << Red << 100;
 }

@@ -19,7 +19,7 @@ constexpr double Largest = std::numeric_limits<double>::max();
 // Plain digits, or one digit, an optional fraction and an exponent; never a trailing zero in a
 // fraction, never a "+" or a leading zero in the exponent, never a group separator.
 const QRegularExpression GeneralFormat(QStringLiteral("^-?(?:(?:0|[1-9]\\d*)(?:\\.\\d*[1-9])?"
-                                                     "|[1-9](?:\\.\\d*[1-9])?E-?[1-9]\\d*)$"));
+                                                      "|[1-9](?:\\.\\d*[1-9])?E-?[1-9]\\d*)$"));
 
 int SignificantDigitsOf(const QString &Text)
 {

@@ -88,8 +88,8 @@ void TestPortions::portion_givesWeightGramsAndEnergy_data()
                                             << QStringLiteral("2500") << QStringLiteral("1300");
     QTest::newRow("wholeKilogramsShowZeroGrams") << Apple << 2 << 0 << 1.0 << 2 << 0 << QStringLiteral("2 kg 0 g")
                                                  << QStringLiteral("2000") << QStringLiteral("1040");
-    QTest::newRow("quantityZero") << Apple << 0 << 150 << 0.0 << 0 << 0 << QStringLiteral("0 g")
-                                  << QStringLiteral("0") << QStringLiteral("0");
+    QTest::newRow("quantityZero") << Apple << 0 << 150 << 0.0 << 0 << 0 << QStringLiteral("0 g") << QStringLiteral("0")
+                                  << QStringLiteral("0");
     // The energy follows the rounded grams (2000), not the weight 1999.6.
     QTest::newRow("gramsDoNotCarry") << Apple << 0 << 1000 << 1.9996 << 1 << 1000 << QStringLiteral("1 kg 1000 g")
                                      << QStringLiteral("2000") << QStringLiteral("1040");
@@ -99,8 +99,8 @@ void TestPortions::portion_givesWeightGramsAndEnergy_data()
                                       << QStringLiteral("4") << QStringLiteral("2.08");
     QTest::newRow("fractionalEnergy") << QStringLiteral("3.3") << 0 << 33 << 1.0 << 0 << 33 << QStringLiteral("33 g")
                                       << QStringLiteral("33") << QStringLiteral("1.089");
-    QTest::newRow("energyNotANumber") << QStringLiteral("abc") << 0 << 100 << 1.0 << 0 << 100
-                                      << QStringLiteral("100 g") << QStringLiteral("100") << QStringLiteral("0");
+    QTest::newRow("energyNotANumber") << QStringLiteral("abc") << 0 << 100 << 1.0 << 0 << 100 << QStringLiteral("100 g")
+                                      << QStringLiteral("100") << QStringLiteral("0");
     // Whole grams beyond 2^24 lose their last digit in the single-precision sum.
     QTest::newRow("singlePrecisionSum") << Apple << 0 << 16777217 << 1.0 << 16777 << 216
                                         << QStringLiteral("16777 kg 216 g") << QStringLiteral("16777216")
@@ -109,9 +109,9 @@ void TestPortions::portion_givesWeightGramsAndEnergy_data()
     QTest::newRow("negativeQuantityFloors") << Apple << 0 << 300 << -1.0 << -1 << 700 << QStringLiteral("700 g")
                                             << QStringLiteral("-300") << QStringLiteral("-156");
     // The product overflows a double before the division by 100, but not in extended precision.
-    QTest::newRow("extendedPrecisionEnergy") << QStringLiteral("1.7e308") << 0 << 100 << 1.0 << 0 << 100
-                                             << QStringLiteral("100 g") << QStringLiteral("100")
-                                             << QStringLiteral("1.7E308");
+    QTest::newRow("extendedPrecisionEnergy")
+        << QStringLiteral("1.7e308") << 0 << 100 << 1.0 << 0 << 100 << QStringLiteral("100 g") << QStringLiteral("100")
+        << QStringLiteral("1.7E308");
     QTest::newRow("energyHeldAtLargest") << QStringLiteral("1e308") << 0 << 1000 << 1.0 << 1 << 0
                                          << QStringLiteral("1 kg 0 g") << QStringLiteral("1000")
                                          << QStringLiteral("1.79769313486232E308");
@@ -171,7 +171,7 @@ void TestPortions::hostileNumbers_neverReadNanOrInf()
         }
     }
     const QStringList EnergyTexts{QStringLiteral("1e308"), QStringLiteral("-1e308"), QStringLiteral("1e-320"),
-                                  QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("-Infinity")};
+                                  QStringLiteral("nan"),   QStringLiteral("inf"),    QStringLiteral("-Infinity")};
     for (double Quantity : Numbers + QList<double>{1.0, 1e9}) {
         for (const QString &Energy : EnergyTexts) {
             const std::optional<Portion> Result = PortionOf(2000, 999, Quantity, Energy, EnglishWords());
