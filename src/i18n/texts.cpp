@@ -91,6 +91,10 @@ LanguageTexts EnglishTexts()
                      .EmptyList = QStringLiteral(u"Please select and add products")},
         .ClearedListPrompt = QStringLiteral(u"Please select and add products"),
 
+        .ProductGridName = QStringLiteral(u"Product table"),
+        .MealGridName = QStringLiteral(u"Selected products"),
+        .ChosenProductName = QStringLiteral(u"Chosen product"),
+        .ForecastName = QStringLiteral(u"Weekly forecast"),
         .LoadingProductTable = QStringLiteral(u"Loading product list table..."),
         .SelectProductToAdd = QStringLiteral(u"Please select and add the product from the list."),
         .WeightMustBePositive = QStringLiteral(u"The weigth of the product must be bigger than 0 grams."),
@@ -206,6 +210,10 @@ LanguageTexts RussianTexts()
                      .EmptyList = QStringLiteral(u"Выберите и добавьте продукты")},
         .ClearedListPrompt = QStringLiteral(u"Выберите и добавьте продукты"),
 
+        .ProductGridName = QStringLiteral(u"Таблица продуктов"),
+        .MealGridName = QStringLiteral(u"Выбранные продукты"),
+        .ChosenProductName = QStringLiteral(u"Выбранный продукт"),
+        .ForecastName = QStringLiteral(u"Прогноз на неделю"),
         .LoadingProductTable = QStringLiteral(u"Идёт загрузка списка продуктов..."),
         .SelectProductToAdd = QStringLiteral(u"Выберите и добавьте продукты из списка."),
         .WeightMustBePositive = QStringLiteral(u"Масса продукта должна быть больше 0 грамм."),
@@ -324,6 +332,10 @@ LanguageTexts LithuanianTexts()
         // "Clear all" has always written the longer, polite form; an emptied list the short one.
         .ClearedListPrompt = QStringLiteral(u"Pasirinkite ir pridėkite produktus"),
 
+        .ProductGridName = QStringLiteral(u"Produktų lentelė"),
+        .MealGridName = QStringLiteral(u"Pasirinkti produktai"),
+        .ChosenProductName = QStringLiteral(u"Pasirinktas produktas"),
+        .ForecastName = QStringLiteral(u"Savaitės prognozė"),
         .LoadingProductTable = QStringLiteral(u"Kraunama produktų sąrašo lentelė..."),
         .SelectProductToAdd = QStringLiteral(u"Pasirinkite ir pridėkite produktus iš sąrašo."),
         .WeightMustBePositive = QStringLiteral(u"Produkto masė turi būt didesnė nei 0 gramų."),

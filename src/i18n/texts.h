@@ -58,6 +58,9 @@ struct LanguageTexts
     ForecastWords Forecast;       // prefixes, per-week words, the short empty-list prompt
     QString ClearedListPrompt;    // OutputText after "Clear all" (the longer Lithuanian form)
 
+    // Names for assistive technology of the controls that have no label of their own
+    QString ProductGridName, MealGridName, ChosenProductName, ForecastName;
+
     // Messages
     QString LoadingProductTable;    // "Loading product list table..."
     QString SelectProductToAdd;     // "Please select and add the product from the list."

@@ -48,6 +48,8 @@ QString ContentsFolderOf(const QString &ExecutablePath)
     const qsizetype NameStart = ExecutablePath.lastIndexOf(u'/');
     if (NameStart < 0)
         return {};
+    if (NameStart == 0)
+        return QStringLiteral("/"); // the program lies in the root folder, which is its own parent
     const QString ProgramFolder = ExecutablePath.first(NameStart); // without the trailing "/"
     const qsizetype Parent = ProgramFolder.lastIndexOf(u'/');
     return Parent < 0 ? QString() : ProgramFolder.first(Parent + 1);

@@ -15,7 +15,7 @@ void Anchors::Add(QWidget *Control, Anchor Kind, QSize DesignedParent)
         Parents.push_back(Parent);
         Parent->installEventFilter(this);
     }
-    Apply(Entries.back(), Parent->size());
+    // Applied when the parent gets its real size; until then the control keeps its designed place.
 }
 
 void Anchors::Apply(const Entry &E, QSize Parent) const

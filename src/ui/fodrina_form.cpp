@@ -33,6 +33,14 @@ TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent) : QMa
 {
     setupUi(this);
     setObjectName(QStringLiteral("FodrinaForm"));
+#ifndef Q_OS_MACOS
+    // The controls stand at fixed places sized for Helvetica's metrics; a metric-compatible face
+    // keeps every caption inside its control (the common Linux default is much wider).
+    QFont Font = font();
+    Font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Helvetica"),
+                      QStringLiteral("Arial")});
+    setFont(Font);
+#endif
     resize(DesignedClientArea);
     setMinimumSize(DesignedClientArea);
 
@@ -400,9 +408,13 @@ void TFodrinaForm::ApplyLanguage()
         Lose1kgPerWeekLabel->setText(T->Lose1kgPerWeekLabel);
         Lose05kgPerWeekLabel->setText(T->Lose05kgPerWeekLabel);
         MaintainYourWeightLabel->setText(T->MaintainYourWeightLabel);
-        // Labels take the size of their text, in every language.
-        for (QLabel *Label : findChildren<QLabel *>())
-            Label->adjustSize();
+        // Controls without a label of their own are named for assistive technology.
+        ProductStringGrid->setAccessibleName(T->ProductGridName);
+        SelectedProductstListStringGrid->setAccessibleName(T->MealGridName);
+        CurrentProductText->setAccessibleName(T->ChosenProductName);
+        OutputText->setAccessibleName(T->ForecastName);
+        AboutMemo->setAccessibleName(T->AboutTabSheet);
+        FitCaptions();
     }
     // 8.
     ProgramVersion = QString::fromLatin1(BuildInfo::ProgramVersion);
@@ -425,6 +437,27 @@ void TFodrinaForm::ApplyLanguage()
     CurrentProductText->clear();
     ProductStringGrid->SetRow(-1);
     SelectedProductstListStringGrid->SetRow(-1);
+}
+
+// Labels take the size of their text, and buttons and check boxes grow where a translation is
+// longer than the designed width, so no caption is cut off in any language.
+void TFodrinaForm::FitCaptions()
+{
+    for (QLabel *Label : findChildren<QLabel *>())
+        Label->adjustSize();
+    for (QAbstractButton *Button : findChildren<QAbstractButton *>()) {
+        if (!qobject_cast<QRadioButton *>(Button) && !qobject_cast<QCheckBox *>(Button) &&
+            !qobject_cast<QPushButton *>(Button))
+            continue;
+        const char *Designed = "designedWidth";
+        if (!Button->property(Designed).isValid())
+            Button->setProperty(Designed, Button->width());
+        Button->resize(std::max(Button->property(Designed).toInt(), Button->sizeHint().width()), Button->height());
+    }
+    // Captions left of their edit end where they were designed to end.
+    CaloriesPerDayLabel->move(std::max(0, 140 - CaloriesPerDayLabel->width()), CaloriesPerDayLabel->y());
+    // The "Full details" switch stands right of its caption, however long that is.
+    KgKcalSwitch->move(std::max(152, HowMuchPerDayLabel->geometry().right() + 16), KgKcalSwitch->y());
 }
 
 QLocale TFodrinaForm::TableLocale() const

@@ -146,6 +146,7 @@ protected:
 private:
     void WireEvents();
     void SetAnchors();
+    void FitCaptions();
     void SetCurrentTableChanged();
     void ShowFileError(const FileError &Error);
     void ResetPortionEdits();

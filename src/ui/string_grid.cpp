@@ -84,7 +84,7 @@ protected:
         // The hook's colour wins over the selection highlight, with text that stays readable on it.
         Option->backgroundBrush = Background;
         Option->state &= ~QStyle::State_Selected;
-        Option->palette.setColor(QPalette::Text, Background.lightness() > 128 ? Qt::black : Qt::white);
+        Option->palette.setColor(QPalette::Text, qGray(Background.rgb()) > 128 ? Qt::black : Qt::white);
     }
 
 private:

@@ -94,6 +94,10 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(SelectProductToAdd);
     FODRINA_TEXT(WeightMustBePositive);
     FODRINA_TEXT(PortionTooLarge);
+    FODRINA_TEXT(ProductGridName);
+    FODRINA_TEXT(MealGridName);
+    FODRINA_TEXT(ChosenProductName);
+    FODRINA_TEXT(ForecastName);
     FODRINA_TEXT(SelectProductToDelete);
     FODRINA_TEXT(DeleteQuestion);
     FODRINA_TEXT(GramsMustBePositive);

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Pictures of every page in every language, taken of the real window under Xvfb, into docs/screenshots/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh screenshots
+cmake -S . -B build -G Ninja >/dev/null
+cmake --build build --target fodrina_screenshots
+xvfb-run -a -s "-screen 0 1280x1024x24" build/tools/fodrina_screenshots docs/screenshots

@@ -1,0 +1,83 @@
+#pragma once
+// A window on a fresh account: a temporary HOME, a temporary program folder with its shipped
+// tables, optional settings, and the dialogs in test mode (answers queued, messages recorded).
+
+#include "ui/dialogs.h"
+#include "ui/fodrina_form.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace Fodrina::Testing {
+
+inline const QByteArray EnglishTable = QByteArrayLiteral("Apple;52;0.26;0.17;13.81;\n"
+                                                         "Bread, rye;259;8.5;3.3;48.3;\n"
+                                                         "Buttermilk;40;3.31;0.88;4.79;\n"
+                                                         "Cheese;403;24.9;33.14;1.28;\n"
+                                                         "Milk;64;3.2;3.6;4.8;\n"
+                                                         "Sugar;400;0;0;99.98;\n"
+                                                         "Water;0;0;0;0;\n");
+inline const QByteArray RussianTable = QByteArrayLiteral("\xd0\x9c\xd0\xbe\xd0\xbb\xd0\xbe\xd0\xba\xd0\xbe;64;3.2;3.6;4.8;\n" // Молоко
+                                                         "\xd0\xa5\xd0\xbb\xd0\xb5\xd0\xb1;259;8.5;3.3;48.3;\n"); // Хлеб
+inline const QByteArray LithuanianTable = QByteArrayLiteral("\xc5\xbduvis;100;20;2;0;\n" // Žuvis
+                                                            "Pienas;64;3.2;3.6;4.8;\n");
+
+class FormFixture
+{
+public:
+    // Settings: the content of Fodrina.ini before the start, or empty for none.
+    explicit FormFixture(const QByteArray &Settings = {}, bool ShipTables = true)
+    {
+        Dialogs::SetTestMode(true);
+        Home = Dir.path() + QStringLiteral("/home");
+        QDir().mkpath(Home);
+        qputenv("HOME", Home.toUtf8());
+        QDir().mkpath(Dir.path() + QStringLiteral("/program/bin"));
+        QDir().mkpath(Dir.path() + QStringLiteral("/program/Resources"));
+        if (ShipTables) {
+            Write(Dir.path() + QStringLiteral("/program/Resources/Fodrina_en.txt"), EnglishTable);
+            Write(Dir.path() + QStringLiteral("/program/Resources/Fodrina_ru.txt"), RussianTable);
+            Write(Dir.path() + QStringLiteral("/program/Resources/Fodrina_lt.txt"), LithuanianTable);
+        }
+        if (!Settings.isEmpty()) {
+            QDir().mkpath(UserFolder());
+            Write(UserFolder() + QStringLiteral("Fodrina.ini"), Settings);
+        }
+    }
+    ~FormFixture()
+    {
+        Form.reset();
+        Dialogs::SetTestMode(false);
+    }
+
+    TFodrinaForm &Start()
+    {
+        Form = std::make_unique<TFodrinaForm>(Dir.path() + QStringLiteral("/program/bin/fodrina"));
+        return *Form;
+    }
+
+    QString UserFolder() const { return Home + QStringLiteral("/Library/Application Support/Brevane/Fodrina/"); }
+    QString IniFile() const { return UserFolder() + QStringLiteral("Fodrina.ini"); }
+    QString Path(const QString &Name) const { return Dir.path() + u'/' + Name; }
+
+    static void Write(const QString &FileName, const QByteArray &Bytes)
+    {
+        QFile File(FileName);
+        QVERIFY(File.open(QIODevice::WriteOnly));
+        File.write(Bytes);
+    }
+    static QByteArray Read(const QString &FileName)
+    {
+        QFile File(FileName);
+        return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+    }
+
+    QTemporaryDir Dir;
+    QString Home;
+    std::unique_ptr<TFodrinaForm> Form;
+};
+
+} // namespace Fodrina::Testing

@@ -1,0 +1,374 @@
+// The window at start and the Personal data page: start values, the key filter of the three edits,
+// the calculation and what it writes.
+
+#include "form_fixture.h"
+#include "ui/anchors.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+
+using namespace Fodrina;
+using namespace Fodrina::Testing;
+using namespace Qt::StringLiterals;
+
+class TestPersonalDataPage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstStart_showsDefaults();
+    void controls_haveDesignedNamesAndPlaces();
+    void resize_keepsAnchoredControlsInPlace();
+    void storedSettings_openProductTablesPage();
+    void keyFilter_data();
+    void keyFilter();
+    void returnInEdit_calculates();
+    void calculation_data();
+    void calculation();
+    void switchingToFemale_calculatesTwiceAndKeepsGender2();
+    void firstCalculation_writesOnlyChangedKeys();
+    void pastedLetters_countAsZero();
+    void russianResult_usesRussianWords();
+    void centring_truncatesTowardZero_data();
+    void centring_truncatesTowardZero();
+    void editsAndLists_carryTheirLabelsAsNames();
+    void close_withoutChanges_createsNoSettingsFile();
+};
+
+void TestPersonalDataPage::firstStart_showsDefaults()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    QCOMPARE(W.FodrinaPageControl->currentWidget(), W.PersonalDataTabSheet);
+    QCOMPARE(W.windowTitle(), QStringLiteral("Fodrina"));
+    QCOMPARE(W.AgeEdit->text(), QStringLiteral("40"));
+    QCOMPARE(W.HeightEdit->text(), QStringLiteral("170"));
+    QCOMPARE(W.WeightEdit->text(), QStringLiteral("70"));
+    QVERIFY(W.MaleRadioButton->isChecked());
+    QCOMPARE(W.ActivityComboBox->count(), 6);
+    QCOMPARE(W.ActivityComboBox->currentIndex(), 1);
+    QCOMPARE(W.LanguageComboBox->currentText(), QStringLiteral("English"));
+    QCOMPARE(W.YouNeedCaloriesPerDayText->text(), QStringLiteral("Please enter your personal data:"));
+    QCOMPARE(W.MaintainYourWeightEdit->text(), QStringLiteral("2000 kcalc (100 %)"));
+    QCOMPARE(W.Lose05kgPerWeekEdit->text(), QStringLiteral("1500 kcalc (75%)"));
+    QCOMPARE(W.Lose1kgPerWeekEdit->text(), QStringLiteral("1000 kcalc (50%)"));
+    QCOMPARE(W.TotalCaloriesEdit->text(), QStringLiteral("0"));
+    QCOMPARE(W.TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
+    QCOMPARE(W.TotalCaloriesProgressBar->value(), 0);
+    QCOMPARE(W.TotalCaloriesColorBox->Fill(), QColor(0, 128, 0));
+    QCOMPARE(W.OutputText->text(), QStringLiteral("Please select and add products"));
+    QCOMPARE(W.ProductKgEdit->text(), QStringLiteral("0"));
+    QCOMPARE(W.ProductGEdit->text(), QStringLiteral("0"));
+    QCOMPARE(W.QuantityEdit->text(), QStringLiteral("1"));
+    QVERIFY(W.AddNewProductPanel->isHidden());
+    QCOMPARE(W.AddNewProductPanel->palette().color(QPalette::Window), QColor(128, 128, 128));
+    QCOMPARE(W.AddNewProductGramsEdit->text(), QStringLiteral("100"));
+    QVERIFY(W.DebugText->isHidden());
+    QVERIFY(!W.KgKcalSwitch->isChecked());
+    QCOMPARE(W.ProductStringGrid->ColCount(), 6);
+    QCOMPARE(W.ProductStringGrid->ColWidths(0), 250);
+    QCOMPARE(W.ProductStringGrid->ColWidths(1), 0);
+    QCOMPARE(W.ProductStringGrid->ColWidths(5), 200);
+    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 1);
+    QCOMPARE(W.SelectedProductstListStringGrid->ColCount(), 5);
+    const int MealWidths[] = {250, 100, 100, 0, 100};
+    for (int Col = 0; Col < 5; ++Col)
+        QCOMPARE(W.SelectedProductstListStringGrid->ColWidths(Col), MealWidths[Col]);
+    QCOMPARE(W.FirstRunOfProgram, 1);
+    QCOMPARE(W.CaloriesPerDayToMaintainYourWeight, 2000.0);
+    // The shipped tables were copied, the English one loaded and its first product chosen.
+    QVERIFY(QFile::exists(F.UserFolder() + QStringLiteral("Fodrina_ru.txt")));
+    QCOMPARE(W.ProductStringGrid->RowCount(), 8);
+    QCOMPARE(W.CurrentProductText->text(), QStringLiteral("Apple"));
+    QVERIFY(!QFile::exists(F.IniFile()));
+}
+
+void TestPersonalDataPage::controls_haveDesignedNamesAndPlaces()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    QCOMPARE(W.objectName(), QStringLiteral("FodrinaForm"));
+    QCOMPARE(W.size(), QSize(679, 741));
+    QCOMPARE(W.FodrinaPageControl->count(), 3);
+    QCOMPARE(W.FodrinaPageControl->widget(0), W.PersonalDataTabSheet);
+    QCOMPARE(W.FodrinaPageControl->widget(1), W.ProductTablesTabSheet);
+    QCOMPARE(W.FodrinaPageControl->widget(2), W.AboutTabSheet);
+    const struct
+    {
+        const char *Name;
+        QRect Geometry;
+    } Designed[] = {
+        {"FodrinaPageControl", {0, 0, 679, 592}},  {"AgeEdit", {8, 88, 70, 23}},
+        {"HeightEdit", {120, 88, 70, 23}},         {"WeightEdit", {224, 88, 70, 23}},
+        {"CalculateBMRButton", {512, 80, 89, 33}}, {"ActivityComboBox", {8, 168, 497, 23}},
+        {"LanguageComboBox", {8, 240, 249, 23}},   {"DebugText", {11, 456, 617, 23}},
+        {"TotalCaloriesEdit", {16, 623, 89, 23}},  {"TotalCaloriesColorBox", {8, 613, 105, 41}},
+        {"OutputText", {152, 613, 512, 23}},       {"TotalCaloriesProgressBar", {8, 655, 657, 25}},
+        {"Lose1kgPerWeekEdit", {160, 687, 128, 23}}, {"Lose05kgPerWeekEdit", {344, 687, 128, 23}},
+        {"MaintainYourWeightEdit", {520, 687, 128, 23}}, {"AddNewProductPanel", {8, 184, 609, 137}},
+    };
+    for (const auto &Control : Designed) {
+        auto *Widget = W.findChild<QWidget *>(QString::fromLatin1(Control.Name));
+        QVERIFY2(Widget, Control.Name);
+        QCOMPARE(Widget->geometry(), Control.Geometry);
+    }
+    for (const char *Name : {"MenuItemEditProduct", "MenuItemDeleteSelectedProduct", "MenuItemAddNewProduct"})
+        QVERIFY(W.PopupMenuProductStringGrid->actions().contains(W.findChild<QAction *>(QString::fromLatin1(Name))));
+    QCOMPARE(W.PopupMenuProductStringGrid->actions().first()->objectName(), QStringLiteral("MenuItemEditProduct"));
+    QCOMPARE(W.PopupMenuSelectedProductstListStringGrid->actions().first()->objectName(),
+             QStringLiteral("MenuItemLoadSelectedProductsList"));
+    QCOMPARE(W.MainMenu->actions().first()->text(), QString(QChar(0xF8FF)));
+}
+
+void TestPersonalDataPage::resize_keepsAnchoredControlsInPlace()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    W.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&W));
+    const QRect Output = W.OutputText->geometry();
+    const QRect Edit = W.TotalCaloriesEdit->geometry();
+    const QRect Pages = W.FodrinaPageControl->geometry();
+    W.resize(W.width() + 100, W.height() + 50);
+    QTRY_COMPARE(W.FodrinaPageControl->geometry().size(), Pages.size() + QSize(100, 50));
+    QCOMPARE(W.TotalCaloriesEdit->geometry(), Edit.translated(0, 50));     // follows the bottom
+    QCOMPARE(W.OutputText->geometry().top(), Output.top() + 50);           // follows the bottom ...
+    QCOMPARE(W.OutputText->geometry().width(), Output.width() + 100);      // ... and stretches
+}
+
+void TestPersonalDataPage::storedSettings_openProductTablesPage()
+{
+    FormFixture F("[Calories]\nfirst_run_of_program=0\nlanguage=2\ngender=2\nage_in_years=33.5\n"
+                  "product_name_list_column_width=300\nactivity_type=4\n");
+    TFodrinaForm &W = F.Start();
+    QCOMPARE(W.FodrinaPageControl->currentWidget(), W.ProductTablesTabSheet);
+    QCOMPARE(W.LanguageComboBox->currentText(), QStringLiteral("Русский"));
+    QCOMPARE(W.Language, 2);
+    QVERIFY(W.FemaleRadioButton->isChecked());
+    QCOMPARE(W.AgeEdit->text(), QStringLiteral("33.5"));
+    QCOMPARE(W.ProductStringGrid->ColWidths(0), 300);
+    QCOMPARE(W.ActivityComboBox->currentIndex(), 4);
+    // Setting the controls from the file ran no calculation: the file is as it was.
+    QCOMPARE(W.YouNeedCaloriesPerDayText->text(), QStringLiteral("Пожалуйста, введите ваши личные данные:"));
+    QCOMPARE(F.Read(F.IniFile()), QByteArray("[Calories]\nfirst_run_of_program=0\nlanguage=2\ngender=2\n"
+                                             "age_in_years=33.5\nproduct_name_list_column_width=300\n"
+                                             "activity_type=4\n"));
+}
+
+void TestPersonalDataPage::keyFilter_data()
+{
+    QTest::addColumn<QString>("Before");
+    QTest::addColumn<int>("Key");
+    QTest::addColumn<int>("Modifiers");
+    QTest::addColumn<QString>("After");
+    const int None = Qt::NoModifier;
+    QTest::newRow("digit") << "4" << int(Qt::Key_5) << None << "45";
+    QTest::newRow("keypad digit") << "4" << int(Qt::Key_7) << int(Qt::KeypadModifier) << "47";
+    QTest::newRow("fifth digit") << "1234" << int(Qt::Key_5) << None << "12345";
+    QTest::newRow("sixth digit refused") << "12345" << int(Qt::Key_6) << None << "12345";
+    QTest::newRow("point refused") << "4" << int(Qt::Key_Period) << None << "4";
+    QTest::newRow("comma refused") << "4" << int(Qt::Key_Comma) << None << "4";
+    QTest::newRow("minus refused") << "4" << int(Qt::Key_Minus) << None << "4";
+    QTest::newRow("letter refused") << "4" << int(Qt::Key_A) << None << "4";
+    QTest::newRow("blank refused") << "4" << int(Qt::Key_Space) << None << "4";
+    QTest::newRow("backspace when full") << "12345" << int(Qt::Key_Backspace) << None << "1234";
+    QTest::newRow("home then delete when full") << "12345" << int(Qt::Key_Home) << None << "12345";
+}
+
+void TestPersonalDataPage::keyFilter()
+{
+    QFETCH(QString, Before);
+    QFETCH(int, Key);
+    QFETCH(int, Modifiers);
+    QFETCH(QString, After);
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    for (QLineEdit *Edit : {W.AgeEdit, W.HeightEdit, W.WeightEdit}) {
+        Edit->setText(Before);
+        QTest::keyClick(Edit, Qt::Key(Key), Qt::KeyboardModifiers(Modifiers));
+        QCOMPARE(Edit->text(), After);
+    }
+}
+
+void TestPersonalDataPage::returnInEdit_calculates()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    W.WeightEdit->setText(QStringLiteral("60"));
+    QTest::keyClick(W.WeightEdit, Qt::Key_Return);
+    // male, 60 kg, 170 cm, 40 years: (1062.5 + 600 - 200 + 5) * 1.2 = 1761
+    QCOMPARE(W.CaloriesPerDayToMaintainYourWeight, 1761.0);
+    QCOMPARE(W.FirstRunOfProgram, 0);
+}
+
+void TestPersonalDataPage::calculation_data()
+{
+    QTest::addColumn<bool>("Male");
+    QTest::addColumn<QString>("Weight");
+    QTest::addColumn<QString>("Height");
+    QTest::addColumn<QString>("Age");
+    QTest::addColumn<int>("Activity");
+    QTest::addColumn<QStringList>("Targets");
+    QTest::newRow("male sedentary") << true << "70" << "170" << "40" << 1
+                                    << QStringList{u"1881 kcalc (100 %)"_s, u"1381 kcalc (73%)"_s, u"881 kcalc (47%)"_s};
+    QTest::newRow("male basal") << true << "70" << "170" << "40" << 0
+                                << QStringList{u"1568 kcalc (100 %)"_s, u"1068 kcalc (68%)"_s, u"568 kcalc (36%)"_s};
+    QTest::newRow("female moderate") << false << "60" << "165" << "30" << 3
+                                     << QStringList{u"2046 kcalc (100 %)"_s, u"1546 kcalc (76%)"_s, u"1046 kcalc (51%)"_s};
+    QTest::newRow("half rounds to even") << true << "70" << "174" << "40" << 0
+                                         << QStringList{u"1592 kcalc (100 %)"_s, u"1092 kcalc (69%)"_s, u"592 kcalc (37%)"_s};
+    QTest::newRow("negative shown as it comes") << false << "0" << "0" << "0" << 0
+                                                << QStringList{u"-161 kcalc (100 %)"_s, u"-661 kcalc (411%)"_s,
+                                                               u"-1161 kcalc (721%)"_s};
+    QTest::newRow("zero target") << true << "0" << "0" << "1" << 0
+                                 << QStringList{u"0 kcalc (100 %)"_s, u"-500 kcalc (0%)"_s, u"-1000 kcalc (0%)"_s};
+}
+
+void TestPersonalDataPage::calculation()
+{
+    QFETCH(bool, Male);
+    QFETCH(QString, Weight);
+    QFETCH(QString, Height);
+    QFETCH(QString, Age);
+    QFETCH(int, Activity);
+    QFETCH(QStringList, Targets);
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    W.WeightEdit->setText(Weight);
+    W.HeightEdit->setText(Height);
+    W.AgeEdit->setText(Age);
+    (Male ? W.MaleRadioButton : W.FemaleRadioButton)->setChecked(true);
+    W.ActivityComboBox->setCurrentIndex(Activity); // a change of activity calculates by itself
+    W.CalculateBMRButton->click();
+    QCOMPARE(W.MaintainYourWeightEdit->text(), Targets[0]);
+    QCOMPARE(W.Lose05kgPerWeekEdit->text(), Targets[1]);
+    QCOMPARE(W.Lose1kgPerWeekEdit->text(), Targets[2]);
+    const QString Target = Targets[0].section(u' ', 0, 0);
+    QCOMPARE(W.YouNeedCaloriesPerDayText->text(),
+             QStringLiteral("You need ") + Target +
+                 QStringLiteral(" kilocalories per day to maintain your weight\n(calculated by Mifflin - St Jeor equation)"));
+    // The per-day column follows the new target; a zero target makes everything unlimited.
+    const QString PerDay = W.ProductStringGrid->Cells(5, 1);
+    QVERIFY(!PerDay.isEmpty());
+    if (Target == QStringLiteral("0"))
+        QCOMPARE(PerDay, QStringLiteral("unlimited"));
+    for (QLineEdit *Edit : {W.MaintainYourWeightEdit, W.Lose05kgPerWeekEdit, W.Lose1kgPerWeekEdit, W.OutputText})
+        QVERIFY(!Edit->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive) &&
+                !Edit->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+}
+
+void TestPersonalDataPage::switchingToFemale_calculatesTwiceAndKeepsGender2()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    QSignalSpy Unchecked(W.MaleRadioButton, &QRadioButton::toggled);
+    QSignalSpy Checked(W.FemaleRadioButton, &QRadioButton::toggled);
+    QTest::mouseClick(W.FemaleRadioButton, Qt::LeftButton);
+    QCOMPARE(Unchecked.count(), 1);
+    QCOMPARE(Checked.count(), 1);
+    QCOMPARE(W.Gender, 2);
+    QCOMPARE(W.CaloriesPerDayToMaintainYourWeight, 1682.0); // 1401.5 * 1.2 = 1681.8
+    QVERIFY(F.Read(F.IniFile()).contains("gender=2\n"));
+}
+
+void TestPersonalDataPage::firstCalculation_writesOnlyChangedKeys()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    W.CalculateBMRButton->click();
+    QCOMPARE(F.Read(F.IniFile()),
+             QByteArray("[Calories]\nfirst_run_of_program=0\ncalories_per_day_to_maintain_your_weight=1881\n"));
+    // The next start opens on the Product tables page.
+    F.Form.reset();
+    TFodrinaForm &Again = F.Start();
+    QCOMPARE(Again.FodrinaPageControl->currentWidget(), Again.ProductTablesTabSheet);
+    QCOMPARE(Again.MaintainYourWeightEdit->text(), QStringLiteral("1881 kcalc (100 %)"));
+}
+
+void TestPersonalDataPage::pastedLetters_countAsZero()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    W.AgeEdit->setText(QStringLiteral("abc"));
+    W.ActivityComboBox->setCurrentIndex(0);
+    QCOMPARE(W.CaloriesPerDayToMaintainYourWeight, 1768.0); // 1767.5 to even
+    QCOMPARE(W.AgeEdit->text(), QStringLiteral("abc"));
+    QVERIFY(F.Read(F.IniFile()).contains("age_in_years=0\n"));
+}
+
+void TestPersonalDataPage::russianResult_usesRussianWords()
+{
+    FormFixture F("[Calories]\nlanguage=2\n");
+    TFodrinaForm &W = F.Start();
+    W.CalculateBMRButton->click();
+    QCOMPARE(W.YouNeedCaloriesPerDayText->text(),
+             QStringLiteral("Тебе нужно 1881 килокалорий в день для подержания нынешнего веса\n"
+                            "(посчитано по формуле Mifflin - St Jeor)"));
+    QCOMPARE(W.MaintainYourWeightEdit->text(), QStringLiteral("1881 ккал (100 %)"));
+    QCOMPARE(W.Lose05kgPerWeekEdit->text(), QStringLiteral("1381 ккал (73%)"));
+    QCOMPARE(W.Lose1kgPerWeekEdit->text(), QStringLiteral("881 ккал (47%)"));
+}
+
+void TestPersonalDataPage::centring_truncatesTowardZero_data()
+{
+    QTest::addColumn<int>("Screen");
+    QTest::addColumn<int>("Window");
+    QTest::addColumn<int>("Left");
+    QTest::newRow("window wider than screen") << 600 << 679 << -39;
+    QTest::newRow("odd difference") << 1280 << 679 << 300;
+    QTest::newRow("equal") << 679 << 679 << 0;
+}
+
+void TestPersonalDataPage::centring_truncatesTowardZero()
+{
+    QFETCH(int, Screen);
+    QFETCH(int, Window);
+    QFETCH(int, Left);
+    QCOMPARE(CentredLeft(Screen, Window), Left);
+}
+
+void TestPersonalDataPage::editsAndLists_carryTheirLabelsAsNames()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    const struct
+    {
+        QWidget *Control;
+        QString Name;
+    } Expected[] = {
+        {W.AgeEdit, QStringLiteral("Age (years)")},       {W.HeightEdit, QStringLiteral("Height (cm)")},
+        {W.WeightEdit, QStringLiteral("Weight (kg)")},    {W.SearchEdit, QStringLiteral("Quick search")},
+        {W.CalculateBMRButton, QStringLiteral("Calculate")}, {W.ProductGEdit, QStringLiteral("grams")},
+        {W.ProductStringGrid, QStringLiteral("Product table")},
+        {W.SelectedProductstListStringGrid, QStringLiteral("Selected products")},
+        {W.OutputText, QStringLiteral("Weekly forecast")},
+    };
+    for (const auto &E : Expected) {
+        QAccessibleInterface *Access = QAccessible::queryAccessibleInterface(E.Control);
+        QVERIFY(Access);
+        QCOMPARE(Access->text(QAccessible::Name), E.Name);
+    }
+    // A drop-down list names its current item (as Qt does on Linux) and is labelled by its label.
+    for (const auto &[List, Label] : {std::pair{W.ActivityComboBox, W.ActivityLabel}, std::pair{W.LanguageComboBox, W.LanguageLabel}}) {
+        const auto Labels = QAccessible::queryAccessibleInterface(List)->relations(QAccessible::Label);
+        QVERIFY(!Labels.isEmpty());
+        QCOMPARE(Labels.first().first->object(), Label);
+    }
+    // The names follow a switch of language.
+    W.LanguageComboBox->setCurrentIndex(2);
+    QCOMPARE(QAccessible::queryAccessibleInterface(W.AgeEdit)->text(QAccessible::Name), QStringLiteral("Amžius (metais)"));
+}
+
+void TestPersonalDataPage::close_withoutChanges_createsNoSettingsFile()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    const QByteArray Table = F.Read(F.UserFolder() + QStringLiteral("Fodrina_en.txt"));
+    W.show();
+    QVERIFY(W.close());
+    QVERIFY(!QFile::exists(F.IniFile()));
+    QCOMPARE(F.Read(F.UserFolder() + QStringLiteral("Fodrina_en.txt")), Table);
+}
+
+QTEST_MAIN(TestPersonalDataPage)
+#include "test_personal_data_page.moc"
