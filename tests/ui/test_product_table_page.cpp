@@ -1,0 +1,396 @@
+// The Product tables page: loading per language, the per-day column, the view, the grid's key
+// filter, the quick search with Find next and Find previous, and writing a changed table back.
+
+#include "form_fixture.h"
+#include "ui/key_codes.h"
+
+#include <QDir>
+
+using namespace Fodrina;
+using namespace Fodrina::Testing;
+using namespace Qt::StringLiterals;
+
+class TestProductTablePage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loadedTable_isSortedWithPerDayColumn();
+    void fullDetails_showsNutrientColumns();
+    void currentRow_isYellowInEveryColumnButNeverTheTitle();
+    void quickSearch_data();
+    void quickSearch();
+    void quickSearch_emptyTextOrTable_doesNothing();
+    void leavingSearch_namesRowAndResetsPortion();
+    void returnInSearch_movesToGrams();
+    void findNextAndPrevious_wrapAtBothEnds();
+    void find_withoutMatch_keepsRowButGetsReady();
+    void gridKeyFilter_data();
+    void gridKeyFilter();
+    void arrowKeys_moveOnlyInNameColumn();
+    void languageSwitch_writesOldTableAndLoadsNew();
+    void missingTable_isReportedInDebugText();
+    void tableThatIsAFolder_startsWithMessage();
+    void unwritableTable_keepsLanguageAndChanges();
+    void unwritableTableAtClose_asksBeforeDroppingChanges();
+    void languageOutOfRange_keepsTextsAndStarts();
+
+private:
+    static void AddProduct(TFodrinaForm &W, const QString &Name, const QString &Kcal)
+    {
+        W.AddNewProductNameEdit->setText(Name);
+        W.AddNewProductkcalEdit->setText(Kcal);
+        W.AddNewProductGramsEdit->setText(QStringLiteral("100"));
+        W.AddNewProductButtonClick();
+    }
+};
+
+void TestProductTablePage::loadedTable_isSortedWithPerDayColumn()
+{
+    FormFixture F;
+    F.Write(F.Path(u"program/Resources/Fodrina_en.txt"_s), "Milk;64;3.2;3.6;4.8;\napple;52;0.3;0.2;14;\n");
+    TFodrinaForm &W = F.Start();
+    QCOMPARE(W.ProductStringGrid->RowCount(), 3);
+    QCOMPARE(W.ProductStringGrid->Cells(0, 1), u"apple"_s);
+    QCOMPARE(W.ProductStringGrid->Cells(0, 2), u"Milk"_s);
+    QCOMPARE(W.ProductSearchList, (QStringList{QString(), u"apple"_s, u"milk"_s}));
+    QCOMPARE(W.ProductStringGrid->Cells(5, 1), u"3 kg 846 g"_s);
+    QCOMPARE(W.ProductStringGrid->Cells(5, 0), u"You can eat per day"_s);
+    QCOMPARE(W.ProductStringGrid->Row(), 1);
+    QCOMPARE(W.CurrentProductText->text(), u"apple"_s);
+}
+
+void TestProductTablePage::fullDetails_showsNutrientColumns()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    W.KgKcalSwitch->setChecked(true);
+    for (int Col = 1; Col <= 4; ++Col)
+        QCOMPARE(W.ProductStringGrid->ColWidths(Col), 100);
+    QCOMPARE(W.ProductStringGrid->ColWidths(5), 200);
+    W.KgKcalSwitch->setChecked(false);
+    for (int Col = 1; Col <= 4; ++Col)
+        QCOMPARE(W.ProductStringGrid->ColWidths(Col), 0);
+    QCOMPARE(W.ProductStringGrid->ColWidths(0), 250);
+}
+
+void TestProductTablePage::currentRow_isYellowInEveryColumnButNeverTheTitle()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    W.ProductStringGrid->SetRow(3);
+    for (int Col = 0; Col < 6; ++Col) {
+        QCOMPARE(W.ProductStringGridPrepareCanvas(Col, 3), QColor(255, 255, 0));
+        QVERIFY(!W.ProductStringGridPrepareCanvas(Col, 0).isValid());
+        QVERIFY(!W.ProductStringGridPrepareCanvas(Col, 2).isValid());
+    }
+}
+
+void TestProductTablePage::quickSearch_data()
+{
+    QTest::addColumn<QByteArray>("Settings");
+    QTest::addColumn<QString>("Typed");
+    QTest::addColumn<QString>("Found");
+    QTest::newRow("Latin capitals") << QByteArray() << u"MIL"_s << u"Buttermilk"_s;
+    QTest::newRow("inside a name") << QByteArray() << u"ese"_s << u"Cheese"_s;
+    QTest::newRow("Cyrillic, other case") << QByteArray("[Calories]\nlanguage=2\n") << u"молоко"_s << u"Молоко"_s;
+    QTest::newRow("Cyrillic capitals") << QByteArray("[Calories]\nlanguage=2\n") << u"ХЛЕБ"_s << u"Хлеб"_s;
+    QTest::newRow("Lithuanian capitals") << QByteArray("[Calories]\nlanguage=3\n") << u"ŽUVIS"_s << u"Žuvis"_s;
+}
+
+void TestProductTablePage::quickSearch()
+{
+    QFETCH(QByteArray, Settings);
+    QFETCH(QString, Typed);
+    QFETCH(QString, Found);
+    FormFixture F(Settings);
+    TFodrinaForm &W = F.Start();
+    W.ProductStringGrid->SetRow(W.ProductStringGrid->RowCount() - 1);
+    W.SearchEdit->setFocus();
+    for (const QChar C : Typed) // typed one letter after the other (QTest types ASCII only)
+        W.SearchEdit->insert(C);
+    QCOMPARE(W.ProductStringGrid->Cells(0, W.ProductStringGrid->Row()), Found);
+    QVERIFY(W.SearchMatchPosition > 0);
+    // While searching, moving through the table leaves the chosen product's box alone.
+    QCOMPARE(W.CurrentProductText->text(), QString());
+}
+
+void TestProductTablePage::quickSearch_emptyTextOrTable_doesNothing()
+{
+    {
+        FormFixture F;
+        TFodrinaForm &W = F.Start();
+        W.ProductStringGrid->SetRow(4);
+        W.SearchEdit->setText(u"sug"_s);
+        QCOMPARE(W.ProductStringGrid->Row(), 6);
+        W.SearchEdit->clear(); // the row and the emptied name stay as the search left them
+        QCOMPARE(W.ProductStringGrid->Row(), 6);
+        QCOMPARE(W.CurrentProductText->text(), QString());
+    }
+    {
+        FormFixture F({}, false);
+        TFodrinaForm &W = F.Start();
+        W.SearchEdit->setText(u"a"_s);
+        W.FindNextButton->click();
+        W.FindPreviousButton->click();
+        QCOMPARE(W.ProductStringGrid->Row(), -1);
+        QCOMPARE(W.ProductGEdit->text(), u"0"_s);
+    }
+}
+
+void TestProductTablePage::leavingSearch_namesRowAndResetsPortion()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    W.show();
+    QVERIFY(QTest::qWaitForWindowActive(&W));
+    W.FodrinaPageControl->setCurrentWidget(W.ProductTablesTabSheet);
+    W.SearchEdit->setFocus();
+    QTest::keyClicks(W.SearchEdit, u"che"_s);
+    W.ProductGEdit->setText(u"77"_s);
+    W.AddProductButton->setFocus(); // leave the box
+    QCOMPARE(W.CurrentProductText->text(), u"Cheese"_s);
+    QCOMPARE(W.ProductGEdit->text(), u"0"_s);
+    QVERIFY(W.ProductStringGrid->IsSelectCellAttached());
+}
+
+void TestProductTablePage::returnInSearch_movesToGrams()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    W.show();
+    QVERIFY(QTest::qWaitForWindowActive(&W));
+    W.FodrinaPageControl->setCurrentWidget(W.ProductTablesTabSheet);
+    W.SearchEdit->setFocus();
+    QTest::keyClicks(W.SearchEdit, u"suG"_s);
+    QTest::keyClick(W.SearchEdit, Qt::Key_Return);
+    QCOMPARE(W.CurrentProductText->text(), u"Sugar"_s);
+    QCOMPARE(QApplication::focusWidget(), W.ProductGEdit);
+    QCOMPARE(W.QuantityEdit->text(), u"1"_s);
+}
+
+void TestProductTablePage::findNextAndPrevious_wrapAtBothEnds()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    W.SearchEdit->setText(u"mil"_s); // Buttermilk, row 3
+    QCOMPARE(W.ProductStringGrid->Row(), 3);
+    W.FindNextButton->click();
+    QCOMPARE(W.ProductStringGrid->Row(), 5); // Milk
+    QCOMPARE(W.SearchWrapCount, 0);
+    W.FindNextButton->click();
+    QCOMPARE(W.ProductStringGrid->Row(), 3); // past the end, on from row 1
+    QCOMPARE(W.SearchWrapCount, 1);
+    QCOMPARE(W.CurrentProductText->text(), u"Buttermilk"_s);
+    W.FindPreviousButton->click();
+    QCOMPARE(W.ProductStringGrid->Row(), 5); // past row 1, on from the last row
+    QCOMPARE(W.SearchWrapCount, 1);
+    // The last row current: Find next starts over at row 1 at once.
+    W.SearchEdit->setText(u"water"_s);
+    QCOMPARE(W.ProductStringGrid->Row(), 7);
+    W.FindNextButton->click();
+    QCOMPARE(W.ProductStringGrid->Row(), 7); // the only match stays current
+    QCOMPARE(W.SearchWrapCount, 1);
+}
+
+void TestProductTablePage::find_withoutMatch_keepsRowButGetsReady()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    W.show();
+    QVERIFY(QTest::qWaitForWindowActive(&W));
+    W.FodrinaPageControl->setCurrentWidget(W.ProductTablesTabSheet);
+    W.ProductStringGrid->SetRow(2);
+    W.SearchEdit->setText(u"zzz"_s);
+    QCOMPARE(W.ProductStringGrid->Row(), 2);
+    QCOMPARE(W.SearchMatchPosition, 0);
+    W.ProductGEdit->setText(u"5"_s);
+    W.FindNextButton->click();
+    QCOMPARE(W.ProductStringGrid->Row(), 2);
+    QCOMPARE(W.SearchWrapCount, 2);
+    QCOMPARE(W.CurrentProductText->text(), u"Bread, rye"_s);
+    QCOMPARE(W.ProductGEdit->text(), u"0"_s);
+    QCOMPARE(QApplication::focusWidget(), W.ProductGEdit);
+}
+
+void TestProductTablePage::gridKeyFilter_data()
+{
+    QTest::addColumn<int>("Column");
+    QTest::addColumn<QString>("CellText");
+    QTest::addColumn<int>("Key");
+    QTest::addColumn<bool>("Passes");
+    const QString Long = QString(65, u'1');
+    QTest::newRow("digit") << 1 << u"12"_s << VK::Digit0 + 5 << true;
+    QTest::newRow("keypad digit") << 2 << u"12"_s << VK::Numpad0 + 5 << true;
+    QTest::newRow("first point") << 1 << u"12"_s << VK::Period << true;
+    QTest::newRow("second point") << 1 << u"12.5"_s << VK::Period << false;
+    QTest::newRow("comma") << 1 << u"12"_s << VK::Comma << false;
+    QTest::newRow("letter") << 3 << u"12"_s << VK::LetterA << false;
+    QTest::newRow("up in a number column") << 4 << u"12"_s << VK::Up << false;
+    QTest::newRow("page down in the per-day column") << 5 << u"1 kg"_s << VK::PageDown << false;
+    QTest::newRow("65 characters: digit") << 1 << Long << VK::Digit0 << false;
+    QTest::newRow("65 characters: backspace") << 1 << Long << VK::Backspace << true;
+    QTest::newRow("65 characters: tab") << 1 << Long << VK::Tab << true;
+    QTest::newRow("64 characters: digit") << 1 << Long.left(64) << VK::Digit0 << true;
+    QTest::newRow("name: letter") << 0 << u"Milk"_s << VK::LetterA << true;
+    QTest::newRow("name: down") << 0 << u"Milk"_s << VK::Down << true;
+    QTest::newRow("name: semicolon") << 0 << u"Milk"_s << VK::Semicolon << false;
+}
+
+void TestProductTablePage::gridKeyFilter()
+{
+    QFETCH(int, Column);
+    QFETCH(QString, CellText);
+    QFETCH(int, Key);
+    QFETCH(bool, Passes);
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    W.KgKcalSwitch->setChecked(true);
+    W.ProductStringGrid->setCurrentIndex(W.ProductStringGrid->model()->index(1, Column));
+    W.ProductStringGrid->SetCells(Column, 2, CellText);
+    int Code = Key;
+    W.ProductStringGridKeyDown(Code);
+    QCOMPARE(Code != 0, Passes);
+}
+
+void TestProductTablePage::arrowKeys_moveOnlyInNameColumn()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    W.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&W));
+    W.FodrinaPageControl->setCurrentWidget(W.ProductTablesTabSheet);
+    W.ProductStringGrid->setFocus();
+    W.ProductStringGrid->setCurrentIndex(W.ProductStringGrid->model()->index(1, 0));
+    QTest::keyClick(W.ProductStringGrid, Qt::Key_Down);
+    QCOMPARE(W.ProductStringGrid->Row(), 3);
+    QCOMPARE(W.CurrentProductText->text(), u"Buttermilk"_s);
+    W.ProductStringGrid->setCurrentIndex(W.ProductStringGrid->model()->index(2, 5));
+    QTest::keyClick(W.ProductStringGrid, Qt::Key_Down);
+    QCOMPARE(W.ProductStringGrid->Row(), 3);
+    // Typing a letter does not jump to a row either.
+    W.ProductStringGrid->setCurrentIndex(W.ProductStringGrid->model()->index(2, 0));
+    QTest::keyClick(W.ProductStringGrid, Qt::Key_W);
+    QCOMPARE(W.ProductStringGrid->Row(), 3);
+}
+
+void TestProductTablePage::languageSwitch_writesOldTableAndLoadsNew()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    const QString English = F.UserFolder() + u"Fodrina_en.txt"_s;
+    const QString Russian = F.UserFolder() + u"Fodrina_ru.txt"_s;
+    const QByteArray RussianBefore = F.Read(Russian);
+    AddProduct(W, u"Banana"_s, u"89"_s);
+    QVERIFY(W.EnglishProductTableChanged);
+    QCOMPARE(W.ProductStringGrid->Cells(0, W.ProductStringGrid->RowCount() - 1), u"Banana"_s);
+
+    W.LanguageComboBox->setCurrentIndex(1);
+    QCOMPARE(W.Language, 2);
+    QVERIFY(!W.EnglishProductTableChanged);
+    QCOMPARE(F.Read(English), QByteArray("Apple;52;0.26;0.17;13.81;\nBanana;89;;;;\nBread, rye;259;8.5;3.3;48.3;\n"
+                                         "Buttermilk;40;3.31;0.88;4.79;\nCheese;403;24.9;33.14;1.28;\n"
+                                         "Milk;64;3.2;3.6;4.8;\nSugar;400;0;0;99.98;\nWater;0;0;0;0;\n"));
+    QCOMPARE(F.Read(Russian), RussianBefore);
+    QCOMPARE(W.FodrinaPageControl->tabText(0), u"Личные данные"_s);
+    QCOMPARE(W.windowTitle(), u"Fodrina"_s);
+    QCOMPARE(W.ActivityComboBox->currentIndex(), 1);
+    QCOMPARE(W.ActivityComboBox->itemText(4), u"Очень активный – физические упражнения 6-7 раз в неделю "_s);
+    QCOMPARE(W.ProductStringGrid->RowCount(), 3);
+    QCOMPARE(W.CurrentProductText->text(), u"Молоко"_s);
+    QCOMPARE(W.ProductStringGrid->Cells(5, 1), u"3 кг 125 г"_s);
+    QCOMPARE(W.ProductStringGrid->Cells(1, 0), u"kcal/100 g"_s);
+    QCOMPARE(W.SelectedProductstListStringGrid->Cells(2, 0), u"ккал/100 г"_s);
+    QCOMPARE(W.MaintainYourWeightEdit->text(), u"2000 kcalc (100 %)"_s); // until the next calculation
+    QCOMPARE(W.AboutMemo->toPlainText().section(u'\n', 0, 0), u"Fodrina в. 2.0"_s);
+
+    W.LanguageComboBox->setCurrentIndex(0);
+    QCOMPARE(W.ProductStringGrid->RowCount(), 9);
+    QCOMPARE(W.ProductStringGrid->Cells(0, 2), u"Banana"_s);
+    QCOMPARE(W.CurrentProductText->text(), u"Apple"_s);
+}
+
+void TestProductTablePage::missingTable_isReportedInDebugText()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    QFile::remove(F.UserFolder() + u"Fodrina_ru.txt"_s);
+    W.LanguageComboBox->setCurrentIndex(1);
+    QVERIFY(!W.DebugText->isHidden());
+    QCOMPARE(W.DebugText->text(),
+             u"Error: Unable to find product list file file\n"_s + F.UserFolder() + u"Fodrina_ru.txt"_s);
+    QCOMPARE(W.ProductStringGrid->RowCount(), 1);
+    QCOMPARE(W.ProductSearchList, QStringList{QString()});
+    QCOMPARE(W.CurrentProductText->text(), QString());
+    QCOMPARE(W.FodrinaPageControl->tabText(1), u"Таблицы продуктов"_s);
+    // The line stays after a later successful load.
+    W.LanguageComboBox->setCurrentIndex(0);
+    QVERIFY(!W.DebugText->isHidden());
+}
+
+void TestProductTablePage::tableThatIsAFolder_startsWithMessage()
+{
+    FormFixture F;
+    QDir().mkpath(F.UserFolder() + u"Fodrina_en.txt"_s);
+    TFodrinaForm &W = F.Start();
+    const auto Shown = Dialogs::TakeShown();
+    QCOMPARE(Shown.size(), 1);
+    QCOMPARE(Shown[0].Kind, Dialogs::DialogKind::Error);
+    QVERIFY(Shown[0].Text.contains(F.UserFolder() + u"Fodrina_en.txt"_s));
+    QCOMPARE(W.ProductStringGrid->RowCount(), 1);
+    QCOMPARE(W.FodrinaPageControl->tabText(0), u"Personal data"_s); // the rest of the start went on
+}
+
+void TestProductTablePage::unwritableTable_keepsLanguageAndChanges()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    const QString English = F.UserFolder() + u"Fodrina_en.txt"_s;
+    AddProduct(W, u"Banana"_s, u"89"_s);
+    QVERIFY(QFile::remove(English));
+    QVERIFY(QDir().mkdir(English)); // writing the table now fails
+    W.LanguageComboBox->setCurrentIndex(1);
+    const auto Shown = Dialogs::TakeShown();
+    QCOMPARE(Shown.size(), 1);
+    QVERIFY(Shown[0].Text.contains(English));
+    QCOMPARE(W.Language, 1);
+    QCOMPARE(W.LanguageComboBox->currentIndex(), 0);
+    QVERIFY(W.EnglishProductTableChanged);
+    QCOMPARE(W.ProductStringGrid->Cells(0, W.ProductStringGrid->RowCount() - 1), u"Banana"_s);
+}
+
+void TestProductTablePage::unwritableTableAtClose_asksBeforeDroppingChanges()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    const QString English = F.UserFolder() + u"Fodrina_en.txt"_s;
+    AddProduct(W, u"Banana"_s, u"89"_s);
+    QVERIFY(QFile::remove(English));
+    QVERIFY(QDir().mkdir(English));
+    W.show();
+    Dialogs::QueueAnswer(QMessageBox::No);
+    QVERIFY(!W.close());
+    QVERIFY(W.isVisible());
+    QVERIFY(W.EnglishProductTableChanged);
+    const auto Shown = Dialogs::TakeShown();
+    QCOMPARE(Shown.size(), 1);
+    QCOMPARE(Shown[0].Kind, Dialogs::DialogKind::Question);
+    QVERIFY(Shown[0].Text.contains(English));
+    Dialogs::QueueAnswer(QMessageBox::Yes);
+    QVERIFY(W.close());
+}
+
+void TestProductTablePage::languageOutOfRange_keepsTextsAndStarts()
+{
+    FormFixture F("[Calories]\nlanguage=7\n");
+    TFodrinaForm &W = F.Start();
+    QCOMPARE(W.LanguageComboBox->currentIndex(), -1);
+    QCOMPARE(W.ProductStringGrid->RowCount(), 1);
+    QVERIFY(!W.DebugText->isHidden());
+    QCOMPARE(W.FodrinaPageControl->tabText(0), u"Personal data"_s); // the stored layout's caption
+    W.CalculateBMRButton->click();
+    QCOMPARE(W.CaloriesPerDayToMaintainYourWeight, 1881.0);
+}
+
+QTEST_MAIN(TestProductTablePage)
+#include "test_product_table_page.moc"
