@@ -29,9 +29,11 @@ const QColor StartGreen(0, 128, 0);
 const QColor PanelGrey(128, 128, 128);
 } // namespace
 
-TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent) : QMainWindow(Parent)
+TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
+    : QMainWindow(Parent), ExecutablePath(ExecutablePath)
 {
     setupUi(this);
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("fodrina"), QIcon(QStringLiteral(":/icons/fodrina.png"))));
     setObjectName(QStringLiteral("FodrinaForm"));
 #ifndef Q_OS_MACOS
     // The controls stand at fixed places sized for Helvetica's metrics; a metric-compatible face
@@ -52,7 +54,6 @@ TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent) : QMa
     PopupMenuSelectedProductstListStringGrid->addActions(
         {MenuItemLoadSelectedProductsList, MenuItemSaveSelectedProductsList});
 
-    Storage = PrepareStorage(UserHomeFolder(), ExecutablePath);
     SetAnchors();
     WireEvents();
     FormCreate();
@@ -204,12 +205,15 @@ void TFodrinaForm::FormCreate()
     ProductGEdit->setText(QStringLiteral("0"));
     QuantityEdit->setText(QStringLiteral("1"));
     ProductKg = ProductG = 0;
-    // 14. The storage locations were worked out, and missing tables copied, before the window was
-    // wired; nothing here reads them earlier.
+    // 14.
+    Storage = PrepareStorage(UserHomeFolder(), ExecutablePath);
     // 15.
     const Settings Stored = ReadSettings(Storage.IniFileName);
     FirstRunOfProgram = Stored.FirstRunOfProgram;
     ProductNameListColumnWidth = Stored.ProductNameListColumnWidth;
+    // A width that would hide the names or push everything else out of sight reads as the default.
+    if (ProductNameListColumnWidth < 10 || ProductNameListColumnWidth > 5000)
+        ProductNameListColumnWidth = Settings{}.ProductNameListColumnWidth;
     Language = Stored.Language;
     AgeInYears = Stored.AgeInYears;
     Gender = Stored.Gender;

@@ -155,6 +155,7 @@ private:
     void FindAndChoose(SearchResult (*Finder)(const QStringList &, const QString &, int));
     void AddNewProductPanelMouse(QEvent *Event);
 
+    const QString ExecutablePath;
     bool Closing = false;
 };
 

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void controls_haveDesignedNamesAndPlaces();
     void resize_keepsAnchoredControlsInPlace();
     void storedSettings_openProductTablesPage();
+    void unusableColumnWidth_readsAsDefault_data();
+    void unusableColumnWidth_readsAsDefault();
     void keyFilter_data();
     void keyFilter();
     void returnInEdit_calculates();
@@ -153,6 +155,25 @@ void TestPersonalDataPage::storedSettings_openProductTablesPage()
     QCOMPARE(F.Read(F.IniFile()), QByteArray("[Calories]\nfirst_run_of_program=0\nlanguage=2\ngender=2\n"
                                              "age_in_years=33.5\nproduct_name_list_column_width=300\n"
                                              "activity_type=4\n"));
+}
+
+void TestPersonalDataPage::unusableColumnWidth_readsAsDefault_data()
+{
+    QTest::addColumn<QByteArray>("Width");
+    QTest::addColumn<int>("Shown");
+    QTest::newRow("zero would hide the names") << QByteArray("0") << 250;
+    QTest::newRow("negative") << QByteArray("-40") << 250;
+    QTest::newRow("wider than any screen") << QByteArray("99999") << 250;
+    QTest::newRow("narrow but usable") << QByteArray("80") << 80;
+}
+
+void TestPersonalDataPage::unusableColumnWidth_readsAsDefault()
+{
+    QFETCH(QByteArray, Width);
+    QFETCH(int, Shown);
+    FormFixture F("[Calories]\nproduct_name_list_column_width=" + Width + "\n");
+    TFodrinaForm &W = F.Start();
+    QCOMPARE(W.ProductStringGrid->ColWidths(0), Shown);
 }
 
 void TestPersonalDataPage::keyFilter_data()
