@@ -418,8 +418,8 @@ void TFodrinaForm::ApplyLanguage()
         CurrentProductText->setAccessibleName(T->ChosenProductName);
         OutputText->setAccessibleName(T->ForecastName);
         AboutMemo->setAccessibleName(T->AboutTabSheet);
-        FitCaptions();
     }
+    FitCaptions();
     // 8.
     ProgramVersion = QString::fromLatin1(BuildInfo::ProgramVersion);
     // 9.

@@ -1,0 +1,163 @@
+#include "storage/meal_list_file.h"
+
+#include "storage_test_helpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Fodrina;
+using namespace StorageTest;
+
+class TestMealListFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void mealListFileName_replacesLastExtensionWithCa_data();
+    void mealListFileName_replacesLastExtensionWithCa();
+    void writeThenRead_keepsRowsCellsAndOrder();
+    void emptyList_writesZeroBytesAndReadsNoRows();
+    void readMealList_splitsEveryLineIntoFiveCells_data();
+    void readMealList_splitsEveryLineIntoFiveCells();
+    void missingFileOrImpossibleName_throws();
+};
+
+void TestMealListFile::mealListFileName_replacesLastExtensionWithCa_data()
+{
+    QTest::addColumn<QString>("Chosen");
+    QTest::addColumn<QString>("Saved");
+
+    QTest::newRow("lunch.txt") << QStringLiteral("lunch.txt") << QStringLiteral("lunch.ca");
+    QTest::newRow("day.1") << QStringLiteral("day.1") << QStringLiteral("day.ca");
+    QTest::newRow("no extension") << QStringLiteral("menu") << QStringLiteral("menu.ca");
+    QTest::newRow("already .ca") << QStringLiteral("menu.ca") << QStringLiteral("menu.ca");
+    QTest::newRow("only the last extension") << QStringLiteral("a.b.c") << QStringLiteral("a.b.ca");
+    QTest::newRow("dot only in a folder name") << QStringLiteral("/dir.with.dot/menu")
+                                               << QStringLiteral("/dir.with.dot/menu.ca");
+    QTest::newRow("full path") << QString::fromUtf8("/home/Jūratė/Обед.txt")
+                               << QString::fromUtf8("/home/Jūratė/Обед.ca");
+}
+
+void TestMealListFile::mealListFileName_replacesLastExtensionWithCa()
+{
+    QFETCH(QString, Chosen);
+    QFETCH(QString, Saved);
+
+    QCOMPARE(MealListFileName(Chosen), Saved);
+}
+
+void TestMealListFile::writeThenRead_keepsRowsCellsAndOrder()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Name = Dir.filePath(QStringLiteral("lunch.ca"));
+    QVERIFY(WriteBytes(Name, QByteArray("an older and much longer meal list;;;;;\n")));
+    // Not in sorted order: a meal list keeps the order of the grid.
+    const QStringList Lines{
+        QString::fromUtf8("Молоко;1 кг 250 г;64;1250;800;"),
+        QStringLiteral("Apple;150 g;52;150;78;"),
+        QString::fromUtf8("Šaltibarščiai;2 kg 5 g;60;2005;1203;"),
+        QStringLiteral(";;;;;"),
+    };
+
+    WriteMealList(Name, Lines);
+
+    QCOMPARE(ReadBytes(Name), (Lines.join(u'\n') + u'\n').toUtf8());
+    const std::vector<TableRow> Rows = ReadMealList(Name);
+    QCOMPARE(Rows.size(), size_t(4));
+    QCOMPARE(CellsOf(Rows[1]), (QStringList{QStringLiteral("Apple"), QStringLiteral("150 g"), QStringLiteral("52"),
+                                            QStringLiteral("150"), QStringLiteral("78")}));
+    QCOMPARE(CellsOf(Rows[3]), QStringList(5, QString()));
+    for (size_t i = 0; i < Rows.size(); ++i)
+        QCOMPARE(Rows[i].Line(MealColumnCount), Lines[qsizetype(i)]);
+}
+
+void TestMealListFile::emptyList_writesZeroBytesAndReadsNoRows()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Fresh = Dir.filePath(QStringLiteral("fresh.ca"));
+    const QString Replaced = Dir.filePath(QStringLiteral("replaced.ca"));
+    QVERIFY(WriteBytes(Replaced, QByteArray("Apple;150 g;52;150;78;\n")));
+
+    WriteMealList(Fresh, {});
+    WriteMealList(Replaced, {});
+
+    for (const QString &Name : {Fresh, Replaced}) {
+        QVERIFY(QFileInfo(Name).isFile());
+        QCOMPARE(QFileInfo(Name).size(), 0);
+        QCOMPARE(ReadMealList(Name).size(), size_t(0));
+    }
+}
+
+void TestMealListFile::readMealList_splitsEveryLineIntoFiveCells_data()
+{
+    QTest::addColumn<QByteArray>("Content");
+    QTest::addColumn<QList<QStringList>>("Rows");
+
+    const QStringList Apple{QStringLiteral("Apple"), QStringLiteral("150 g"), QStringLiteral("52"),
+                            QStringLiteral("150"), QStringLiteral("78")};
+    const QStringList Milk{QString::fromUtf8("Молоко"), QString::fromUtf8("250 г"), QStringLiteral("64"),
+                           QStringLiteral("250"), QStringLiteral("160")};
+    const QStringList Empty(5, QString());
+    const QString Both = QString::fromUtf8("Apple;150 g;52;150;78;\r\nМолоко;250 г;64;250;160;\r\n");
+
+    QTest::newRow("last line without line feed is read completely")
+        << QByteArray("Apple;150 g;52;150;78;\nApple;150 g;52;150;78;") << QList<QStringList>{Apple, Apple};
+    QTest::newRow("line without any separator gives five empty cells")
+        << QByteArray("no separators here\n") << QList<QStringList>{Empty};
+    QTest::newRow("empty line in the middle gives an empty row")
+        << QByteArray("Apple;150 g;52;150;78;\n\nApple;150 g;52;150;78;\n")
+        << QList<QStringList>{Apple, Empty, Apple};
+    QTest::newRow("missing final separator empties the last cell")
+        << QByteArray("Apple;150 g;52;150;78\n")
+        << QList<QStringList>{{QStringLiteral("Apple"), QStringLiteral("150 g"), QStringLiteral("52"),
+                               QStringLiteral("150"), QString()}};
+    QTest::newRow("separator in a name shifts the row left")
+        << QByteArray("Salt;ed nuts;100 g;600;100;600;\n")
+        << QList<QStringList>{{QStringLiteral("Salt"), QStringLiteral("ed nuts"), QStringLiteral("100 g"),
+                               QStringLiteral("600"), QStringLiteral("100")}};
+    QTest::newRow("CR line ends") << QByteArray("Apple;150 g;52;150;78;\rApple;150 g;52;150;78;\r")
+                                  << QList<QStringList>{Apple, Apple};
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF") + Both.toUtf8() << QList<QStringList>{Apple, Milk};
+    QTest::newRow("UTF-16 LE with mark") << Utf16WithMark(Both, Endian::Little) << QList<QStringList>{Apple, Milk};
+    QTest::newRow("UTF-16 BE with mark") << Utf16WithMark(Both, Endian::Big) << QList<QStringList>{Apple, Milk};
+}
+
+void TestMealListFile::readMealList_splitsEveryLineIntoFiveCells()
+{
+    QFETCH(QByteArray, Content);
+    QFETCH(QList<QStringList>, Rows);
+
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Name = Dir.filePath(QStringLiteral("lunch.ca"));
+    QVERIFY(WriteBytes(Name, Content));
+
+    QCOMPARE(CellsOfRows(ReadMealList(Name)), Rows);
+}
+
+void TestMealListFile::missingFileOrImpossibleName_throws()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Missing = Dir.filePath(QStringLiteral("missing.ca"));
+    QVERIFY(QDir(Dir.path()).mkdir(QStringLiteral("folder.ca")));
+    const QString Folder = Dir.filePath(QStringLiteral("folder.ca"));
+
+    const auto ReadError = FileErrorOf([&] { ReadMealList(Missing); });
+    QVERIFY(ReadError);
+    QCOMPARE(ReadError->Op, FileError::Operation::Read);
+    QCOMPARE(ReadError->FileName, Missing);
+
+    const auto WriteError = FileErrorOf([&] { WriteMealList(Folder, {QStringLiteral("Apple;150 g;52;150;78;")}); });
+    QVERIFY(WriteError);
+    QCOMPARE(WriteError->Op, FileError::Operation::Write);
+    QCOMPARE(WriteError->FileName, Folder);
+    QVERIFY(QFileInfo(Folder).isDir());
+}
+
+QTEST_GUILESS_MAIN(TestMealListFile)
+#include "test_meal_list_file.moc"

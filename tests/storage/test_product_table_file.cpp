@@ -1,0 +1,231 @@
+#include "storage/product_table_file.h"
+
+#include "storage_test_helpers.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Fodrina;
+using namespace StorageTest;
+
+namespace {
+
+const QLocale English(QLocale::English, QLocale::UnitedStates);
+const QLocale Russian(QLocale::Russian, QLocale::Russia);
+const QLocale Lithuanian(QLocale::Lithuanian, QLocale::Lithuania);
+
+QStringList Product(const QString &Name, const QString &Kcal, const QString &Protein, const QString &Fat,
+                    const QString &Carbohydrate)
+{
+    return {Name, Kcal, Protein, Fat, Carbohydrate, QString()};
+}
+
+QStringList Utf8(std::initializer_list<const char *> Texts)
+{
+    QStringList List;
+    for (const char *Text : Texts)
+        List.append(QString::fromUtf8(Text));
+    return List;
+}
+
+} // namespace
+
+class TestProductTableFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readProductTable_sortsAndSplitsLines_data();
+    void readProductTable_sortsAndSplitsLines();
+    void readThenWrite_rewritesSortedWithLineFeedsOnly();
+    void missingOrUnwritableFile_throws();
+    void sortTableLines_ignoresCaseAndFollowsLanguage_data();
+    void sortTableLines_ignoresCaseAndFollowsLanguage();
+    void hugeLineAndHugeTable_load();
+};
+
+void TestProductTableFile::readProductTable_sortsAndSplitsLines_data()
+{
+    QTest::addColumn<QByteArray>("Content");
+    QTest::addColumn<QList<QStringList>>("Rows");
+
+    const QStringList Apple = Product(QStringLiteral("apple"), QStringLiteral("52"), QStringLiteral("0.3"),
+                                      QStringLiteral("0.2"), QStringLiteral("14"));
+    const QStringList Milk = Product(QStringLiteral("Milk"), QStringLiteral("64"), QStringLiteral("3.2"),
+                                     QStringLiteral("3.6"), QStringLiteral("4.8"));
+    const QStringList Empty = Product({}, {}, {}, {}, {});
+
+    QTest::newRow("two lines, apple first ignoring case")
+        << QByteArray("Milk;64;3.2;3.6;4.8;\napple;52;0.3;0.2;14;\n") << QList<QStringList>{Apple, Milk};
+    QTest::newRow("missing final separator loses the carbohydrate")
+        << QByteArray("Milk;64;3.2;3.6;4.8") << QList<QStringList>{Product(QStringLiteral("Milk"), QStringLiteral("64"),
+                                                                         QStringLiteral("3.2"), QStringLiteral("3.6"),
+                                                                         QString())};
+    QTest::newRow("three fields missing") << QByteArray("Bread;250;\n")
+                                          << QList<QStringList>{
+                                                 Product(QStringLiteral("Bread"), QStringLiteral("250"), {}, {}, {})};
+    QTest::newRow("text after the fifth separator ignored")
+        << QByteArray("Milk;64;3.2;3.6;4.8;1000;extra\n") << QList<QStringList>{Milk};
+    QTest::newRow("no separator at all") << QByteArray("just a name\n") << QList<QStringList>{Empty};
+    QTest::newRow("empty line gives an empty row")
+        << QByteArray("Milk;64;3.2;3.6;4.8;\n\napple;52;0.3;0.2;14;\n") << QList<QStringList>{Empty, Apple, Milk};
+    QTest::newRow("cells are not trimmed") << QByteArray(" Tea ; 1 ;0;0;0.2;\n")
+                                           << QList<QStringList>{Product(QStringLiteral(" Tea "), QStringLiteral(" 1 "),
+                                                                         QStringLiteral("0"), QStringLiteral("0"),
+                                                                         QStringLiteral("0.2"))};
+    QTest::newRow("0 bytes: no rows") << QByteArray() << QList<QStringList>{};
+    QTest::newRow("byte order mark and CR line ends")
+        << QByteArray("\xEF\xBB\xBFMilk;64;3.2;3.6;4.8;\rapple;52;0.3;0.2;14;\r") << QList<QStringList>{Apple, Milk};
+    QTest::newRow("CRLF, last line without line end")
+        << QByteArray("Milk;64;3.2;3.6;4.8;\r\napple;52;0.3;0.2;14;") << QList<QStringList>{Apple, Milk};
+    QTest::newRow("UTF-16 with mark")
+        << Utf16WithMark(QStringLiteral("Milk;64;3.2;3.6;4.8;\r\napple;52;0.3;0.2;14;\r\n"), Endian::Little)
+        << QList<QStringList>{Apple, Milk};
+}
+
+void TestProductTableFile::readProductTable_sortsAndSplitsLines()
+{
+    QFETCH(QByteArray, Content);
+    QFETCH(QList<QStringList>, Rows);
+
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Name = Dir.filePath(QStringLiteral("Fodrina_en.txt"));
+    QVERIFY(WriteBytes(Name, Content));
+
+    const std::vector<TableRow> Read = ReadProductTable(Name, English);
+
+    QCOMPARE(CellsOfRows(Read), Rows);
+    QCOMPARE(ReadBytes(Name), Content); // reading never touches the file
+}
+
+// What the program does on saving: a line per row from its first five cells, sorted, written.
+void TestProductTableFile::readThenWrite_rewritesSortedWithLineFeedsOnly()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Name = Dir.filePath(QStringLiteral("Fodrina_en.txt"));
+    QVERIFY(WriteBytes(Name, QByteArray("\xEF\xBB\xBFMilk;64;3.2;3.6;4.8\r\napple;52;0.3;0.2;14;\r\n"
+                                        "Bread;250;\rcheese;350;25;27;1.3;\r")));
+
+    QStringList Lines;
+    for (const TableRow &Row : ReadProductTable(Name, English))
+        Lines.append(Row.Line(ProductFieldCount));
+    Lines.append(QStringLiteral("Banana;89;1.1;0.3;23;")); // added at the end, as the program does
+    WriteProductTable(Name, Lines, English);
+
+    QCOMPARE(ReadBytes(Name), QByteArray("apple;52;0.3;0.2;14;\n"
+                                         "Banana;89;1.1;0.3;23;\n"
+                                         "Bread;250;;;;\n"
+                                         "cheese;350;25;27;1.3;\n"
+                                         "Milk;64;3.2;3.6;;\n"));
+}
+
+void TestProductTableFile::missingOrUnwritableFile_throws()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Missing = Dir.filePath(QStringLiteral("Fodrina_ru.txt"));
+
+    const auto ReadError = FileErrorOf([&] { ReadProductTable(Missing, Russian); });
+    QVERIFY(ReadError);
+    QCOMPARE(ReadError->FileName, Missing);
+
+    // The per-user names are empty when the user's folder could not be made.
+    const auto WriteError =
+        FileErrorOf([&] { WriteProductTable(QString(), {QStringLiteral("Milk;64;3.2;3.6;4.8;")}, English); });
+    QVERIFY(WriteError);
+    QCOMPARE(WriteError->Op, FileError::Operation::Write);
+    QVERIFY(!WriteError->Reason.isEmpty());
+}
+
+void TestProductTableFile::sortTableLines_ignoresCaseAndFollowsLanguage_data()
+{
+    QTest::addColumn<QLocale>("Locale");
+    QTest::addColumn<QStringList>("Lines");
+    QTest::addColumn<QStringList>("Sorted");
+
+    QTest::newRow("English ignores case") << English << Utf8({"banana;", "Apple;", "cherry;", "apricot;"})
+                                          << Utf8({"Apple;", "apricot;", "banana;", "cherry;"});
+    // Lines equal but for case keep their order, whichever order that is.
+    QTest::newRow("equal but for case, small first") << English << Utf8({"milk;1;", "Milk;1;", "apple;"})
+                                                     << Utf8({"apple;", "milk;1;", "Milk;1;"});
+    QTest::newRow("equal but for case, capital first") << English << Utf8({"Milk;1;", "apple;", "milk;1;"})
+                                                       << Utf8({"apple;", "Milk;1;", "milk;1;"});
+    {
+        // Enough lines that a sort which is not stable would move equal ones about.
+        QStringList Lines;
+        QStringList Milks;
+        for (int i = 0; i < 64; ++i) {
+            QString Milk = QStringLiteral("milk;");
+            for (int Letter = 0; Letter < 4; ++Letter) {
+                if ((i >> Letter) & 1)
+                    Milk[Letter] = Milk[Letter].toUpper();
+            }
+            if (i >= 16)
+                Milk += QString::number(i / 16); // "milk;1" and "MILK;1" are equal too
+            Milks.append(Milk);
+            Lines.append(i % 2 ? QStringLiteral("zucchini;") : QStringLiteral("apple;"));
+            Lines.append(Milk);
+        }
+        const QStringList Sorted = QStringList(32, QStringLiteral("apple;")) + Milks +
+                                   QStringList(32, QStringLiteral("zucchini;"));
+        QTest::newRow("many lines equal but for case keep their order") << English << Lines << Sorted;
+    }
+    QTest::newRow("Russian ignores case") << Russian << Utf8({"Яблоко;", "банан;", "Апельсин;", "груша;"})
+                                          << Utf8({"Апельсин;", "банан;", "груша;", "Яблоко;"});
+    // Ё comes before every other Cyrillic capital in Unicode, but sorts with Е.
+    QTest::newRow("Russian Ё sorts with Е") << Russian << Utf8({"Жир;", "Ёрш;", "Арбуз;", "Ель;"})
+                                            << Utf8({"Арбуз;", "Ель;", "Ёрш;", "Жир;"});
+    // Ą is an A; in Unicode it comes after Z.
+    QTest::newRow("Lithuanian Ą among the A words") << Lithuanian << Utf8({"Zuikis;", "Ąžuolas;", "Bananas;", "Avižos;"})
+                                                    << Utf8({"Avižos;", "Ąžuolas;", "Bananas;", "Zuikis;"});
+    // Č and Š are letters of their own after C and S in Lithuanian (in English Č would go with C).
+    QTest::newRow("Lithuanian Č after C, Š after S")
+        << Lithuanian << Utf8({"Šaltibarščiai;", "Dešra;", "Česnakas;", "Tešla;", "Cukrus;", "Sūris;"})
+        << Utf8({"Cukrus;", "Česnakas;", "Dešra;", "Sūris;", "Šaltibarščiai;", "Tešla;"});
+}
+
+void TestProductTableFile::sortTableLines_ignoresCaseAndFollowsLanguage()
+{
+    QFETCH(QLocale, Locale);
+    QFETCH(QStringList, Lines);
+    QFETCH(QStringList, Sorted);
+
+    SortTableLines(Lines, Locale);
+    QCOMPARE(Lines, Sorted);
+}
+
+void TestProductTableFile::hugeLineAndHugeTable_load()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+
+    const QString LongName(100000, u'x');
+    const QString LineFile = Dir.filePath(QStringLiteral("line.txt"));
+    QVERIFY(WriteBytes(LineFile, (LongName + QStringLiteral(";1;2;3;4;\n") + QString(100000, u'y')).toUtf8()));
+    const std::vector<TableRow> LongRows = ReadProductTable(LineFile, English);
+    QCOMPARE(LongRows.size(), size_t(2));
+    QCOMPARE(LongRows[0].Cell(0), LongName);
+    QCOMPARE(LongRows[0].Cell(4), QStringLiteral("4"));
+    QCOMPARE(CellsOf(LongRows[1]), Product({}, {}, {}, {}, {}));
+
+    // 100,000 products written in reverse order come back sorted.
+    constexpr int Count = 100000;
+    QByteArray Bytes;
+    Bytes.reserve(Count * 32);
+    for (int i = Count - 1; i >= 0; --i)
+        Bytes += "Product " + QByteArray::number(i).rightJustified(6, '0') + ";" + QByteArray::number(i % 900) +
+                 ";1.5;2.5;3.5;\n";
+    const QString TableFile = Dir.filePath(QStringLiteral("Fodrina_en.txt"));
+    QVERIFY(WriteBytes(TableFile, Bytes));
+    const std::vector<TableRow> Rows = ReadProductTable(TableFile, English);
+    QCOMPARE(Rows.size(), size_t(Count));
+    QCOMPARE(CellsOf(Rows.front()), Product(QStringLiteral("Product 000000"), QStringLiteral("0"),
+                                            QStringLiteral("1.5"), QStringLiteral("2.5"), QStringLiteral("3.5")));
+    QCOMPARE(Rows[12345].Cell(0), QStringLiteral("Product 012345"));
+    QCOMPARE(Rows.back().Cell(0), QStringLiteral("Product 099999"));
+}
+
+QTEST_GUILESS_MAIN(TestProductTableFile)
+#include "test_product_table_file.moc"

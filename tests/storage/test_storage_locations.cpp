@@ -1,0 +1,286 @@
+#include "storage/storage_locations.h"
+
+#include "storage_test_helpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <vector>
+
+using namespace Fodrina;
+using namespace StorageTest;
+
+namespace {
+
+// Sets (or, for a null value, unsets) an environment variable and puts the old state back.
+class EnvironmentVariable
+{
+public:
+    EnvironmentVariable(const char *Name, const QByteArray &Value)
+        : Name(Name), WasSet(qEnvironmentVariableIsSet(Name)), Old(qgetenv(Name))
+    {
+        if (Value.isNull())
+            qunsetenv(Name);
+        else
+            qputenv(Name, Value);
+    }
+    ~EnvironmentVariable()
+    {
+        if (WasSet)
+            qputenv(Name, Old);
+        else
+            qunsetenv(Name);
+    }
+    EnvironmentVariable(const EnvironmentVariable &) = delete;
+    EnvironmentVariable &operator=(const EnvironmentVariable &) = delete;
+
+private:
+    const char *Name;
+    bool WasSet;
+    QByteArray Old;
+};
+
+const QString UserFolderPart = QStringLiteral("Library/Application Support/Brevane/Fodrina/");
+
+// Shipped tables with content that a text copy would change: a mark, CR LF, no final line end.
+const QByteArray EnglishTable("apple;52;0.3;0.2;14;\r\nMilk;64;3.2;3.6;4.8;\r\n");
+const QByteArray RussianTable("\xEF\xBB\xBF\xD0\xAF\xD0\xB1\xD0\xBB\xD0\xBE\xD0\xBA\xD0\xBE;47;0.4;0.4;9.8;\n");
+const QByteArray LithuanianTable("Obuolys;52;0.3;0.2;14;\nPienas;64;3.2;3.6;4.8;");
+
+// <Root>/bundle/bin/fodrina (only the path) and, when WithTables, <Root>/bundle/Resources/Fodrina_*.txt.
+QString MakeBundle(const QString &Root, bool WithTables)
+{
+    const QString Bundle = Root + QStringLiteral("/bundle/");
+    QDir().mkpath(Bundle + QStringLiteral("bin"));
+    if (WithTables) {
+        QDir().mkpath(Bundle + QStringLiteral("Resources"));
+        WriteBytes(Bundle + QStringLiteral("Resources/Fodrina_en.txt"), EnglishTable);
+        WriteBytes(Bundle + QStringLiteral("Resources/Fodrina_ru.txt"), RussianTable);
+        WriteBytes(Bundle + QStringLiteral("Resources/Fodrina_lt.txt"), LithuanianTable);
+    }
+    return Bundle + QStringLiteral("bin/fodrina");
+}
+
+// Start-up as the program does it: the home folder from HOME.
+StorageLocations StartWithHome(const QString &Home, const QString &Executable)
+{
+    const EnvironmentVariable HomeVariable("HOME", Home.toLocal8Bit());
+    return PrepareStorage(UserHomeFolder(), Executable);
+}
+
+QStringList FilesIn(const QString &Folder)
+{
+    return QDir(Folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+class TestStorageLocations : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void userHomeFolder_fallsBackToTemporaryFolder_data();
+    void userHomeFolder_fallsBackToTemporaryFolder();
+    void contentsFolderOf_isTwoLevelsUpFromExecutable_data();
+    void contentsFolderOf_isTwoLevelsUpFromExecutable();
+
+    void freshHome_makesUserFolderAndCopiesAllTablesByteForByte();
+    void deletedRussianTable_isRestoredFromBundle();
+    void existingUserCopy_isNeverOverwritten();
+    void bundleWithoutTables_goesOnWithoutFiles();
+    void homeIsRegularFile_leavesUserFileNamesEmpty();
+};
+
+void TestStorageLocations::userHomeFolder_fallsBackToTemporaryFolder_data()
+{
+    // A null value leaves the variable unset, an empty one sets it empty.
+    QTest::addColumn<QByteArray>("Home");
+    QTest::addColumn<QByteArray>("Temp");
+    QTest::addColumn<QByteArray>("Tmp");
+    QTest::addColumn<QByteArray>("TmpDir");
+    QTest::addColumn<QString>("Folder");
+
+    const QByteArray Unset;
+    const QByteArray Empty("");
+    QTest::newRow("HOME gets a slash") << QByteArray("/home/ann") << QByteArray("/t1") << Unset << Unset
+                                       << QStringLiteral("/home/ann/");
+    QTest::newRow("HOME with slash") << QByteArray("/home/ann/") << Unset << Unset << Unset
+                                     << QStringLiteral("/home/ann/");
+    QTest::newRow("HOME unset: TEMP first") << Unset << QByteArray("/t1") << QByteArray("/t2") << QByteArray("/t3")
+                                            << QStringLiteral("/t1/");
+    QTest::newRow("HOME empty: TEMP first") << Empty << QByteArray("/t1") << QByteArray("/t2") << QByteArray("/t3")
+                                            << QStringLiteral("/t1/");
+    QTest::newRow("TEMP empty: TMP") << Empty << Empty << QByteArray("/t2/") << QByteArray("/t3")
+                                     << QStringLiteral("/t2/");
+    QTest::newRow("only TMPDIR") << Unset << Unset << Unset << QByteArray("/t3") << QStringLiteral("/t3/");
+    QTest::newRow("none set: /tmp/") << Unset << Unset << Unset << Unset << QStringLiteral("/tmp/");
+    QTest::newRow("all empty: /tmp/") << Empty << Empty << Empty << Empty << QStringLiteral("/tmp/");
+    QTest::newRow("non-ASCII HOME") << QString::fromUtf8("/home/Jūratė").toLocal8Bit() << Unset << Unset << Unset
+                                    << QString::fromUtf8("/home/Jūratė/");
+}
+
+void TestStorageLocations::userHomeFolder_fallsBackToTemporaryFolder()
+{
+    QFETCH(QByteArray, Home);
+    QFETCH(QByteArray, Temp);
+    QFETCH(QByteArray, Tmp);
+    QFETCH(QByteArray, TmpDir);
+    QFETCH(QString, Folder);
+
+    QString Found;
+    {
+        const EnvironmentVariable HomeVariable("HOME", Home);
+        const EnvironmentVariable TempVariable("TEMP", Temp);
+        const EnvironmentVariable TmpVariable("TMP", Tmp);
+        const EnvironmentVariable TmpDirVariable("TMPDIR", TmpDir);
+        Found = UserHomeFolder();
+    }
+    QCOMPARE(Found, Folder);
+}
+
+void TestStorageLocations::contentsFolderOf_isTwoLevelsUpFromExecutable_data()
+{
+    QTest::addColumn<QString>("Executable");
+    QTest::addColumn<QString>("Contents");
+
+    QTest::newRow("installed") << QStringLiteral("/a/b/bin/fodrina") << QStringLiteral("/a/b/");
+    QTest::newRow("macOS bundle") << QStringLiteral("/Applications/Fodrina.app/Contents/MacOS/Fodrina")
+                                  << QStringLiteral("/Applications/Fodrina.app/Contents/");
+    QTest::newRow("dots in folder names") << QString::fromUtf8("/opt/fo.dr/Jūra 2.0/bin/fodrina")
+                                          << QString::fromUtf8("/opt/fo.dr/Jūra 2.0/");
+    QTest::newRow("program in a top folder") << QStringLiteral("/bin/fodrina") << QStringLiteral("/");
+    // The root folder is its own parent.
+    QTest::newRow("program in the root folder") << QStringLiteral("/fodrina") << QStringLiteral("/");
+    QTest::newRow("relative, one folder") << QStringLiteral("bin/fodrina") << QString();
+    QTest::newRow("relative, two folders") << QStringLiteral("bundle/bin/fodrina") << QStringLiteral("bundle/");
+    QTest::newRow("no slash") << QStringLiteral("fodrina") << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestStorageLocations::contentsFolderOf_isTwoLevelsUpFromExecutable()
+{
+    QFETCH(QString, Executable);
+    QFETCH(QString, Contents);
+
+    QCOMPARE(ContentsFolderOf(Executable), Contents);
+}
+
+void TestStorageLocations::freshHome_makesUserFolderAndCopiesAllTablesByteForByte()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Executable = MakeBundle(Dir.path(), true);
+    const QString Home = Dir.filePath(QStringLiteral("home")); // no trailing slash: one gets added
+    QVERIFY(QDir().mkpath(Home));
+
+    const StorageLocations L = StartWithHome(Home, Executable);
+
+    const QString Folder = Home + QStringLiteral("/") + UserFolderPart;
+    const QString Resources = Dir.filePath(QStringLiteral("bundle/Resources/"));
+    QCOMPARE(L.UserDataFolder, Folder);
+    QVERIFY(QFileInfo(Folder).isDir());
+    QCOMPARE(L.EnglishBundleProductTableFileName, Resources + QStringLiteral("Fodrina_en.txt"));
+    QCOMPARE(L.RussianBundleProductTableFileName, Resources + QStringLiteral("Fodrina_ru.txt"));
+    QCOMPARE(L.LithuanianBundleProductTableFileName, Resources + QStringLiteral("Fodrina_lt.txt"));
+    QCOMPARE(L.IniFileName, Folder + QStringLiteral("Fodrina.ini"));
+    QCOMPARE(L.EnglishProductTableFileName, Folder + QStringLiteral("Fodrina_en.txt"));
+    QCOMPARE(L.RussianProductTableFileName, Folder + QStringLiteral("Fodrina_ru.txt"));
+    QCOMPARE(L.LithuanianProductTableFileName, Folder + QStringLiteral("Fodrina_lt.txt"));
+
+    QCOMPARE(ReadBytes(L.EnglishProductTableFileName), EnglishTable);
+    QCOMPARE(ReadBytes(L.RussianProductTableFileName), RussianTable);
+    QCOMPARE(ReadBytes(L.LithuanianProductTableFileName), LithuanianTable);
+    // No settings file yet, and nothing else either.
+    QCOMPARE(FilesIn(Folder),
+             (QStringList{QStringLiteral("Fodrina_en.txt"), QStringLiteral("Fodrina_lt.txt"),
+                          QStringLiteral("Fodrina_ru.txt")}));
+}
+
+void TestStorageLocations::deletedRussianTable_isRestoredFromBundle()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Executable = MakeBundle(Dir.path(), true);
+    const QString Home = Dir.filePath(QStringLiteral("home/"));
+    QVERIFY(QDir().mkpath(Home));
+    const StorageLocations First = StartWithHome(Home, Executable);
+    const QByteArray Edited("apple;52;0.3;0.2;14;\nBanana;89;1.1;0.3;23;\nMilk;64;3.2;3.6;4.8;\n");
+    QVERIFY(WriteBytes(First.EnglishProductTableFileName, Edited));
+    QVERIFY(QFile::remove(First.RussianProductTableFileName));
+
+    const StorageLocations Second = StartWithHome(Home, Executable);
+
+    QCOMPARE(Second.RussianProductTableFileName, First.RussianProductTableFileName);
+    QCOMPARE(ReadBytes(Second.RussianProductTableFileName), RussianTable);
+    QCOMPARE(ReadBytes(Second.EnglishProductTableFileName), Edited);
+    QCOMPARE(ReadBytes(Second.LithuanianProductTableFileName), LithuanianTable);
+}
+
+void TestStorageLocations::existingUserCopy_isNeverOverwritten()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Executable = MakeBundle(Dir.path(), true);
+    const QString Home = Dir.filePath(QStringLiteral("home"));
+    const QString Folder = Home + QStringLiteral("/") + UserFolderPart;
+    QVERIFY(QDir().mkpath(Folder));
+    // Smaller than the shipped tables, empty, and a link to a file of the user's own.
+    const QByteArray Mine("mine;1;2;3;4;\n");
+    QVERIFY(WriteBytes(Folder + QStringLiteral("Fodrina_en.txt"), Mine));
+    QVERIFY(WriteBytes(Folder + QStringLiteral("Fodrina_ru.txt"), QByteArray("")));
+    QVERIFY(WriteBytes(Dir.filePath(QStringLiteral("my_lt.txt")), Mine));
+    QVERIFY(QFile::link(Dir.filePath(QStringLiteral("my_lt.txt")), Folder + QStringLiteral("Fodrina_lt.txt")));
+
+    const StorageLocations L = StartWithHome(Home, Executable);
+
+    QCOMPARE(ReadBytes(L.EnglishProductTableFileName), Mine);
+    QCOMPARE(ReadBytes(L.RussianProductTableFileName), QByteArray(""));
+    QVERIFY(QFileInfo(L.LithuanianProductTableFileName).isSymLink());
+    QCOMPARE(ReadBytes(Dir.filePath(QStringLiteral("my_lt.txt"))), Mine);
+}
+
+void TestStorageLocations::bundleWithoutTables_goesOnWithoutFiles()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Executable = MakeBundle(Dir.path(), false);
+    const QString Home = Dir.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(Home));
+
+    const StorageLocations L = StartWithHome(Home, Executable);
+
+    QVERIFY(QFileInfo(L.UserDataFolder).isDir());
+    QVERIFY(!L.IniFileName.isEmpty());
+    for (const QString &Name :
+         {L.EnglishProductTableFileName, L.RussianProductTableFileName, L.LithuanianProductTableFileName}) {
+        QVERIFY(!Name.isEmpty());
+        QVERIFY2(!QFileInfo::exists(Name), qPrintable(Name));
+    }
+    QCOMPARE(FilesIn(L.UserDataFolder), QStringList{});
+}
+
+void TestStorageLocations::homeIsRegularFile_leavesUserFileNamesEmpty()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Executable = MakeBundle(Dir.path(), true);
+    const QString Home = Dir.filePath(QStringLiteral("home"));
+    QVERIFY(WriteBytes(Home, QByteArray("not a folder\n")));
+
+    const StorageLocations L = StartWithHome(Home, Executable);
+
+    QCOMPARE(L.UserDataFolder, Home + QStringLiteral("/") + UserFolderPart);
+    QCOMPARE(L.EnglishBundleProductTableFileName, Dir.filePath(QStringLiteral("bundle/Resources/Fodrina_en.txt")));
+    QCOMPARE(L.IniFileName, QString());
+    QCOMPARE(L.EnglishProductTableFileName, QString());
+    QCOMPARE(L.RussianProductTableFileName, QString());
+    QCOMPARE(L.LithuanianProductTableFileName, QString());
+    QCOMPARE(ReadBytes(Home), QByteArray("not a folder\n"));
+}
+
+QTEST_GUILESS_MAIN(TestStorageLocations)
+#include "test_storage_locations.moc"

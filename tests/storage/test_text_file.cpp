@@ -1,0 +1,283 @@
+#include "storage/text_file.h"
+
+#include "storage_test_helpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Fodrina;
+using namespace StorageTest;
+
+Q_DECLARE_METATYPE(Fodrina::TextEncoding)
+
+namespace {
+
+// Latin, Lithuanian, Cyrillic and a character outside the basic plane (a surrogate pair in UTF-16).
+const QString Mixed = QString::fromUtf8("Ąžuolas;Яблоко;\xF0\x9F\x8D\x8E\n");
+
+} // namespace
+
+class TestTextFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void decodeText_recognisesByteOrderMark_data();
+    void decodeText_recognisesByteOrderMark();
+    void encodeText_writesEachEncodingWithItsMark_data();
+    void encodeText_writesEachEncodingWithItsMark();
+    void splitLines_endsLinesAtEveryLineEnd_data();
+    void splitLines_endsLinesAtEveryLineEnd();
+    void linesToBytes_endsEveryLineWithLineFeed_data();
+    void linesToBytes_endsEveryLineWithLineFeed();
+    void readTextLines_decodesAndSplitsFile();
+
+    void writeFileAtomically_replacesWholeContent();
+    void writeFileAtomically_impossiblePath_throwsAndLeavesObstacle_data();
+    void writeFileAtomically_impossiblePath_throwsAndLeavesObstacle();
+    void writeFileAtomically_failedWrite_keepsOldFileByteForByte();
+    void readFileBytes_missingFileOrFolder_throws_data();
+    void readFileBytes_missingFileOrFolder_throws();
+};
+
+void TestTextFile::decodeText_recognisesByteOrderMark_data()
+{
+    QTest::addColumn<QByteArray>("Bytes");
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<TextEncoding>("Encoding");
+
+    QTest::newRow("UTF-8 without mark") << Mixed.toUtf8() << Mixed << TextEncoding::Utf8;
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF") + Mixed.toUtf8() << Mixed
+                                     << TextEncoding::Utf8WithMark;
+    QTest::newRow("UTF-16 LE with mark") << Utf16WithMark(Mixed, Endian::Little) << Mixed << TextEncoding::Utf16LE;
+    QTest::newRow("UTF-16 BE with mark") << Utf16WithMark(Mixed, Endian::Big) << Mixed << TextEncoding::Utf16BE;
+    QTest::newRow("empty") << QByteArray() << QString() << TextEncoding::Utf8;
+    QTest::newRow("UTF-8 mark alone") << QByteArray("\xEF\xBB\xBF") << QString() << TextEncoding::Utf8WithMark;
+    // A mark in the middle of the text is a character of the text, not a mark.
+    QTest::newRow("UTF-8 mark not at start") << QByteArray("a\xEF\xBB\xBF") << QString::fromUtf8("a\xEF\xBB\xBF")
+                                             << TextEncoding::Utf8;
+}
+
+void TestTextFile::decodeText_recognisesByteOrderMark()
+{
+    QFETCH(QByteArray, Bytes);
+    QFETCH(QString, Text);
+    QFETCH(TextEncoding, Encoding);
+
+    const DecodedText Decoded = DecodeText(Bytes);
+
+    QCOMPARE(Decoded.Text, Text);
+    QCOMPARE(Decoded.Encoding, Encoding);
+}
+
+void TestTextFile::encodeText_writesEachEncodingWithItsMark_data()
+{
+    QTest::addColumn<TextEncoding>("Encoding");
+    QTest::addColumn<QByteArray>("Bytes");
+
+    QTest::newRow("UTF-8") << TextEncoding::Utf8 << Mixed.toUtf8();
+    QTest::newRow("UTF-8 with mark") << TextEncoding::Utf8WithMark << QByteArray("\xEF\xBB\xBF") + Mixed.toUtf8();
+    QTest::newRow("UTF-16 LE") << TextEncoding::Utf16LE << Utf16WithMark(Mixed, Endian::Little);
+    QTest::newRow("UTF-16 BE") << TextEncoding::Utf16BE << Utf16WithMark(Mixed, Endian::Big);
+}
+
+void TestTextFile::encodeText_writesEachEncodingWithItsMark()
+{
+    QFETCH(TextEncoding, Encoding);
+    QFETCH(QByteArray, Bytes);
+
+    QCOMPARE(EncodeText(Mixed, Encoding), Bytes);
+    const DecodedText Back = DecodeText(Bytes);
+    QCOMPARE(Back.Text, Mixed);
+    QCOMPARE(Back.Encoding, Encoding);
+}
+
+void TestTextFile::splitLines_endsLinesAtEveryLineEnd_data()
+{
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<QStringList>("Lines");
+
+    const QStringList AB{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("LF") << QStringLiteral("a\nb\n") << AB;
+    QTest::newRow("CR") << QStringLiteral("a\rb\r") << AB;
+    QTest::newRow("CRLF") << QStringLiteral("a\r\nb\r\n") << AB;
+    QTest::newRow("LFCR") << QStringLiteral("a\n\rb\n\r") << AB;
+    QTest::newRow("mixed") << QStringLiteral("a\nb\r\nc\rd\n\re\n")
+                           << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                                          QStringLiteral("d"), QStringLiteral("e")};
+    QTest::newRow("last line without line end") << QStringLiteral("a\nb") << AB;
+    QTest::newRow("single line without line end") << QStringLiteral("a") << QStringList{QStringLiteral("a")};
+    QTest::newRow("trailing line end adds no empty line") << QStringLiteral("a\n") << QStringList{QStringLiteral("a")};
+    QTest::newRow("empty") << QString() << QStringList{};
+    QTest::newRow("line end alone is one empty line") << QStringLiteral("\r\n") << QStringList{QString()};
+    QTest::newRow("empty lines between LF") << QStringLiteral("a\n\nb\n")
+                                            << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
+    QTest::newRow("empty line between CRLF") << QStringLiteral("a\r\n\r\nb")
+                                             << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
+    QTest::newRow("CR CR LF is two line ends") << QStringLiteral("a\r\r\nb")
+                                               << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
+    QTest::newRow("blanks are kept") << QStringLiteral(" a \n\t\n")
+                                     << QStringList{QStringLiteral(" a "), QStringLiteral("\t")};
+}
+
+void TestTextFile::splitLines_endsLinesAtEveryLineEnd()
+{
+    QFETCH(QString, Text);
+    QFETCH(QStringList, Lines);
+
+    QCOMPARE(SplitLines(Text), Lines);
+}
+
+void TestTextFile::linesToBytes_endsEveryLineWithLineFeed_data()
+{
+    QTest::addColumn<QStringList>("Lines");
+    QTest::addColumn<QByteArray>("Bytes");
+
+    QTest::newRow("no lines") << QStringList{} << QByteArray();
+    QTest::newRow("one empty line") << QStringList{QString()} << QByteArray("\n");
+    QTest::newRow("UTF-8 without mark")
+        << QStringList{QString::fromUtf8("Ąžuolas;"), QString::fromUtf8("Яблоко;")}
+        << QByteArray("\xC4\x84\xC5\xBEuolas;\n\xD0\xAF\xD0\xB1\xD0\xBB\xD0\xBE\xD0\xBA\xD0\xBE;\n");
+}
+
+void TestTextFile::linesToBytes_endsEveryLineWithLineFeed()
+{
+    QFETCH(QStringList, Lines);
+    QFETCH(QByteArray, Bytes);
+
+    QCOMPARE(LinesToBytes(Lines), Bytes);
+}
+
+void TestTextFile::readTextLines_decodesAndSplitsFile()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Name = Dir.filePath(QStringLiteral("table.txt"));
+    QVERIFY(WriteBytes(Name, Utf16WithMark(QString::fromUtf8("Молоко;64;\r\nMilk;64;\r\nlast"), Endian::Little)));
+
+    QCOMPARE(ReadTextLines(Name),
+             (QStringList{QString::fromUtf8("Молоко;64;"), QStringLiteral("Milk;64;"), QStringLiteral("last")}));
+}
+
+void TestTextFile::writeFileAtomically_replacesWholeContent()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Name = Dir.filePath(QStringLiteral("table.txt"));
+
+    WriteFileAtomically(Name, QByteArray("a long first content\r\n"));
+    QCOMPARE(ReadBytes(Name), QByteArray("a long first content\r\n"));
+
+    // Shorter content must not leave the tail of the old one behind.
+    WriteFileAtomically(Name, QByteArray("new\n"));
+    QCOMPARE(ReadBytes(Name), QByteArray("new\n"));
+
+    WriteFileAtomically(Name, QByteArray());
+    QCOMPARE(ReadBytes(Name), QByteArray(""));
+    QCOMPARE(QFileInfo(Name).size(), 0);
+
+    // Nothing but the file itself is left in the folder.
+    QCOMPARE(QDir(Dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("table.txt")});
+}
+
+void TestTextFile::writeFileAtomically_impossiblePath_throwsAndLeavesObstacle_data()
+{
+    QTest::addColumn<QString>("Target");   // relative to the temporary folder
+    QTest::addColumn<QString>("Obstacle"); // what is in the way, made before the write
+
+    QTest::newRow("a folder where the file must go") << QStringLiteral("table.txt") << QStringLiteral("folder");
+    QTest::newRow("a parent that is a regular file") << QStringLiteral("plain.txt/table.txt")
+                                                     << QStringLiteral("file");
+    QTest::newRow("a parent that does not exist") << QStringLiteral("missing/table.txt") << QString();
+}
+
+void TestTextFile::writeFileAtomically_impossiblePath_throwsAndLeavesObstacle()
+{
+    QFETCH(QString, Target);
+    QFETCH(QString, Obstacle);
+
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Name = Dir.filePath(Target);
+    if (Obstacle == QStringLiteral("folder")) {
+        QVERIFY(QDir(Dir.path()).mkdir(Target));
+        QVERIFY(WriteBytes(Name + QStringLiteral("/inside.txt"), QByteArray("kept\n")));
+    } else if (Obstacle == QStringLiteral("file")) {
+        QVERIFY(WriteBytes(Dir.filePath(QStringLiteral("plain.txt")), QByteArray("kept\r\n")));
+    }
+    const QStringList Before = Snapshot(Dir.path());
+
+    const auto Error = FileErrorOf([&] { WriteFileAtomically(Name, QByteArray("new;1;2;3;4;\n")); });
+
+    QVERIFY(Error);
+    QCOMPARE(Error->Op, FileError::Operation::Write);
+    QCOMPARE(Error->FileName, Name);
+    QVERIFY2(!Error->Reason.trimmed().isEmpty(), "a failed write must say why");
+    QVERIFY(QString::fromUtf8(Error->what()).contains(Name));
+    QCOMPARE(Snapshot(Dir.path()), Before);
+}
+
+// A write that fails half way (here: past the file size limit, which binds root as well, the way a
+// full disk would) must leave the old file exactly as it was and no temporary file behind.
+void TestTextFile::writeFileAtomically_failedWrite_keepsOldFileByteForByte()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Name = Dir.filePath(QStringLiteral("Fodrina_en.txt"));
+    const QByteArray Old("apple;52;0.3;0.2;14;\r\nMilk;64;3.2;3.6;4.8;\r\n");
+    QVERIFY(WriteBytes(Name, Old));
+    const QByteArray Large(256 * 1024, 'x');
+
+    rlimit Saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &Saved), 0);
+    rlimit Small = Saved;
+    Small.rlim_cur = 4096;
+    const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &Small), 0);
+    const auto Error = FileErrorOf([&] { WriteFileAtomically(Name, Large); });
+    setrlimit(RLIMIT_FSIZE, &Saved);
+    std::signal(SIGXFSZ, OldHandler);
+
+    QVERIFY(Error);
+    QCOMPARE(Error->Op, FileError::Operation::Write);
+    QCOMPARE(Error->FileName, Name);
+    QVERIFY(!Error->Reason.isEmpty());
+    QCOMPARE(ReadBytes(Name), Old);
+    QCOMPARE(QDir(Dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("Fodrina_en.txt")});
+}
+
+void TestTextFile::readFileBytes_missingFileOrFolder_throws_data()
+{
+    QTest::addColumn<bool>("MakeFolder");
+
+    QTest::newRow("missing file") << false;
+    QTest::newRow("folder") << true;
+}
+
+void TestTextFile::readFileBytes_missingFileOrFolder_throws()
+{
+    QFETCH(bool, MakeFolder);
+
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Name = Dir.filePath(QStringLiteral("lunch.ca"));
+    if (MakeFolder)
+        QVERIFY(QDir(Dir.path()).mkdir(QStringLiteral("lunch.ca")));
+
+    for (const auto &Error : {FileErrorOf([&] { ReadFileBytes(Name); }), FileErrorOf([&] { ReadTextLines(Name); })}) {
+        QVERIFY(Error);
+        QCOMPARE(Error->Op, FileError::Operation::Read);
+        QCOMPARE(Error->FileName, Name);
+        QVERIFY(!Error->Reason.isEmpty());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestTextFile)
+#include "test_text_file.moc"
