@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DFODRINA_WERROR=$(WERROR) -DFODRINA_SANITIZE=$(SANITIZE)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test bench fuzz package screenshots clean
 
 all: build
 
@@ -25,6 +25,18 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench:
+	@scripts/bench.sh
+
+fuzz:
+	@scripts/fuzz.sh
+
+package:
+	@scripts/package.sh
+
+screenshots:
+	@scripts/screenshots.sh
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -15,7 +15,7 @@ for extra in "$@"; do
         screenshots) packages+=(imagemagick openbox x11-utils) ;;
         bench) packages+=(libbenchmark-dev) ;;
         fuzz) packages+=(clang libclang-rt-14-dev) ;;
-        package) packages+=(dpkg-dev file desktop-file-utils appstream) ;;
+        package) packages+=(dpkg-dev file desktop-file-utils appstream xdotool x11-utils) ;;
         *) echo "install-deps.sh: unknown group '$extra'" >&2; exit 2 ;;
     esac
 done

@@ -84,6 +84,15 @@ void TFodrinaForm::SetAnchors()
 
 void TFodrinaForm::WireEvents()
 {
+    // Texts shown from code start at their beginning, not scrolled to their end, when they are
+    // longer than the box (a long product name, a file path).
+    for (QLineEdit *Edit : {DebugText, CurrentProductText, OutputText}) {
+        connect(Edit, &QLineEdit::textChanged, Edit, [Edit] {
+            if (!Edit->hasFocus())
+                Edit->setCursorPosition(0);
+        });
+    }
+
     // Personal data page
     KeyFilter::Install(AgeEdit, [this](int &Key) { AgeEditKeyDown(Key); });
     KeyFilter::Install(HeightEdit, [this](int &Key) { HeightEditKeyDown(Key); });
