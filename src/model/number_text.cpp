@@ -1,5 +1,7 @@
 #include "model/number_text.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -91,6 +93,10 @@ QString FloatToText(double Value)
 {
     if (!std::isfinite(Value) || Value == 0)
         return QStringLiteral("0"); // also turns -0 into "0"
+    // Fifteen digits round the largest doubles up past the largest double, and such a text would
+    // not read back; the greatest 15-digit number below it does.
+    constexpr double LargestFifteenDigits = 1.79769313486231e308;
+    Value = std::clamp(Value, -LargestFifteenDigits, LargestFifteenDigits);
 
     // Rounding to 15 digits first decides the exponent: 999999999999999.9 becomes 1E15.
     char Buffer[40];

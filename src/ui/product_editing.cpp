@@ -10,6 +10,7 @@
 
 #include <QMouseEvent>
 #include <algorithm>
+#include <limits>
 
 namespace Fodrina {
 
@@ -96,7 +97,11 @@ void TFodrinaForm::AddNewProductButtonClick()
     }
     ProductStringGrid->DetachSelectCell();
     const QString Name = CleanCellText(AddNewProductNameEdit->text());
-    const QString Energy = FloatToText(double(RoundHalfEven(Kcal / Grams * 100)));
+    // Pasted exponents (1e300 kcal in 1e-300 g) go beyond a double: hold the energy at the largest
+    // finite value, as every figure is held, instead of narrowing out of range (undefined, and read
+    // back as 0 kcal, "unlimited").
+    const long double Largest = std::numeric_limits<double>::max();
+    const QString Energy = FloatToText(double(std::clamp(RoundHalfEven(Kcal / Grams * 100), -Largest, Largest)));
     std::vector<TableRow> Row;
     Row.emplace_back(QStringList{Name, Energy, CleanCellText(ProteinEdit->text()), CleanCellText(FatEdit->text()),
                                  CleanCellText(CarbohydrateEdit->text())},

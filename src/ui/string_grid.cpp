@@ -294,8 +294,21 @@ void StringGrid::OpenEditorOnCurrent()
         edit(Current);
 }
 
+// Return in a cell editor ends editing at once (the window's key handler calls SetEditing(false)),
+// while the delegate has already queued its own commit and close of that editor. That late call
+// names an editor that is gone from the view: skip it, so nothing is committed or reported twice.
+void StringGrid::commitData(QWidget *Editor)
+{
+    if (Editor && Editor == ClosedEditor)
+        return;
+    QTableView::commitData(Editor);
+}
+
 void StringGrid::closeEditor(QWidget *Editor, QAbstractItemDelegate::EndEditHint Hint)
 {
+    if (Editor && Editor == ClosedEditor)
+        return;
+    ClosedEditor = Editor;
     QTableView::closeEditor(Editor, Hint);
     if (OnEditingDone)
         OnEditingDone();

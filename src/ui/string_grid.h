@@ -8,6 +8,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QPointer>
 #include <QStringList>
 #include <QTableView>
 #include <functional>
@@ -105,6 +106,7 @@ protected:
     // Typing a letter does not jump to a matching row: the window has its own search.
     void keyboardSearch(const QString &) override {}
     void closeEditor(QWidget *Editor, QAbstractItemDelegate::EndEditHint Hint) override;
+    void commitData(QWidget *Editor) override;
 
 private:
     void CurrentChanged(const QModelIndex &Current);
@@ -115,6 +117,7 @@ private:
     std::function<void(int Col, int Row)> SelectCellHandler;
     bool SelectCellAttached = true;
     bool Silent = false;
+    QPointer<QWidget> ClosedEditor; // the editor closed last; a queued commit or close may still name it
 };
 
 } // namespace Fodrina

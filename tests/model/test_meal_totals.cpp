@@ -121,13 +121,13 @@ void TestMealTotals::totals_againstTarget_data()
     QTest::newRow("targetZeroNegativeTotal")
         << Cells({"-5"}) << 0.0 << -5.0 << QStringLiteral("-5") << QStringLiteral("0 %") << Green << 0;
     QTest::newRow("sumHeldAtLargest") << Cells({"1e308", "1e308"}) << 2000.0 << Largest
-                                      << QStringLiteral("1.79769313486232E308")
+                                      << QStringLiteral("1.79769313486231E308")
                                       << QStringLiteral("8.98846567431158E306 %") << Red << 100;
     QTest::newRow("negativeSumHeldAtLargest")
-        << Cells({"-1e308", "-1e308"}) << 2000.0 << -Largest << QStringLiteral("-1.79769313486232E308")
+        << Cells({"-1e308", "-1e308"}) << 2000.0 << -Largest << QStringLiteral("-1.79769313486231E308")
         << QStringLiteral("-8.98846567431158E306 %") << Red << 0;
     QTest::newRow("percentHeldAtLargest") << Cells({"1e308"}) << 0.001 << 1e308 << QStringLiteral("1E308")
-                                          << QStringLiteral("1.79769313486232E308 %") << Red << 100;
+                                          << QStringLiteral("1.79769313486231E308 %") << Red << 100;
 }
 
 void TestMealTotals::totals_againstTarget()

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void floatToText_writesGeneralFormat();
     void floatToText_randomValues_keepFormatAndReadBack();
     void floatToText_fifteenDigitDecimals_roundTrip();
+    void floatToText_extremes_readBack();
     void textToFloat_readsDecimalNumbers_data();
     void textToFloat_readsDecimalNumbers();
     void textToFloat_rejectsAnythingElse_data();
@@ -96,7 +97,7 @@ void TestNumberText::floatToText_writesGeneralFormat_data()
     QTest::newRow("exponentFifteen") << 1e15 << QStringLiteral("1E15");
     QTest::newRow("negativeLargeExponent") << -2.5e20 << QStringLiteral("-2.5E20");
     QTest::newRow("largeExponentRounded") << 123456789012345678.0 << QStringLiteral("1.23456789012346E17");
-    QTest::newRow("largestDouble") << Largest << QStringLiteral("1.79769313486232E308");
+    QTest::newRow("largestDouble") << Largest << QStringLiteral("1.79769313486231E308");
     QTest::newRow("smallestSubnormal") << std::numeric_limits<double>::denorm_min()
                                        << QStringLiteral("4.94065645841247E-324");
     QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << QStringLiteral("0");
@@ -122,6 +123,17 @@ void TestNumberText::floatToText_randomValues_keepFormatAndReadBack()
         // Qt's own 15-digit rounding is the independent witness of the digits.
         const double Expected = QString::number(Value, 'g', 15).toDouble();
         QVERIFY2(TextToFloat(Text, std::numeric_limits<double>::quiet_NaN()) == Expected, qPrintable(Text));
+    }
+}
+
+// The text of a value at the edge of the double range must read back as a number, not as the
+// caller's default: a meal total or an energy held at the largest double is shown and stored.
+void TestNumberText::floatToText_extremes_readBack()
+{
+    for (const double Value : {Largest, -Largest, std::numeric_limits<double>::denorm_min(), 1.7976931348623e308}) {
+        const double Back = TextToFloat(FloatToText(Value), 0);
+        QVERIFY2(Back != 0 && std::signbit(Back) == std::signbit(Value), qPrintable(FloatToText(Value)));
+        QVERIFY(std::abs(Back - Value) <= std::abs(Value) * 1e-14);
     }
 }
 

@@ -57,7 +57,7 @@ void TestPortions::perDayAmount_splitsKilogramsAndGrams_data()
     QTest::newRow("targetZero") << 0.0 << 52.0 << false << QStringLiteral("unlimited");
     QTest::newRow("targetZeroNegativeEnergy") << 0.0 << -52.0 << false << QStringLiteral("unlimited");
     QTest::newRow("negativeTargetFloors") << -2000.0 << 400.0 << false << QStringLiteral("-1 kg 500 g");
-    QTest::newRow("overflowHeldAtLargest") << 2000.0 << 1e-320 << false << QStringLiteral("1.79769313486232E308 kg ");
+    QTest::newRow("overflowHeldAtLargest") << 2000.0 << 1e-320 << false << QStringLiteral("1.79769313486231E308 kg ");
 }
 
 void TestPortions::perDayAmount_splitsKilogramsAndGrams()
@@ -114,7 +114,7 @@ void TestPortions::portion_givesWeightGramsAndEnergy_data()
         << QStringLiteral("1.7E308");
     QTest::newRow("energyHeldAtLargest") << QStringLiteral("1e308") << 0 << 1000 << 1.0 << 1 << 0
                                          << QStringLiteral("1 kg 0 g") << QStringLiteral("1000")
-                                         << QStringLiteral("1.79769313486232E308");
+                                         << QStringLiteral("1.79769313486231E308");
 }
 
 void TestPortions::portion_givesWeightGramsAndEnergy()

@@ -1,0 +1,695 @@
+// The meal list panel: the keyboard loop of adding portions, the portion arithmetic as the window
+// shows it, the checks before adding, deleting and clearing, the totals, and meal list files.
+
+#include "form_fixture.h"
+#include "model/number_text.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSignalSpy>
+
+using namespace Fodrina;
+using namespace Fodrina::Testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Yellow(255, 255, 0);
+const QStringList EmptyRow{QString(), QString(), QString(), QString(), QString()};
+const QList<Dialogs::Shown> NothingShown;
+
+// Shows the window and makes it the active one, so that the focus moves as it does for the user.
+bool ShowActive(TFodrinaForm &W)
+{
+    W.FodrinaPageControl->setCurrentWidget(W.ProductTablesTabSheet);
+    W.show();
+    W.activateWindow();
+    return QTest::qWaitForWindowActive(&W);
+}
+
+// Types Text key by key, any letters included (QTest::keyClicks handles Latin-1 only).
+void Type(QWidget *Widget, const QString &Text)
+{
+    for (const QChar Char : Text)
+        QTest::sendKeyEvent(QTest::Click, Widget, Qt::Key(Char.toUpper().unicode()), QString(Char), Qt::NoModifier);
+}
+
+// Selects what the edit holds and types Text over it.
+void Retype(QLineEdit *Edit, const QString &Text)
+{
+    QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+    Type(Edit, Text);
+}
+
+// Chooses a product through the quick search and adds a portion of it, as the user types it.
+void AddPortion(TFodrinaForm &W, const QString &Search, const QString &Grams, const QString &Kg = u"0"_s,
+                const QString &Quantity = u"1"_s)
+{
+    Type(W.SearchEdit, Search);
+    QTest::keyClick(W.SearchEdit, Qt::Key_Return);
+    if (Kg != u"0"_s) {
+        Retype(W.ProductKgEdit, Kg);
+        QTest::keyClick(W.ProductKgEdit, Qt::Key_Return);
+    }
+    if (Quantity != u"1"_s)
+        Retype(W.QuantityEdit, Quantity);
+    Retype(W.ProductGEdit, Grams);
+    QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+}
+
+QStringList RowCells(const StringGrid *Grid, int Row)
+{
+    QStringList Cells;
+    for (int Col = 0; Col < Grid->ColCount(); ++Col)
+        Cells.append(Grid->Cells(Col, Row));
+    return Cells;
+}
+
+QList<QStringList> TableRows(const StringGrid *Grid)
+{
+    QList<QStringList> Rows;
+    for (int Row = 1; Row < Grid->RowCount(); ++Row)
+        Rows.append(RowCells(Grid, Row));
+    return Rows;
+}
+
+// What the bottom of the window shows.
+QStringList Totals(const TFodrinaForm &W)
+{
+    return {W.TotalCaloriesEdit->text(), W.TotalCaloriesPercentLabel->text(),
+            QString::number(W.TotalCaloriesProgressBar->value()), W.TotalCaloriesColorBox->Fill().name(),
+            W.TotalCaloriesColorBox->Outline().name(), W.OutputText->text()};
+}
+
+QList<Dialogs::Shown> Messages(const QString &Text)
+{
+    return {{Dialogs::DialogKind::Message, Text}};
+}
+
+} // namespace
+
+namespace Fodrina::Dialogs {
+bool operator==(const Shown &A, const Shown &B)
+{
+    return A.Kind == B.Kind && A.Text == B.Text;
+}
+char *toString(const Shown &S)
+{
+    return QTest::toString(QString::number(int(S.Kind)) + u": "_s + S.Text);
+}
+} // namespace Fodrina::Dialogs
+
+class TestMealListPanel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void keyboardLoop_addsPortionsWithoutTheMouse();
+    void portion_data();
+    void portion();
+    void totals_data();
+    void totals();
+    void emptyProductTable_asksToSelectAProduct();
+    void refusedPortion_data();
+    void refusedPortion();
+    void returnInKilograms_clearsGramsAndMovesThere();
+    void digitFilter_data();
+    void digitFilter();
+    void deleteProduct_removesCurrentRowAndHighlightsFirst();
+    void deleteProduct_onEmptyList_onlyShowsMessage();
+    void clearAll_resetsListTextsBarAndBox();
+    void clearAll_inLithuanian_showsLongerPrompt();
+    void savedList_loadsBackTheSameCells();
+    void savedName_data();
+    void savedName();
+    void loadingTwice_appendsTwice();
+    void emptyList_savesEmptyFile();
+    void unwritableFile_isReported();
+    void missingFile_isReportedAndListKept();
+    void unreadableFile_isReportedAndTotalsKept();
+    void cancelledDialogs_changeNothing();
+    void loadedLines_data();
+    void loadedLines();
+    void languageSwitch_keepsRowsAndUsesNewWords();
+};
+
+void TestMealListPanel::keyboardLoop_addsPortionsWithoutTheMouse()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    W.SearchEdit->setFocus();
+    QSignalSpy GramsReturn(W.ProductGEdit, &QLineEdit::returnPressed);
+    const auto TypeHere = [](const QString &Text) { Type(QApplication::focusWidget(), Text); };
+    const auto PressReturn = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
+
+    TypeHere(u"chee"_s);
+    QCOMPARE(W.ProductStringGrid->Cells(0, W.ProductStringGrid->Row()), u"Cheese"_s);
+    PressReturn();
+    QCOMPARE(QApplication::focusWidget(), W.ProductGEdit);
+    QCOMPARE(W.CurrentProductText->text(), u"Cheese"_s);
+    QCOMPARE(W.ProductGEdit->text(), u"0"_s);
+    TypeHere(u"150"_s);
+    PressReturn();
+    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 2);
+    QCOMPARE(RowCells(W.SelectedProductstListStringGrid, 1),
+             (QStringList{u"Cheese"_s, u"150 g"_s, u"403"_s, u"150"_s, u"604.5"_s}));
+    QCOMPARE(W.ProductKgEdit->text(), u"0"_s);
+    QCOMPARE(W.ProductGEdit->text(), u"0"_s);
+    QCOMPARE(W.QuantityEdit->text(), u"1"_s);
+    QCOMPARE(W.SearchEdit->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), W.SearchEdit);
+
+    // The next product, straight away.
+    TypeHere(u"sug"_s);
+    PressReturn();
+    QCOMPARE(W.CurrentProductText->text(), u"Sugar"_s);
+    TypeHere(u"200"_s);
+    PressReturn();
+    QCOMPARE(RowCells(W.SelectedProductstListStringGrid, 2),
+             (QStringList{u"Sugar"_s, u"200 g"_s, u"400"_s, u"200"_s, u"800"_s}));
+    QCOMPARE(W.TotalCalories, 1404.5);
+    QCOMPARE(W.TotalCaloriesEdit->text(), u"1404"_s); // half to even
+    QCOMPARE(QApplication::focusWidget(), W.SearchEdit);
+    QCOMPARE(GramsReturn.count(), 0); // Return in the grams edit never reaches the edit
+}
+
+void TestMealListPanel::portion_data()
+{
+    QTest::addColumn<QString>("Search");
+    QTest::addColumn<QString>("Kg");
+    QTest::addColumn<QString>("G");
+    QTest::addColumn<QString>("Quantity");
+    QTest::addColumn<QStringList>("Row");
+    QTest::newRow("two portions of 150 g") << "apple" << "0" << "150" << "2"
+                                           << QStringList{u"Apple"_s, u"300 g"_s, u"52"_s, u"300"_s, u"156"_s};
+    QTest::newRow("grams above 1000 carry into kg") << "apple" << "1" << "1500" << "1"
+                                                    << QStringList{u"Apple"_s, u"2 kg 500 g"_s, u"52"_s,
+                                                                   u"2500"_s, u"1300"_s};
+    QTest::newRow("whole kilogram shows 0 g") << "apple" << "1" << "0" << "1"
+                                              << QStringList{u"Apple"_s, u"1 kg 0 g"_s, u"52"_s, u"1000"_s,
+                                                             u"520"_s};
+    QTest::newRow("quantity 0 adds nothing to eat") << "apple" << "0" << "150" << "0"
+                                                    << QStringList{u"Apple"_s, u"0 g"_s, u"52"_s, u"0"_s, u"0"_s};
+    QTest::newRow("energy not rounded") << "chee" << "0" << "150" << "1"
+                                        << QStringList{u"Cheese"_s, u"150 g"_s, u"403"_s, u"150"_s, u"604.5"_s};
+    QTest::newRow("product without energy") << "wat" << "0" << "250" << "1"
+                                            << QStringList{u"Water"_s, u"250 g"_s, u"0"_s, u"250"_s, u"0"_s};
+}
+
+void TestMealListPanel::portion()
+{
+    QFETCH(QString, Search);
+    QFETCH(QString, Kg);
+    QFETCH(QString, G);
+    QFETCH(QString, Quantity);
+    QFETCH(QStringList, Row);
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    AddPortion(W, Search, G, Kg, Quantity);
+    QCOMPARE(Dialogs::TakeShown(), NothingShown);
+    QCOMPARE(TableRows(W.SelectedProductstListStringGrid), QList<QStringList>{Row});
+    QCOMPARE(W.TotalCalories, TextToFloat(Row[4], -1));
+}
+
+void TestMealListPanel::totals_data()
+{
+    QTest::addColumn<QString>("Grams"); // of sugar, 400 kcal per 100 g, against a target of 2000
+    QTest::addColumn<QStringList>("Shown");
+    QTest::newRow("60 % is yellow") << "300"
+                                    << QStringList{u"1200"_s, u"60 %"_s, u"60"_s, u"#ffff00"_s, u"#ffff00"_s,
+                                                   u"You will lose 800 g per week"_s};
+    QTest::newRow("equal to the target") << "500"
+                                         << QStringList{u"2000"_s, u"100 %"_s, u"100"_s, u"#ff0000"_s, u"#ff0000"_s,
+                                                        u"You will gain 0 g per week"_s};
+    QTest::newRow("above the target keeps the bar full")
+        << "800" << QStringList{u"3200"_s, u"160 %"_s, u"100"_s, u"#ff0000"_s, u"#ff0000"_s,
+                                u"You will gain 1 kg 200 g per week"_s};
+}
+
+void TestMealListPanel::totals()
+{
+    QFETCH(QString, Grams);
+    QFETCH(QStringList, Shown);
+    FormFixture F("[Calories]\nfirst_run_of_program=0\ncalories_per_day_to_maintain_your_weight=2000\n");
+    TFodrinaForm &W = F.Start();
+    AddPortion(W, u"sugar"_s, Grams);
+    QCOMPARE(Totals(W), Shown);
+}
+
+void TestMealListPanel::emptyProductTable_asksToSelectAProduct()
+{
+    FormFixture F({}, false);
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    QCOMPARE(W.ProductStringGrid->RowCount(), 1);
+    QSignalSpy GramsReturn(W.ProductGEdit, &QLineEdit::returnPressed);
+    W.ProductGEdit->setFocus();
+    Type(W.ProductGEdit, u"150"_s);
+    QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+    QCOMPARE(Dialogs::TakeShown(), Messages(u"Please select and add the product from the list."_s));
+    QCOMPARE(QApplication::focusWidget(), W.SearchEdit);
+    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 1);
+    QCOMPARE(GramsReturn.count(), 0);
+    QCOMPARE(W.ProductG, 150); // read before the checks
+}
+
+void TestMealListPanel::refusedPortion_data()
+{
+    QTest::addColumn<QString>("Kg");
+    QTest::addColumn<QString>("G");
+    QTest::addColumn<QString>("Quantity");
+    QTest::addColumn<QString>("Message");
+    QTest::addColumn<QString>("Focus");
+    const QString Weight = u"The weigth of the product must be bigger than 0 grams."_s;
+    QTest::newRow("no weight, whatever the quantity") << "0" << "0" << "3" << Weight << "ProductGEdit";
+    QTest::newRow("letters in kg count as 0") << "abc" << "0" << "1" << Weight << "ProductGEdit";
+    QTest::newRow("negative weight") << "-1" << "0" << "1" << Weight << "ProductGEdit";
+    QTest::newRow("weight beyond the kilogram field")
+        << "2147483647" << "1" << "99999" << "The weight of the portion is too large." << "QuantityEdit";
+}
+
+void TestMealListPanel::refusedPortion()
+{
+    QFETCH(QString, Kg);
+    QFETCH(QString, G);
+    QFETCH(QString, Quantity);
+    QFETCH(QString, Message);
+    QFETCH(QString, Focus);
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    Type(W.SearchEdit, u"apple"_s);
+    QTest::keyClick(W.SearchEdit, Qt::Key_Return);
+    W.ProductKgEdit->setText(Kg); // the kilogram edit takes any text
+    Retype(W.QuantityEdit, Quantity);
+    Retype(W.ProductGEdit, G);
+    QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+    QCOMPARE(Dialogs::TakeShown(), Messages(Message));
+    QCOMPARE(QApplication::focusWidget()->objectName(), Focus);
+    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 1);
+    QCOMPARE(W.TotalCaloriesEdit->text(), u"0"_s);
+    QCOMPARE(W.QuantityEdit->text(), Quantity); // nothing reset: the user corrects the entry
+}
+
+void TestMealListPanel::returnInKilograms_clearsGramsAndMovesThere()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    W.ProductGEdit->setText(u"150"_s);
+    W.ProductKgEdit->setFocus();
+    Retype(W.ProductKgEdit, u"2"_s);
+    QTest::keyClick(W.ProductKgEdit, Qt::Key_Return);
+    QCOMPARE(W.ProductGEdit->text(), u"0"_s);
+    QCOMPARE(QApplication::focusWidget(), W.ProductGEdit);
+    QCOMPARE(W.ProductKgEdit->text(), u"2"_s);
+    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 1); // nothing added yet
+}
+
+void TestMealListPanel::digitFilter_data()
+{
+    QTest::addColumn<bool>("Filtered"); // the grams and quantity edits; else the kilogram edit
+    QTest::addColumn<QString>("Before");
+    QTest::addColumn<QTestEventList>("Keys");
+    QTest::addColumn<QString>("After");
+    QTest::addColumn<int>("Cursor");
+    const auto Keys = [](std::initializer_list<Qt::Key> List, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
+        QTestEventList Events;
+        for (Qt::Key Key : List)
+            Events.addKeyClick(Key, Modifiers);
+        return Events;
+    };
+    QTest::newRow("fifth digit") << true << "1234" << Keys({Qt::Key_5}) << "12345" << 5;
+    QTest::newRow("keypad digit") << true << "12" << Keys({Qt::Key_7}, Qt::KeypadModifier) << "127" << 3;
+    QTest::newRow("sixth digit refused") << true << "12345" << Keys({Qt::Key_6}) << "12345" << 5;
+    QTest::newRow("sixth keypad digit refused") << true << "12345" << Keys({Qt::Key_6}, Qt::KeypadModifier)
+                                                << "12345" << 5;
+    QTest::newRow("letter refused") << true << "12" << Keys({Qt::Key_A}) << "12" << 2;
+    QTest::newRow("point refused") << true << "12" << Keys({Qt::Key_Period}) << "12" << 2;
+    QTest::newRow("comma refused") << true << "12" << Keys({Qt::Key_Comma}) << "12" << 2;
+    QTest::newRow("minus refused") << true << "12" << Keys({Qt::Key_Minus}) << "12" << 2;
+    QTest::newRow("backspace when full") << true << "12345" << Keys({Qt::Key_Backspace}) << "1234" << 4;
+    QTest::newRow("home and delete when full") << true << "12345" << Keys({Qt::Key_Home, Qt::Key_Delete}) << "2345"
+                                               << 0;
+    QTest::newRow("left and right when full") << true << "12345" << Keys({Qt::Key_Left, Qt::Key_Left, Qt::Key_Right})
+                                              << "12345" << 4;
+    QTest::newRow("home and end when full") << true << "12345" << Keys({Qt::Key_Home, Qt::Key_End}) << "12345" << 5;
+    QTest::newRow("kg: sixth digit") << false << "12345" << Keys({Qt::Key_6}) << "123456" << 6;
+    QTest::newRow("kg: letter and point") << false << "1" << Keys({Qt::Key_A, Qt::Key_Period}) << "1a." << 3;
+}
+
+void TestMealListPanel::digitFilter()
+{
+    QFETCH(bool, Filtered);
+    QFETCH(QString, Before);
+    QFETCH(QTestEventList, Keys);
+    QFETCH(QString, After);
+    QFETCH(int, Cursor);
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    const QList<QLineEdit *> Edits = Filtered ? QList<QLineEdit *>{W.ProductGEdit, W.QuantityEdit}
+                                              : QList<QLineEdit *>{W.ProductKgEdit};
+    for (QLineEdit *Edit : Edits) {
+        Edit->setText(Before);
+        Keys.simulate(Edit);
+        QCOMPARE(Edit->text(), After);
+        QCOMPARE(Edit->cursorPosition(), Cursor);
+    }
+    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 1);
+}
+
+void TestMealListPanel::deleteProduct_removesCurrentRowAndHighlightsFirst()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    StringGrid *Meal = W.SelectedProductstListStringGrid;
+    AddPortion(W, u"apple"_s, u"100"_s);
+    AddPortion(W, u"sugar"_s, u"100"_s);
+    AddPortion(W, u"chee"_s, u"100"_s);
+    QCOMPARE(Meal->Row(), 1);
+    // The user moves to the last row and deletes it: the first row, not the one above, becomes current.
+    Meal->setFocus();
+    QTest::keyClick(Meal, Qt::Key_Down);
+    QTest::keyClick(Meal, Qt::Key_Down);
+    QCOMPARE(Meal->Row(), 3);
+    QCOMPARE(W.SelectedProductstListStringGridPrepareCanvas(4, 3), Yellow);
+    W.DeleteProductButton->click();
+    QCOMPARE(TableRows(Meal), (QList<QStringList>{{u"Apple"_s, u"100 g"_s, u"52"_s, u"100"_s, u"52"_s},
+                                                  {u"Sugar"_s, u"100 g"_s, u"400"_s, u"100"_s, u"400"_s}}));
+    QCOMPARE(W.TotalCaloriesEdit->text(), u"452"_s);
+    QCOMPARE(W.TotalCaloriesPercentLabel->text(), u"23 %"_s);
+    QCOMPARE(Meal->Row(), 1);
+    for (int Col = 0; Col < 5; ++Col) {
+        QCOMPARE(W.SelectedProductstListStringGridPrepareCanvas(Col, 1), Yellow);
+        QVERIFY(!W.SelectedProductstListStringGridPrepareCanvas(Col, 2).isValid());
+        QVERIFY(!W.SelectedProductstListStringGridPrepareCanvas(Col, 0).isValid()); // never the title row
+    }
+    QCOMPARE(QApplication::focusWidget(), W.SearchEdit);
+
+    // Pressing it again removes the row that was painted yellow, then the last one.
+    W.DeleteProductButton->click();
+    QCOMPARE(TableRows(Meal), (QList<QStringList>{{u"Sugar"_s, u"100 g"_s, u"400"_s, u"100"_s, u"400"_s}}));
+    QCOMPARE(W.TotalCaloriesEdit->text(), u"400"_s);
+    W.DeleteProductButton->click();
+    QCOMPARE(Meal->RowCount(), 1);
+    QCOMPARE(Meal->Row(), -1);
+    QCOMPARE(W.TotalCalories, 0.0);
+    QCOMPARE(Totals(W), (QStringList{u"0"_s, u"0 %"_s, u"0"_s, u"#ff0000"_s, u"#ff0000"_s,
+                                     u"Please select and add products"_s}));
+    QVERIFY(!W.SelectedProductstListStringGridPrepareCanvas(0, 1).isValid());
+    QCOMPARE(Dialogs::TakeShown(), NothingShown);
+}
+
+void TestMealListPanel::deleteProduct_onEmptyList_onlyShowsMessage()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    const QStringList Before = Totals(W);
+    W.DeleteProductButton->click();
+    QCOMPARE(Dialogs::TakeShown(), Messages(u"Please select the product for deletion."_s));
+    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 1);
+    QCOMPARE(W.SelectedProductstListStringGrid->Cells(0, 0), u"Product"_s);
+    QCOMPARE(Totals(W), Before);
+}
+
+void TestMealListPanel::clearAll_resetsListTextsBarAndBox()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    AddPortion(W, u"sugar"_s, u"300"_s);
+    AddPortion(W, u"apple"_s, u"100"_s);
+    QCOMPARE(W.TotalCaloriesColorBox->Fill(), Yellow);
+    QCOMPARE(W.TotalCaloriesProgressBar->value(), 62);
+    W.ProductKgEdit->setText(u"3"_s);
+    W.ProductGEdit->setText(u"40"_s);
+    W.QuantityEdit->setText(u"2"_s);
+    W.ProductGEdit->setFocus();
+    W.ClearButton->click();
+    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 1);
+    QCOMPARE(W.SelectedProductstListStringGrid->Row(), -1);
+    QCOMPARE(W.SelectedProductstListStringGrid->Cells(4, 0), u"Final kcal"_s);
+    QCOMPARE(W.TotalCalories, 0.0);
+    QCOMPARE(W.ProductKg, 0);
+    QCOMPARE(W.ProductG, 0);
+    QCOMPARE(W.ProductKgEdit->text(), u"0"_s);
+    QCOMPARE(W.ProductGEdit->text(), u"0"_s);
+    QCOMPARE(W.QuantityEdit->text(), u"1"_s);
+    // The bar and the box show what an empty list gives: nothing eaten is far below the target.
+    QCOMPARE(Totals(W), (QStringList{u"0"_s, u"0 %"_s, u"0"_s, u"#ff0000"_s, u"#ff0000"_s,
+                                     u"Please select and add products"_s}));
+    QCOMPARE(W.SearchEdit->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), W.SearchEdit);
+
+    // Again on the emptied list: the same, and no message.
+    W.ClearButton->click();
+    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 1);
+    QCOMPARE(Totals(W).last(), u"Please select and add products"_s);
+    QCOMPARE(Dialogs::TakeShown(), NothingShown);
+    // The list works on: the next portion is the first row.
+    AddPortion(W, u"apple"_s, u"100"_s);
+    QCOMPARE(W.SelectedProductstListStringGrid->Row(), 1);
+    QCOMPARE(W.TotalCaloriesEdit->text(), u"52"_s);
+}
+
+void TestMealListPanel::clearAll_inLithuanian_showsLongerPrompt()
+{
+    FormFixture F("[Calories]\nlanguage=3\n");
+    TFodrinaForm &W = F.Start();
+    QCOMPARE(W.OutputText->text(), u"Pasirink ir pridėk produktus"_s);
+    AddPortion(W, u"pien"_s, u"100"_s);
+    W.ClearButton->click();
+    QCOMPARE(W.OutputText->text(), u"Pasirinkite ir pridėkite produktus"_s);
+}
+
+void TestMealListPanel::savedList_loadsBackTheSameCells()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    W.LanguageComboBox->setCurrentIndex(1); // Русский
+    AddPortion(W, u"хлеб"_s, u"250"_s, u"1"_s);
+    W.LanguageComboBox->setCurrentIndex(2); // Lietuvių
+    AddPortion(W, u"žuv"_s, u"150"_s);
+    const QList<QStringList> Rows = TableRows(W.SelectedProductstListStringGrid);
+    QCOMPARE(Rows, (QList<QStringList>{{u"Хлеб"_s, u"1 кг 250 г"_s, u"259"_s, u"1250"_s, u"3237.5"_s},
+                                       {u"Žuvis"_s, u"150 g"_s, u"100"_s, u"150"_s, u"150"_s}}));
+
+    Dialogs::QueueFileName(F.Path(u"day.ca"_s));
+    W.MenuItemSaveSelectedProductsList->trigger();
+    QCOMPARE(QString::fromUtf8(F.Read(F.Path(u"day.ca"_s))),
+             u"Хлеб;1 кг 250 г;259;1250;3237.5;\nŽuvis;150 g;100;150;150;\n"_s);
+
+    W.ClearButton->click();
+    Dialogs::QueueFileName(F.Path(u"day.ca"_s));
+    W.MenuItemLoadSelectedProductsList->trigger();
+    QCOMPARE(TableRows(W.SelectedProductstListStringGrid), Rows);
+    QCOMPARE(W.TotalCaloriesEdit->text(), u"3388"_s); // 3387.5, half to even
+    QCOMPARE(W.OutputText->text(), u"Tu priaugsi 1 kg 387 g per savaitę"_s); // 0.3875 * 1000 is just below 387.5
+    QCOMPARE(W.SelectedProductstListStringGrid->Row(), 1);
+    QCOMPARE(Dialogs::TakeShown(), NothingShown);
+}
+
+void TestMealListPanel::savedName_data()
+{
+    QTest::addColumn<QString>("Chosen");
+    QTest::addColumn<QString>("Written");
+    QTest::newRow("other extension replaced") << "lunch.txt" << "lunch.ca";
+    QTest::newRow("number after the dot replaced") << "day.1" << "day.ca";
+    QTest::newRow("no extension") << "menu" << "menu.ca";
+    QTest::newRow("dot in the folder only") << "week.d/menu" << "week.d/menu.ca";
+    QTest::newRow("the right extension kept") << "supper.ca" << "supper.ca";
+}
+
+void TestMealListPanel::savedName()
+{
+    QFETCH(QString, Chosen);
+    QFETCH(QString, Written);
+    FormFixture F;
+    QDir().mkpath(F.Path(u"week.d"_s));
+    F.Write(F.Path(Written), "old content\n"); // replaced without a question
+    TFodrinaForm &W = F.Start();
+    AddPortion(W, u"apple"_s, u"150"_s);
+    Dialogs::QueueFileName(F.Path(Chosen));
+    W.MenuItemSaveSelectedProductsList->trigger();
+    QCOMPARE(F.Read(F.Path(Written)), QByteArray("Apple;150 g;52;150;78;\n"));
+    if (Chosen != Written)
+        QVERIFY(!QFile::exists(F.Path(Chosen)));
+    QCOMPARE(Dialogs::TakeShown(), NothingShown);
+}
+
+void TestMealListPanel::loadingTwice_appendsTwice()
+{
+    FormFixture F;
+    F.Write(F.Path(u"snack.ca"_s), "Apple;150 g;52;150;78;\nSugar;10 g;400;10;40;\n");
+    TFodrinaForm &W = F.Start();
+    AddPortion(W, u"chee"_s, u"100"_s);
+    for (int Time = 0; Time < 2; ++Time) {
+        Dialogs::QueueFileName(F.Path(u"snack.ca"_s));
+        W.MenuItemLoadSelectedProductsList->trigger();
+    }
+    const StringGrid *Meal = W.SelectedProductstListStringGrid;
+    QCOMPARE(Meal->RowCount(), 6);
+    QCOMPARE(Meal->Cells(0, 1), u"Cheese"_s);
+    QCOMPARE(RowCells(Meal, 2), RowCells(Meal, 4));
+    QCOMPARE(RowCells(Meal, 3), (QStringList{u"Sugar"_s, u"10 g"_s, u"400"_s, u"10"_s, u"40"_s}));
+    QCOMPARE(RowCells(Meal, 3), RowCells(Meal, 5));
+    QCOMPARE(W.TotalCaloriesEdit->text(), u"639"_s); // 403 + 2 * (78 + 40)
+    QCOMPARE(Meal->Cells(0, 0), u"Product"_s);
+}
+
+void TestMealListPanel::emptyList_savesEmptyFile()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    Dialogs::QueueFileName(F.Path(u"nothing.ca"_s));
+    W.MenuItemSaveSelectedProductsList->trigger();
+    QVERIFY(QFile::exists(F.Path(u"nothing.ca"_s)));
+    QCOMPARE(QFileInfo(F.Path(u"nothing.ca"_s)).size(), 0);
+    Dialogs::QueueFileName(F.Path(u"nothing.ca"_s));
+    W.MenuItemLoadSelectedProductsList->trigger();
+    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 1);
+    QCOMPARE(W.OutputText->text(), u"Please select and add products"_s);
+    QCOMPARE(Dialogs::TakeShown(), NothingShown);
+}
+
+void TestMealListPanel::unwritableFile_isReported()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    AddPortion(W, u"apple"_s, u"150"_s);
+    const QString Target = F.Path(u"no such folder/lunch.ca"_s);
+    Dialogs::QueueFileName(Target);
+    W.MenuItemSaveSelectedProductsList->trigger();
+    const QList<Dialogs::Shown> Shown = Dialogs::TakeShown();
+    QCOMPARE(Shown.size(), 1);
+    QCOMPARE(Shown[0].Kind, Dialogs::DialogKind::Error);
+    QVERIFY2(Shown[0].Text.startsWith(u"Cannot write file \""_s + Target + u'"'), qPrintable(Shown[0].Text));
+    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 2);
+}
+
+void TestMealListPanel::missingFile_isReportedAndListKept()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    AddPortion(W, u"apple"_s, u"150"_s);
+    const QList<QStringList> Rows = TableRows(W.SelectedProductstListStringGrid);
+    const QString Missing = F.Path(u"gone.ca"_s);
+    Dialogs::QueueFileName(Missing);
+    W.MenuItemLoadSelectedProductsList->trigger();
+    QCOMPARE(Dialogs::TakeShown(),
+             (QList<Dialogs::Shown>{{Dialogs::DialogKind::Centred, u"Error: Unable to find file\n"_s + Missing}}));
+    QCOMPARE(TableRows(W.SelectedProductstListStringGrid), Rows);
+    QCOMPARE(W.TotalCaloriesEdit->text(), u"78"_s);
+}
+
+void TestMealListPanel::unreadableFile_isReportedAndTotalsKept()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    AddPortion(W, u"apple"_s, u"150"_s);
+    // A language switch shows the empty-list prompt over the rows; recomputed totals would replace it.
+    W.LanguageComboBox->setCurrentIndex(1);
+    const QList<QStringList> Rows = TableRows(W.SelectedProductstListStringGrid);
+    const QStringList Before = Totals(W);
+    QCOMPARE(Before.last(), u"Выберите и добавьте продукты"_s);
+    const QString Folder = F.Path(u"folder.ca"_s);
+    QVERIFY(QDir().mkpath(Folder));
+    Dialogs::QueueFileName(Folder);
+    W.MenuItemLoadSelectedProductsList->trigger();
+    const QList<Dialogs::Shown> Shown = Dialogs::TakeShown();
+    QCOMPARE(Shown.size(), 1);
+    QCOMPARE(Shown[0].Kind, Dialogs::DialogKind::Error);
+    QVERIFY2(Shown[0].Text.contains(Folder), qPrintable(Shown[0].Text));
+    QCOMPARE(TableRows(W.SelectedProductstListStringGrid), Rows);
+    QCOMPARE(Totals(W), Before);
+}
+
+void TestMealListPanel::cancelledDialogs_changeNothing()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    AddPortion(W, u"apple"_s, u"150"_s);
+    const QList<QStringList> Rows = TableRows(W.SelectedProductstListStringGrid);
+    const QStringList Before = Totals(W);
+    const QStringList Files = QDir(F.Dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    W.MenuItemSaveSelectedProductsList->trigger(); // no file name queued: the dialog is cancelled
+    W.MenuItemLoadSelectedProductsList->trigger();
+    QCOMPARE(TableRows(W.SelectedProductstListStringGrid), Rows);
+    QCOMPARE(Totals(W), Before);
+    QCOMPARE(QDir(F.Dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), Files);
+    QCOMPARE(Dialogs::TakeShown(), NothingShown);
+}
+
+void TestMealListPanel::loadedLines_data()
+{
+    QTest::addColumn<QByteArray>("Bytes");
+    QTest::addColumn<QList<QStringList>>("Rows");
+    QTest::addColumn<QString>("Total");
+    QTest::newRow("no separators at all") << QByteArray("no separators at all\n")
+                                          << QList<QStringList>{EmptyRow} << "0";
+    QTest::newRow("byte order mark and CRLF")
+        << QByteArray("\xEF\xBB\xBF"
+                      "Apple;150 g;52;150;78;\r\nSugar;1 kg 0 g;400;1000;4000;\r\n")
+        << QList<QStringList>{{u"Apple"_s, u"150 g"_s, u"52"_s, u"150"_s, u"78"_s},
+                              {u"Sugar"_s, u"1 kg 0 g"_s, u"400"_s, u"1000"_s, u"4000"_s}}
+        << "4078";
+    QTest::newRow("last line without line feed") << QByteArray("Apple;150 g;52;150;78;")
+                                                 << QList<QStringList>{{u"Apple"_s, u"150 g"_s, u"52"_s, u"150"_s,
+                                                                        u"78"_s}}
+                                                 << "78";
+    QTest::newRow("empty line in the middle")
+        << QByteArray("Apple;150 g;52;150;78;\n\nSugar;10 g;400;10;40;\n")
+        << QList<QStringList>{{u"Apple"_s, u"150 g"_s, u"52"_s, u"150"_s, u"78"_s},
+                              EmptyRow,
+                              {u"Sugar"_s, u"10 g"_s, u"400"_s, u"10"_s, u"40"_s}}
+        << "118";
+    QTest::newRow("semicolon in a name shifts the row left")
+        << QByteArray("Bread; rye;100 g;259;100;259;\n")
+        << QList<QStringList>{{u"Bread"_s, u" rye"_s, u"100 g"_s, u"259"_s, u"100"_s}} << "100";
+    QTest::newRow("no closing semicolon drops the last field")
+        << QByteArray("Apple;150 g;52;150;78\n")
+        << QList<QStringList>{{u"Apple"_s, u"150 g"_s, u"52"_s, u"150"_s, {}}} << "0";
+}
+
+void TestMealListPanel::loadedLines()
+{
+    QFETCH(QByteArray, Bytes);
+    QFETCH(QList<QStringList>, Rows);
+    QFETCH(QString, Total);
+    FormFixture F;
+    F.Write(F.Path(u"meal.ca"_s), Bytes);
+    TFodrinaForm &W = F.Start();
+    Dialogs::QueueFileName(F.Path(u"meal.ca"_s));
+    W.MenuItemLoadSelectedProductsList->trigger();
+    QCOMPARE(Dialogs::TakeShown(), NothingShown);
+    QCOMPARE(TableRows(W.SelectedProductstListStringGrid), Rows);
+    QCOMPARE(W.TotalCaloriesEdit->text(), Total);
+}
+
+void TestMealListPanel::languageSwitch_keepsRowsAndUsesNewWords()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    AddPortion(W, u"apple"_s, u"150"_s);
+    W.LanguageComboBox->setCurrentIndex(1);
+    QCOMPARE(TableRows(W.SelectedProductstListStringGrid),
+             (QList<QStringList>{{u"Apple"_s, u"150 g"_s, u"52"_s, u"150"_s, u"78"_s}}));
+    QCOMPARE(W.SelectedProductstListStringGrid->Row(), 1);
+    QCOMPARE(W.SelectedProductstListStringGrid->Cells(0, 0), u"Продукт"_s);
+    QCOMPARE(W.OutputText->text(), u"Выберите и добавьте продукты"_s);
+    QCOMPARE(W.TotalCaloriesEdit->text(), u"78"_s); // not recomputed, not cleared
+
+    AddPortion(W, u"хлеб"_s, u"250"_s, u"1"_s);
+    QCOMPARE(RowCells(W.SelectedProductstListStringGrid, 2),
+             (QStringList{u"Хлеб"_s, u"1 кг 250 г"_s, u"259"_s, u"1250"_s, u"3237.5"_s}));
+    QCOMPARE(W.OutputText->text(), u"Прибавишь 1 кг 315 г в неделю"_s); // 3315.5 - 2000
+    AddPortion(W, u"молоко"_s, u"5"_s); // the quick search lowers Cyrillic capitals too
+    QCOMPARE(RowCells(W.SelectedProductstListStringGrid, 3),
+             (QStringList{u"Молоко"_s, u"5 г"_s, u"64"_s, u"5"_s, u"3.2"_s}));
+}
+
+QTEST_MAIN(TestMealListPanel)
+#include "test_meal_list_panel.moc"
