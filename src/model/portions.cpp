@@ -2,6 +2,7 @@
 
 #include "model/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -43,6 +44,14 @@ QString PerDayAmountText(double DailyTarget, double EnergyPer100g, const AmountW
     if (Grams == 0)
         return FloatToText(Kilograms) + Words.Kilogram;
     return FloatToText(Kilograms) + Words.Kilogram + FloatToText(Grams) + Words.Gram;
+}
+
+QString EnergyPer100gText(double Kcal, double Grams)
+{
+    const long double Largest = std::numeric_limits<double>::max();
+    const long double Energy = RoundHalfEven((long double)Kcal / Grams * 100);
+    // Narrowing a long double beyond the range of a double is undefined: hold it first.
+    return FloatToText(double(std::clamp(Energy, -Largest, Largest)));
 }
 
 std::optional<Portion> PortionOf(qint32 Kg, qint32 G, double Quantity, const QString &EnergyText,

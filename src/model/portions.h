@@ -20,6 +20,12 @@ struct AmountWords
 // as 1e-320) is held at the largest finite value.
 QString PerDayAmountText(double DailyTarget, double EnergyPer100g, const AmountWords &Words);
 
+// Energy per 100 g of a product given as Kcal in Grams: Kcal / Grams * 100 in extended precision,
+// rounded half to even and written as a whole number ("400" for 120 kcal in 30 g, "12" for 25 in
+// 200). A result beyond a double (pasted exponents) is held at the largest finite value. The caller
+// refuses Grams of 0 or less.
+QString EnergyPer100gText(double Kcal, double Grams);
+
 struct Portion
 {
     qint32 Kg = 0;         // floor(W / 1000)

@@ -10,7 +10,6 @@
 
 #include <QMouseEvent>
 #include <algorithm>
-#include <limits>
 
 namespace Fodrina {
 
@@ -87,8 +86,8 @@ void TFodrinaForm::CarbohydrateEditKeyDown(int &Key)
 
 void TFodrinaForm::AddNewProductButtonClick()
 {
-    const long double Kcal = TextToFloat(AddNewProductkcalEdit->text(), 0);
-    const long double Grams = TextToFloat(AddNewProductGramsEdit->text(), 1);
+    const double Kcal = TextToFloat(AddNewProductkcalEdit->text(), 0);
+    const double Grams = TextToFloat(AddNewProductGramsEdit->text(), 1);
     // The energy per 100 g cannot be worked out from no grams: keep the panel and its texts.
     if (!(Grams > 0)) {
         Dialogs::ShowMessage(this, MessageTexts().GramsMustBePositive);
@@ -97,11 +96,7 @@ void TFodrinaForm::AddNewProductButtonClick()
     }
     ProductStringGrid->DetachSelectCell();
     const QString Name = CleanCellText(AddNewProductNameEdit->text());
-    // Pasted exponents (1e300 kcal in 1e-300 g) go beyond a double: hold the energy at the largest
-    // finite value, as every figure is held, instead of narrowing out of range (undefined, and read
-    // back as 0 kcal, "unlimited").
-    const long double Largest = std::numeric_limits<double>::max();
-    const QString Energy = FloatToText(double(std::clamp(RoundHalfEven(Kcal / Grams * 100), -Largest, Largest)));
+    const QString Energy = EnergyPer100gText(Kcal, Grams);
     std::vector<TableRow> Row;
     Row.emplace_back(QStringList{Name, Energy, CleanCellText(ProteinEdit->text()), CleanCellText(FatEdit->text()),
                                  CleanCellText(CarbohydrateEdit->text())},

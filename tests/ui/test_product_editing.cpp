@@ -174,9 +174,8 @@ void TestProductEditing::newProductEnergy_data()
     QTest::newRow("decimals rounded to whole") << "72.6" << "100" << "73" << "2 kg 740 g";
     QTest::newRow("empty kcal is 0") << "" << "100" << "0" << "unlimited";
     QTest::newRow("empty grams count as 1") << "5" << "" << "500" << "400 g";
-    // Only the energy is checked: the held value's text does not read back as a number yet.
     QTest::newRow("pasted energy beyond a double is held") << "1e300" << "1e-300" << "1.79769313486231E308"
-                                                           << QString();
+                                                           << "0 g";
 }
 
 void TestProductEditing::newProductEnergy()
@@ -199,8 +198,7 @@ void TestProductEditing::newProductEnergy()
     QCOMPARE(Dialogs::TakeShown(), NothingShown);
     const int Last = W.ProductStringGrid->RowCount() - 1;
     QCOMPARE(W.ProductStringGrid->Cells(1, Last), Energy);
-    if (!PerDay.isNull())
-        QCOMPARE(W.ProductStringGrid->Cells(5, Last), PerDay);
+    QCOMPARE(W.ProductStringGrid->Cells(5, Last), PerDay);
 }
 
 void TestProductEditing::newProduct_isLastCurrentAndFoundAtOnce()
