@@ -47,7 +47,7 @@ LosingTarget LosingTargetOf(double DailyTarget, double Offset)
         return Result;
     const double Percent = RoundHalfEven(Result.Value / DailyTarget * 100);
     // A target that is barely above 0 overflows the share; hold it at the largest finite value.
-    Result.Percent = std::isfinite(Percent) ? Percent : std::copysign(std::numeric_limits<double>::max(), Percent);
+    Result.Percent = HoldFinite(Percent);
     return Result;
 }
 

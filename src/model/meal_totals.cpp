@@ -10,16 +10,6 @@ namespace Fodrina {
 
 namespace {
 
-constexpr double LargestDouble = std::numeric_limits<double>::max();
-
-// Pasted cells such as 1e308 overflow the sums; hold them at the largest finite value.
-double HoldFinite(double Value)
-{
-    if (std::isnan(Value))
-        return 0;
-    return std::isfinite(Value) ? Value : std::copysign(LargestDouble, Value);
-}
-
 double PercentOf(double Total, double DailyTarget)
 {
     if (DailyTarget == 0)

@@ -1,6 +1,7 @@
 #include "model/number_text.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <charconv>
 #include <cmath>
@@ -186,6 +187,21 @@ long double RoundHalfEven(long double Value)
 double Floor(double Value)
 {
     return std::floor(Value);
+}
+
+double HoldFinite(double Value)
+{
+    if (std::isnan(Value))
+        return 0;
+    return std::isfinite(Value) ? Value : std::copysign(std::numeric_limits<double>::max(), Value);
+}
+
+double HoldFinite(long double Value)
+{
+    constexpr long double Largest = std::numeric_limits<double>::max();
+    if (std::isnan(Value))
+        return 0;
+    return double(std::clamp(Value, -Largest, Largest));
 }
 
 } // namespace Fodrina

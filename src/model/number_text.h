@@ -32,10 +32,10 @@ long double RoundHalfEven(long double Value);
 // Towards minus infinity; stays a double.
 double Floor(double Value);
 
-// Value when it is finite, else Fallback.
-inline double FiniteOr(double Value, double Fallback)
-{
-    return qIsFinite(Value) ? Value : Fallback;
-}
+// A figure that overflowed (pasted cells such as 1e308 in a sum) is held at the largest finite
+// value of its sign; a NaN gives 0. The long double form also makes the narrowing to a double safe,
+// which is undefined for a value beyond its range.
+double HoldFinite(double Value);
+double HoldFinite(long double Value);
 
 } // namespace Fodrina

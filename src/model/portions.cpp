@@ -8,30 +8,6 @@
 
 namespace Fodrina {
 
-namespace {
-
-constexpr double LargestDouble = std::numeric_limits<double>::max();
-
-// A pasted energy such as 1e-320 overflows the quotient; hold it at the largest finite value.
-double HoldFinite(double Value)
-{
-    if (std::isnan(Value))
-        return 0;
-    return std::isfinite(Value) ? Value : std::copysign(LargestDouble, Value);
-}
-
-// Narrowing an extended value beyond the range of a double is undefined, so hold it first.
-double HoldFinite(long double Value)
-{
-    if (std::isnan(Value))
-        return 0;
-    if (std::fabs(Value) > (long double)LargestDouble)
-        return Value < 0 ? -LargestDouble : LargestDouble;
-    return double(Value);
-}
-
-} // namespace
-
 QString PerDayAmountText(double DailyTarget, double EnergyPer100g, const AmountWords &Words)
 {
     const double Mass = EnergyPer100g != 0 ? HoldFinite(DailyTarget / EnergyPer100g / 10) : 0;
@@ -48,10 +24,7 @@ QString PerDayAmountText(double DailyTarget, double EnergyPer100g, const AmountW
 
 QString EnergyPer100gText(double Kcal, double Grams)
 {
-    const long double Largest = std::numeric_limits<double>::max();
-    const long double Energy = RoundHalfEven((long double)Kcal / Grams * 100);
-    // Narrowing a long double beyond the range of a double is undefined: hold it first.
-    return FloatToText(double(std::clamp(Energy, -Largest, Largest)));
+    return FloatToText(HoldFinite(RoundHalfEven((long double)Kcal / Grams * 100)));
 }
 
 std::optional<Portion> PortionOf(qint32 Kg, qint32 G, double Quantity, const QString &EnergyText,
@@ -60,7 +33,7 @@ std::optional<Portion> PortionOf(qint32 Kg, qint32 G, double Quantity, const QSt
     // Single precision on purpose: whole grams beyond 2^24 lose their last digits, as they always have.
     const float Entered = float(Kg) * 1000.0f + float(G);
     const long double Product = (long double)Quantity * (long double)Entered;
-    if (!std::isfinite(Product) || std::fabs(Product) > (long double)LargestDouble)
+    if (!std::isfinite(Product) || std::fabs(Product) > (long double)std::numeric_limits<double>::max())
         return std::nullopt;
     const double Weight = double(Product);
 

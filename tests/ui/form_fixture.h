@@ -80,4 +80,28 @@ public:
     std::unique_ptr<TFodrinaForm> Form;
 };
 
+// Shows the window on its Product tables page and makes it the active one, so that the focus moves
+// as it does for the user.
+inline bool ShowActive(TFodrinaForm &W)
+{
+    W.FodrinaPageControl->setCurrentWidget(W.ProductTablesTabSheet);
+    W.show();
+    W.activateWindow();
+    return QTest::qWaitForWindowActive(&W);
+}
+
+// Types Text key by key, any letters included (QTest::keyClicks handles Latin-1 only).
+inline void Type(QWidget *Widget, const QString &Text)
+{
+    for (const QChar Char : Text)
+        QTest::sendKeyEvent(QTest::Click, Widget, Qt::Key(Char.toUpper().unicode()), QString(Char), Qt::NoModifier);
+}
+
+// Selects what the edit holds and types Text over it.
+inline void Retype(QWidget *Edit, const QString &Text)
+{
+    QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+    Type(Edit, Text);
+}
+
 } // namespace Fodrina::Testing

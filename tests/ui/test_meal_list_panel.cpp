@@ -19,29 +19,6 @@ const QColor Yellow(255, 255, 0);
 const QStringList EmptyRow{QString(), QString(), QString(), QString(), QString()};
 const QList<Dialogs::Shown> NothingShown;
 
-// Shows the window and makes it the active one, so that the focus moves as it does for the user.
-bool ShowActive(TFodrinaForm &W)
-{
-    W.FodrinaPageControl->setCurrentWidget(W.ProductTablesTabSheet);
-    W.show();
-    W.activateWindow();
-    return QTest::qWaitForWindowActive(&W);
-}
-
-// Types Text key by key, any letters included (QTest::keyClicks handles Latin-1 only).
-void Type(QWidget *Widget, const QString &Text)
-{
-    for (const QChar Char : Text)
-        QTest::sendKeyEvent(QTest::Click, Widget, Qt::Key(Char.toUpper().unicode()), QString(Char), Qt::NoModifier);
-}
-
-// Selects what the edit holds and types Text over it.
-void Retype(QLineEdit *Edit, const QString &Text)
-{
-    QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
-    Type(Edit, Text);
-}
-
 // Chooses a product through the quick search and adds a portion of it, as the user types it.
 void AddPortion(TFodrinaForm &W, const QString &Search, const QString &Grams, const QString &Kg = u"0"_s,
                 const QString &Quantity = u"1"_s)

@@ -17,27 +17,6 @@ namespace {
 
 const QList<Dialogs::Shown> NothingShown;
 
-bool ShowActive(TFodrinaForm &W)
-{
-    W.FodrinaPageControl->setCurrentWidget(W.ProductTablesTabSheet);
-    W.show();
-    W.activateWindow();
-    return QTest::qWaitForWindowActive(&W);
-}
-
-// Types Text key by key, any letters included (QTest::keyClicks handles Latin-1 only).
-void Type(QWidget *Widget, const QString &Text)
-{
-    for (const QChar Char : Text)
-        QTest::sendKeyEvent(QTest::Click, Widget, Qt::Key(Char.toUpper().unicode()), QString(Char), Qt::NoModifier);
-}
-
-void Retype(QWidget *Edit, const QString &Text)
-{
-    QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
-    Type(Edit, Text);
-}
-
 void Paste(QWidget *Edit, const QString &Text)
 {
     QGuiApplication::clipboard()->setText(Text);
