@@ -105,3 +105,15 @@ inline void Retype(QWidget *Edit, const QString &Text)
 }
 
 } // namespace Fodrina::Testing
+
+// Dialogs compare and print in QCOMPARE.
+namespace Fodrina::Dialogs {
+inline bool operator==(const Shown &A, const Shown &B)
+{
+    return A.Kind == B.Kind && A.Text == B.Text;
+}
+inline char *toString(const Shown &S)
+{
+    return QTest::toString(QString::number(int(S.Kind)) + QStringLiteral(": ") + S.Text);
+}
+} // namespace Fodrina::Dialogs

@@ -66,17 +66,6 @@ QList<Dialogs::Shown> Messages(const QString &Text)
 
 } // namespace
 
-namespace Fodrina::Dialogs {
-bool operator==(const Shown &A, const Shown &B)
-{
-    return A.Kind == B.Kind && A.Text == B.Text;
-}
-char *toString(const Shown &S)
-{
-    return QTest::toString(QString::number(int(S.Kind)) + u": "_s + S.Text);
-}
-} // namespace Fodrina::Dialogs
-
 class TestMealListPanel : public QObject
 {
     Q_OBJECT

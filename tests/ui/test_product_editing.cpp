@@ -61,17 +61,6 @@ void FailOnStaleEditor()
 
 } // namespace
 
-namespace Fodrina::Dialogs {
-bool operator==(const Shown &A, const Shown &B)
-{
-    return A.Kind == B.Kind && A.Text == B.Text;
-}
-char *toString(const Shown &S)
-{
-    return QTest::toString(QString::number(int(S.Kind)) + u": "_s + S.Text);
-}
-} // namespace Fodrina::Dialogs
-
 class TestProductEditing : public QObject
 {
     Q_OBJECT
