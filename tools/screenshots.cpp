@@ -75,6 +75,13 @@ int main(int argc, char *argv[])
         Form.SearchEdit->setText(QString::fromUtf8(Searches[Language][0]).left(3));
         Ok = Ok && Save(Form, Output + QStringLiteral("/product-tables-%1.png").arg(QLatin1String(Codes[Language])));
 
+        Form.MenuItemAddNewProduct->trigger();
+        Form.AddNewProductNameEdit->setText(QString::fromUtf8(Searches[Language][0]).section(u',', 0, 0));
+        Form.AddNewProductkcalEdit->setText(QStringLiteral("184"));
+        Form.AddNewProductGramsEdit->setText(QStringLiteral("200"));
+        Ok = Ok && Save(Form, Output + QStringLiteral("/add-product-%1.png").arg(QLatin1String(Codes[Language])));
+        Form.CancelAddProductButton->click();
+
         Form.FodrinaPageControl->setCurrentWidget(Form.AboutTabSheet);
         Ok = Ok && Save(Form, Output + QStringLiteral("/about-%1.png").arg(QLatin1String(Codes[Language])));
         if (!Ok)
