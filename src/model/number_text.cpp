@@ -142,7 +142,7 @@ QString IntToText(qint64 Value)
     return QString::number(Value); // QString::number never applies the locale
 }
 
-double TextToFloat(const QString &Text, double Default)
+double TextToFloat(QStringView Text, double Default)
 {
     const QStringView Trimmed = TrimBlanks(Text);
     if (!IsDecimalNumber(Trimmed))
@@ -155,7 +155,7 @@ double TextToFloat(const QString &Text, double Default)
     return Value;
 }
 
-qint32 TextToInt(const QString &Text, qint32 Default)
+qint32 TextToInt(QStringView Text, qint32 Default)
 {
     QStringView Digits = Text;
     if (!Digits.isEmpty() && (Digits.front() == u'+' || Digits.front() == u'-'))

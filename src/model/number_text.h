@@ -3,6 +3,7 @@
 // locale plays no part anywhere: a point is the decimal separator and digits are never grouped.
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 namespace Fodrina {
@@ -19,11 +20,11 @@ QString IntToText(qint64 Value);
 // Blanks around the text are ignored; an optional sign, digits with an optional point and an
 // optional exponent are accepted ("12", "-1.5", ".5", "5.", "1e2"). Anything else (empty text, a
 // comma, "--1", "1.2.3", "nan", "inf", a value outside the range of a double) gives Default.
-double TextToFloat(const QString &Text, double Default);
+double TextToFloat(QStringView Text, double Default);
 
 // An optional sign and digits only, within the range of a 32-bit signed integer; anything else
 // (blanks included) gives Default.
-qint32 TextToInt(const QString &Text, qint32 Default = 0);
+qint32 TextToInt(QStringView Text, qint32 Default = 0);
 
 // Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4); stays a double.
 double RoundHalfEven(double Value);

@@ -2,9 +2,9 @@
 
 namespace Fodrina {
 
-QString SearchFormOf(const QString &Text)
+QString SearchFormOf(QString Text)
 {
-    return Text.toLower();
+    return std::move(Text).toLower(); // lowers in place when the caller hands over its copy
 }
 
 namespace {

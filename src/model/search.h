@@ -9,7 +9,7 @@ namespace Fodrina {
 
 // The text with every letter in small letters, Cyrillic and Lithuanian letters included, so that
 // "молоко" finds "Молоко" and "ŽUVIS" finds "žuvis".
-QString SearchFormOf(const QString &Text);
+QString SearchFormOf(QString Text);
 
 struct SearchResult
 {

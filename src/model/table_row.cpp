@@ -6,7 +6,8 @@ namespace Fodrina {
 
 namespace {
 constexpr QChar Separator = u';';
-}
+constexpr qsizetype ComputedCellRoom = 12; // "14 kg 469 g"
+} // namespace
 
 TableRow::TableRow(int ColumnCount) : Columns(std::clamp(ColumnCount, 0, MaxColumns))
 {
@@ -44,6 +45,10 @@ TableRow TableRow::FromLine(const QString &Line, int FieldCount, int ColumnCount
     } else {
         Row.Text = Line.left(Start);
     }
+    // Columns beyond the fields (the per-day amount of a product) are filled right after loading:
+    // make room for them now rather than grow every row a second time.
+    if (Row.Columns > Field)
+        Row.Text.reserve(Row.Text.size() + (Row.Columns - Field) + ComputedCellRoom);
     // Fields missing from the line, and the columns beyond the fields, are empty.
     for (int i = Field; i < Row.Columns; ++i) {
         Row.Ends[i] = Row.Text.size();

@@ -32,17 +32,23 @@ const QColor PanelGrey(128, 128, 128);
 TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
     : QMainWindow(Parent), ExecutablePath(ExecutablePath)
 {
-    setupUi(this);
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("fodrina"), QIcon(QStringLiteral(":/icons/fodrina.png"))));
-    setObjectName(QStringLiteral("FodrinaForm"));
 #ifndef Q_OS_MACOS
     // The controls stand at fixed places sized for Helvetica's metrics; a metric-compatible face
-    // keeps every caption inside its control (the common Linux default is much wider).
+    // keeps every caption inside its control (the common Linux default is much wider). Set before
+    // the controls are made, so they take it at once.
     QFont Font = font();
     Font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Helvetica"),
                       QStringLiteral("Arial")});
     setFont(Font);
 #endif
+    setupUi(this);
+    setObjectName(QStringLiteral("FodrinaForm"));
+    // The installed desktop entry names the themed icon; the window carries small sizes of its own
+    // (a theme lookup and a large image cost the start-up more than they give).
+    QIcon Icon;
+    for (int Size : {16, 32, 48, 64})
+        Icon.addFile(QStringLiteral(":/icons/fodrina-%1.png").arg(Size), QSize(Size, Size));
+    setWindowIcon(Icon);
     resize(DesignedClientArea);
     setMinimumSize(DesignedClientArea);
 

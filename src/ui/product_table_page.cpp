@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
 
 namespace Fodrina {
@@ -91,8 +92,14 @@ void TFodrinaForm::ShowHowMuchPerDay()
     if (!T)
         return;
     const double Target = CaloriesPerDayToMaintainYourWeight;
+    // A table holds far fewer distinct energies than products: work each amount out once.
+    QHash<double, QString> Amounts;
     ProductStringGrid->UpdateColumn(5, [&](const TableRow &Row) {
-        return PerDayAmountText(Target, TextToFloat(Row.Cell(1), 0), T->PerDayWords);
+        const double Energy = TextToFloat(Row.CellView(1), 0);
+        auto Amount = Amounts.constFind(Energy);
+        if (Amount == Amounts.constEnd())
+            Amount = Amounts.insert(Energy, PerDayAmountText(Target, Energy, T->PerDayWords));
+        return *Amount;
     });
 }
 
