@@ -16,18 +16,22 @@ FileError::FileError(Operation Op, const QString &FileName, const QString &Reaso
 
 DecodedText DecodeText(const QByteArray &Bytes)
 {
+    // Only the one mark is skipped: Qt's decoders would drop a second one, which is then text (a
+    // first line that begins with U+FEFF), and every save would lose one more.
+    const auto Decode = [&](QStringDecoder::Encoding From, qsizetype MarkSize) {
+        QStringDecoder Decoder(From, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return QString(Decoder.decode(QByteArrayView(Bytes).sliced(MarkSize)));
+    };
     DecodedText Result;
     if (Bytes.startsWith("\xEF\xBB\xBF")) {
         Result.Encoding = TextEncoding::Utf8WithMark;
-        Result.Text = QString::fromUtf8(Bytes.constData() + 3, Bytes.size() - 3);
+        Result.Text = Decode(QStringDecoder::Utf8, 3);
     } else if (Bytes.startsWith("\xFF\xFE")) {
         Result.Encoding = TextEncoding::Utf16LE;
-        QStringDecoder Decoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Default);
-        Result.Text = Decoder.decode(QByteArrayView(Bytes).sliced(2));
+        Result.Text = Decode(QStringDecoder::Utf16LE, 2);
     } else if (Bytes.startsWith("\xFE\xFF")) {
         Result.Encoding = TextEncoding::Utf16BE;
-        QStringDecoder Decoder(QStringDecoder::Utf16BE, QStringDecoder::Flag::Default);
-        Result.Text = Decoder.decode(QByteArrayView(Bytes).sliced(2));
+        Result.Text = Decode(QStringDecoder::Utf16BE, 2);
     } else {
         Result.Text = QString::fromUtf8(Bytes);
     }
@@ -85,6 +89,10 @@ QByteArray LinesToBytes(const QStringList &Lines)
     for (const QString &Line : Lines)
         Size += Line.size() + 1;
     Bytes.reserve(Size + Size / 4);
+    // Text that begins with U+FEFF would read back as a byte order mark and lose that character; a
+    // mark in front keeps it.
+    if (!Lines.isEmpty() && Lines.front().startsWith(u'\uFEFF'))
+        Bytes += "\xEF\xBB\xBF";
     for (const QString &Line : Lines) {
         Bytes += Line.toUtf8();
         Bytes += '\n';

@@ -37,7 +37,8 @@ QByteArray EncodeText(const QString &Text, TextEncoding Encoding);
 // adds no empty line.
 QStringList SplitLines(const QString &Text);
 
-// Every line followed by a line feed, UTF-8 without byte order mark.
+// Every line followed by a line feed, UTF-8 without byte order mark; only when the first line
+// begins with U+FEFF does a mark go first, so that reading gives that character back.
 QByteArray LinesToBytes(const QStringList &Lines);
 
 // The whole file. Throws FileError when it cannot be opened or read.

@@ -10,16 +10,17 @@
 #include "i18n/texts.h"
 #include "model/search.h"
 #include "storage/storage_locations.h"
+#include "storage/text_file.h"
 #include "ui_fodrina_form.h"
 
 #include <QMainWindow>
 #include <QStringList>
+#include <optional>
 
 class QMenu;
 
 namespace Fodrina {
 
-class FileError;
 
 class TFodrinaForm : public QMainWindow, public Ui::TFodrinaForm
 {
@@ -57,6 +58,8 @@ public:
     qint32 ProductG = 0;
 
     StorageLocations Storage;
+    // Set while the current table's file exists but could not be read; it is then never written.
+    std::optional<FileError> ProductTableReadError;
     QString CurrentFileName;
     QString ProgramVersion;
 

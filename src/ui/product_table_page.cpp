@@ -42,12 +42,14 @@ void TFodrinaForm::LoadProductTable()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     std::vector<TableRow> Rows;
+    ProductTableReadError.reset();
     if (!CurrentFileName.isEmpty() && QFileInfo::exists(CurrentFileName)) {
         try {
             Rows = ReadProductTable(CurrentFileName, TableLocale());
         } catch (const FileError &Error) {
             // Never keep the previous language's products under the new language: the grid is
-            // emptied and the error named.
+            // emptied and the error named. The file is not written over later either.
+            ProductTableReadError = Error;
             ShowFileError(Error);
         }
     } else {
@@ -67,6 +69,10 @@ void TFodrinaForm::SaveProductTable()
 {
     if (!EnglishProductTableChanged && !RussianProductTableChanged && !LithuanianProductTableChanged)
         return;
+    // The grid holds none of the products of a table that could not be read (it may still be
+    // writable): replacing it would lose them all.
+    if (ProductTableReadError)
+        throw *ProductTableReadError;
     QStringList Lines;
     Lines.reserve(ProductStringGrid->RowCount() - 1);
     for (int Row = 1; Row < ProductStringGrid->RowCount(); ++Row)

@@ -61,6 +61,11 @@ void TestTextFile::decodeText_recognisesByteOrderMark_data()
     // A mark in the middle of the text is a character of the text, not a mark.
     QTest::newRow("UTF-8 mark not at start") << QByteArray("a\xEF\xBB\xBF") << QString::fromUtf8("a\xEF\xBB\xBF")
                                              << TextEncoding::Utf8;
+    // Only one mark is skipped: a second one is the first character of the text.
+    QTest::newRow("UTF-8 mark twice") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a") << QChar(0xFEFF) + QStringLiteral("a")
+                                      << TextEncoding::Utf8WithMark;
+    QTest::newRow("UTF-16 LE mark twice") << QByteArray("\xFF\xFE\xFF\xFE" "a\0", 6) << QChar(0xFEFF) + QStringLiteral("a")
+                                          << TextEncoding::Utf16LE;
 }
 
 void TestTextFile::decodeText_recognisesByteOrderMark()
@@ -143,6 +148,9 @@ void TestTextFile::linesToBytes_endsEveryLineWithLineFeed_data()
     QTest::newRow("UTF-8 without mark")
         << QStringList{QString::fromUtf8("Ąžuolas;"), QString::fromUtf8("Яблоко;")}
         << QByteArray("\xC4\x84\xC5\xBEuolas;\n\xD0\xAF\xD0\xB1\xD0\xBB\xD0\xBE\xD0\xBA\xD0\xBE;\n");
+    // Text that begins with U+FEFF gets a mark in front, or reading would take it for the mark.
+    QTest::newRow("first line begins with U+FEFF")
+        << QStringList{QChar(0xFEFF) + QStringLiteral("a;")} << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a;\n");
 }
 
 void TestTextFile::linesToBytes_endsEveryLineWithLineFeed()

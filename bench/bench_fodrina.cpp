@@ -1,0 +1,257 @@
+// The window's heavy paths: loading a product table and a quick-search keystroke, each against a
+// floor measured in the same run, and the meal totals and a language switch in absolute time. After
+// the runs a summary gives the medians, one line per figure.
+
+#include "bench_window.h"
+#include "product_tables.h"
+
+#include <QApplication>
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QFile>
+#include <QLineEdit>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <numeric>
+#include <string>
+#include <vector>
+
+using namespace FodrinaBench;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Repetitions = 5;
+
+// Making 100,000 lines takes longer than loading them: each table is made once.
+const QByteArray &Table(int Count, Names Script = Names::Mixed)
+{
+    static std::map<std::pair<int, Names>, QByteArray> Made;
+    auto &Bytes = Made[{Count, Script}];
+    if (Bytes.isEmpty())
+        Bytes = ProductTableBytes(Count, Script);
+    return Bytes;
+}
+
+template <typename F> double Seconds(F &&Work)
+{
+    const auto Start = std::chrono::steady_clock::now();
+    Work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+}
+
+// A figure and its floor measured in turns, one of each per iteration, so that both see the same
+// machine: on a shared machine the load of other work changes from second to second. The figure is
+// the iteration time; the floor and the ratio are counters.
+class Paired
+{
+public:
+    explicit Paired(benchmark::State &State) : State(State) {}
+    template <typename Figure, typename Floor> void Iterate(Figure &&RunFigure, Floor &&RunFloor)
+    {
+        double Value = 0;
+        if (++Turn % 2) { // alternate which one goes first
+            FloorSeconds += Seconds(RunFloor);
+            Value = Seconds(RunFigure);
+        } else {
+            Value = Seconds(RunFigure);
+            FloorSeconds += Seconds(RunFloor);
+        }
+        FigureSeconds += Value;
+        State.SetIterationTime(Value);
+    }
+    ~Paired()
+    {
+        State.counters["floor_ms"] = benchmark::Counter(FloorSeconds * 1000, benchmark::Counter::kAvgIterations);
+        State.counters["ratio"] = FloorSeconds > 0 ? FigureSeconds / FloorSeconds : 0;
+    }
+
+private:
+    benchmark::State &State;
+    double FigureSeconds = 0;
+    double FloorSeconds = 0;
+    int Turn = 0;
+};
+
+// --- loading a product table -------------------------------------------------------------------
+
+// The least any loader must do: read the file, split it into lines and sort them by collation keys.
+void LoadFloor(const QString &FileName)
+{
+    QFile File(FileName);
+    if (!File.open(QIODevice::ReadOnly))
+        std::abort();
+    const QStringList Lines = QString::fromUtf8(File.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QCollator Collator(QLocale(QLocale::English, QLocale::UnitedStates));
+    Collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> Keys;
+    Keys.reserve(size_t(Lines.size()));
+    for (const QString &Line : Lines)
+        Keys.push_back(Collator.sortKey(Line));
+    std::vector<qsizetype> Order(size_t(Lines.size()));
+    std::iota(Order.begin(), Order.end(), 0);
+    std::sort(Order.begin(), Order.end(),
+              [&](qsizetype A, qsizetype B) { return Keys[size_t(A)].compare(Keys[size_t(B)]) < 0; });
+    benchmark::DoNotOptimize(Order.data());
+}
+
+void LoadProductTable(benchmark::State &State)
+{
+    const int Count = int(State.range(0));
+    BenchWindow W(Table(Count));
+    const QString FileName = W.UserFolder() + u"Fodrina_en.txt"_s;
+    {
+        Paired Pair(State);
+        for (auto _ : State)
+            Pair.Iterate(
+                [&] {
+                    W.Form->LoadProductTable();
+                    W.Form->ShowHowMuchPerDay();
+                },
+                [&] { LoadFloor(FileName); });
+    }
+    if (W.Form->ProductStringGrid->RowCount() != Count + 1)
+        State.SkipWithError("the table did not load");
+}
+
+// --- one quick-search keystroke over 100,000 products, no match: the full scan --------------------
+
+void QuickSearchKeystroke(benchmark::State &State)
+{
+    BenchWindow W(Table(100000));
+    const QString NoMatch[2] = {u"xyzzy"_s, u"xyzzq"_s};
+    const QStringList &Entries = W.Form->ProductSearchList;
+    int Keystroke = 0;
+    {
+        Paired Pair(State);
+        for (auto _ : State) {
+            const QString &Needle = NoMatch[++Keystroke & 1];
+            Pair.Iterate([&] { W.Form->SearchEdit->setText(Needle); }, // the change runs SearchEditChange
+                         [&] {
+                             int Found = -1;
+                             for (int Row = 1; Row < Entries.size(); ++Row) {
+                                 if (Entries[Row].indexOf(Needle) >= 0) {
+                                     Found = Row;
+                                     break;
+                                 }
+                             }
+                             benchmark::DoNotOptimize(Found);
+                         });
+        }
+    }
+    if (W.Form->SearchMatchPosition != 0 || Entries.size() != 100001)
+        State.SkipWithError("the search did not run over the whole table");
+}
+
+// --- meal totals and the language switch: absolute times -------------------------------------------
+
+void MealTotals(benchmark::State &State)
+{
+    const int Count = int(State.range(0));
+    BenchWindow W(Table(100));
+    std::vector<Fodrina::TableRow> Rows;
+    for (int i = 0; i < Count; ++i)
+        Rows.emplace_back(QStringList{u"Buckwheat, boiled %1"_s.arg(i), u"1 kg 250 g"_s, u"343"_s, u"1250"_s,
+                                      QString::number(4287.5 + i)},
+                          5);
+    W.Form->SelectedProductstListStringGrid->AppendRows(std::move(Rows));
+    for (auto _ : State)
+        W.Form->ShowMealTotals();
+    if (W.Form->SelectedProductstListStringGrid->RowCount() != Count + 1 || W.Form->TotalCalories <= 0)
+        State.SkipWithError("the meal list is not as made");
+}
+
+void LanguageSwitch(benchmark::State &State)
+{
+    const int Count = int(State.range(0));
+    BenchWindow W(Table(Count, Names::English), Table(Count, Names::Russian), Table(Count, Names::Lithuanian));
+    int Index = 0;
+    for (auto _ : State) {
+        Index = (Index + 1) % 3; // English -> Russian -> Lithuanian -> English
+        W.Form->LanguageComboBox->setCurrentIndex(Index);
+    }
+    if (W.Form->ProductStringGrid->RowCount() != Count + 1)
+        State.SkipWithError("a table did not load");
+}
+
+// --- summary -----------------------------------------------------------------------------------
+
+class SummaryReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &Runs) override
+    {
+        ConsoleReporter::ReportRuns(Runs);
+        for (const Run &R : Runs)
+            if (R.run_type == Run::RT_Aggregate && R.aggregate_name == "median") {
+                const std::string Name =
+                    R.run_name.function_name + (R.run_name.args.empty() ? "" : "/" + R.run_name.args);
+                Seconds[Name] = R.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(R.time_unit);
+                for (const auto &[Counter, Value] : R.counters)
+                    Counters[Name + "." + Counter] = Value.value;
+            }
+    }
+    std::map<std::string, double> Seconds;  // median wall time of one iteration, by benchmark name
+    std::map<std::string, double> Counters; // median of each counter, by "name.counter"
+};
+
+// Every figure is the median of a few repetitions, each long enough for the clock.
+benchmark::internal::Benchmark *Add(const char *Name, void (*Function)(benchmark::State &), benchmark::TimeUnit Unit)
+{
+    return benchmark::RegisterBenchmark(Name, Function)
+        ->Unit(Unit)
+        ->Repetitions(Repetitions)
+        ->ReportAggregatesOnly(true)
+        ->MinTime(0.3);
+}
+
+void Register()
+{
+    Add("load", LoadProductTable, benchmark::kMillisecond)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime();
+    Add("search", QuickSearchKeystroke, benchmark::kMillisecond)->UseManualTime();
+    Add("meal_totals", MealTotals, benchmark::kMicrosecond)->Arg(1000);
+    Add("language_switch", LanguageSwitch, benchmark::kMillisecond)->Arg(10000);
+}
+
+// One line per figure for scripts/bench.sh: figure|size|milliseconds|floor milliseconds|ratio.
+void PrintSummary(const SummaryReporter &Results)
+{
+    const auto Find = [](const std::map<std::string, double> &In, const std::string &Key) {
+        const auto Found = In.find(Key);
+        return Found == In.end() ? -1.0 : Found->second;
+    };
+    std::printf("\n");
+    for (const std::string Name : {"load/1000", "load/10000", "load/100000", "search"}) {
+        const double Ms = Find(Results.Seconds, Name) * 1000;
+        if (Ms < 0)
+            continue;
+        std::printf("%s|%.3f|%.3f|%.2f\n", Name.c_str(), Ms, Find(Results.Counters, Name + ".floor_ms"),
+                    Find(Results.Counters, Name + ".ratio"));
+    }
+    for (const std::string Name : {"meal_totals/1000", "language_switch/10000"}) {
+        const double Seconds = Find(Results.Seconds, Name);
+        if (Seconds >= 0)
+            std::printf("%s|%.3f\n", Name.c_str(), Seconds * 1000);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication App(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext("tables", "made in the benchmark: names in Latin, Cyrillic and Lithuanian letters");
+    Register();
+    SummaryReporter Reporter;
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    PrintSummary(Reporter);
+    benchmark::Shutdown();
+    return 0;
+}

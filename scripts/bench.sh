@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The benchmarks: a Release build in build-bench/, then every figure with its floor from the same run
+# and its target. Start-up runs under Xvfb (a real X server: the first frame must reach it); the rest
+# needs no display and runs on Qt's offscreen platform. Takes a few minutes; bench/README.md explains
+# each figure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh bench
+
+build_dir=${BENCH_BUILD_DIR:-build-bench}
+runs=${STARTUP_RUNS:-10}
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build_dir" --target fodrina_benchmarks -j "$(nproc)"
+
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+log_dir="$build_dir/bench-results"
+mkdir -p "$log_dir"
+
+echo "== window paths (Google Benchmark)"
+QT_QPA_PLATFORM=offscreen "$build_dir/bench/fodrina_bench" --benchmark_color=false | tee "$log_dir/bench.txt"
+echo "== memory of 100,000 products"
+QT_QPA_PLATFORM=offscreen "$build_dir/bench/fodrina_bench_memory" 100000 | tee "$log_dir/memory.txt"
+echo "== start-up to the first painted frame, median of $runs runs"
+env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" "$build_dir/bench/fodrina_startup_runner" "$runs" \
+    "bare=$build_dir/bin/fodrina_bare_window" \
+    "fodrina=$build_dir/bin/fodrina_startup_probe" \
+    "first_start=$build_dir/bin/fodrina_startup_probe@fresh" | tee "$log_dir/startup.txt"
+
+# figure | value | floor | ratio | target | met
+row() {
+    local met="-"
+    if [ -n "$6" ]; then
+        if awk -v v="$5" -v t="$6" 'BEGIN { exit !(v <= t) }'; then met="yes"; else met="MISSED"; fi
+    fi
+    printf '%-44s %12s %12s %8s %10s  %s\n' "$1" "$2" "$3" "$4" "${7:--}" "$met"
+}
+field() { grep "^$1|" "$2" | head -n 1 | cut -d'|' -f"$3"; }
+
+echo
+echo "Fodrina benchmarks on $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')"
+printf '%-44s %12s %12s %8s %10s  %s\n' "figure" "value" "floor" "ratio" "target" "met"
+f=$log_dir/startup.txt
+for label in fodrina first_start; do
+    ratio=$(field "startup|$label" "$f" 6)
+    row "start-up to first frame ($label)" "$(field "startup|$label" "$f" 3) ms" "$(field "startup|bare" "$f" 3) ms" \
+        "${ratio}x" "$ratio" 1.3 "<= 1.3x"
+done
+for label in fodrina first_start; do # the processor time of the whole run, for comparison
+    row "  processor time, median ($label)" "$(field "startup|$label" "$f" 7) ms" \
+        "$(field "startup|bare" "$f" 7) ms" "$(field "startup|$label" "$f" 8)x" "" ""
+done
+f=$log_dir/bench.txt
+for size in 1000 10000 100000; do
+    ratio=$(field "load/$size" "$f" 4)
+    row "load $size products + per-day column" "$(field "load/$size" "$f" 2) ms" "$(field "load/$size" "$f" 3) ms" \
+        "${ratio}x" "$ratio" 1.5 "<= 1.5x"
+done
+ratio=$(field search "$f" 4)
+row "quick-search keystroke, 100000, no match" "$(field search "$f" 2) ms" "$(field search "$f" 3) ms" "${ratio}x" \
+    "$ratio" 1.5 "<= 1.5x"
+mb=$(field "memory|100000" "$log_dir/memory.txt" 3)
+row "memory added by 100000 products" "$mb MB" "-" "-" "$mb" 40 "<= 40 MB"
+row "ShowMealTotals, 1000 meal rows" "$(field meal_totals/1000 "$f" 2) ms" "-" "-" "" ""
+row "language switch, 10000 products" "$(field language_switch/10000 "$f" 2) ms" "-" "-" "" ""
+echo "Raw output in $log_dir/."

@@ -1,0 +1,262 @@
+// Files and folders the window cannot use: a HOME that is a regular file, folders where its files
+// should be, a read-only per-user folder and files without read permission. Each time the window
+// starts or the action ends with a message naming the file, and no file is damaged.
+
+#include "../ui/form_fixture.h"
+#include "fault_fixture.h"
+
+#include <QScopeGuard>
+
+using namespace Fodrina;
+using namespace Fodrina::Faults;
+using namespace Fodrina::Testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum class Action { Calculate, SwitchToRussian, LoadMealList, SaveMealList, EditTableAndSwitchLanguage };
+
+const QFileDevice::Permissions ReadOnlyFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                QFileDevice::ReadOther | QFileDevice::ExeOther;
+const QFileDevice::Permissions OpenFolder = ReadOnlyFolder | QFileDevice::WriteOwner;
+const QFileDevice::Permissions OpenFile =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+void AddProduct(TFodrinaForm &W, const QString &Name, const QString &Kcal)
+{
+    W.AddNewProductNameEdit->setText(Name);
+    W.AddNewProductkcalEdit->setText(Kcal);
+    W.AddNewProductGramsEdit->setText(u"100"_s);
+    W.AddNewProductButtonClick();
+}
+
+// 150 g of the first product of the table into the meal list.
+void AddPortion(TFodrinaForm &W)
+{
+    W.ProductStringGrid->SetRow(1);
+    W.ProductGEdit->setText(u"150"_s);
+    W.AddProductButtonClick();
+}
+
+QStringList MealRows(const TFodrinaForm &W)
+{
+    QStringList Rows;
+    for (int Row = 1; Row < W.SelectedProductstListStringGrid->RowCount(); ++Row)
+        Rows.append(W.SelectedProductstListStringGrid->Rows(Row).Line(5));
+    return Rows;
+}
+
+void Run(TFodrinaForm &W, Action Do, const QString &MealListFile)
+{
+    switch (Do) {
+    case Action::Calculate:
+        W.CalculateBMRButton->click();
+        break;
+    case Action::SwitchToRussian:
+        W.LanguageComboBox->setCurrentIndex(1);
+        break;
+    case Action::LoadMealList:
+        Dialogs::QueueFileName(MealListFile);
+        W.MenuItemLoadSelectedProductsList->trigger();
+        break;
+    case Action::SaveMealList:
+        Dialogs::QueueFileName(MealListFile);
+        W.MenuItemSaveSelectedProductsList->trigger();
+        break;
+    case Action::EditTableAndSwitchLanguage:
+        AddProduct(W, u"Banana"_s, u"89"_s);
+        W.LanguageComboBox->setCurrentIndex(1);
+        break;
+    }
+}
+
+// Exactly one error box, and it names the file.
+void VerifyOneErrorNaming(const QString &FileName)
+{
+    const QList<Dialogs::Shown> Shown = Dialogs::TakeShown();
+    QCOMPARE(Shown.size(), 1);
+    if (Shown.isEmpty()) // an expected failure goes on
+        return;
+    QCOMPARE(Shown[0].Kind, Dialogs::DialogKind::Error);
+    QVERIFY2(Shown[0].Text.contains(FileName), qPrintable(Shown[0].Text));
+}
+
+} // namespace
+
+class TestUnusableFiles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void homeIsRegularFile_startsCalculatesAndClosesWithoutWriting();
+    void folderInPlaceOfFile_isNamedAndNothingIsDamaged_data();
+    void folderInPlaceOfFile_isNamedAndNothingIsDamaged();
+    void readOnlyUserFolder_refusesEveryWriteAndKeepsEveryFile();
+    void fileWithoutReadPermission_isNamedAndKept_data();
+    void fileWithoutReadPermission_isNamedAndKept();
+};
+
+void TestUnusableFiles::homeIsRegularFile_startsCalculatesAndClosesWithoutWriting()
+{
+    FormFixture F;
+    const QString HomeFile = F.Path(u"home-is-a-file"_s);
+    F.Write(HomeFile, "not a folder\n");
+    qputenv("HOME", HomeFile.toUtf8());
+    const QStringList Before = Snapshot(F.Dir.path());
+
+    TFodrinaForm &W = F.Start();
+    QCOMPARE(W.Storage.IniFileName, QString());
+    QVERIFY(!W.DebugText->isHidden());
+    QVERIFY2(W.DebugText->text().startsWith(u"Error: Unable to find product list file"_s),
+             qPrintable(W.DebugText->text()));
+    QCOMPARE(W.ProductStringGrid->RowCount(), 1);
+    QCOMPARE(W.FodrinaPageControl->tabText(1), u"Product tables"_s); // the rest of the start went on
+
+    W.CalculateBMRButton->click();
+    QCOMPARE(W.CaloriesPerDayToMaintainYourWeight, 1881.0);
+    QCOMPARE(W.MaintainYourWeightEdit->text(), u"1881 kcalc (100 %)"_s);
+    W.show();
+    QVERIFY(W.close());
+    QCOMPARE(ShownTexts(), QStringList());
+    QCOMPARE(Snapshot(F.Dir.path()), Before);
+}
+
+void TestUnusableFiles::folderInPlaceOfFile_isNamedAndNothingIsDamaged_data()
+{
+    QTest::addColumn<QString>("Folder"); // relative to the user folder, or to the test folder with "/"
+    QTest::addColumn<Action>("Do");
+
+    QTest::newRow("settings file, calculating") << u"Fodrina.ini"_s << Action::Calculate;
+    QTest::newRow("Russian table, switching to it") << u"Fodrina_ru.txt"_s << Action::SwitchToRussian;
+    QTest::newRow("meal list, loading it") << u"/lunch.ca"_s << Action::LoadMealList;
+    QTest::newRow("meal list, saving over it") << u"/lunch.ca"_s << Action::SaveMealList;
+}
+
+void TestUnusableFiles::folderInPlaceOfFile_isNamedAndNothingIsDamaged()
+{
+    QFETCH(QString, Folder);
+    QFETCH(Action, Do);
+
+    FormFixture F;
+    const QString Path = Folder.startsWith(u'/') ? F.Dir.path() + Folder : F.UserFolder() + Folder;
+    QVERIFY(QDir().mkpath(Path));
+    F.Write(Path + u"/inside.txt"_s, "kept\n");
+    TFodrinaForm &W = F.Start();
+    QCOMPARE(ShownTexts(), QStringList());
+    AddPortion(W);
+    const QStringList Meals = MealRows(W);
+    const QStringList Before = Snapshot(F.Dir.path());
+
+    Run(W, Do, Path);
+
+    VerifyOneErrorNaming(Path);
+    QCOMPARE(Snapshot(F.Dir.path()), Before);
+    QCOMPARE(MealRows(W), Meals);
+    if (Do == Action::SwitchToRussian) {
+        QCOMPARE(W.Language, 2); // the language changed; only its table is missing
+        QCOMPARE(W.ProductStringGrid->RowCount(), 1);
+        QCOMPARE(W.ProductSearchList, QStringList{QString()});
+    }
+}
+
+// A per-user folder that may not be written: the window starts with what it reads, and every write
+// (settings, product table, both again at closing) fails with the file's name and leaves the folder
+// exactly as it was, with no temporary file behind.
+void TestUnusableFiles::readOnlyUserFolder_refusesEveryWriteAndKeepsEveryFile()
+{
+    if (!RunWhereFileModesBite())
+        return;
+    FormFixture F("[Calories]\nfirst_run_of_program=0\nage_in_years=35\n");
+    F.Start();
+    F.Form.reset(); // an earlier run made the folder and copied the tables
+    QVERIFY(QFile::setPermissions(F.UserFolder(), ReadOnlyFolder));
+    const auto Restore = qScopeGuard([&] { QFile::setPermissions(F.UserFolder(), OpenFolder); });
+    const QStringList Before = Snapshot(F.UserFolder());
+
+    TFodrinaForm &W = F.Start();
+    QCOMPARE(ShownTexts(), QStringList());
+    QCOMPARE(W.AgeEdit->text(), u"35"_s);
+    QCOMPARE(W.ProductStringGrid->RowCount(), 8);
+
+    W.CalculateBMRButton->click();
+    VerifyOneErrorNaming(F.IniFile());
+
+    const QString English = F.UserFolder() + u"Fodrina_en.txt"_s;
+    Run(W, Action::EditTableAndSwitchLanguage, {});
+    VerifyOneErrorNaming(English);
+    QCOMPARE(W.Language, 1);
+    QVERIFY(W.EnglishProductTableChanged);
+
+    W.show();
+    Dialogs::QueueAnswer(QMessageBox::Yes); // close without saving the table
+    QVERIFY(W.close());
+    const QList<Dialogs::Shown> AtClose = Dialogs::TakeShown();
+    QCOMPARE(AtClose.size(), 2);
+    QCOMPARE(AtClose[0].Kind, Dialogs::DialogKind::Error);
+    QVERIFY2(AtClose[0].Text.contains(F.IniFile()), qPrintable(AtClose[0].Text));
+    QCOMPARE(AtClose[1].Kind, Dialogs::DialogKind::Question);
+    QVERIFY2(AtClose[1].Text.contains(English), qPrintable(AtClose[1].Text));
+
+    QCOMPARE(Snapshot(F.UserFolder()), Before);
+}
+
+void TestUnusableFiles::fileWithoutReadPermission_isNamedAndKept_data()
+{
+    QTest::addColumn<QString>("File"); // relative to the user folder, or to the test folder with "/"
+    QTest::addColumn<QByteArray>("Content");
+    QTest::addColumn<bool>("WriteOnly"); // else neither readable nor writable
+    QTest::addColumn<Action>("Do");
+
+    QTest::newRow("settings file") << u"Fodrina.ini"_s << QByteArray("[Calories]\nfirst_run_of_program=0\nlanguage=2\n")
+                                   << false << Action::Calculate;
+    QTest::newRow("write-only settings file")
+        << u"Fodrina.ini"_s << QByteArray("[Calories]\nfirst_run_of_program=0\nlanguage=2\n") << true
+        << Action::Calculate;
+    QTest::newRow("English table, edited and written")
+        << u"Fodrina_en.txt"_s << EnglishTable << false << Action::EditTableAndSwitchLanguage;
+    QTest::newRow("write-only English table, edited and written")
+        << u"Fodrina_en.txt"_s << EnglishTable << true << Action::EditTableAndSwitchLanguage;
+    QTest::newRow("meal list") << u"/lunch.ca"_s << QByteArray("Milk;200 g;64;200;128;\n") << false
+                               << Action::LoadMealList;
+}
+
+void TestUnusableFiles::fileWithoutReadPermission_isNamedAndKept()
+{
+    QFETCH(QString, File);
+    QFETCH(QByteArray, Content);
+    QFETCH(bool, WriteOnly);
+    QFETCH(Action, Do);
+    if (!RunWhereFileModesBite())
+        return;
+
+    FormFixture F;
+    const QString Path = File.startsWith(u'/') ? F.Dir.path() + File : F.UserFolder() + File;
+    QVERIFY(QDir().mkpath(QFileInfo(Path).path()));
+    F.Write(Path, Content);
+    QVERIFY(QFile::setPermissions(Path, WriteOnly ? QFileDevice::WriteOwner : QFileDevice::Permissions()));
+    const auto Restore = qScopeGuard([&] { QFile::setPermissions(Path, OpenFile); });
+
+    TFodrinaForm &W = F.Start();
+    if (Do == Action::EditTableAndSwitchLanguage) {
+        VerifyOneErrorNaming(Path); // the table could not be loaded at the start
+        QCOMPARE(W.ProductStringGrid->RowCount(), 1);
+    } else {
+        QCOMPARE(ShownTexts(), QStringList());
+        QCOMPARE(W.Language, 1); // unreadable settings read as the defaults
+        AddPortion(W);
+    }
+    const QStringList Meals = MealRows(W);
+
+    Run(W, Do, Path);
+
+    // The grid holds none of the table's products: a table replaced now would lose them all, so a
+    // table that could not be read is never written over.
+    VerifyOneErrorNaming(Path);
+    QCOMPARE(MealRows(W), Meals);
+    QVERIFY(QFile::setPermissions(Path, OpenFile));
+    QCOMPARE(FormFixture::Read(Path), Content);
+}
+
+QTEST_MAIN(TestUnusableFiles)
+#include "test_unusable_files.moc"
