@@ -2,9 +2,23 @@
 
 namespace Fodrina {
 
-QString SearchFormOf(QString Text)
+QString SearchFormOf(QStringView Text)
 {
-    return std::move(Text).toLower(); // lowers in place when the caller hands over its copy
+    // One pass into one new string: this runs for every name of a table as it loads.
+    QString Lowered(Text.size(), Qt::Uninitialized);
+    QChar *Out = Lowered.data();
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const QChar C = Text[i];
+        if (C.isHighSurrogate() && i + 1 < Text.size() && Text[i + 1].isLowSurrogate()) {
+            const char32_t Lower = QChar::toLower(QChar::surrogateToUcs4(C, Text[i + 1]));
+            *Out++ = QChar(QChar::highSurrogate(Lower));
+            *Out++ = QChar(QChar::lowSurrogate(Lower));
+            ++i;
+        } else {
+            *Out++ = C.toLower();
+        }
+    }
+    return Lowered;
 }
 
 namespace {

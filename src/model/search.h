@@ -4,12 +4,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace Fodrina {
 
 // The text with every letter in small letters, Cyrillic and Lithuanian letters included, so that
-// "молоко" finds "Молоко" and "ŽUVIS" finds "žuvis".
-QString SearchFormOf(QString Text);
+// "молоко" finds "Молоко" and "ŽUVIS" finds "žuvis". Letter by letter (no letter becomes two), so
+// the search text and the names are lowered alike.
+QString SearchFormOf(QStringView Text);
 
 struct SearchResult
 {

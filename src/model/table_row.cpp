@@ -26,7 +26,7 @@ TableRow::TableRow(const QStringList &Cells, int ColumnCount) : Columns(std::cla
     }
 }
 
-TableRow TableRow::FromLine(const QString &Line, int FieldCount, int ColumnCount)
+TableRow TableRow::FromLine(QStringView Line, int FieldCount, int ColumnCount)
 {
     TableRow Row;
     Row.Columns = std::clamp(ColumnCount, 0, MaxColumns);
@@ -40,16 +40,11 @@ TableRow TableRow::FromLine(const QString &Line, int FieldCount, int ColumnCount
         Row.Ends[Field] = End;
         Start = End + 1;
     }
-    if (Field == FieldCount && Start == Line.size()) {
-        Row.Text = Line; // the usual, well-formed line: shared, not copied
-    } else {
-        Row.Text = Line.left(Start);
-    }
-    // Columns beyond the fields (the per-day amount of a product) are filled right after loading:
-    // make room for them now rather than grow every row a second time.
-    if (Row.Columns > Field)
-        Row.Text.reserve(Row.Text.size() + (Row.Columns - Field) + ComputedCellRoom);
-    // Fields missing from the line, and the columns beyond the fields, are empty.
+    // One allocation per row, with room for the empty cells still to come and for the computed
+    // cells (the per-day amount of a product) that are filled right after loading.
+    const int Missing = Row.Columns - Field;
+    Row.Text.reserve(Start + Missing + (Missing > 0 ? ComputedCellRoom : 0));
+    Row.Text.append(Line.first(Start)); // text after the last field is dropped
     for (int i = Field; i < Row.Columns; ++i) {
         Row.Ends[i] = Row.Text.size();
         Row.Text += Separator;

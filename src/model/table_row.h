@@ -26,7 +26,7 @@ public:
     // Splits Line into FieldCount fields, each ended by the first ";" of the rest of the line; when
     // no ";" is left, that field and all later ones are empty and the rest of the line is dropped, as
     // is any text after the last field. The row gets ColumnCount cells (the fields, then empty ones).
-    static TableRow FromLine(const QString &Line, int FieldCount, int ColumnCount);
+    static TableRow FromLine(QStringView Line, int FieldCount, int ColumnCount);
 
     int ColumnCount() const { return Columns; }
     QStringView CellView(int Column) const;

@@ -9,7 +9,11 @@
 
 namespace Fodrina {
 
-void SortTableLines(QStringList &Lines, const QLocale &Locale)
+namespace {
+
+// The order in which Lines sort: whole lines without regard to letter case, with the collation of
+// Locale; equal lines keep their order.
+std::vector<qsizetype> SortedOrder(const std::vector<QStringView> &Lines, const QLocale &Locale)
 {
     QCollator Collator(Locale);
     Collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -17,17 +21,31 @@ void SortTableLines(QStringList &Lines, const QLocale &Locale)
     std::vector<QCollatorSortKey> Keys;
     Keys.reserve(Lines.size());
     // The field separator sorts before every other character, so that "Apple;" comes before
-    // "Apple pie;" and "Apple, dried;" (a collator puts ";" after the blank and the comma).
+    // "Apple pie;" and "Apple, dried;" (a collator puts ";" after the blank and the comma). One
+    // buffer takes the changed copy of every line.
     QString Key;
-    for (const QString &Line : Lines) {
-        Key = Line;
-        Key.replace(u';', u'\t');
+    for (const QStringView Line : Lines) {
+        Key.resize(Line.size());
+        QChar *Out = Key.data();
+        for (const QChar C : Line)
+            *Out++ = C == u';' ? QChar(u'\t') : C;
         Keys.push_back(Collator.sortKey(Key));
     }
     std::vector<qsizetype> Order(Lines.size());
     std::iota(Order.begin(), Order.end(), 0);
-    std::stable_sort(Order.begin(), Order.end(),
-                     [&](qsizetype A, qsizetype B) { return Keys[A].compare(Keys[B]) < 0; });
+    // The index decides between equal lines, as a stable sort would.
+    std::sort(Order.begin(), Order.end(), [&](qsizetype A, qsizetype B) {
+        const int Compared = Keys[A].compare(Keys[B]);
+        return Compared != 0 ? Compared < 0 : A < B;
+    });
+    return Order;
+}
+
+} // namespace
+
+void SortTableLines(QStringList &Lines, const QLocale &Locale)
+{
+    const std::vector<qsizetype> Order = SortedOrder({Lines.cbegin(), Lines.cend()}, Locale);
     QStringList Sorted;
     Sorted.reserve(Lines.size());
     for (qsizetype i : Order)
@@ -37,14 +55,13 @@ void SortTableLines(QStringList &Lines, const QLocale &Locale)
 
 std::vector<TableRow> ReadProductTable(const QString &FileName, const QLocale &Locale)
 {
-    QStringList Lines = ReadTextLines(FileName);
-    SortTableLines(Lines, Locale);
+    // Rows are made straight from the file's text: no string per line in between.
+    const QString Text = DecodeText(ReadFileBytes(FileName)).Text;
+    const std::vector<QStringView> Lines = SplitLineViews(Text);
     std::vector<TableRow> Rows;
     Rows.reserve(Lines.size());
-    for (QString &Line : Lines) {
-        Rows.push_back(TableRow::FromLine(Line, ProductFieldCount, ProductColumnCount));
-        Line = QString(); // free the line as soon as its row holds it
-    }
+    for (qsizetype i : SortedOrder(Lines, Locale))
+        Rows.push_back(TableRow::FromLine(Lines[size_t(i)], ProductFieldCount, ProductColumnCount));
     return Rows;
 }
 

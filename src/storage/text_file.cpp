@@ -57,28 +57,37 @@ QByteArray EncodeText(const QString &Text, TextEncoding Encoding)
     return Text.toUtf8();
 }
 
-QStringList SplitLines(const QString &Text)
+std::vector<QStringView> SplitLineViews(QStringView Text)
 {
-    QStringList Lines;
+    std::vector<QStringView> Lines;
     const qsizetype Size = Text.size();
-    const QChar *Data = Text.constData();
     qsizetype Start = 0;
     qsizetype i = 0;
     while (i < Size) {
-        const QChar c = Data[i];
+        const QChar c = Text[i];
         if (c != u'\n' && c != u'\r') {
             ++i;
             continue;
         }
-        Lines.append(Text.sliced(Start, i - Start));
+        Lines.push_back(Text.sliced(Start, i - Start));
         ++i;
         // CR LF and LF CR are one line end each.
-        if (i < Size && (Data[i] == u'\n' || Data[i] == u'\r') && Data[i] != c)
+        if (i < Size && (Text[i] == u'\n' || Text[i] == u'\r') && Text[i] != c)
             ++i;
         Start = i;
     }
     if (Start < Size)
-        Lines.append(Text.sliced(Start));
+        Lines.push_back(Text.sliced(Start));
+    return Lines;
+}
+
+QStringList SplitLines(const QString &Text)
+{
+    QStringList Lines;
+    const std::vector<QStringView> Views = SplitLineViews(Text);
+    Lines.reserve(qsizetype(Views.size()));
+    for (const QStringView Line : Views)
+        Lines.append(Line.toString());
     return Lines;
 }
 

@@ -4,7 +4,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <stdexcept>
+#include <vector>
 
 namespace Fodrina {
 
@@ -36,6 +38,8 @@ QByteArray EncodeText(const QString &Text, TextEncoding Encoding);
 // Line feed, carriage return and the two in either order end a line; a line end at the very end
 // adds no empty line.
 QStringList SplitLines(const QString &Text);
+// The same lines as views into Text, valid while Text lives: no copy of any line.
+std::vector<QStringView> SplitLineViews(QStringView Text);
 
 // Every line followed by a line feed, UTF-8 without byte order mark; only when the first line
 // begins with U+FEFF does a mark go first, so that reading gives that character back.

@@ -62,7 +62,7 @@ void TFodrinaForm::LoadProductTable()
     ProductSearchList.reserve(ProductStringGrid->RowCount());
     ProductSearchList.append(QString());
     for (int Row = 1; Row < ProductStringGrid->RowCount(); ++Row)
-        ProductSearchList.append(SearchFormOf(ProductStringGrid->Rows(Row).Cell(0)));
+        ProductSearchList.append(SearchFormOf(ProductStringGrid->Rows(Row).CellView(0)));
 }
 
 void TFodrinaForm::SaveProductTable()

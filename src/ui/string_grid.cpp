@@ -4,7 +4,9 @@
 #include <QHeaderView>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <algorithm>
+#include <memory>
 
 namespace Fodrina {
 
@@ -176,9 +178,15 @@ void StringGrid::SetCells(int Col, int Row, const QString &Text)
 void StringGrid::SetRows(std::vector<TableRow> &&Rows)
 {
     const int Column = std::max(Col(), 0);
+    // The rows that leave are freed once the new ones are on screen: freeing 100,000 rows takes
+    // as long as making a good part of them.
+    auto Leaving = std::make_shared<std::vector<TableRow>>();
     Model->beginResetModel();
+    Leaving->swap(Model->Rows);
     Model->Rows = std::move(Rows);
     Model->endResetModel();
+    if (!Leaving->empty())
+        QTimer::singleShot(0, this, [Leaving] {});
     if (!Model->Rows.empty()) {
         QScopedValueRollback Quiet(Silent, true);
         setCurrentIndex(Model->index(0, Column));
