@@ -142,9 +142,7 @@ void TestProductTablePage::leavingSearch_namesRowAndResetsPortion()
 {
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    W.show();
-    QVERIFY(QTest::qWaitForWindowActive(&W));
-    W.FodrinaPageControl->setCurrentWidget(W.ProductTablesTabSheet);
+    QVERIFY(ShowActive(W));
     W.SearchEdit->setFocus();
     QTest::keyClicks(W.SearchEdit, u"che"_s);
     W.ProductGEdit->setText(u"77"_s);
@@ -158,9 +156,7 @@ void TestProductTablePage::returnInSearch_movesToGrams()
 {
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    W.show();
-    QVERIFY(QTest::qWaitForWindowActive(&W));
-    W.FodrinaPageControl->setCurrentWidget(W.ProductTablesTabSheet);
+    QVERIFY(ShowActive(W));
     W.SearchEdit->setFocus();
     QTest::keyClicks(W.SearchEdit, u"suG"_s);
     QTest::keyClick(W.SearchEdit, Qt::Key_Return);
@@ -197,9 +193,7 @@ void TestProductTablePage::find_withoutMatch_keepsRowButGetsReady()
 {
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    W.show();
-    QVERIFY(QTest::qWaitForWindowActive(&W));
-    W.FodrinaPageControl->setCurrentWidget(W.ProductTablesTabSheet);
+    QVERIFY(ShowActive(W));
     W.ProductStringGrid->SetRow(2);
     W.SearchEdit->setText(u"zzz"_s);
     QCOMPARE(W.ProductStringGrid->Row(), 2);
