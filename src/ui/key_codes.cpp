@@ -81,8 +81,9 @@ bool KeyFilter::eventFilter(QObject *Watched, QEvent *Event)
         if (KeyEvent->matches(Shortcut))
             return false;
     }
-    // Modifier keys alone type nothing.
+    // Modifier keys alone type nothing, and the menu key opens the pop-up menu.
     switch (KeyEvent->key()) {
+    case Qt::Key_Menu:
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Meta:

@@ -32,8 +32,8 @@ inline bool IsDigitKey(int Key)
 bool IsPassingKey(int Key);
 
 // Calls Handler(Key) for every key press on the watched object and swallows the press when the
-// handler set Key to 0. Clipboard and undo shortcuts (Ctrl+C, Ctrl+V, Ctrl+Z, ...) are not typing
-// and pass untouched.
+// handler set Key to 0. Clipboard and undo shortcuts (Ctrl+C, Ctrl+V, Ctrl+Z, ...), modifier keys
+// alone and the menu key are not typing and pass untouched.
 class KeyFilter : public QObject
 {
 public:
