@@ -292,9 +292,8 @@ bool TFodrinaForm::FormClose()
     try {
         SaveProductTable();
     } catch (const FileError &Error) {
-        const LanguageTexts *T = Texts() ? Texts() : TextsFor(English);
-        if (!Dialogs::Confirm(this, T->CannotWriteFile.arg(Error.FileName, Error.Reason) + QStringLiteral("\n\n") +
-                                        T->CloseWithoutSaving.arg(Error.FileName)))
+        if (!Dialogs::Confirm(this, FileErrorText(Error) + QStringLiteral("\n\n") +
+                                        MessageTexts().CloseWithoutSaving.arg(Error.FileName)))
             return false;
     }
     ProductSearchList.clear();
@@ -496,9 +495,14 @@ void TFodrinaForm::SetCurrentTableChanged()
 
 void TFodrinaForm::ShowFileError(const FileError &Error)
 {
-    const LanguageTexts *T = Texts() ? Texts() : TextsFor(English);
-    const QString &Text = Error.Op == FileError::Operation::Read ? T->CannotReadFile : T->CannotWriteFile;
-    Dialogs::ShowError(this, Text.arg(Error.FileName, Error.Reason));
+    Dialogs::ShowError(this, FileErrorText(Error));
+}
+
+QString TFodrinaForm::FileErrorText(const FileError &Error) const
+{
+    const LanguageTexts &T = MessageTexts();
+    const QString &Text = Error.Op == FileError::Operation::Read ? T.CannotReadFile : T.CannotWriteFile;
+    return Text.arg(Error.FileName, Error.Reason);
 }
 
 void TFodrinaForm::ResetPortionEdits()

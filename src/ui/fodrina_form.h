@@ -152,8 +152,9 @@ private:
     void FitCaptions();
     void SetCurrentTableChanged();
     void ShowFileError(const FileError &Error);
+    // The file's name and the system's reason, in the current language.
+    QString FileErrorText(const FileError &Error) const;
     void ResetPortionEdits();
-    bool ProductNumberKeyAllowed(int Key, const QString &Text, int MaxLength) const;
     void SetSearchEditTextQuietly(const QString &Text);
     void FindAndChoose(SearchResult (*Finder)(const QStringList &, const QString &, int));
     void AddNewProductPanelMouse(QEvent *Event);

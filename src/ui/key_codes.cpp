@@ -66,6 +66,22 @@ bool IsPassingKey(int Key)
     }
 }
 
+bool DigitKeyAllowed(int Key, const QString &Text, int MaxLength)
+{
+    return IsPassingKey(Key) || (Text.size() < MaxLength && IsDigitKey(Key));
+}
+
+bool DecimalKeyAllowed(int Key, const QString &Text, int MaxLength)
+{
+    if (IsPassingKey(Key))
+        return true;
+    if (Text.size() >= MaxLength || Key == VK::Comma)
+        return false;
+    if (Key == VK::Period)
+        return !Text.contains(u'.');
+    return IsDigitKey(Key);
+}
+
 KeyFilter::KeyFilter(QObject *Watched, Handler Handler) : QObject(Watched), OnKeyDown(std::move(Handler))
 {
     Watched->installEventFilter(this);

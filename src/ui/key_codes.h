@@ -31,6 +31,11 @@ inline bool IsDigitKey(int Key)
 // The keys that every filter lets pass: Tab, Backspace, Delete, Left, Right, Home, End.
 bool IsPassingKey(int Key);
 
+// The numeric filters of edits and cells: the passing keys always; other keys only while Text is
+// shorter than MaxLength, and then digits only, or digits and one point.
+bool DigitKeyAllowed(int Key, const QString &Text, int MaxLength);
+bool DecimalKeyAllowed(int Key, const QString &Text, int MaxLength);
+
 // Calls Handler(Key) for every key press on the watched object and swallows the press when the
 // handler set Key to 0. Clipboard and undo shortcuts (Ctrl+C, Ctrl+V, Ctrl+Z, ...), modifier keys
 // alone and the menu key are not typing and pass untouched.

@@ -27,15 +27,6 @@ QColor ColourOf(StatusColour Colour)
     return QColor(0, 128, 0);
 }
 
-// At most five digits from the keyboard; the editing keys always pass.
-void DigitFilter(int &Key, const QString &Text)
-{
-    if (IsPassingKey(Key))
-        return;
-    if (Text.size() > 4 || !IsDigitKey(Key))
-        Key = 0;
-}
-
 } // namespace
 
 const LanguageTexts &TFodrinaForm::MessageTexts() const
@@ -55,12 +46,15 @@ void TFodrinaForm::ProductGEditKeyDown(int &Key)
 {
     if (Key == VK::Return)
         AddProductButtonClick();
-    DigitFilter(Key, ProductGEdit->text());
+    // At most five digits from the keyboard; Return itself never reaches the edit.
+    if (!DigitKeyAllowed(Key, ProductGEdit->text(), 5))
+        Key = 0;
 }
 
 void TFodrinaForm::QuantityEditKeyDown(int &Key)
 {
-    DigitFilter(Key, QuantityEdit->text());
+    if (!DigitKeyAllowed(Key, QuantityEdit->text(), 5))
+        Key = 0;
 }
 
 void TFodrinaForm::AddProductButtonClick()

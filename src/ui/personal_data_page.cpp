@@ -19,9 +19,7 @@ void PersonalDataKeyFilter(TFodrinaForm &Form, int &Key, const QString &Text)
         Form.CalculateBMRButtonClick();
         return;
     }
-    if (IsPassingKey(Key))
-        return;
-    if (Text.size() > 4 || !IsDigitKey(Key))
+    if (!DigitKeyAllowed(Key, Text, 5))
         Key = 0;
 }
 

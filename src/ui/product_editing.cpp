@@ -41,7 +41,7 @@ void TFodrinaForm::AddNewProductkcalEditKeyDown(int &Key)
     if (Key == VK::Return) {
         AddNewProductGramsEdit->setFocus(Qt::OtherFocusReason);
         Key = 0;
-    } else if (!ProductNumberKeyAllowed(Key, AddNewProductkcalEdit->text(), 62)) {
+    } else if (!DecimalKeyAllowed(Key, AddNewProductkcalEdit->text(), 62)) {
         Key = 0;
     }
 }
@@ -51,37 +51,28 @@ void TFodrinaForm::AddNewProductGramsEditKeyDown(int &Key)
     if (Key == VK::Return) {
         AddNewProductButtonClick();
         Key = 0;
-    } else if (!ProductNumberKeyAllowed(Key, AddNewProductGramsEdit->text(), 62)) {
+    } else if (!DecimalKeyAllowed(Key, AddNewProductGramsEdit->text(), 62)) {
         Key = 0;
     }
 }
 
-namespace {
-
-// Whole grams of a nutrient: at most five digits, Return does nothing.
-void NutrientKeyFilter(int &Key, const QString &Text)
-{
-    if (IsPassingKey(Key))
-        return;
-    if (Key == VK::Return || Text.size() > 4 || !IsDigitKey(Key))
-        Key = 0;
-}
-
-} // namespace
-
+// Whole grams of a nutrient: at most five digits; Return is not one and does nothing.
 void TFodrinaForm::ProteinEditKeyDown(int &Key)
 {
-    NutrientKeyFilter(Key, ProteinEdit->text());
+    if (!DigitKeyAllowed(Key, ProteinEdit->text(), 5))
+        Key = 0;
 }
 
 void TFodrinaForm::FatEditKeyDown(int &Key)
 {
-    NutrientKeyFilter(Key, FatEdit->text());
+    if (!DigitKeyAllowed(Key, FatEdit->text(), 5))
+        Key = 0;
 }
 
 void TFodrinaForm::CarbohydrateEditKeyDown(int &Key)
 {
-    NutrientKeyFilter(Key, CarbohydrateEdit->text());
+    if (!DigitKeyAllowed(Key, CarbohydrateEdit->text(), 5))
+        Key = 0;
 }
 
 void TFodrinaForm::AddNewProductButtonClick()

@@ -141,19 +141,6 @@ void TFodrinaForm::ProductStringGridSelectCell(int, int ARow)
         ResetPortionEdits();
 }
 
-bool TFodrinaForm::ProductNumberKeyAllowed(int Key, const QString &Text, int MaxLength) const
-{
-    if (IsPassingKey(Key))
-        return true;
-    if (Text.size() > MaxLength - 1)
-        return false;
-    if (Key == VK::Comma)
-        return false;
-    if (Key == VK::Period)
-        return !Text.contains(u'.');
-    return IsDigitKey(Key);
-}
-
 void TFodrinaForm::ProductStringGridKeyDown(int &Key)
 {
     if (Key == VK::Return) {
@@ -170,7 +157,7 @@ void TFodrinaForm::ProductStringGridKeyDown(int &Key)
     if (auto *Editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         Editor && ProductStringGrid->isAncestorOf(Editor))
         Text = Editor->text();
-    if (!ProductNumberKeyAllowed(Key, Text, 65))
+    if (!DecimalKeyAllowed(Key, Text, 65))
         Key = 0;
 }
 

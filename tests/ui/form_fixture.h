@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTestEventList>
 #include <memory>
 
 namespace Fodrina::Testing {
@@ -95,6 +96,15 @@ inline void Type(QWidget *Widget, const QString &Text)
 {
     for (const QChar Char : Text)
         QTest::sendKeyEvent(QTest::Click, Widget, Qt::Key(Char.toUpper().unicode()), QString(Char), Qt::NoModifier);
+}
+
+// Key clicks for a table of cases (QTestEventList::simulate plays them on a control).
+inline QTestEventList Keys(std::initializer_list<Qt::Key> List, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+{
+    QTestEventList Events;
+    for (Qt::Key Key : List)
+        Events.addKeyClick(Key, Modifiers);
+    return Events;
 }
 
 // Selects what the edit holds and types Text over it.

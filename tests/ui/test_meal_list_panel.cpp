@@ -281,12 +281,6 @@ void TestMealListPanel::digitFilter_data()
     QTest::addColumn<QTestEventList>("Keys");
     QTest::addColumn<QString>("After");
     QTest::addColumn<int>("Cursor");
-    const auto Keys = [](std::initializer_list<Qt::Key> List, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
-        QTestEventList Events;
-        for (Qt::Key Key : List)
-            Events.addKeyClick(Key, Modifiers);
-        return Events;
-    };
     QTest::newRow("fifth digit") << true << "1234" << Keys({Qt::Key_5}) << "12345" << 5;
     QTest::newRow("keypad digit") << true << "12" << Keys({Qt::Key_7}, Qt::KeypadModifier) << "127" << 3;
     QTest::newRow("sixth digit refused") << true << "12345" << Keys({Qt::Key_6}) << "12345" << 5;

@@ -233,12 +233,6 @@ void TestProductEditing::panelKeyFilter_data()
     QTest::addColumn<QString>("Before");
     QTest::addColumn<QTestEventList>("Keys");
     QTest::addColumn<QString>("After");
-    const auto Keys = [](std::initializer_list<Qt::Key> List, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
-        QTestEventList Events;
-        for (Qt::Key Key : List)
-            Events.addKeyClick(Key, Modifiers);
-        return Events;
-    };
     const QStringList Energy{u"AddNewProductkcalEdit"_s, u"AddNewProductGramsEdit"_s};
     const QStringList Nutrients{u"ProteinEdit"_s, u"FatEdit"_s, u"CarbohydrateEdit"_s};
     const QStringList Name{u"AddNewProductNameEdit"_s};
