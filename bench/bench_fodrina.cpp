@@ -124,7 +124,7 @@ void QuickSearchKeystroke(benchmark::State &State)
 {
     BenchWindow W(Table(100000));
     const QString NoMatch[2] = {u"xyzzy"_s, u"xyzzq"_s};
-    const QStringList &Entries = W.Form->ProductSearchList;
+    const QStringList &Entries = W.Form->ProductSearchList();
     int Keystroke = 0;
     {
         Paired Pair(State);
@@ -143,7 +143,7 @@ void QuickSearchKeystroke(benchmark::State &State)
                          });
         }
     }
-    if (W.Form->SearchMatchPosition != 0 || Entries.size() != 100001)
+    if (W.Form->SearchMatchPosition() != 0 || Entries.size() != 100001)
         State.SkipWithError("the search did not run over the whole table");
 }
 
@@ -153,12 +153,9 @@ void MealTotals(benchmark::State &State)
 {
     const int Count = int(State.range(0));
     BenchWindow W(Table(100));
-    std::vector<Fodrina::TableRow> Rows;
+    const Fodrina::AmountWords Words{QString(), u" kg "_s, u" g"_s};
     for (int i = 0; i < Count; ++i)
-        Rows.emplace_back(QStringList{u"Buckwheat, boiled %1"_s.arg(i), u"1 kg 250 g"_s, u"343"_s, u"1250"_s,
-                                      QString::number(4287.5 + i)},
-                          5);
-    W.Form->SelectedProductstListStringGrid->AppendRows(std::move(Rows));
+        W.Form->Meals.AddPortion(u"Buckwheat, boiled %1"_s.arg(i), 1, 250 + i % 500, 1, u"343"_s, Words);
     for (auto _ : State)
         W.Form->ShowMealTotals();
     if (W.Form->SelectedProductstListStringGrid->RowCount() != Count + 1 || W.Form->TotalCalories <= 0)

@@ -2,6 +2,7 @@
 // Every text the interface shows, in English, Russian and Lithuanian. The window code asks for the
 // table of the current language and never chooses between the three itself.
 
+#include "model/columns.h"
 #include "model/energy.h"
 #include "model/meal_totals.h"
 #include "model/portions.h"
@@ -33,11 +34,11 @@ struct LanguageTexts
     QString ResultPrefix, ResultSuffix, ResultNote;
 
     // Product tables page
-    std::array<QString, 6> ProductGridTitles;
+    std::array<QString, ProductColumnCount> ProductGridTitles;
     QString HowMuchPerDayLabel, KgKcalSwitch, SearchLabel, FindNextButton, FindPreviousButton;
     QString ProductKgLabel, ProductGLabel, QuantityLabel;
     QString AddProductButton, DeleteProductButton, ClearButton;
-    std::array<QString, 5> MealGridTitles;
+    std::array<QString, MealColumnCount> MealGridTitles;
 
     // Add-new-product panel
     QString AddNewProductNameLabel, kcalLabel, GramsLabel, ProteinLabel, FatLabel, CarbohydrateLabel;

@@ -19,7 +19,7 @@ std::vector<TableRow> ReadMealList(const QString &FileName)
     std::vector<TableRow> Rows;
     Rows.reserve(Lines.size());
     for (const QString &Line : Lines)
-        Rows.push_back(TableRow::FromLine(Line, MealColumnCount, MealColumnCount));
+        Rows.push_back(TableRow::FromLine(Line, MealFieldCount, MealColumnCount));
     return Rows;
 }
 

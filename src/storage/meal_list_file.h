@@ -1,6 +1,7 @@
 #pragma once
 // Meal list files: one meal row per line, five fields each ended by ";", extension ".ca".
 
+#include "model/columns.h"
 #include "model/table_row.h"
 
 #include <QString>
@@ -8,8 +9,6 @@
 #include <vector>
 
 namespace Fodrina {
-
-inline constexpr int MealColumnCount = 5;
 
 // The name with whatever follows the last dot of its file-name part replaced by "ca", or ".ca"
 // appended when that part has no dot: lunch.txt -> lunch.ca, day.1 -> day.ca, menu -> menu.ca.

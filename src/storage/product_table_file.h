@@ -1,6 +1,7 @@
 #pragma once
 // The product table files: one product per line, "name;kcal;protein;fat;carbohydrate;".
 
+#include "model/columns.h"
 #include "model/table_row.h"
 
 #include <QLocale>
@@ -9,9 +10,6 @@
 #include <vector>
 
 namespace Fodrina {
-
-inline constexpr int ProductFieldCount = 5;  // fields stored in the file
-inline constexpr int ProductColumnCount = 6; // plus the computed "per day" column
 
 // Sorts whole lines without regard to letter case, with the collation of Locale. Equal lines keep
 // their order, so loading and saving give the same order on every run.

@@ -65,7 +65,12 @@ TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
     FormCreate();
 }
 
-TFodrinaForm::~TFodrinaForm() = default;
+TFodrinaForm::~TFodrinaForm()
+{
+    // The grids let go of the documents before the documents go.
+    ProductStringGrid->SetTable(nullptr);
+    SelectedProductstListStringGrid->SetTable(nullptr);
+}
 
 void TFodrinaForm::SetAnchors()
 {
@@ -110,14 +115,13 @@ void TFodrinaForm::WireEvents()
     connect(LanguageComboBox, &QComboBox::currentIndexChanged, this, &TFodrinaForm::LanguageComboBoxChange);
 
     // Product tables page
-    ProductStringGrid->SetSelectCellHandler([this](int Col, int Row) { ProductStringGridSelectCell(Col, Row); });
+    connect(ProductStringGrid, &StringGrid::SelectCell, this, &TFodrinaForm::ProductStringGridSelectCell);
     ProductStringGrid->OnPrepareCanvas = [this](int Col, int Row) { return ProductStringGridPrepareCanvas(Col, Row); };
-    ProductStringGrid->OnSelection = [this](int Col, int Row) { ProductStringGridSelection(Col, Row); };
-    ProductStringGrid->OnEditingDone = [this] { ProductStringGridEditingDone(); };
-    ProductStringGrid->SetCellEditedHandler([this](int Col, int Row) { ProductStringGridCellEdited(Col, Row); });
-    ProductStringGrid->OnEditorCreated = [this](QWidget *Editor) {
+    connect(ProductStringGrid, &StringGrid::Selection, this, &TFodrinaForm::ProductStringGridSelection);
+    connect(ProductStringGrid, &StringGrid::EditingDone, this, &TFodrinaForm::ProductStringGridEditingDone);
+    connect(ProductStringGrid, &StringGrid::EditorCreated, this, [this](QWidget *Editor) {
         KeyFilter::Install(Editor, [this](int &Key) { ProductStringGridKeyDown(Key); });
-    };
+    });
     KeyFilter::Install(ProductStringGrid, [this](int &Key) { ProductStringGridKeyDown(Key); });
     ProductStringGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ProductStringGrid, &QWidget::customContextMenuRequested, this,
@@ -153,9 +157,8 @@ void TFodrinaForm::WireEvents()
     SelectedProductstListStringGrid->OnPrepareCanvas = [this](int Col, int Row) {
         return SelectedProductstListStringGridPrepareCanvas(Col, Row);
     };
-    SelectedProductstListStringGrid->OnSelection = [this](int Col, int Row) {
-        SelectedProductstListStringGridSelection(Col, Row);
-    };
+    connect(SelectedProductstListStringGrid, &StringGrid::Selection, this,
+            &TFodrinaForm::SelectedProductstListStringGridSelection);
     SelectedProductstListStringGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(SelectedProductstListStringGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &At) {
         PopupMenuSelectedProductstListStringGrid->popup(SelectedProductstListStringGrid->viewport()->mapToGlobal(At));
@@ -187,16 +190,12 @@ void TFodrinaForm::FormCreate()
     ProteinEdit->clear();
     FatEdit->clear();
     CarbohydrateEdit->clear();
-    // 4.
-    EnglishProductTableChanged = RussianProductTableChanged = LithuanianProductTableChanged = false;
+    // 4. The tables start unchanged and empty.
     // 5.
-    ProductStringGrid->SetColCount(ProductColumnCount);
-    ProductStringGrid->SetRowCount(1);
-    SelectedProductstListStringGrid->SetColCount(5);
-    SelectedProductstListStringGrid->SetRowCount(1);
-    const int MealWidths[] = {250, 100, 100, 0, 100};
-    for (int Col = 0; Col < 5; ++Col)
-        SelectedProductstListStringGrid->SetColWidths(Col, MealWidths[Col]);
+    ProductStringGrid->SetTable(&NoTable);
+    SelectedProductstListStringGrid->SetTable(&Meals);
+    for (int Col = 0; Col < MealColumnCount; ++Col)
+        SelectedProductstListStringGrid->SetColWidths(Col, Col == MealColumn::Grams ? 0 : Col == MealColumn::Name ? 250 : 100);
     // 6.
     DebugText->hide();
     // 7.
@@ -204,8 +203,7 @@ void TFodrinaForm::FormCreate()
     // 8.
     AddNewProductPanelDragging = false;
     AddNewProductPanelDragX = AddNewProductPanelDragY = 0;
-    // 9.
-    ProductSearchList.clear();
+    // 9. The search forms come with each table.
     // 10.
     AddNewProductPanel->hide();
     QPalette PanelPalette = AddNewProductPanel->palette();
@@ -222,6 +220,9 @@ void TFodrinaForm::FormCreate()
     ProductKg = ProductG = 0;
     // 14.
     Storage = PrepareStorage(UserHomeFolder(), ExecutablePath);
+    EnglishProductTable.SetFile(Storage.EnglishProductTableFileName, CollationLocale(English));
+    RussianProductTable.SetFile(Storage.RussianProductTableFileName, CollationLocale(Russian));
+    LithuanianProductTable.SetFile(Storage.LithuanianProductTableFileName, CollationLocale(Lithuanian));
     // 15.
     const Settings Stored = ReadSettings(Storage.IniFileName);
     FirstRunOfProgram = Stored.FirstRunOfProgram;
@@ -284,11 +285,7 @@ void TFodrinaForm::FormShow()
 
 bool TFodrinaForm::FormClose()
 {
-    try {
-        SaveSettings();
-    } catch (const FileError &Error) {
-        ShowFileError(Error);
-    }
+    ReportFileError([this] { SaveSettings(); });
     try {
         SaveProductTable();
     } catch (const FileError &Error) {
@@ -296,7 +293,6 @@ bool TFodrinaForm::FormClose()
                                         MessageTexts().CloseWithoutSaving.arg(Error.FileName)))
             return false;
     }
-    ProductSearchList.clear();
     return true;
 }
 
@@ -334,12 +330,9 @@ bool TFodrinaForm::eventFilter(QObject *Watched, QEvent *Event)
 
 void TFodrinaForm::LanguageComboBoxChange()
 {
-    try {
-        SaveProductTable();
-    } catch (const FileError &Error) {
+    if (!ReportFileError([this] { SaveProductTable(); })) {
         // The table of the old language is still in the grid and still marked as changed: stay with
         // that language rather than drop the edits.
-        ShowFileError(Error);
         const QSignalBlocker Quiet(LanguageComboBox);
         LanguageComboBox->setCurrentIndex(Language >= 1 && Language <= 3 ? Language - 1 : -1);
         return;
@@ -353,11 +346,7 @@ void TFodrinaForm::LanguageComboBoxChange()
 void TFodrinaForm::ApplyLanguage()
 {
     // 1. - 3.
-    try {
-        SaveProductTable();
-    } catch (const FileError &Error) {
-        ShowFileError(Error);
-    }
+    ReportFileError([this] { SaveProductTable(); });
     LoadProductTable();
     ShowHowMuchPerDay();
 
@@ -377,10 +366,10 @@ void TFodrinaForm::ApplyLanguage()
             ActivityComboBox->setCurrentIndex(ActivityType >= 0 && ActivityType < ActivityCount ? ActivityType : -1);
         }
         // 6.
-        for (int Col = 0; Col < ProductColumnCount; ++Col)
-            ProductStringGrid->SetCells(Col, 0, T->ProductGridTitles[size_t(Col)]);
-        for (int Col = 0; Col < 5; ++Col)
-            SelectedProductstListStringGrid->SetCells(Col, 0, T->MealGridTitles[size_t(Col)]);
+        const QStringList ProductTitles(T->ProductGridTitles.begin(), T->ProductGridTitles.end());
+        for (ProductTable *Table : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable, &NoTable})
+            Table->SetTitles(ProductTitles);
+        Meals.SetTitles(QStringList(T->MealGridTitles.begin(), T->MealGridTitles.end()));
         // 7. Personal data page
         YouNeedCaloriesPerDayText->setText(T->Prompt);
         AgeLabel->setText(T->AgeLabel);
@@ -481,16 +470,6 @@ void TFodrinaForm::FitCaptions()
 QLocale TFodrinaForm::TableLocale() const
 {
     return CollationLocale(Language);
-}
-
-void TFodrinaForm::SetCurrentTableChanged()
-{
-    switch (Language) {
-    case English: EnglishProductTableChanged = true; break;
-    case Russian: RussianProductTableChanged = true; break;
-    case Lithuanian: LithuanianProductTableChanged = true; break;
-    default: break;
-    }
 }
 
 void TFodrinaForm::ShowFileError(const FileError &Error)

@@ -1,14 +1,16 @@
 #pragma once
-// The one window of the program. It owns the program's state as fields and its behaviour as the
-// handlers of its controls; the implementation is split by page:
+// The one window of the program. Its controls show two kinds of documents, the product tables (one
+// per language) and the meal list; the window keeps the personal data and the handlers of its
+// controls, which read the controls, call a document and show the result. Split by page:
 //   fodrina_form.cpp        creation, show, close, language, file errors
 //   personal_data_page.cpp  personal data, the calculation of the daily target
 //   product_table_page.cpp  product grid view, per-day column, search
 //   product_editing.cpp     adding, editing and deleting products
 //   meal_list_panel.cpp     portions, meal list, totals, meal list files
 
+#include "document/meal_list.h"
+#include "document/product_table.h"
 #include "i18n/texts.h"
-#include "model/search.h"
 #include "storage/storage_locations.h"
 #include "storage/text_file.h"
 #include "ui_fodrina_form.h"
@@ -42,12 +44,18 @@ public:
     double BasalMetabolicRate = 0;
     double CaloriesPerDayToMaintainYourWeight = 2000;
 
-    QStringList ProductSearchList;
-    bool EnglishProductTableChanged = false;
-    bool RussianProductTableChanged = false;
-    bool LithuanianProductTableChanged = false;
-    qint32 SearchMatchPosition = 0;
-    qint32 SearchWrapCount = 0;
+    // The product table of each language; only the current language's holds rows.
+    ProductTable EnglishProductTable, RussianProductTable, LithuanianProductTable;
+    MealList Meals;
+    // The table of the current language (an empty one without a file outside 1..3).
+    ProductTable &CurrentTable();
+    const ProductTable &CurrentTable() const;
+    bool EnglishProductTableChanged() const { return EnglishProductTable.Changed(); }
+    bool RussianProductTableChanged() const { return RussianProductTable.Changed(); }
+    bool LithuanianProductTableChanged() const { return LithuanianProductTable.Changed(); }
+    const QStringList &ProductSearchList() const { return CurrentTable().SearchList(); }
+    qint32 SearchMatchPosition() const { return CurrentTable().SearchMatchPosition; }
+    qint32 SearchWrapCount() const { return CurrentTable().SearchWrapCount; }
     qint32 DeletedRowIndex = 0;
     bool AddNewProductPanelDragging = false;
     qint32 AddNewProductPanelDragX = 0;
@@ -58,9 +66,6 @@ public:
     qint32 ProductG = 0;
 
     StorageLocations Storage;
-    // Set while the current table's file exists but could not be read; it is then never written.
-    std::optional<FileError> ProductTableReadError;
-    QString CurrentFileName;
     QString ProgramVersion;
 
     QMenu *PopupMenuProductStringGrid = nullptr;
@@ -115,7 +120,6 @@ public:
     void AddNewProductPanelMouseMove(Qt::MouseButtons Buttons, int X, int Y);
     void MenuItemEditProductClick();
     void ProductStringGridEditingDone();
-    void ProductStringGridCellEdited(int ACol, int ARow);
     void MenuItemDeleteSelectedProductClick();
 
     // --- meal list panel ---
@@ -150,15 +154,30 @@ private:
     void WireEvents();
     void SetAnchors();
     void FitCaptions();
-    void SetCurrentTableChanged();
+    // Runs a file operation; a FileError it throws is shown (file name and reason, in the current
+    // language) and gives false. Every handler reports failed file operations through it, so no
+    // exception reaches the event loop.
+    template <typename F> bool ReportFileError(F &&Operation)
+    {
+        try {
+            Operation();
+            return true;
+        } catch (const FileError &Error) {
+            ShowFileError(Error);
+            return false;
+        }
+    }
     void ShowFileError(const FileError &Error);
     // The file's name and the system's reason, in the current language.
     QString FileErrorText(const FileError &Error) const;
     void ResetPortionEdits();
     void SetSearchEditTextQuietly(const QString &Text);
-    void FindAndChoose(SearchResult (*Finder)(const QStringList &, const QString &, int));
+    void FindAndChoose(SearchResult (ProductTable::*Finder)(const QString &, int));
+    // Saves every table that changed; throws the first FileError.
+    void SaveChangedTables();
     void AddNewProductPanelMouse(QEvent *Event);
 
+    ProductTable NoTable; // stands for the current table while the language is not one of the three
     const QString ExecutablePath;
     bool Closing = false;
 };

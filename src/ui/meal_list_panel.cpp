@@ -1,10 +1,7 @@
 // The meal list panel: portions, the meal list, its totals and its files.
 
-#include "model/meal_totals.h"
 #include "model/number_text.h"
-#include "model/portions.h"
 #include "storage/meal_list_file.h"
-#include "storage/text_file.h"
 #include "ui/dialogs.h"
 #include "ui/fodrina_form.h"
 #include "ui/key_codes.h"
@@ -72,9 +69,10 @@ void TFodrinaForm::AddProductButtonClick()
         ProductGEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QString Energy = ProductStringGrid->Cells(1, ProductRow);
-    const auto Portion = PortionOf(ProductKg, ProductG, TextToFloat(QuantityEdit->text(), 1), Energy,
-                                   MessageTexts().PortionWords);
+    const auto Portion =
+        Meals.AddPortion(ProductStringGrid->Cells(ProductColumn::Name, ProductRow), ProductKg, ProductG,
+                         TextToFloat(QuantityEdit->text(), 1), ProductStringGrid->Cells(ProductColumn::Energy, ProductRow),
+                         MessageTexts().PortionWords);
     if (!Portion) {
         Dialogs::ShowMessage(this, MessageTexts().PortionTooLarge);
         QuantityEdit->setFocus(Qt::OtherFocusReason);
@@ -82,11 +80,6 @@ void TFodrinaForm::AddProductButtonClick()
     }
     ProductKg = Portion->Kg;
     ProductG = Portion->G;
-    std::vector<TableRow> Row;
-    Row.emplace_back(QStringList{ProductStringGrid->Cells(0, ProductRow), Portion->WeightText, Energy,
-                                 Portion->GramsText, Portion->FinalKcalText},
-                     MealColumnCount);
-    SelectedProductstListStringGrid->AppendRows(std::move(Row));
     ShowMealTotals();
 
     ResetPortionEdits();
@@ -101,7 +94,7 @@ void TFodrinaForm::DeleteProductButtonClick()
         Dialogs::ShowMessage(this, MessageTexts().SelectProductToDelete);
         return;
     }
-    SelectedProductstListStringGrid->DeleteRow(Row);
+    Meals.Delete(Row);
     ShowMealTotals();
     SelectedProductstListStringGrid->SetRow(-1);
     SearchEdit->clear();
@@ -110,14 +103,14 @@ void TFodrinaForm::DeleteProductButtonClick()
 
 void TFodrinaForm::ClearButtonClick()
 {
-    SelectedProductstListStringGrid->SetRowCount(1);
+    Meals.Clear();
     TotalCalories = 0;
     TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
     TotalCaloriesEdit->setText(QStringLiteral("0"));
     ResetPortionEdits();
     ProductKg = ProductG = 0;
     // The bar and the box follow the cleared total at once, as after deleting the last row.
-    const MealTotals Empty = MealTotalsOf({}, CaloriesPerDayToMaintainYourWeight, MessageTexts().Forecast);
+    const MealTotals Empty = Meals.Totals(CaloriesPerDayToMaintainYourWeight, MessageTexts().Forecast);
     TotalCaloriesColorBox->SetColors(ColourOf(Empty.Colour), ColourOf(Empty.Colour));
     TotalCaloriesProgressBar->setValue(Empty.ProgressPosition);
     if (const LanguageTexts *T = Texts())
@@ -139,11 +132,7 @@ void TFodrinaForm::SelectedProductstListStringGridSelection(int, int)
 
 void TFodrinaForm::ShowMealTotals()
 {
-    QStringList FinalKcal;
-    FinalKcal.reserve(SelectedProductstListStringGrid->RowCount() - 1);
-    for (int Row = 1; Row < SelectedProductstListStringGrid->RowCount(); ++Row)
-        FinalKcal.append(SelectedProductstListStringGrid->Cells(4, Row));
-    const MealTotals Totals = MealTotalsOf(FinalKcal, CaloriesPerDayToMaintainYourWeight, MessageTexts().Forecast);
+    const MealTotals Totals = Meals.Totals(CaloriesPerDayToMaintainYourWeight, MessageTexts().Forecast);
     TotalCalories = Totals.Total;
     TotalCaloriesEdit->setText(Totals.TotalText);
     TotalCaloriesColorBox->SetColors(ColourOf(Totals.Colour), ColourOf(Totals.Colour));
@@ -171,14 +160,7 @@ void TFodrinaForm::SaveSelectedProductsList()
         Dialogs::GetSaveFileName(this, MessageTexts().MealListFileFilter, QStringLiteral("*.ca"));
     if (Chosen.isEmpty())
         return;
-    QStringList Lines;
-    for (int Row = 1; Row < SelectedProductstListStringGrid->RowCount(); ++Row)
-        Lines.append(SelectedProductstListStringGrid->Rows(Row).Line(MealColumnCount));
-    try {
-        WriteMealList(MealListFileName(Chosen), Lines);
-    } catch (const FileError &Error) {
-        ShowFileError(Error);
-    }
+    ReportFileError([&] { Meals.Save(MealListFileName(Chosen)); });
 }
 
 bool TFodrinaForm::LoadSelectedProductsList()
@@ -187,19 +169,12 @@ bool TFodrinaForm::LoadSelectedProductsList()
         Dialogs::GetOpenFileName(this, MessageTexts().MealListFileFilter, QStringLiteral("*.ca"));
     if (Chosen.isEmpty())
         return true; // cancelled: the totals are still recomputed
-    CurrentFileName = Chosen;
     if (!QFileInfo::exists(Chosen)) {
         Dialogs::ShowCenteredMessageDialog(QStringLiteral("Error: Unable to find file\n") + Chosen,
                                            QMessageBox::Information, QMessageBox::Ok, this);
         return true;
     }
-    try {
-        SelectedProductstListStringGrid->AppendRows(ReadMealList(Chosen));
-    } catch (const FileError &Error) {
-        ShowFileError(Error);
-        return false;
-    }
-    return true;
+    return ReportFileError([&] { Meals.AppendFile(Chosen); });
 }
 
 } // namespace Fodrina

@@ -50,12 +50,8 @@ void TFodrinaForm::CalculateBMRButtonClick()
     }
     ShowDailyTargets();
     FirstRunOfProgram = 0;
-    try {
-        SaveSettings();
-    } catch (const FileError &Error) {
-        ShowFileError(Error);
-        return;
-    }
+    // The per-day column follows the new target whether or not the settings could be written.
+    ReportFileError([this] { SaveSettings(); });
     ShowHowMuchPerDay();
 }
 

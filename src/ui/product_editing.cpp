@@ -2,8 +2,6 @@
 
 #include "model/number_text.h"
 #include "model/portions.h"
-#include "model/search.h"
-#include "storage/product_table_file.h"
 #include "ui/dialogs.h"
 #include "ui/fodrina_form.h"
 #include "ui/key_codes.h"
@@ -86,24 +84,14 @@ void TFodrinaForm::AddNewProductButtonClick()
         return;
     }
     ProductStringGrid->DetachSelectCell();
-    const QString Name = CleanCellText(AddNewProductNameEdit->text());
-    const QString Energy = EnergyPer100gText(Kcal, Grams);
-    std::vector<TableRow> Row;
-    Row.emplace_back(QStringList{Name, Energy, CleanCellText(ProteinEdit->text()), CleanCellText(FatEdit->text()),
-                                 CleanCellText(CarbohydrateEdit->text())},
-                     ProductColumnCount);
-    if (const LanguageTexts *T = Texts())
-        Row.back().SetCell(5, PerDayAmountText(CaloriesPerDayToMaintainYourWeight, TextToFloat(Energy, 0),
-                                               T->PerDayWords));
-    ProductStringGrid->AppendRows(std::move(Row));
-    ProductSearchList.append(SearchFormOf(Name));
-    ProductStringGrid->SetRow(ProductStringGrid->RowCount() - 1);
+    const int Row = CurrentTable().Add(AddNewProductNameEdit->text(), EnergyPer100gText(Kcal, Grams),
+                                       ProteinEdit->text(), FatEdit->text(), CarbohydrateEdit->text());
+    ProductStringGrid->SetRow(Row);
 
     AddNewProductNameEdit->clear();
     AddNewProductkcalEdit->clear();
     AddNewProductGramsEdit->setText(QStringLiteral("100"));
     AddNewProductPanel->hide();
-    SetCurrentTableChanged();
     ProductStringGrid->AttachSelectCell();
 }
 
@@ -138,31 +126,14 @@ void TFodrinaForm::AddNewProductPanelMouse(QEvent *Event)
 void TFodrinaForm::MenuItemEditProductClick()
 {
     const int Col = ProductStringGrid->Col();
-    if (Col >= 0 && Col <= 4)
+    if (Col >= 0 && Col < ProductFieldCount)
         ProductStringGrid->SetEditing(true);
 }
 
 void TFodrinaForm::ProductStringGridEditingDone()
 {
     ProductStringGrid->SetEditing(false);
-    SetCurrentTableChanged();
-}
-
-// A cell the user edited: no ";" or line break may reach the table file, and the search and the
-// per-day column follow the new name or energy at once.
-void TFodrinaForm::ProductStringGridCellEdited(int ACol, int ARow)
-{
-    const QString Text = ProductStringGrid->Cells(ACol, ARow);
-    const QString Clean = CleanCellText(Text);
-    if (Clean != Text)
-        ProductStringGrid->SetCells(ACol, ARow, Clean);
-    if (ACol == 0 && ARow < ProductSearchList.size())
-        ProductSearchList[ARow] = SearchFormOf(Clean);
-    if (ACol == 1) {
-        if (const LanguageTexts *T = Texts())
-            ProductStringGrid->SetCells(
-                5, ARow, PerDayAmountText(CaloriesPerDayToMaintainYourWeight, TextToFloat(Clean, 0), T->PerDayWords));
-    }
+    CurrentTable().SetChanged();
 }
 
 void TFodrinaForm::MenuItemDeleteSelectedProductClick()
@@ -172,14 +143,12 @@ void TFodrinaForm::MenuItemDeleteSelectedProductClick()
         Dialogs::ShowMessage(this, MessageTexts().SelectProductToDelete);
         return;
     }
-    if (!Dialogs::Confirm(this, MessageTexts().DeleteQuestion + ProductStringGrid->Cells(0, Row) +
+    if (!Dialogs::Confirm(this, MessageTexts().DeleteQuestion + ProductStringGrid->Cells(ProductColumn::Name, Row) +
                                     QStringLiteral("\n?")))
         return;
     DeletedRowIndex = Row;
-    ProductStringGrid->DeleteRow(DeletedRowIndex);
-    ProductSearchList.removeAt(DeletedRowIndex);
+    CurrentTable().Delete(DeletedRowIndex);
     ProductStringGrid->setFocus(Qt::OtherFocusReason);
-    SetCurrentTableChanged();
 }
 
 } // namespace Fodrina

@@ -1,18 +1,11 @@
 // The Product tables page: loading and writing the product table, the per-day column, the view,
 // the grid's key filter and the quick search.
 
-#include "model/number_text.h"
-#include "model/portions.h"
-#include "model/search.h"
-#include "storage/product_table_file.h"
-#include "storage/text_file.h"
 #include "ui/dialogs.h"
 #include "ui/fodrina_form.h"
 #include "ui/key_codes.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QHash>
 #include <QLineEdit>
 
 namespace Fodrina {
@@ -21,102 +14,71 @@ namespace {
 const QColor CurrentRowYellow(255, 255, 0);
 }
 
-void TFodrinaForm::LoadProductTable()
+ProductTable &TFodrinaForm::CurrentTable()
 {
     switch (Language) {
-    case English:
-        CurrentFileName = Storage.EnglishProductTableFileName;
-        break;
-    case Russian:
-        CurrentFileName = Storage.RussianProductTableFileName;
-        break;
-    case Lithuanian:
-        CurrentFileName = Storage.LithuanianProductTableFileName;
-        break;
-    default:
-        break;
+    case English: return EnglishProductTable;
+    case Russian: return RussianProductTable;
+    case Lithuanian: return LithuanianProductTable;
+    default: return NoTable;
     }
+}
+
+const ProductTable &TFodrinaForm::CurrentTable() const
+{
+    return const_cast<TFodrinaForm *>(this)->CurrentTable();
+}
+
+void TFodrinaForm::LoadProductTable()
+{
+    ProductTable &Table = CurrentTable();
     if (const LanguageTexts *T = Texts())
         CurrentProductText->setText(T->LoadingProductTable);
     // Paint the notice before a large table is read; the user's input waits until it is loaded.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    std::vector<TableRow> Rows;
-    ProductTableReadError.reset();
-    if (!CurrentFileName.isEmpty() && QFileInfo::exists(CurrentFileName)) {
-        try {
-            Rows = ReadProductTable(CurrentFileName, TableLocale());
-        } catch (const FileError &Error) {
-            // Never keep the previous language's products under the new language: the grid is
-            // emptied and the error named. The file is not written over later either.
-            ProductTableReadError = Error;
-            ShowFileError(Error);
-        }
-    } else {
+    // The tables of the other languages give their rows back: only one is shown at a time. One whose
+    // changes could not be written keeps them until they are.
+    for (ProductTable *Other : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable})
+        if (Other != &Table && !Other->Changed())
+            Other->Unload();
+    bool Found = true;
+    ReportFileError([&] { Found = Table.Load(); });
+    ProductStringGrid->SetTable(&Table);
+    if (!Found) {
         DebugText->setVisible(true);
-        DebugText->setText(QStringLiteral("Error: Unable to find product list file file\n") + CurrentFileName);
+        DebugText->setText(QStringLiteral("Error: Unable to find product list file file\n") + Table.FileName());
     }
-
-    ProductSearchList.clear();
-    ProductStringGrid->SetRows(std::move(Rows));
-    ProductSearchList.reserve(ProductStringGrid->RowCount());
-    ProductSearchList.append(QString());
-    for (int Row = 1; Row < ProductStringGrid->RowCount(); ++Row)
-        ProductSearchList.append(SearchFormOf(ProductStringGrid->Rows(Row).CellView(0)));
 }
 
 void TFodrinaForm::SaveProductTable()
 {
-    if (!EnglishProductTableChanged && !RussianProductTableChanged && !LithuanianProductTableChanged)
-        return;
-    // The grid holds none of the products of a table that could not be read (it may still be
-    // writable): replacing it would lose them all.
-    if (ProductTableReadError)
-        throw *ProductTableReadError;
-    QStringList Lines;
-    Lines.reserve(ProductStringGrid->RowCount() - 1);
-    for (int Row = 1; Row < ProductStringGrid->RowCount(); ++Row)
-        Lines.append(ProductStringGrid->Rows(Row).Line(ProductFieldCount));
-    // A failed write throws before its flag is cleared, so the table stays marked as changed.
-    if (EnglishProductTableChanged) {
-        WriteProductTable(Storage.EnglishProductTableFileName, Lines, TableLocale());
-        EnglishProductTableChanged = false;
-    }
-    if (RussianProductTableChanged) {
-        WriteProductTable(Storage.RussianProductTableFileName, Lines, TableLocale());
-        RussianProductTableChanged = false;
-    }
-    if (LithuanianProductTableChanged) {
-        WriteProductTable(Storage.LithuanianProductTableFileName, Lines, TableLocale());
-        LithuanianProductTableChanged = false;
-    }
+    SaveChangedTables();
+}
+
+void TFodrinaForm::SaveChangedTables()
+{
+    for (ProductTable *Table : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable})
+        Table->Save();
 }
 
 void TFodrinaForm::ShowHowMuchPerDay()
 {
     const LanguageTexts *T = Texts();
-    if (!T)
-        return;
-    const double Target = CaloriesPerDayToMaintainYourWeight;
-    // A table holds far fewer distinct energies than products: work each amount out once.
-    QHash<double, QString> Amounts;
-    ProductStringGrid->UpdateColumn(5, [&](const TableRow &Row) {
-        const double Energy = TextToFloat(Row.CellView(1), 0);
-        auto Amount = Amounts.constFind(Energy);
-        if (Amount == Amounts.constEnd())
-            Amount = Amounts.insert(Energy, PerDayAmountText(Target, Energy, T->PerDayWords));
-        return *Amount;
-    });
+    CurrentTable().ShowPerDay(CaloriesPerDayToMaintainYourWeight, T ? &T->PerDayWords : nullptr);
 }
 
 void TFodrinaForm::SetProductGridColumnWidths(int FullDetails)
 {
     if (FullDetails != 0 && FullDetails != 1)
         return;
-    ProductStringGrid->SetColWidths(0, ProductNameListColumnWidth);
-    for (int Col = 1; Col <= 4; ++Col)
-        ProductStringGrid->SetColWidths(Col, FullDetails == 1 ? 100 : 0);
-    ProductStringGrid->SetColWidths(5, 200);
+    for (int Col = 0; Col < ProductColumnCount; ++Col) {
+        switch (Col) {
+        case ProductColumn::Name: ProductStringGrid->SetColWidths(Col, ProductNameListColumnWidth); break;
+        case ProductColumn::PerDay: ProductStringGrid->SetColWidths(Col, 200); break;
+        default: ProductStringGrid->SetColWidths(Col, FullDetails == 1 ? 100 : 0); break;
+        }
+    }
 }
 
 void TFodrinaForm::KgKcalSwitchChange()
@@ -136,7 +98,7 @@ void TFodrinaForm::ProductStringGridSelection(int, int)
 
 void TFodrinaForm::ProductStringGridSelectCell(int, int ARow)
 {
-    CurrentProductText->setText(ProductStringGrid->Cells(0, ARow));
+    CurrentProductText->setText(ProductStringGrid->Cells(ProductColumn::Name, ARow));
     if (ProductStringGrid->Editing())
         ResetPortionEdits();
 }
@@ -147,7 +109,7 @@ void TFodrinaForm::ProductStringGridKeyDown(int &Key)
         ProductStringGrid->SetEditing(false);
         return;
     }
-    if (ProductStringGrid->Col() == 0) {
+    if (ProductStringGrid->Col() == ProductColumn::Name) {
         if (Key == VK::Semicolon)
             Key = 0; // it would split the product in the table file
         return;
@@ -167,8 +129,7 @@ void TFodrinaForm::SearchEditChange()
         return;
     CurrentProductText->clear();
     ProductStringGrid->DetachSelectCell();
-    const SearchResult Found = FindFirst(ProductSearchList, SearchFormOf(SearchEdit->text()));
-    SearchMatchPosition = Found.MatchPosition;
+    const SearchResult Found = CurrentTable().Find(SearchEdit->text());
     if (Found.Row > 0)
         ProductStringGrid->SetRow(Found.Row);
 }
@@ -177,7 +138,7 @@ void TFodrinaForm::SearchEditExit()
 {
     ProductStringGrid->AttachSelectCell();
     if (ProductStringGrid->Row() >= 1)
-        CurrentProductText->setText(ProductStringGrid->Cells(0, ProductStringGrid->Row()));
+        CurrentProductText->setText(ProductStringGrid->Cells(ProductColumn::Name, ProductStringGrid->Row()));
     ResetPortionEdits();
 }
 
@@ -186,37 +147,34 @@ void TFodrinaForm::SearchEditKeyDown(int &Key)
     if (Key != VK::Return || ProductStringGrid->Row() < 1)
         return;
     ProductStringGrid->AttachSelectCell();
-    CurrentProductText->setText(ProductStringGrid->Cells(0, ProductStringGrid->Row()));
+    CurrentProductText->setText(ProductStringGrid->Cells(ProductColumn::Name, ProductStringGrid->Row()));
     ResetPortionEdits();
     ProductGEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void TFodrinaForm::FindNextButtonClick()
 {
-    FindAndChoose(FindNext);
+    FindAndChoose(&ProductTable::FindNext);
 }
 
 void TFodrinaForm::FindPreviousButtonClick()
 {
-    FindAndChoose(FindPrevious);
+    FindAndChoose(&ProductTable::FindPrevious);
 }
 
 // Find next and Find previous: scan from the current row, then name the current row (the found one
 // or the old one) and get ready for the grams, whether or not anything matched.
-void TFodrinaForm::FindAndChoose(SearchResult (*Finder)(const QStringList &, const QString &, int))
+void TFodrinaForm::FindAndChoose(SearchResult (ProductTable::*Finder)(const QString &, int))
 {
     if (SearchEdit->text().isEmpty() || ProductStringGrid->Row() < 1)
         return;
     CurrentProductText->clear();
     ProductStringGrid->DetachSelectCell();
-    SearchWrapCount = 0;
-    const SearchResult Found = Finder(ProductSearchList, SearchFormOf(SearchEdit->text()), ProductStringGrid->Row());
-    SearchMatchPosition = Found.MatchPosition;
-    SearchWrapCount = Found.WrapCount;
+    const SearchResult Found = (CurrentTable().*Finder)(SearchEdit->text(), ProductStringGrid->Row());
     if (Found.Row > 0)
         ProductStringGrid->SetRow(Found.Row);
     ProductStringGrid->AttachSelectCell();
-    CurrentProductText->setText(ProductStringGrid->Cells(0, ProductStringGrid->Row()));
+    CurrentProductText->setText(ProductStringGrid->Cells(ProductColumn::Name, ProductStringGrid->Row()));
     ResetPortionEdits();
     ProductGEdit->setFocus(Qt::OtherFocusReason);
 }

@@ -2,64 +2,18 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
-#include <QTimer>
 #include <algorithm>
-#include <memory>
 
 namespace Fodrina {
 
-// --- model ---------------------------------------------------------------------------------------
-
-int StringGridModel::rowCount(const QModelIndex &Parent) const
-{
-    return Parent.isValid() ? 0 : int(Rows.size());
-}
-
-int StringGridModel::columnCount(const QModelIndex &Parent) const
-{
-    return Parent.isValid() ? 0 : Columns;
-}
-
-QVariant StringGridModel::data(const QModelIndex &Index, int Role) const
-{
-    if (!checkIndex(Index, CheckIndexOption::IndexIsValid) || (Role != Qt::DisplayRole && Role != Qt::EditRole))
-        return {};
-    return Rows[size_t(Index.row())].Cell(Index.column());
-}
-
-QVariant StringGridModel::headerData(int Section, Qt::Orientation Orientation, int Role) const
-{
-    if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole || Section < 0 || Section >= Columns)
-        return {};
-    return Section < Titles.size() ? Titles[Section] : QString();
-}
-
-Qt::ItemFlags StringGridModel::flags(const QModelIndex &Index) const
-{
-    if (!Index.isValid())
-        return Qt::NoItemFlags;
-    Qt::ItemFlags Flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-    if (Editable)
-        Flags |= Qt::ItemIsEditable;
-    return Flags;
-}
-
-bool StringGridModel::setData(const QModelIndex &Index, const QVariant &Value, int Role)
-{
-    if (!checkIndex(Index, CheckIndexOption::IndexIsValid) || Role != Qt::EditRole)
-        return false;
-    Rows[size_t(Index.row())].SetCell(Index.column(), Value.toString());
-    Q_EMIT dataChanged(Index, Index, {Qt::DisplayRole, Qt::EditRole});
-    if (OnCellEdited)
-        OnCellEdited(Index.column(), Index.row() + 1);
-    return true;
-}
-
-// --- delegate: the background hook ---------------------------------------------------------------
-
 namespace {
+
+// The longest text a cell lays out: a cell holding a pasted megabyte is drawn elided from its
+// beginning instead of shaping all of it at every repaint.
+constexpr qsizetype LongestDrawnText = 1000;
 
 class GridDelegate : public QStyledItemDelegate
 {
@@ -69,8 +23,8 @@ public:
     QWidget *createEditor(QWidget *Parent, const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
     {
         QWidget *Editor = QStyledItemDelegate::createEditor(Parent, Option, Index);
-        if (Editor && Grid->OnEditorCreated)
-            Grid->OnEditorCreated(Editor);
+        if (Editor)
+            Q_EMIT Grid->EditorCreated(Editor);
         return Editor;
     }
 
@@ -78,6 +32,8 @@ protected:
     void initStyleOption(QStyleOptionViewItem *Option, const QModelIndex &Index) const override
     {
         QStyledItemDelegate::initStyleOption(Option, Index);
+        if (Option->text.size() > LongestDrawnText)
+            Option->text = Option->text.first(LongestDrawnText) + QChar(0x2026);
         if (!Grid->OnPrepareCanvas)
             return;
         const QColor Background = Grid->OnPrepareCanvas(Index.column(), Index.row() + 1);
@@ -95,11 +51,8 @@ private:
 
 } // namespace
 
-// --- view ----------------------------------------------------------------------------------------
-
-StringGrid::StringGrid(QWidget *Parent) : QTableView(Parent), Model(new StringGridModel(this))
+StringGrid::StringGrid(QWidget *Parent) : QTableView(Parent)
 {
-    setModel(Model);
     setItemDelegate(new GridDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -116,110 +69,52 @@ StringGrid::StringGrid(QWidget *Parent) : QTableView(Parent), Model(new StringGr
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setDefaultSectionSize(64);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &Current, const QModelIndex &) { CurrentChanged(Current); });
 }
 
-void StringGrid::SetColCount(int Count)
+void StringGrid::SetTable(RowTable *Table)
 {
-    Count = std::clamp(Count, 0, TableRow::MaxColumns);
-    if (Count == Model->Columns)
+    if (Table == Shown)
         return;
-    Model->beginResetModel();
-    Model->Columns = Count;
-    for (TableRow &R : Model->Rows) {
-        TableRow Resized(Count);
-        for (int c = 0; c < std::min(Count, R.ColumnCount()); ++c)
-            Resized.SetCell(c, R.Cell(c));
-        R = std::move(Resized);
-    }
-    Model->endResetModel();
-}
+    // The header forgets widths and hidden columns with the model: carry them over.
+    QList<int> Widths;
+    for (int Col = 0; Col < ColCount(); ++Col)
+        Widths.append(ColWidths(Col));
+    const bool WasEditing = Editing();
+    if (Shown)
+        Shown->SetEditable(false);
+    for (const QMetaObject::Connection &C : std::as_const(TableConnections))
+        disconnect(C);
+    TableConnections.clear();
 
-void StringGrid::SetRowCount(int Count)
-{
-    const size_t Wanted = size_t(std::max(Count, 1) - 1);
-    const size_t Have = Model->Rows.size();
-    if (Wanted < Have) {
-        Model->beginRemoveRows({}, int(Wanted), int(Have) - 1);
-        Model->Rows.resize(Wanted);
-        Model->endRemoveRows();
-    } else if (Wanted > Have) {
-        std::vector<TableRow> Empty(Wanted - Have, TableRow(Model->Columns));
-        AppendRows(std::move(Empty));
-    }
-}
-
-QString StringGrid::Cells(int Col, int Row) const
-{
-    if (Col < 0 || Col >= Model->Columns || Row < 0 || Row >= RowCount())
-        return {};
-    if (Row == 0)
-        return Col < Model->Titles.size() ? Model->Titles[Col] : QString();
-    return Model->Rows[size_t(Row - 1)].Cell(Col);
-}
-
-void StringGrid::SetCells(int Col, int Row, const QString &Text)
-{
-    if (Col < 0 || Col >= Model->Columns || Row < 0 || Row >= RowCount())
-        return;
-    if (Row == 0) {
-        while (Model->Titles.size() < Model->Columns)
-            Model->Titles.append(QString());
-        Model->Titles[Col] = Text;
-        Q_EMIT Model->headerDataChanged(Qt::Horizontal, Col, Col);
-        return;
-    }
-    Model->Rows[size_t(Row - 1)].SetCell(Col, Text);
-    const QModelIndex Index = Model->index(Row - 1, Col);
-    Q_EMIT Model->dataChanged(Index, Index, {Qt::DisplayRole});
-}
-
-void StringGrid::SetRows(std::vector<TableRow> &&Rows)
-{
     const int Column = std::max(Col(), 0);
-    // The rows that leave are freed once the new ones are on screen: freeing 100,000 rows takes
-    // as long as making a good part of them.
-    auto Leaving = std::make_shared<std::vector<TableRow>>();
-    Model->beginResetModel();
-    Leaving->swap(Model->Rows);
-    Model->Rows = std::move(Rows);
-    Model->endResetModel();
-    if (!Leaving->empty())
-        QTimer::singleShot(0, this, [Leaving] {});
-    if (!Model->Rows.empty()) {
+    Shown = Table;
+    {
         QScopedValueRollback Quiet(Silent, true);
-        setCurrentIndex(Model->index(0, Column));
+        setModel(Table);
     }
-}
-
-void StringGrid::AppendRows(std::vector<TableRow> &&Rows)
-{
-    if (Rows.empty())
+    if (!Table)
         return;
-    const int First = int(Model->Rows.size());
-    Model->beginInsertRows({}, First, First + int(Rows.size()) - 1);
-    Model->Rows.insert(Model->Rows.end(), std::make_move_iterator(Rows.begin()), std::make_move_iterator(Rows.end()));
-    Model->endInsertRows();
-    EnsureCurrentRow();
-}
-
-void StringGrid::DeleteRow(int Row)
-{
-    if (Row < 1 || Row >= RowCount())
-        return;
-    Model->beginRemoveRows({}, Row - 1, Row - 1);
-    Model->Rows.erase(Model->Rows.begin() + (Row - 1));
-    Model->endRemoveRows();
+    Table->SetEditable(WasEditing);
+    for (int Col = 0; Col < std::min(int(Widths.size()), ColCount()); ++Col)
+        SetColWidths(Col, Widths[Col]);
+    TableConnections.append(connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+                                     [this](const QModelIndex &Current, const QModelIndex &) { CurrentChanged(Current); }));
+    TableConnections.append(connect(Table, &QAbstractItemModel::modelAboutToBeReset, this,
+                                     [this] { ColumnBeforeReset = std::max(Col(), 0); }));
+    TableConnections.append(connect(Table, &QAbstractItemModel::modelReset, this,
+                                     [this] { EnsureCurrentRow(ColumnBeforeReset); }));
+    TableConnections.append(
+        connect(Table, &QAbstractItemModel::rowsInserted, this, [this] { EnsureCurrentRow(0); }));
+    EnsureCurrentRow(Column);
 }
 
 // A grid that holds table rows always has a current row, as the window expects.
-void StringGrid::EnsureCurrentRow()
+void StringGrid::EnsureCurrentRow(int Column)
 {
-    if (!currentIndex().isValid() && !Model->Rows.empty()) {
-        QScopedValueRollback Quiet(Silent, true);
-        setCurrentIndex(Model->index(0, 0));
-    }
+    if (!Shown || currentIndex().isValid() || Shown->RowCount() < 2)
+        return;
+    QScopedValueRollback Quiet(Silent, true);
+    setCurrentIndex(Shown->index(0, std::clamp(Column, 0, std::max(ColCount() - 1, 0))));
 }
 
 int StringGrid::ColWidths(int Col) const
@@ -251,10 +146,10 @@ int StringGrid::Col() const
 
 void StringGrid::SetRow(int Row)
 {
-    if (Model->Rows.empty())
+    if (!Shown || Shown->RowCount() < 2)
         return;
-    Row = std::clamp(Row, 1, int(Model->Rows.size()));
-    const QModelIndex Target = Model->index(Row - 1, std::max(Col(), 0));
+    Row = std::clamp(Row, 1, Shown->RowCount() - 1);
+    const QModelIndex Target = Shown->index(Row - 1, std::max(Col(), 0));
     scrollTo(Target);
     if (Target == currentIndex()) {
         // Already current: the select-cell reaction still runs, as for a real move.
@@ -268,19 +163,18 @@ void StringGrid::CurrentChanged(const QModelIndex &Current)
 {
     if (!Current.isValid())
         return;
-    if (!Silent && SelectCellAttached && SelectCellHandler)
-        SelectCellHandler(Current.column(), Current.row() + 1);
-    if (OnSelection)
-        OnSelection(Current.column(), Current.row() + 1);
-    if (Model->Editable)
+    if (!Silent && SelectCellAttached)
+        Q_EMIT SelectCell(Current.column(), Current.row() + 1);
+    Q_EMIT Selection(Current.column(), Current.row() + 1);
+    if (Editing())
         OpenEditorOnCurrent();
 }
 
 void StringGrid::SetEditing(bool On)
 {
-    if (Model->Editable == On)
+    if (!Shown || Shown->Editable() == On)
         return;
-    Model->Editable = On;
+    Shown->SetEditable(On);
     if (On) {
         setEditTriggers(QAbstractItemView::AllEditTriggers);
         OpenEditorOnCurrent();
@@ -318,8 +212,7 @@ void StringGrid::closeEditor(QWidget *Editor, QAbstractItemDelegate::EndEditHint
         return;
     ClosedEditor = Editor;
     QTableView::closeEditor(Editor, Hint);
-    if (OnEditingDone)
-        OnEditingDone();
+    Q_EMIT EditingDone();
 }
 
 } // namespace Fodrina

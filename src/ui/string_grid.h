@@ -1,73 +1,36 @@
 #pragma once
-// The string grid: a table of plain strings with one fixed title row, shown by a QTableView over a
-// small model that keeps each row as one TableRow (no object per cell), so 100,000 rows load and
-// scroll at once. Rows are numbered as the window sees them: row 0 is the title row, the rows of
-// the table are 1 .. RowCount() - 1.
+// The string grid: a QTableView that shows the rows of a document (a RowTable: one string per row,
+// no object per cell, so 100,000 rows load and scroll at once) under one fixed title row. Rows are
+// numbered as the window sees them: row 0 is the title row, the rows of the table are
+// 1 .. RowCount() - 1. The grid reports through signals; select-cell can be held back while the
+// window moves the current row itself.
 
-#include "model/table_row.h"
+#include "document/row_table.h"
 
-#include <QAbstractTableModel>
 #include <QColor>
 #include <QPointer>
-#include <QStringList>
 #include <QTableView>
 #include <functional>
-#include <vector>
 
 namespace Fodrina {
 
-class StringGrid;
-
-class StringGridModel : public QAbstractTableModel
-{
-    friend class StringGrid; // the grid changes the rows and announces the changes
-
-public:
-    explicit StringGridModel(QObject *Parent) : QAbstractTableModel(Parent) {}
-
-    int rowCount(const QModelIndex &Parent = {}) const override;
-    int columnCount(const QModelIndex &Parent = {}) const override;
-    QVariant data(const QModelIndex &Index, int Role) const override;
-    QVariant headerData(int Section, Qt::Orientation Orientation, int Role) const override;
-    Qt::ItemFlags flags(const QModelIndex &Index) const override;
-    bool setData(const QModelIndex &Index, const QVariant &Value, int Role) override;
-
-    std::function<void(int Col, int Row)> OnCellEdited; // after the user's edit was stored
-    std::vector<TableRow> Rows; // table rows 1.. of the grid
-    QStringList Titles;
-    int Columns = 0;
-    bool Editable = false;
-};
-
 class StringGrid : public QTableView
 {
+    Q_OBJECT
+
 public:
     explicit StringGrid(QWidget *Parent = nullptr);
 
+    // The document shown. Column widths and hidden columns stay as they were.
+    void SetTable(RowTable *Table);
+    RowTable *Table() const { return Shown; }
+
     // Size, including the title row.
-    int RowCount() const { return int(Model->Rows.size()) + 1; }
-    void SetRowCount(int Count);
-    int ColCount() const { return Model->Columns; }
-    void SetColCount(int Count);
-
+    int RowCount() const { return Shown ? Shown->RowCount() : 1; }
+    int ColCount() const { return Shown ? Shown->ColCount() : 0; }
     // Cells(Col, 0) is a column title.
-    QString Cells(int Col, int Row) const;
-    void SetCells(int Col, int Row, const QString &Text);
-    const TableRow &Rows(int Row) const { return Model->Rows[size_t(Row - 1)]; }
-
-    // Whole rows at once: replace all table rows, append rows, remove one row (the rows below move up).
-    void SetRows(std::vector<TableRow> &&Rows);
-    void AppendRows(std::vector<TableRow> &&Rows);
-    void DeleteRow(int Row);
-    // Sets column Col of every table row to Compute(row) and repaints once: one pass over a large table.
-    template <typename F> void UpdateColumn(int Col, F &&Compute)
-    {
-        if (Col < 0 || Col >= Model->Columns || Model->Rows.empty())
-            return;
-        for (TableRow &R : Model->Rows)
-            R.SetCell(Col, Compute(std::as_const(R)));
-        Q_EMIT Model->dataChanged(Model->index(0, Col), Model->index(int(Model->Rows.size()) - 1, Col));
-    }
+    QString Cells(int Col, int Row) const { return Shown ? Shown->Cells(Col, Row) : QString(); }
+    const TableRow &Rows(int Row) const { return Shown->RowAt(Row); }
 
     // Width 0 hides the column.
     int ColWidths(int Col) const;
@@ -80,27 +43,28 @@ public:
     // without table rows is left unchanged. Scrolls the row into view and raises select-cell.
     void SetRow(int Row);
 
-    // Select-cell: called with the cell that became current, whether by the user or by SetRow.
-    // Detaching leaves the grid without a handler until it is attached again.
-    void SetSelectCellHandler(std::function<void(int Col, int Row)> Handler) { SelectCellHandler = std::move(Handler); }
+    // Detaching select-cell holds the signal back until it is attached again.
     void DetachSelectCell() { SelectCellAttached = false; }
     void AttachSelectCell() { SelectCellAttached = true; }
     bool IsSelectCellAttached() const { return SelectCellAttached; }
 
     // Background of a cell about to be drawn; an invalid colour keeps the grid's own.
     std::function<QColor(int Col, int Row)> OnPrepareCanvas;
-    // The current cell changed; the window repaints the grid there.
-    std::function<void(int Col, int Row)> OnSelection;
-    // A cell editor was made (so the window can filter its keys) and editing of a cell ended.
-    std::function<void(QWidget *Editor)> OnEditorCreated;
-    std::function<void()> OnEditingDone;
-    void SetCellEditedHandler(std::function<void(int Col, int Row)> Handler) { Model->OnCellEdited = std::move(Handler); }
 
     // Edit mode: cells can be edited and the current cell always shows its editor.
     void SetEditing(bool On);
-    bool Editing() const { return Model->Editable; }
+    bool Editing() const { return Shown && Shown->Editable(); }
 
     void Repaint() { viewport()->update(); }
+
+Q_SIGNALS:
+    // The cell that became current, whether by the user or by SetRow (held back while detached).
+    void SelectCell(int Col, int Row);
+    // The current cell changed; the window repaints the grid there.
+    void Selection(int Col, int Row);
+    // A cell editor was made (so the window can filter its keys), and editing of a cell ended.
+    void EditorCreated(QWidget *Editor);
+    void EditingDone();
 
 protected:
     // Typing a letter does not jump to a matching row: the window has its own search.
@@ -110,13 +74,14 @@ protected:
 
 private:
     void CurrentChanged(const QModelIndex &Current);
-    void EnsureCurrentRow();
+    void EnsureCurrentRow(int Column);
     void OpenEditorOnCurrent();
 
-    StringGridModel *Model;
-    std::function<void(int Col, int Row)> SelectCellHandler;
+    QPointer<RowTable> Shown;
+    QList<QMetaObject::Connection> TableConnections;
     bool SelectCellAttached = true;
     bool Silent = false;
+    int ColumnBeforeReset = 0;
     QPointer<QWidget> ClosedEditor; // the editor closed last; a queued commit or close may still name it
 };
 

@@ -148,7 +148,7 @@ void TestInterruptedWrites::failedWrite_keepsOldFileAndNamesIt()
     QCOMPARE(Snapshot(Folder), Before); // the old file whole, and no temporary file left beside it
     if (Which == Write::TableAtLanguageSwitch) {
         QCOMPARE(W.Language, 1);
-        QVERIFY(W.EnglishProductTableChanged);
+        QVERIFY(W.EnglishProductTableChanged());
     }
 }
 

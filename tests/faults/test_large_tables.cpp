@@ -81,7 +81,7 @@ void TestLargeTables::largeProductTable_loadsSearchesAndPaints()
     TFodrinaForm &W = F.Start();
     QCOMPARE(ShownTexts(), QStringList());
     QCOMPARE(W.ProductStringGrid->RowCount(), Rows + 1);
-    QCOMPARE(W.ProductSearchList.size(), Rows + 1);
+    QCOMPARE(W.ProductSearchList().size(), Rows + 1);
 
     PaintAt(W, FoundRow);
     W.SearchEdit->setText(Search);

@@ -43,7 +43,7 @@ QStringList MealRows(const TFodrinaForm &W)
 {
     QStringList Rows;
     for (int Row = 1; Row < W.SelectedProductstListStringGrid->RowCount(); ++Row)
-        Rows.append(W.SelectedProductstListStringGrid->Rows(Row).Line(5));
+        Rows.append(W.SelectedProductstListStringGrid->Rows(Row).Line(Fodrina::MealFieldCount));
     return Rows;
 }
 
@@ -156,7 +156,7 @@ void TestUnusableFiles::folderInPlaceOfFile_isNamedAndNothingIsDamaged()
     if (Do == Action::SwitchToRussian) {
         QCOMPARE(W.Language, 2); // the language changed; only its table is missing
         QCOMPARE(W.ProductStringGrid->RowCount(), 1);
-        QCOMPARE(W.ProductSearchList, QStringList{QString()});
+        QCOMPARE(W.ProductSearchList(), QStringList{QString()});
     }
 }
 
@@ -186,7 +186,7 @@ void TestUnusableFiles::readOnlyUserFolder_refusesEveryWriteAndKeepsEveryFile()
     Run(W, Action::EditTableAndSwitchLanguage, {});
     VerifyOneErrorNaming(English);
     QCOMPARE(W.Language, 1);
-    QVERIFY(W.EnglishProductTableChanged);
+    QVERIFY(W.EnglishProductTableChanged());
 
     W.show();
     Dialogs::QueueAnswer(QMessageBox::Yes); // close without saving the table

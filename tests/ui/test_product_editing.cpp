@@ -198,9 +198,9 @@ void TestProductEditing::newProduct_isLastCurrentAndFoundAtOnce()
     QCOMPARE(W.AddNewProductkcalEdit->text(), QString());
     QCOMPARE(W.AddNewProductGramsEdit->text(), u"100"_s);
     QCOMPARE(W.ProteinEdit->text(), u"5"_s); // the nutrients stay for the next product
-    QVERIFY(W.EnglishProductTableChanged);
-    QVERIFY(!W.RussianProductTableChanged && !W.LithuanianProductTableChanged);
-    QCOMPARE(W.ProductSearchList, SearchFormsOfNames(W.ProductStringGrid));
+    QVERIFY(W.EnglishProductTableChanged());
+    QVERIFY(!W.RussianProductTableChanged() && !W.LithuanianProductTableChanged());
+    QCOMPARE(W.ProductSearchList(), SearchFormsOfNames(W.ProductStringGrid));
     QVERIFY(W.ProductStringGrid->IsSelectCellAttached());
 
     // The quick search finds it at once, and choosing it names it.
@@ -221,7 +221,7 @@ void TestProductEditing::cancel_hidesPanelAndKeepsTexts()
     W.CancelAddProductButton->click();
     QVERIFY(W.AddNewProductPanel->isHidden());
     QCOMPARE(W.ProductStringGrid->RowCount(), 8);
-    QVERIFY(!W.EnglishProductTableChanged);
+    QVERIFY(!W.EnglishProductTableChanged());
     W.MenuItemAddNewProduct->trigger();
     QCOMPARE(W.AddNewProductNameEdit->text(), u"Kefir"_s);
     QCOMPARE(W.AddNewProductkcalEdit->text(), u"41"_s);
@@ -324,8 +324,8 @@ void TestProductEditing::gramsNotPositive()
     QCOMPARE(W.AddNewProductGramsEdit->text(), Grams);
     QCOMPARE(QApplication::focusWidget(), W.AddNewProductGramsEdit);
     QCOMPARE(W.ProductStringGrid->RowCount(), 8);
-    QCOMPARE(W.ProductSearchList.size(), 8);
-    QVERIFY(!W.EnglishProductTableChanged);
+    QCOMPARE(W.ProductSearchList().size(), 8);
+    QVERIFY(!W.EnglishProductTableChanged());
     QVERIFY(W.ProductStringGrid->IsSelectCellAttached());
 }
 
@@ -339,7 +339,7 @@ void TestProductEditing::pastedName_isCleanedAndTableReloads()
     Type(W.AddNewProductkcalEdit, u"1"_s);
     W.AddNewProductButton->click();
     QCOMPARE(W.ProductStringGrid->Cells(0, 8), u"Tea, green lemon mint"_s);
-    QCOMPARE(W.ProductSearchList.last(), u"tea, green lemon mint"_s);
+    QCOMPARE(W.ProductSearchList().last(), u"tea, green lemon mint"_s);
 
     QVERIFY(W.close());
     const QByteArray Table = F.Read(F.UserFolder() + u"Fodrina_en.txt"_s);
@@ -363,8 +363,8 @@ void TestProductEditing::deleteProduct_asksWithTheName()
                                                             u"Do you realy want to delete\nCheese\n?"_s}}));
     QCOMPARE(W.ProductStringGrid->RowCount(), 8);
     QCOMPARE(RowCells(W.ProductStringGrid, 4), Before);
-    QCOMPARE(W.ProductSearchList.size(), 8);
-    QVERIFY(!W.EnglishProductTableChanged);
+    QCOMPARE(W.ProductSearchList().size(), 8);
+    QVERIFY(!W.EnglishProductTableChanged());
 }
 
 void TestProductEditing::deleteProduct_data()
@@ -395,8 +395,8 @@ void TestProductEditing::deleteProduct()
     for (int R = 1; R < W.ProductStringGrid->RowCount(); ++R)
         Rows.append(RowCells(W.ProductStringGrid, R));
     QCOMPARE(Rows, Expected); // every later row moved up with all six columns
-    QCOMPARE(W.ProductSearchList, SearchFormsOfNames(W.ProductStringGrid));
-    QVERIFY(W.EnglishProductTableChanged);
+    QCOMPARE(W.ProductSearchList(), SearchFormsOfNames(W.ProductStringGrid));
+    QVERIFY(W.EnglishProductTableChanged());
     QCOMPARE(QApplication::focusWidget(), W.ProductStringGrid);
 
     // A search for the product after it chooses that product's new row.
@@ -415,7 +415,7 @@ void TestProductEditing::deleteProduct_withoutRow_showsMessage()
     QCOMPARE(Dialogs::TakeShown(), (QList<Dialogs::Shown>{{Dialogs::DialogKind::Message,
                                                             u"Please select the product for deletion."_s}}));
     QCOMPARE(W.ProductStringGrid->RowCount(), 1);
-    QVERIFY(!W.EnglishProductTableChanged);
+    QVERIFY(!W.EnglishProductTableChanged());
 }
 
 void TestProductEditing::editProduct_onPerDayColumn_doesNothing()
@@ -430,7 +430,7 @@ void TestProductEditing::editProduct_onPerDayColumn_doesNothing()
     QVERIFY(!W.ProductStringGrid->Editing());
     QVERIFY(!CellEditor(W));
     QCOMPARE(QApplication::focusWidget(), W.ProductStringGrid);
-    QVERIFY(!W.EnglishProductTableChanged);
+    QVERIFY(!W.EnglishProductTableChanged());
 }
 
 void TestProductEditing::editName_inPlace_followsAndIsWrittenSorted()
@@ -455,8 +455,8 @@ void TestProductEditing::editName_inPlace_followsAndIsWrittenSorted()
     QVERIFY(!W.ProductStringGrid->Editing());
     QCOMPARE(W.ProductStringGrid->Cells(0, 1), u"Kefir"_s);
     QCOMPARE(W.ProductStringGrid->Cells(5, 1), u"3 kg 846 g"_s); // the energy did not change
-    QVERIFY(W.EnglishProductTableChanged);
-    QCOMPARE(W.ProductSearchList, SearchFormsOfNames(W.ProductStringGrid));
+    QVERIFY(W.EnglishProductTableChanged());
+    QCOMPARE(W.ProductSearchList(), SearchFormsOfNames(W.ProductStringGrid));
     W.SearchEdit->setFocus();
     Type(W.SearchEdit, u"kef"_s);
     QCOMPARE(W.ProductStringGrid->Row(), 1);
@@ -468,11 +468,11 @@ void TestProductEditing::editName_inPlace_followsAndIsWrittenSorted()
                         "Kefir;52;0.26;0.17;13.81;\nMilk;64;3.2;3.6;4.8;\nSugar;400;0;0;99.98;\nWater;0;0;0;0;\n"));
     QCOMPARE(F.Read(F.UserFolder() + u"Fodrina_ru.txt"_s), Russian);
     QCOMPARE(F.Read(F.UserFolder() + u"Fodrina_lt.txt"_s), Lithuanian);
-    QVERIFY(!W.EnglishProductTableChanged);
+    QVERIFY(!W.EnglishProductTableChanged());
     W.LanguageComboBox->setCurrentIndex(0);
     QCOMPARE(F.Read(F.UserFolder() + u"Fodrina_ru.txt"_s), Russian);
     QCOMPARE(W.ProductStringGrid->Cells(0, 4), u"Kefir"_s);
-    QCOMPARE(W.ProductSearchList.value(4), u"kefir"_s);
+    QCOMPARE(W.ProductSearchList().value(4), u"kefir"_s);
 }
 
 void TestProductEditing::editEnergy_inPlace_refreshesPerDay()
@@ -494,7 +494,7 @@ void TestProductEditing::editEnergy_inPlace_refreshesPerDay()
     QVERIFY(!W.ProductStringGrid->Editing());
     QCOMPARE(RowCells(W.ProductStringGrid, 1),
              (QStringList{u"Apple"_s, u"200"_s, u"0.26"_s, u"0.17"_s, u"13.81"_s, u"1 kg "_s}));
-    QVERIFY(W.EnglishProductTableChanged);
+    QVERIFY(W.EnglishProductTableChanged());
 
     // A pasted text with a separator or a line break is cleaned before it can reach the file.
     W.MenuItemEditProduct->trigger();

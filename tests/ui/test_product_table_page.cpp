@@ -53,7 +53,7 @@ void TestProductTablePage::loadedTable_isSortedWithPerDayColumn()
     QCOMPARE(W.ProductStringGrid->RowCount(), 3);
     QCOMPARE(W.ProductStringGrid->Cells(0, 1), u"apple"_s);
     QCOMPARE(W.ProductStringGrid->Cells(0, 2), u"Milk"_s);
-    QCOMPARE(W.ProductSearchList, (QStringList{QString(), u"apple"_s, u"milk"_s}));
+    QCOMPARE(W.ProductSearchList(), (QStringList{QString(), u"apple"_s, u"milk"_s}));
     QCOMPARE(W.ProductStringGrid->Cells(5, 1), u"3 kg 846 g"_s);
     QCOMPARE(W.ProductStringGrid->Cells(5, 0), u"You can eat per day"_s);
     QCOMPARE(W.ProductStringGrid->Row(), 1);
@@ -110,7 +110,7 @@ void TestProductTablePage::quickSearch()
     for (const QChar C : Typed) // typed one letter after the other (QTest types ASCII only)
         W.SearchEdit->insert(C);
     QCOMPARE(W.ProductStringGrid->Cells(0, W.ProductStringGrid->Row()), Found);
-    QVERIFY(W.SearchMatchPosition > 0);
+    QVERIFY(W.SearchMatchPosition() > 0);
     // While searching, moving through the table leaves the chosen product's box alone.
     QCOMPARE(W.CurrentProductText->text(), QString());
 }
@@ -173,20 +173,20 @@ void TestProductTablePage::findNextAndPrevious_wrapAtBothEnds()
     QCOMPARE(W.ProductStringGrid->Row(), 3);
     W.FindNextButton->click();
     QCOMPARE(W.ProductStringGrid->Row(), 5); // Milk
-    QCOMPARE(W.SearchWrapCount, 0);
+    QCOMPARE(W.SearchWrapCount(), 0);
     W.FindNextButton->click();
     QCOMPARE(W.ProductStringGrid->Row(), 3); // past the end, on from row 1
-    QCOMPARE(W.SearchWrapCount, 1);
+    QCOMPARE(W.SearchWrapCount(), 1);
     QCOMPARE(W.CurrentProductText->text(), u"Buttermilk"_s);
     W.FindPreviousButton->click();
     QCOMPARE(W.ProductStringGrid->Row(), 5); // past row 1, on from the last row
-    QCOMPARE(W.SearchWrapCount, 1);
+    QCOMPARE(W.SearchWrapCount(), 1);
     // The last row current: Find next starts over at row 1 at once.
     W.SearchEdit->setText(u"water"_s);
     QCOMPARE(W.ProductStringGrid->Row(), 7);
     W.FindNextButton->click();
     QCOMPARE(W.ProductStringGrid->Row(), 7); // the only match stays current
-    QCOMPARE(W.SearchWrapCount, 1);
+    QCOMPARE(W.SearchWrapCount(), 1);
 }
 
 void TestProductTablePage::find_withoutMatch_keepsRowButGetsReady()
@@ -197,11 +197,11 @@ void TestProductTablePage::find_withoutMatch_keepsRowButGetsReady()
     W.ProductStringGrid->SetRow(2);
     W.SearchEdit->setText(u"zzz"_s);
     QCOMPARE(W.ProductStringGrid->Row(), 2);
-    QCOMPARE(W.SearchMatchPosition, 0);
+    QCOMPARE(W.SearchMatchPosition(), 0);
     W.ProductGEdit->setText(u"5"_s);
     W.FindNextButton->click();
     QCOMPARE(W.ProductStringGrid->Row(), 2);
-    QCOMPARE(W.SearchWrapCount, 2);
+    QCOMPARE(W.SearchWrapCount(), 2);
     QCOMPARE(W.CurrentProductText->text(), u"Bread, rye"_s);
     QCOMPARE(W.ProductGEdit->text(), u"0"_s);
     QCOMPARE(QApplication::focusWidget(), W.ProductGEdit);
@@ -241,7 +241,7 @@ void TestProductTablePage::gridKeyFilter()
     TFodrinaForm &W = F.Start();
     W.KgKcalSwitch->setChecked(true);
     W.ProductStringGrid->setCurrentIndex(W.ProductStringGrid->model()->index(1, Column));
-    W.ProductStringGrid->SetCells(Column, 2, CellText);
+    W.ProductStringGrid->model()->setData(W.ProductStringGrid->model()->index(1, Column), CellText);
     int Code = Key;
     W.ProductStringGridKeyDown(Code);
     QCOMPARE(Code != 0, Passes);
@@ -276,12 +276,12 @@ void TestProductTablePage::languageSwitch_writesOldTableAndLoadsNew()
     const QString Russian = F.UserFolder() + u"Fodrina_ru.txt"_s;
     const QByteArray RussianBefore = F.Read(Russian);
     AddProduct(W, u"Banana"_s, u"89"_s);
-    QVERIFY(W.EnglishProductTableChanged);
+    QVERIFY(W.EnglishProductTableChanged());
     QCOMPARE(W.ProductStringGrid->Cells(0, W.ProductStringGrid->RowCount() - 1), u"Banana"_s);
 
     W.LanguageComboBox->setCurrentIndex(1);
     QCOMPARE(W.Language, 2);
-    QVERIFY(!W.EnglishProductTableChanged);
+    QVERIFY(!W.EnglishProductTableChanged());
     QCOMPARE(F.Read(English), QByteArray("Apple;52;0.26;0.17;13.81;\nBanana;89;;;;\nBread, rye;259;8.5;3.3;48.3;\n"
                                          "Buttermilk;40;3.31;0.88;4.79;\nCheese;403;24.9;33.14;1.28;\n"
                                          "Milk;64;3.2;3.6;4.8;\nSugar;400;0;0;99.98;\nWater;0;0;0;0;\n"));
@@ -314,7 +314,7 @@ void TestProductTablePage::missingTable_isReportedInDebugText()
     QCOMPARE(W.DebugText->text(),
              u"Error: Unable to find product list file file\n"_s + F.UserFolder() + u"Fodrina_ru.txt"_s);
     QCOMPARE(W.ProductStringGrid->RowCount(), 1);
-    QCOMPARE(W.ProductSearchList, QStringList{QString()});
+    QCOMPARE(W.ProductSearchList(), QStringList{QString()});
     QCOMPARE(W.CurrentProductText->text(), QString());
     QCOMPARE(W.FodrinaPageControl->tabText(1), u"Таблицы продуктов"_s);
     // The line stays after a later successful load.
@@ -349,7 +349,7 @@ void TestProductTablePage::unwritableTable_keepsLanguageAndChanges()
     QVERIFY(Shown[0].Text.contains(English));
     QCOMPARE(W.Language, 1);
     QCOMPARE(W.LanguageComboBox->currentIndex(), 0);
-    QVERIFY(W.EnglishProductTableChanged);
+    QVERIFY(W.EnglishProductTableChanged());
     QCOMPARE(W.ProductStringGrid->Cells(0, W.ProductStringGrid->RowCount() - 1), u"Banana"_s);
 }
 
@@ -365,7 +365,7 @@ void TestProductTablePage::unwritableTableAtClose_asksBeforeDroppingChanges()
     Dialogs::QueueAnswer(QMessageBox::No);
     QVERIFY(!W.close());
     QVERIFY(W.isVisible());
-    QVERIFY(W.EnglishProductTableChanged);
+    QVERIFY(W.EnglishProductTableChanged());
     const auto Shown = Dialogs::TakeShown();
     QCOMPARE(Shown.size(), 1);
     QCOMPARE(Shown[0].Kind, Dialogs::DialogKind::Question);

@@ -1,0 +1,154 @@
+#include "document/product_table.h"
+
+#include "model/number_text.h"
+#include "storage/product_table_file.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+namespace Fodrina {
+
+ProductTable::ProductTable(QObject *Parent) : RowTable(ProductColumnCount, Parent)
+{
+    SearchForms.append(QString());
+}
+
+void ProductTable::SetFile(const QString &FileName, const QLocale &TableLocale)
+{
+    File = FileName;
+    Locale = TableLocale;
+}
+
+bool ProductTable::Load()
+{
+    LastReadError.reset();
+    std::vector<TableRow> Read;
+    bool Found = !File.isEmpty() && QFileInfo::exists(File);
+    if (Found) {
+        try {
+            Read = ReadProductTable(File, Locale);
+        } catch (const FileError &Error) {
+            // Never keep other products under this table's name: it is emptied, and its file is
+            // not written over later either.
+            LastReadError = Error;
+            Unload();
+            throw;
+        }
+    }
+    QStringList Forms;
+    Forms.reserve(qsizetype(Read.size()) + 1);
+    Forms.append(QString());
+    for (const TableRow &R : Read)
+        Forms.append(SearchFormOf(R.CellView(ProductColumn::Name)));
+    ReplaceRows(std::move(Read));
+    SearchForms = std::move(Forms);
+    return Found;
+}
+
+void ProductTable::Unload()
+{
+    ReplaceRows({});
+    SearchForms = QStringList{QString()};
+}
+
+void ProductTable::Save()
+{
+    if (!IsChanged)
+        return;
+    if (LastReadError)
+        throw *LastReadError;
+    QStringList Lines;
+    Lines.reserve(qsizetype(Rows.size()));
+    for (const TableRow &R : Rows)
+        Lines.append(R.Line(ProductFieldCount));
+    // A failed write throws before the flag is cleared, so the table stays marked as changed.
+    WriteProductTable(File, Lines, Locale);
+    IsChanged = false;
+}
+
+QString ProductTable::PerDayText(QStringView Energy) const
+{
+    return PerDayWords ? PerDayAmountText(Target, TextToFloat(Energy, 0), *PerDayWords) : QString();
+}
+
+void ProductTable::ShowPerDay(double DailyTarget, const AmountWords *Words)
+{
+    if (!Words)
+        return;
+    Target = DailyTarget;
+    PerDayWords = *Words;
+    // A table holds far fewer distinct energies than products: work each amount out once.
+    QHash<double, QString> Amounts;
+    UpdateColumn(ProductColumn::PerDay, [&](const TableRow &R) {
+        const double Energy = TextToFloat(R.CellView(ProductColumn::Energy), 0);
+        auto Amount = Amounts.constFind(Energy);
+        if (Amount == Amounts.constEnd())
+            Amount = Amounts.insert(Energy, PerDayAmountText(Target, Energy, *PerDayWords));
+        return *Amount;
+    });
+}
+
+int ProductTable::Add(const QString &Name, const QString &Energy, const QString &Protein, const QString &Fat,
+                      const QString &Carbohydrate)
+{
+    QStringList Cells(ProductColumnCount);
+    Cells[ProductColumn::Name] = CleanCellText(Name);
+    Cells[ProductColumn::Energy] = CleanCellText(Energy);
+    Cells[ProductColumn::Protein] = CleanCellText(Protein);
+    Cells[ProductColumn::Fat] = CleanCellText(Fat);
+    Cells[ProductColumn::Carbohydrate] = CleanCellText(Carbohydrate);
+    Cells[ProductColumn::PerDay] = PerDayText(Cells[ProductColumn::Energy]);
+    std::vector<TableRow> New;
+    New.emplace_back(Cells, ProductColumnCount);
+    AppendRows(std::move(New));
+    SearchForms.append(SearchFormOf(Cells[ProductColumn::Name]));
+    IsChanged = true;
+    return RowCount() - 1;
+}
+
+void ProductTable::Delete(int Row)
+{
+    if (Row < 1 || Row >= RowCount())
+        return;
+    RemoveRow(Row);
+    SearchForms.removeAt(Row);
+    IsChanged = true;
+}
+
+// No ";" or line break may reach the table file, and the search and the per-day column follow an
+// edited name or energy at once.
+void ProductTable::SetCellByUser(int Col, int Row, const QString &Text)
+{
+    const QString Clean = CleanCellText(Text);
+    SetCell(Col, Row, Clean);
+    if (Col == ProductColumn::Name && Row < SearchForms.size())
+        SearchForms[Row] = SearchFormOf(Clean);
+    if (Col == ProductColumn::Energy && PerDayWords)
+        SetCell(ProductColumn::PerDay, Row, PerDayText(Clean));
+}
+
+SearchResult ProductTable::Remember(const SearchResult &Found)
+{
+    SearchMatchPosition = Found.MatchPosition;
+    SearchWrapCount = Found.WrapCount;
+    return Found;
+}
+
+SearchResult ProductTable::Find(const QString &Text)
+{
+    const SearchResult Found = FindFirst(SearchForms, SearchFormOf(Text));
+    SearchMatchPosition = Found.MatchPosition; // the quick search leaves the wrap count alone
+    return Found;
+}
+
+SearchResult ProductTable::FindNext(const QString &Text, int CurrentRow)
+{
+    return Remember(Fodrina::FindNext(SearchForms, SearchFormOf(Text), CurrentRow));
+}
+
+SearchResult ProductTable::FindPrevious(const QString &Text, int CurrentRow)
+{
+    return Remember(Fodrina::FindPrevious(SearchForms, SearchFormOf(Text), CurrentRow));
+}
+
+} // namespace Fodrina

@@ -1,0 +1,76 @@
+#pragma once
+// One language's product table as a document: its rows (name, energy, protein, fat, carbohydrate and
+// the computed per-day amount), their search forms, the file it came from, whether it changed since
+// it was read or written, and the error of a read that failed. Knows no window.
+
+#include "document/row_table.h"
+#include "model/columns.h"
+#include "model/portions.h"
+#include "model/search.h"
+#include "storage/text_file.h"
+
+#include <QLocale>
+#include <optional>
+
+namespace Fodrina {
+
+class ProductTable : public RowTable
+{
+    Q_OBJECT
+
+public:
+    explicit ProductTable(QObject *Parent = nullptr);
+
+    // The file the table is read from and written to, and the collation it is sorted with.
+    void SetFile(const QString &FileName, const QLocale &Locale);
+    const QString &FileName() const { return File; }
+
+    // Reads the file, sorted; the rows it held before are dropped. False when there is no file name
+    // or no file (the table is then empty). A file that exists but cannot be read leaves the table
+    // empty, is remembered as ReadError() and throws FileError.
+    bool Load();
+    // Drops the rows (another language's table is shown now); the change flag stays.
+    void Unload();
+    // Writes the rows, sorted, when the table changed; clears the change flag once written. Throws
+    // FileError; a table whose file could not be read is never written (it holds none of its products).
+    void Save();
+    bool Changed() const { return IsChanged; }
+    void SetChanged() { IsChanged = true; }
+    const std::optional<FileError> &ReadError() const { return LastReadError; }
+
+    // The per-day column for a daily target, for every row now and every row added or edited later.
+    // Without words (no language) the column is left as it is.
+    void ShowPerDay(double DailyTarget, const AmountWords *Words);
+
+    // A new product as last row (the texts cleaned of ";" and line breaks); returns its row.
+    int Add(const QString &Name, const QString &Energy, const QString &Protein, const QString &Fat,
+            const QString &Carbohydrate);
+    void Delete(int Row);
+
+    // The search forms of the names; entry 0 belongs to the title row.
+    const QStringList &SearchList() const { return SearchForms; }
+    // The quick search and Find next / previous over the names; remember the match position and
+    // the wrap count of the last search.
+    SearchResult Find(const QString &Text);
+    SearchResult FindNext(const QString &Text, int CurrentRow);
+    SearchResult FindPrevious(const QString &Text, int CurrentRow);
+    qint32 SearchMatchPosition = 0;
+    qint32 SearchWrapCount = 0;
+
+protected:
+    void SetCellByUser(int Col, int Row, const QString &Text) override;
+
+private:
+    QString PerDayText(QStringView Energy) const;
+    SearchResult Remember(const SearchResult &Found);
+
+    QString File;
+    QLocale Locale;
+    bool IsChanged = false;
+    std::optional<FileError> LastReadError;
+    QStringList SearchForms;
+    double Target = 0;
+    std::optional<AmountWords> PerDayWords;
+};
+
+} // namespace Fodrina

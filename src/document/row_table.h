@@ -1,0 +1,72 @@
+#pragma once
+// The rows of a document shown in a grid: one TableRow per row (no object per cell), column titles,
+// and the Qt model interface a view reads them through. Rows are numbered as the grid shows them:
+// row 0 is the title row, the rows of the document are 1 .. RowCount() - 1.
+
+#include "model/table_row.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <vector>
+
+namespace Fodrina {
+
+class RowTable : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit RowTable(int Columns, QObject *Parent = nullptr);
+
+    // --- the document's vocabulary ---
+    int RowCount() const { return int(Rows.size()) + 1; } // with the title row
+    int ColCount() const { return Columns; }
+    // Cells(Col, 0) is the column's title; outside the table an empty text.
+    QString Cells(int Col, int Row) const;
+    const TableRow &RowAt(int Row) const { return Rows[size_t(Row - 1)]; }
+    void SetTitles(const QStringList &Titles);
+
+    // Whether the user may edit cells through the model (a grid in edit mode).
+    bool Editable() const { return CellsEditable; }
+    void SetEditable(bool On) { CellsEditable = On; }
+
+    // --- QAbstractTableModel ---
+    int rowCount(const QModelIndex &Parent = {}) const override;
+    int columnCount(const QModelIndex &Parent = {}) const override;
+    QVariant data(const QModelIndex &Index, int Role) const override;
+    QVariant headerData(int Section, Qt::Orientation Orientation, int Role) const override;
+    Qt::ItemFlags flags(const QModelIndex &Index) const override;
+    // The user's edit of a cell: stored through SetCellByUser, then CellEdited is emitted.
+    bool setData(const QModelIndex &Index, const QVariant &Value, int Role) override;
+
+Q_SIGNALS:
+    // A cell the user edited, after the document took the new text in.
+    void CellEdited(int Col, int Row);
+
+protected:
+    // Stores an edit of the user; documents override it to keep what depends on the cell in step.
+    virtual void SetCellByUser(int Col, int Row, const QString &Text) { SetCell(Col, Row, Text); }
+
+    void SetCell(int Col, int Row, const QString &Text);
+    void ReplaceRows(std::vector<TableRow> &&NewRows);
+    void AppendRows(std::vector<TableRow> &&NewRows);
+    void RemoveRow(int Row);
+    // Sets column Col of every row to Compute(row) and announces one change: one pass over a large table.
+    template <typename F> void UpdateColumn(int Col, F &&Compute)
+    {
+        if (Col < 0 || Col >= Columns || Rows.empty())
+            return;
+        for (TableRow &R : Rows)
+            R.SetCell(Col, Compute(std::as_const(R)));
+        Q_EMIT dataChanged(index(0, Col), index(int(Rows.size()) - 1, Col), {Qt::DisplayRole});
+    }
+
+    std::vector<TableRow> Rows; // the document's rows 1.. at index 0..
+
+private:
+    QStringList Titles;
+    int Columns = 0;
+    bool CellsEditable = false;
+};
+
+} // namespace Fodrina

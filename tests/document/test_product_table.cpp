@@ -1,0 +1,177 @@
+// The product table document without a window: loading, the change flag, saving, editing, search
+// and the per-day column, and its model contract.
+
+#include "../storage/storage_test_helpers.h"
+#include "document/product_table.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Fodrina;
+using namespace StorageTest;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray Fixture = "Milk;64;3.2;3.6;4.8;\nApple;52;0.26;0.17;13.81;\nCheese;403;24.9;33.14;1.28;\n";
+const AmountWords Words{u"unlimited"_s, u" kg "_s, u" g"_s};
+
+QStringList Names(const ProductTable &Table)
+{
+    QStringList Result;
+    for (int Row = 1; Row < Table.RowCount(); ++Row)
+        Result.append(Table.Cells(ProductColumn::Name, Row));
+    return Result;
+}
+
+} // namespace
+
+class TestProductTable : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void load_sortsRowsAndKeepsSearchFormsInStep();
+    void missingOrUnreadableFile_leavesEmptyTableAndIsNeverWritten();
+    void editsAddAndDelete_setFlagAndKeepSearchAndPerDayInStep();
+    void save_writesSortedOnlyWhenChanged();
+    void findNextAndPrevious_wrapAndRemember();
+    void unload_keepsTheChangeFlag();
+
+private:
+    QTemporaryDir Dir;
+};
+
+void TestProductTable::load_sortsRowsAndKeepsSearchFormsInStep()
+{
+    const QString File = Dir.filePath(u"en.txt"_s);
+    QVERIFY(WriteBytes(File, Fixture));
+    ProductTable Table;
+    QAbstractItemModelTester Tester(&Table, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    Table.SetFile(File, QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(Table.Load());
+    QCOMPARE(Names(Table), (QStringList{u"Apple"_s, u"Cheese"_s, u"Milk"_s}));
+    QCOMPARE(Table.SearchList(), (QStringList{QString(), u"apple"_s, u"cheese"_s, u"milk"_s}));
+    QCOMPARE(Table.ColCount(), ProductColumnCount);
+    QVERIFY(Table.Cells(ProductColumn::PerDay, 1).isEmpty());
+    Table.ShowPerDay(2000, &Words);
+    QCOMPARE(Table.Cells(ProductColumn::PerDay, 3), u"3 kg 125 g"_s); // 2000 / 64 * 100 g
+    QVERIFY(!Table.Changed());
+}
+
+void TestProductTable::missingOrUnreadableFile_leavesEmptyTableAndIsNeverWritten()
+{
+    ProductTable Missing;
+    Missing.SetFile(Dir.filePath(u"absent.txt"_s), QLocale::c());
+    QVERIFY(!Missing.Load());
+    QCOMPARE(Missing.RowCount(), 1);
+
+    // A folder where the file should be: it exists but cannot be read.
+    const QString Folder = Dir.filePath(u"folder.txt"_s);
+    QVERIFY(QDir().mkpath(Folder));
+    ProductTable Unreadable;
+    Unreadable.SetFile(Folder, QLocale::c());
+    const auto Error = FileErrorOf([&] { Unreadable.Load(); });
+    QVERIFY(Error);
+    QCOMPARE(Error->FileName, Folder);
+    QVERIFY(Unreadable.ReadError());
+    QCOMPARE(Unreadable.RowCount(), 1);
+    Unreadable.Add(u"Tea"_s, u"1"_s, {}, {}, {});
+    // It holds none of the file's products: writing it would lose them all.
+    const auto SaveError = FileErrorOf([&] { Unreadable.Save(); });
+    QVERIFY(SaveError);
+    QCOMPARE(SaveError->Op, FileError::Operation::Read);
+    QVERIFY(Unreadable.Changed());
+}
+
+void TestProductTable::editsAddAndDelete_setFlagAndKeepSearchAndPerDayInStep()
+{
+    const QString File = Dir.filePath(u"edit.txt"_s);
+    QVERIFY(WriteBytes(File, Fixture));
+    ProductTable Table;
+    QAbstractItemModelTester Tester(&Table, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    Table.SetFile(File, QLocale::c());
+    Table.Load();
+    Table.ShowPerDay(1000, &Words);
+    QSignalSpy Edited(&Table, &ProductTable::CellEdited);
+
+    // The user's edit through the model: cleaned of ";" and line breaks, search and per-day follow.
+    Table.SetEditable(true);
+    QVERIFY(Table.setData(Table.index(0, ProductColumn::Name), u"Green;apple\nsweet"_s, Qt::EditRole));
+    QVERIFY(Table.setData(Table.index(0, ProductColumn::Energy), u"100"_s, Qt::EditRole));
+    QCOMPARE(Edited.count(), 2);
+    QCOMPARE(Table.Cells(ProductColumn::Name, 1), u"Green,apple sweet"_s);
+    QCOMPARE(Table.SearchList().value(1), u"green,apple sweet"_s);
+    QCOMPARE(Table.Cells(ProductColumn::PerDay, 1), u"1 kg "_s);
+
+    const int Row = Table.Add(u"Kefir"_s, u"41"_s, u"3.4"_s, u"1"_s, u"4.7"_s);
+    QCOMPARE(Row, 4);
+    QCOMPARE(Table.Cells(ProductColumn::PerDay, Row), u"2 kg 439 g"_s);
+    QCOMPARE(Table.SearchList().last(), u"kefir"_s);
+    QVERIFY(Table.Changed());
+
+    Table.Delete(2);
+    QCOMPARE(Names(Table), (QStringList{u"Green,apple sweet"_s, u"Milk"_s, u"Kefir"_s}));
+    QCOMPARE(Table.SearchList(), (QStringList{QString(), u"green,apple sweet"_s, u"milk"_s, u"kefir"_s}));
+}
+
+void TestProductTable::save_writesSortedOnlyWhenChanged()
+{
+    const QString File = Dir.filePath(u"save.txt"_s);
+    QVERIFY(WriteBytes(File, Fixture));
+    ProductTable Table;
+    Table.SetFile(File, QLocale::c());
+    Table.Load();
+    Table.ShowPerDay(2000, &Words);
+    Table.Save(); // unchanged: the file keeps its bytes
+    QCOMPARE(ReadBytes(File), Fixture);
+    Table.Add(u"Banana"_s, u"89"_s, {}, {}, {});
+    Table.Save();
+    QVERIFY(!Table.Changed());
+    QCOMPARE(ReadBytes(File), QByteArray("Apple;52;0.26;0.17;13.81;\nBanana;89;;;;\nCheese;403;24.9;33.14;1.28;\n"
+                                         "Milk;64;3.2;3.6;4.8;\n"));
+
+    // A failed write keeps the flag, so nothing is lost at the next attempt.
+    Table.SetFile(Dir.filePath(u"no/such/folder/x.txt"_s), QLocale::c());
+    Table.SetChanged();
+    QVERIFY(FileErrorOf([&] { Table.Save(); }));
+    QVERIFY(Table.Changed());
+}
+
+void TestProductTable::findNextAndPrevious_wrapAndRemember()
+{
+    const QString File = Dir.filePath(u"find.txt"_s);
+    QVERIFY(WriteBytes(File, "Milk;64;;;;\nApple;52;;;;\nMilk, skim;34;;;;\n"));
+    ProductTable Table;
+    Table.SetFile(File, QLocale::c());
+    Table.Load(); // Apple, Milk, Milk, skim
+    QCOMPARE(Table.Find(u"MILK"_s).Row, 2);
+    QCOMPARE(Table.SearchMatchPosition, 1);
+    QCOMPARE(Table.FindNext(u"milk"_s, 2).Row, 3);
+    QCOMPARE(Table.SearchWrapCount, 0);
+    QCOMPARE(Table.FindNext(u"milk"_s, 3).Row, 2);
+    QCOMPARE(Table.SearchWrapCount, 1);
+    QCOMPARE(Table.FindPrevious(u"skim"_s, 2).Row, 3);
+    QCOMPARE(Table.SearchMatchPosition, 7);
+    QCOMPARE(Table.FindNext(u"pear"_s, 1).Row, -1);
+    QCOMPARE(Table.SearchMatchPosition, 0);
+}
+
+void TestProductTable::unload_keepsTheChangeFlag()
+{
+    const QString File = Dir.filePath(u"unload.txt"_s);
+    QVERIFY(WriteBytes(File, Fixture));
+    ProductTable Table;
+    Table.SetFile(File, QLocale::c());
+    Table.Load();
+    Table.Add(u"Tea"_s, u"1"_s, {}, {}, {});
+    Table.Unload();
+    QCOMPARE(Table.RowCount(), 1);
+    QCOMPARE(Table.SearchList(), QStringList{QString()});
+    QVERIFY(Table.Changed());
+}
+
+QTEST_GUILESS_MAIN(TestProductTable)
+#include "test_product_table.moc"
