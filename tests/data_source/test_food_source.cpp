@@ -1,5 +1,6 @@
 // Checks data/foods.csv, the source of the three shipped product tables: its format, and that
-// every food's four values equal the USDA SR21 record it names (when the USDA file is at hand).
+// every food's four values and household measure equal the USDA SR21 record it names (when the
+// USDA file is at hand).
 
 #include <QFile>
 #include <QHash>
@@ -10,11 +11,47 @@
 
 namespace {
 
-const QString kHeader = QStringLiteral("ndb_no;english;russian;lithuanian;kcal;protein;fat;carbohydrate");
-constexpr int kFieldCount = 8;
+const QString kHeader = QStringLiteral("ndb_no;english;russian;lithuanian;kcal;protein;fat;carbohydrate;"
+                                       "measure_grams;measure_field;measure_usda;"
+                                       "measure_english;measure_russian;measure_lithuanian");
+constexpr int kFieldCount = 14;
 constexpr int kFirstName = 1; // english, russian, lithuanian follow in this order
 constexpr int kKcal = 4;
+constexpr int kMeasureGrams = 8;
+constexpr int kMeasureField = 9;      // 1 or 2: GmWt_1/GmWt_Desc1 or GmWt_2/GmWt_Desc2
+constexpr int kMeasureUsda = 10;      // the GmWt_Desc text of that field
+constexpr int kFirstMeasureName = 11; // english, russian, lithuanian
 constexpr int kMinimumFoods = 400;
+// The foods that have a household measure, as data/README.md states.
+constexpr int kFoodsWithMeasure = 356;
+
+// Returns what is wrong with the household measure columns of one line: all empty, or all filled
+// with grams above 0, the SR21 field 1 or 2, its description and the three names.
+QString measureProblem(const QStringList &fields)
+{
+    static const QRegularExpression gramsPattern(QStringLiteral("^\\d+(\\.\\d+)?$"));
+    int filled = 0;
+    for (int i = kMeasureGrams; i < kFieldCount; ++i) {
+        if (!fields.at(i).isEmpty())
+            ++filled;
+    }
+    if (filled == 0)
+        return {};
+    if (filled != kFieldCount - kMeasureGrams)
+        return QStringLiteral("has %1 of the %2 measure columns filled").arg(filled).arg(kFieldCount - kMeasureGrams);
+    const QString &grams = fields.at(kMeasureGrams);
+    if (!gramsPattern.match(grams).hasMatch() || grams.toDouble() <= 0.0)
+        return QStringLiteral("measure_grams '%1' is not a number above 0 with a decimal point").arg(grams);
+    const QString &field = fields.at(kMeasureField);
+    if (field != QLatin1String("1") && field != QLatin1String("2"))
+        return QStringLiteral("measure_field '%1' is neither 1 nor 2").arg(field);
+    for (int i = kFirstMeasureName; i < kFieldCount; ++i) {
+        const QString &name = fields.at(i);
+        if (name != name.simplified())
+            return QStringLiteral("measure name '%1' has stray white space").arg(name);
+    }
+    return {};
+}
 
 // Returns what is wrong with one data line of foods.csv, or an empty string when it is well formed.
 QString lineProblem(const QString &line)
@@ -46,17 +83,20 @@ QString lineProblem(const QString &line)
         if (value.toDouble() > 100.0)
             return QStringLiteral("%1 '%2' exceeds 100 g per 100 g").arg(valueNames.at(i), value);
     }
-    return {};
+    return measureProblem(fields);
 }
 
-// One USDA record: the four values foods.csv copies, as the text ABBREV.txt gives.
+// One USDA record: the four values and the two household measures foods.csv copies, as the text
+// ABBREV.txt gives.
 struct UsdaValues
 {
     QString kcal, protein, fat, carbohydrate;
+    QString measureGrams[2];       // GmWt_1, GmWt_2
+    QString measureDescription[2]; // GmWt_Desc1, GmWt_Desc2
 };
 
 // Reads ABBREV.txt ('^'-separated, '~'-quoted text, CRLF): field 1 NDB_No, 4 Energ_Kcal, 5 Protein,
-// 6 Lipid_Tot, 8 Carbohydrt (counted from 1).
+// 6 Lipid_Tot, 8 Carbohydrt, 47 GmWt_1, 48 GmWt_Desc1, 49 GmWt_2, 50 GmWt_Desc2 (counted from 1).
 QHash<QString, UsdaValues> readUsda(const QString &path, QString *error)
 {
     QHash<QString, UsdaValues> records;
@@ -66,17 +106,24 @@ QHash<QString, UsdaValues> readUsda(const QString &path, QString *error)
         return records;
     }
     while (!file.atEnd()) {
-        const QString line = QString::fromLatin1(file.readLine()).trimmed();
+        QString line = QString::fromLatin1(file.readLine());
+        while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
         if (line.isEmpty())
             continue;
         const QStringList f = line.split(QLatin1Char('^'));
-        if (f.size() < 8) {
+        if (f.size() < 50) {
             *error = QStringLiteral("short line in %1: %2").arg(path, line.left(60));
             return {};
         }
-        QString ndb = f.at(0);
-        ndb.remove(QLatin1Char('~'));
-        records.insert(ndb, UsdaValues{f.at(3), f.at(4), f.at(5), f.at(7)});
+        const auto text = [&f](int i) {
+            QString value = f.at(i);
+            if (value.size() >= 2 && value.startsWith(QLatin1Char('~')) && value.endsWith(QLatin1Char('~')))
+                value = value.mid(1, value.size() - 2);
+            return value;
+        };
+        UsdaValues values{f.at(3), f.at(4), f.at(5), f.at(7), {f.at(46), f.at(48)}, {text(47), text(49)}};
+        records.insert(text(0), values);
     }
     return records;
 }
@@ -105,6 +152,8 @@ private Q_SLOTS:
     void namesAreUniqueWithinEachLanguage();
     void usdaReaderTakesTheDocumentedFields();
     void valuesEqualTheirUsdaRecords();
+    void measuresEqualTheirUsdaRecords();
+    void foodsWithMeasureAreCounted();
 
 private:
     QString m_header;
@@ -151,21 +200,46 @@ void TestFoodSource::lineCheckRejectsMalformedLines_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("wellFormed");
 
-    QTest::newRow("valid") << QStringLiteral("09003;Apples, with skin;Яблоки;Obuoliai;52;0.26;0.17;13.81") << true;
-    QTest::newRow("valid, whole grams") << QStringLiteral("14555;Water;Вода;Vanduo;0;0;0;0") << true;
-    QTest::newRow("seven fields") << QStringLiteral("09003;Apples;Яблоки;Obuoliai;52;0.26;0.17") << false;
-    QTest::newRow("';' inside a name") << QStringLiteral("09003;Apples; raw;Яблоки;Obuoliai;52;0.26;0.17;13.81")
+    QTest::newRow("valid") << QStringLiteral("09003;Apples, with skin;Яблоки;Obuoliai;52;0.26;0.17;13.81;;;;;;")
+                           << true;
+    QTest::newRow("valid, whole grams") << QStringLiteral("14555;Water;Вода;Vanduo;0;0;0;0;;;;;;") << true;
+    QTest::newRow("thirteen fields") << QStringLiteral("09003;Apples;Яблоки;Obuoliai;52;0.26;0.17;13.81;;;;;") << false;
+    QTest::newRow("';' inside a name") << QStringLiteral("09003;Apples; raw;Яблоки;Obuoliai;52;0.26;0.17;13.81;;;;;;")
                                        << false;
-    QTest::newRow("four-digit ndb_no") << QStringLiteral("9003;Apples;Яблоки;Obuoliai;52;0.26;0.17;13.81") << false;
-    QTest::newRow("empty Russian name") << QStringLiteral("09003;Apples;;Obuoliai;52;0.26;0.17;13.81") << false;
-    QTest::newRow("blank Lithuanian name") << QStringLiteral("09003;Apples;Яблоки; ;52;0.26;0.17;13.81") << false;
-    QTest::newRow("padded English name") << QStringLiteral("09003; Apples;Яблоки;Obuoliai;52;0.26;0.17;13.81") << false;
-    QTest::newRow("fractional kcal") << QStringLiteral("09003;Apples;Яблоки;Obuoliai;52.0;0.26;0.17;13.81") << false;
-    QTest::newRow("decimal comma") << QStringLiteral("09003;Apples;Яблоки;Obuoliai;52;0,26;0.17;13.81") << false;
-    QTest::newRow("empty value") << QStringLiteral("09003;Apples;Яблоки;Obuoliai;52;0.26;;13.81") << false;
-    QTest::newRow("negative value") << QStringLiteral("09003;Apples;Яблоки;Obuoliai;52;0.26;-0.17;13.81") << false;
+    QTest::newRow("four-digit ndb_no") << QStringLiteral("9003;Apples;Яблоки;Obuoliai;52;0.26;0.17;13.81;;;;;;")
+                                       << false;
+    QTest::newRow("empty Russian name") << QStringLiteral("09003;Apples;;Obuoliai;52;0.26;0.17;13.81;;;;;;") << false;
+    QTest::newRow("blank Lithuanian name") << QStringLiteral("09003;Apples;Яблоки; ;52;0.26;0.17;13.81;;;;;;") << false;
+    QTest::newRow("padded English name") << QStringLiteral("09003; Apples;Яблоки;Obuoliai;52;0.26;0.17;13.81;;;;;;")
+                                         << false;
+    QTest::newRow("fractional kcal") << QStringLiteral("09003;Apples;Яблоки;Obuoliai;52.0;0.26;0.17;13.81;;;;;;")
+                                     << false;
+    QTest::newRow("decimal comma") << QStringLiteral("09003;Apples;Яблоки;Obuoliai;52;0,26;0.17;13.81;;;;;;") << false;
+    QTest::newRow("empty value") << QStringLiteral("09003;Apples;Яблоки;Obuoliai;52;0.26;;13.81;;;;;;") << false;
+    QTest::newRow("negative value") << QStringLiteral("09003;Apples;Яблоки;Obuoliai;52;0.26;-0.17;13.81;;;;;;")
+                                    << false;
     QTest::newRow("kcal in a gram column")
-        << QStringLiteral("09003;Apples;Яблоки;Obuoliai;52;0.26;0.17;138.1") << false;
+        << QStringLiteral("09003;Apples;Яблоки;Obuoliai;52;0.26;0.17;138.1;;;;;;") << false;
+
+    const QString food = QStringLiteral("01128;Egg, fried;Яичница-глазунья;Kiaušinis, keptas;196;13.63;15.31;0.88;");
+    QTest::newRow("with a measure") << food + QStringLiteral("46.00;1;1 large;1 large;1 крупное;1 didelis") << true;
+    QTest::newRow("measure description keeps USDA's spaces")
+        << food + QStringLiteral("245.00;1;1 cup,  (8 fl oz);1 cup;1 стакан;1 stiklinė") << true;
+    QTest::newRow("eight fields, no measure columns") << food.chopped(1) << false;
+    QTest::newRow("measure without Russian name")
+        << food + QStringLiteral("50.00;1;1 large;1 large;;1 didelis") << false;
+    QTest::newRow("measure names without grams")
+        << food + QStringLiteral(";1;1 large;1 large;1 крупное;1 didelis") << false;
+    QTest::newRow("measure without its USDA field")
+        << food + QStringLiteral("50.00;;1 large;1 large;1 крупное;1 didelis") << false;
+    QTest::newRow("USDA field 3") << food + QStringLiteral("50.00;3;1 large;1 large;1 крупное;1 didelis") << false;
+    QTest::newRow("zero grams") << food + QStringLiteral("0.00;1;1 large;1 large;1 крупное;1 didelis") << false;
+    QTest::newRow("grams with a decimal comma")
+        << food + QStringLiteral("50,00;1;1 large;1 large;1 крупное;1 didelis") << false;
+    QTest::newRow("';' inside a measure name")
+        << food + QStringLiteral("50.00;1;1 large;1 large; or 2;1 крупное;1 didelis") << false;
+    QTest::newRow("padded measure name") << food + QStringLiteral("50.00;1;1 large;1 large;1 крупное ;1 didelis")
+                                         << false;
 }
 
 void TestFoodSource::lineCheckRejectsMalformedLines()
@@ -251,6 +325,16 @@ void TestFoodSource::usdaReaderTakesTheDocumentedFields()
     QCOMPARE(apple.protein, QStringLiteral("0.26"));
     QCOMPARE(apple.fat, QStringLiteral("0.17"));
     QCOMPARE(apple.carbohydrate, QStringLiteral("13.81"));
+    QCOMPARE(apple.measureGrams[0], QStringLiteral("125.00"));
+    QCOMPARE(apple.measureDescription[0], QStringLiteral("1 cup, quartered or chopped"));
+    QCOMPARE(apple.measureGrams[1], QStringLiteral("108.76"));
+    QCOMPARE(apple.measureDescription[1], QStringLiteral("1 cup, slices"));
+    // A record with a single measure leaves the second one empty.
+    const UsdaValues friedEgg = m_usda.value(QStringLiteral("01128"));
+    QCOMPARE(friedEgg.measureGrams[0], QStringLiteral("46.00"));
+    QCOMPARE(friedEgg.measureDescription[0], QStringLiteral("1 large"));
+    QCOMPARE(friedEgg.measureGrams[1], QString());
+    QCOMPARE(friedEgg.measureDescription[1], QString());
 }
 
 void TestFoodSource::valuesEqualTheirUsdaRecords()
@@ -283,6 +367,45 @@ void TestFoodSource::valuesEqualTheirUsdaRecords()
         }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestFoodSource::measuresEqualTheirUsdaRecords()
+{
+    if (!m_usdaPresent)
+        QSKIP(qPrintable(QStringLiteral("USDA SR21 ABBREV.txt not found at %1").arg(m_usdaPath)));
+    QVERIFY2(m_usdaError.isEmpty(), qPrintable(m_usdaError));
+
+    QStringList problems;
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const QStringList f = m_lines.at(i).split(QLatin1Char(';'));
+        if (f.size() != kFieldCount || f.at(kMeasureGrams).isEmpty())
+            continue; // malformed lines are reported by everyLineIsWellFormed
+        const auto record = m_usda.constFind(f.at(0));
+        if (record == m_usda.constEnd())
+            continue; // reported by valuesEqualTheirUsdaRecords
+        const int field = f.at(kMeasureField).toInt();
+        if (field != 1 && field != 2)
+            continue; // reported by everyLineIsWellFormed
+        const QString &grams = record->measureGrams[field - 1];
+        const QString &description = record->measureDescription[field - 1];
+        if (f.at(kMeasureGrams) != grams || f.at(kMeasureUsda) != description)
+            problems.append(QStringLiteral("line %1 (%2): measure '%3' of %4 g, USDA GmWt_%5 is '%6' of %7 g")
+                                .arg(m_lineNumbers.at(i))
+                                .arg(f.at(0), f.at(kMeasureUsda), f.at(kMeasureGrams))
+                                .arg(field)
+                                .arg(description, grams));
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestFoodSource::foodsWithMeasureAreCounted()
+{
+    int count = 0;
+    for (const QString &line : std::as_const(m_lines)) {
+        if (!line.section(QLatin1Char(';'), kMeasureGrams, kMeasureGrams).isEmpty())
+            ++count;
+    }
+    QCOMPARE(count, kFoodsWithMeasure);
 }
 
 QTEST_GUILESS_MAIN(TestFoodSource)
