@@ -155,7 +155,8 @@ void MealTotals(benchmark::State &State)
     BenchWindow W(Table(100));
     const Fodrina::AmountWords Words{QString(), u" kg "_s, u" g"_s};
     for (int i = 0; i < Count; ++i)
-        W.Form->Meals.AddPortion(u"Buckwheat, boiled %1"_s.arg(i), 1, 250 + i % 500, 1, u"343"_s, Words);
+        W.Form->Meals.AddPortion(u"Buckwheat, boiled %1"_s.arg(i), 1, 250 + i % 500, 1, u"343"_s,
+                                 {u"13.25"_s, u"3.4"_s, u"71.5"_s}, Words);
     for (auto _ : State)
         W.Form->ShowMealTotals();
     if (W.Form->SelectedProductstListStringGrid->RowCount() != Count + 1 || W.Form->TotalCalories <= 0)

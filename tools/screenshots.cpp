@@ -74,6 +74,9 @@ int main(int argc, char *argv[])
         AddPortion(Form, QString::fromUtf8(Searches[Language][2]), QStringLiteral("180"));
         Form.SearchEdit->setText(QString::fromUtf8(Searches[Language][0]).left(3));
         Ok = Ok && Save(Form, Output + QStringLiteral("/product-tables-%1.png").arg(QLatin1String(Codes[Language])));
+        Form.KgKcalSwitch->setChecked(true);
+        Ok = Ok && Save(Form, Output + QStringLiteral("/product-tables-full-%1.png").arg(QLatin1String(Codes[Language])));
+        Form.KgKcalSwitch->setChecked(false);
 
         Form.MenuItemAddNewProduct->trigger();
         Form.AddNewProductNameEdit->setText(QString::fromUtf8(Searches[Language][0]).section(u',', 0, 0));

@@ -7,7 +7,8 @@ namespace Fodrina {
 MealList::MealList(QObject *Parent) : RowTable(MealColumnCount, Parent) {}
 
 std::optional<Portion> MealList::AddPortion(const QString &Name, qint32 Kg, qint32 G, double Quantity,
-                                            const QString &EnergyText, const AmountWords &Words)
+                                            const QString &EnergyText, const Nutrients &Per100g,
+                                            const AmountWords &Words)
 {
     const auto Made = PortionOf(Kg, G, Quantity, EnergyText, Words);
     if (!Made)
@@ -18,6 +19,9 @@ std::optional<Portion> MealList::AddPortion(const QString &Name, qint32 Kg, qint
     Cells[MealColumn::Energy] = EnergyText;
     Cells[MealColumn::Grams] = Made->GramsText;
     Cells[MealColumn::Kcal] = Made->FinalKcalText;
+    Cells[MealColumn::Protein] = NutrientGramsText(Made->GramsText, Per100g[0]);
+    Cells[MealColumn::Fat] = NutrientGramsText(Made->GramsText, Per100g[1]);
+    Cells[MealColumn::Carbohydrate] = NutrientGramsText(Made->GramsText, Per100g[2]);
     std::vector<TableRow> New;
     New.emplace_back(Cells, MealColumnCount);
     AppendRows(std::move(New));
@@ -34,9 +38,38 @@ void MealList::Clear()
     ReplaceRows({});
 }
 
-void MealList::AppendFile(const QString &FileName)
+namespace {
+
+bool HasNutrients(const TableRow &Row)
 {
-    AppendRows(ReadMealList(FileName));
+    return !Row.CellView(MealColumn::Protein).isEmpty() || !Row.CellView(MealColumn::Fat).isEmpty() ||
+           !Row.CellView(MealColumn::Carbohydrate).isEmpty();
+}
+
+} // namespace
+
+void MealList::AppendFile(const QString &FileName, const NutrientLookup &Lookup)
+{
+    std::vector<TableRow> Read = ReadMealList(FileName);
+    if (Lookup) {
+        QStringList Missing;
+        for (const TableRow &R : Read)
+            if (!HasNutrients(R))
+                Missing.append(R.Cell(MealColumn::Name));
+        const QHash<QString, Nutrients> Known = Missing.isEmpty() ? QHash<QString, Nutrients>() : Lookup(Missing);
+        for (TableRow &R : Read) {
+            if (HasNutrients(R))
+                continue;
+            const auto Found = Known.constFind(R.Cell(MealColumn::Name));
+            if (Found == Known.constEnd())
+                continue;
+            const QString Grams = R.Cell(MealColumn::Grams);
+            R.SetCell(MealColumn::Protein, NutrientGramsText(Grams, (*Found)[0]));
+            R.SetCell(MealColumn::Fat, NutrientGramsText(Grams, (*Found)[1]));
+            R.SetCell(MealColumn::Carbohydrate, NutrientGramsText(Grams, (*Found)[2]));
+        }
+    }
+    AppendRows(std::move(Read));
 }
 
 void MealList::Save(const QString &FileName) const
@@ -44,7 +77,7 @@ void MealList::Save(const QString &FileName) const
     QStringList Lines;
     Lines.reserve(qsizetype(Rows.size()));
     for (const TableRow &R : Rows)
-        Lines.append(R.Line(MealFieldCount));
+        Lines.append(R.Line(HasNutrients(R) ? MealFieldCount : MealBaseFieldCount));
     WriteMealList(FileName, Lines);
 }
 
@@ -55,6 +88,15 @@ MealTotals MealList::Totals(double DailyTarget, const ForecastWords &Words) cons
     for (const TableRow &R : Rows)
         FinalKcal.append(R.Cell(MealColumn::Kcal));
     return MealTotalsOf(FinalKcal, DailyTarget, Words);
+}
+
+NutrientTotals MealList::Nutrition() const
+{
+    std::vector<std::array<QString, 3>> Figures;
+    Figures.reserve(Rows.size());
+    for (const TableRow &R : Rows)
+        Figures.push_back({R.Cell(MealColumn::Protein), R.Cell(MealColumn::Fat), R.Cell(MealColumn::Carbohydrate)});
+    return NutrientTotalsOf(Figures);
 }
 
 } // namespace Fodrina

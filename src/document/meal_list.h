@@ -1,13 +1,16 @@
 #pragma once
-// The meal list as a document: its rows (product, weight, energy per 100 g, grams, kcal), adding a
-// portion, deleting, clearing, appending a file, saving, and the totals against a daily target.
-// Knows no window.
+// The meal list as a document: its rows (product, weight, energy per 100 g, grams, kcal, and the
+// grams of protein, fat and carbohydrate where they are known), adding a portion, deleting, clearing,
+// appending a file, saving, and the totals against a daily target. Knows no window.
 
 #include "document/row_table.h"
 #include "model/columns.h"
 #include "model/meal_totals.h"
 #include "model/portions.h"
 
+#include <QHash>
+#include <array>
+#include <functional>
 #include <optional>
 
 namespace Fodrina {
@@ -19,19 +22,28 @@ class MealList : public RowTable
 public:
     explicit MealList(QObject *Parent = nullptr);
 
-    // One portion of Quantity times Kg kg G g of a product as last row. Nothing is added, and nothing
-    // is returned, when the weight cannot be held (the caller reports it).
+    // Protein, fat and carbohydrate per 100 g of a product, as its table cells read.
+    using Nutrients = std::array<QString, 3>;
+    // The nutrients per 100 g of the products of these names, for rows read without their own.
+    using NutrientLookup = std::function<QHash<QString, Nutrients>(const QStringList &Names)>;
+
+    // One portion of Quantity times Kg kg G g of a product as last row, its nutrients worked out
+    // from Per100g. Nothing is added, and nothing is returned, when the weight cannot be held (the
+    // caller reports it).
     std::optional<Portion> AddPortion(const QString &Name, qint32 Kg, qint32 G, double Quantity,
-                                      const QString &EnergyText, const AmountWords &Words);
+                                      const QString &EnergyText, const Nutrients &Per100g, const AmountWords &Words);
     void Delete(int Row);
     void Clear();
 
-    // Appends the rows of a meal list file. Throws FileError; the list is then unchanged.
-    void AppendFile(const QString &FileName);
+    // Appends the rows of a meal list file. A row without nutrients (a file of an older version, or
+    // made by hand) takes them from Lookup when it knows a product of exactly its name, else they stay
+    // empty: unknown. Throws FileError; the list is then unchanged.
+    void AppendFile(const QString &FileName, const NutrientLookup &Lookup = {});
     // Writes the rows to FileName as it is given, atomically. Throws FileError.
     void Save(const QString &FileName) const;
 
     MealTotals Totals(double DailyTarget, const ForecastWords &Words) const;
+    NutrientTotals Nutrition() const;
 };
 
 } // namespace Fodrina

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 namespace Fodrina {
 
@@ -149,6 +150,19 @@ SearchResult ProductTable::FindNext(const QString &Text, int CurrentRow)
 SearchResult ProductTable::FindPrevious(const QString &Text, int CurrentRow)
 {
     return Remember(Fodrina::FindPrevious(SearchForms, SearchFormOf(Text), CurrentRow));
+}
+
+QHash<QString, std::array<QString, 3>> ProductTable::NutrientsOf(const QStringList &Names) const
+{
+    const QSet<QString> Wanted(Names.begin(), Names.end());
+    QHash<QString, std::array<QString, 3>> Found;
+    for (const TableRow &R : Rows) {
+        const QString Name = R.Cell(ProductColumn::Name);
+        if (Wanted.contains(Name) && !Found.contains(Name))
+            Found.insert(Name, {R.Cell(ProductColumn::Protein), R.Cell(ProductColumn::Fat),
+                                R.Cell(ProductColumn::Carbohydrate)});
+    }
+    return Found;
 }
 
 } // namespace Fodrina

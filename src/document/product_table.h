@@ -9,7 +9,9 @@
 #include "model/search.h"
 #include "storage/text_file.h"
 
+#include <QHash>
 #include <QLocale>
+#include <array>
 #include <optional>
 
 namespace Fodrina {
@@ -46,6 +48,10 @@ public:
     int Add(const QString &Name, const QString &Energy, const QString &Protein, const QString &Fat,
             const QString &Carbohydrate);
     void Delete(int Row);
+
+    // Protein, fat and carbohydrate per 100 g of the products of these names (the first product of
+    // each name), in one pass over the table.
+    QHash<QString, std::array<QString, 3>> NutrientsOf(const QStringList &Names) const;
 
     // The search forms of the names; entry 0 belongs to the title row.
     const QStringList &SearchList() const { return SearchForms; }

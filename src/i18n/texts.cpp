@@ -52,7 +52,8 @@ LanguageTexts EnglishTexts()
         .DeleteProductButton = QStringLiteral(u"Delete product"),
         .ClearButton = QStringLiteral(u"Clear all"),
         .MealGridTitles = {QStringLiteral(u"Product"), QStringLiteral(u"Weigth"), QStringLiteral(u"kcal/100 g"),
-                           QStringLiteral(u"Weigth"), QStringLiteral(u"Final kcal")},
+                           QStringLiteral(u"Weigth"), QStringLiteral(u"Final kcal"), QStringLiteral(u"Protein, g"),
+                           QStringLiteral(u"Fat, g"), QStringLiteral(u"Carbohydrate, g")},
 
         .AddNewProductNameLabel = QStringLiteral(u"Product name"),
         .kcalLabel = QStringLiteral(u"kcal"),
@@ -91,6 +92,11 @@ LanguageTexts EnglishTexts()
                      .EmptyList = QStringLiteral(u"Please select and add products")},
         .ClearedListPrompt = QStringLiteral(u"Please select and add products"),
 
+        .NutrientTotalsLine = QStringLiteral(u"Protein %1 g (%2 %) · fat %3 g (%4 %) · carbohydrate %5 g (%6 %) of the energy"),
+        .UnknownNutrientRows = {QStringLiteral(u"%1 product without nutrient data"),
+                                QStringLiteral(u"%1 products without nutrient data"),
+                                QStringLiteral(u"%1 products without nutrient data")},
+        .NutrientSplitName = QStringLiteral(u"Energy split: "),
         .ProductGridName = QStringLiteral(u"Product table"),
         .MealGridName = QStringLiteral(u"Selected products"),
         .ChosenProductName = QStringLiteral(u"Chosen product"),
@@ -172,7 +178,8 @@ LanguageTexts RussianTexts()
         .DeleteProductButton = QStringLiteral(u"Удалить продукт"),
         .ClearButton = QStringLiteral(u"Очистить все"),
         .MealGridTitles = {QStringLiteral(u"Продукт"), QStringLiteral(u"Вес"), QStringLiteral(u"ккал/100 г"),
-                           QStringLiteral(u"Вес"), QStringLiteral(u"Всего килокалорий")},
+                           QStringLiteral(u"Вес"), QStringLiteral(u"Всего килокалорий"), QStringLiteral(u"Белки, г"),
+                           QStringLiteral(u"Жиры, г"), QStringLiteral(u"Углеводы, г")},
 
         .AddNewProductNameLabel = QStringLiteral(u"Имя продукта"),
         .kcalLabel = QStringLiteral(u"ккал"),
@@ -210,6 +217,11 @@ LanguageTexts RussianTexts()
                      .EmptyList = QStringLiteral(u"Выберите и добавьте продукты")},
         .ClearedListPrompt = QStringLiteral(u"Выберите и добавьте продукты"),
 
+        .NutrientTotalsLine = QStringLiteral(u"Белки %1 г (%2 %) · жиры %3 г (%4 %) · углеводы %5 г (%6 %) энергии"),
+        .UnknownNutrientRows = {QStringLiteral(u"%1 продукт без данных о пищевой ценности"),
+                                QStringLiteral(u"%1 продукта без данных о пищевой ценности"),
+                                QStringLiteral(u"%1 продуктов без данных о пищевой ценности")},
+        .NutrientSplitName = QStringLiteral(u"Распределение энергии: "),
         .ProductGridName = QStringLiteral(u"Таблица продуктов"),
         .MealGridName = QStringLiteral(u"Выбранные продукты"),
         .ChosenProductName = QStringLiteral(u"Выбранный продукт"),
@@ -292,7 +304,9 @@ LanguageTexts LithuanianTexts()
         .DeleteProductButton = QStringLiteral(u"Ištrinti produktą"),
         .ClearButton = QStringLiteral(u"Išvalyti viską"),
         .MealGridTitles = {QStringLiteral(u"Produktas"), QStringLiteral(u"Svoris"), QStringLiteral(u"kcal/100 g"),
-                           QStringLiteral(u"Svoris"), QStringLiteral(u"Galutinės kcal")},
+                           QStringLiteral(u"Svoris"), QStringLiteral(u"Galutinės kcal"),
+                           QStringLiteral(u"Baltymai, g"), QStringLiteral(u"Riebalai, g"),
+                           QStringLiteral(u"Angliavandeniai, g")},
 
         .AddNewProductNameLabel = QStringLiteral(u"Produkto pavadinimas"),
         .kcalLabel = QStringLiteral(u"kcal"),
@@ -332,6 +346,11 @@ LanguageTexts LithuanianTexts()
         // "Clear all" has always written the longer, polite form; an emptied list the short one.
         .ClearedListPrompt = QStringLiteral(u"Pasirinkite ir pridėkite produktus"),
 
+        .NutrientTotalsLine = QStringLiteral(u"Baltymai %1 g (%2 %) · riebalai %3 g (%4 %) · angliavandeniai %5 g (%6 %) energijos"),
+        .UnknownNutrientRows = {QStringLiteral(u"%1 produktas be maistinės vertės duomenų"),
+                                QStringLiteral(u"%1 produktai be maistinės vertės duomenų"),
+                                QStringLiteral(u"%1 produktų be maistinės vertės duomenų")},
+        .NutrientSplitName = QStringLiteral(u"Energijos pasiskirstymas: "),
         .ProductGridName = QStringLiteral(u"Produktų lentelė"),
         .MealGridName = QStringLiteral(u"Pasirinkti produktai"),
         .ChosenProductName = QStringLiteral(u"Pasirinktas produktas"),
@@ -376,6 +395,24 @@ LanguageTexts LithuanianTexts()
 QStringList LanguageNames()
 {
     return {QStringLiteral(u"English"), QStringLiteral(u"Русский"), QStringLiteral(u"Lietuvių")};
+}
+
+int PluralForm(int Language, qint64 Count)
+{
+    const qint64 N = Count < 0 ? -Count : Count;
+    const qint64 Last = N % 10, LastTwo = N % 100;
+    switch (Language) {
+    case Russian:
+        if (Last == 1 && LastTwo != 11)
+            return 0;
+        return Last >= 2 && Last <= 4 && (LastTwo < 12 || LastTwo > 14) ? 1 : 2;
+    case Lithuanian:
+        if (Last == 1 && LastTwo != 11)
+            return 0;
+        return Last >= 2 && (LastTwo < 11 || LastTwo > 19) ? 1 : 2;
+    default:
+        return N == 1 ? 0 : 2;
+    }
 }
 
 const LanguageTexts *TextsFor(int Language)

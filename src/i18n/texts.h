@@ -59,6 +59,13 @@ struct LanguageTexts
     ForecastWords Forecast;       // prefixes, per-week words, the short empty-list prompt
     QString ClearedListPrompt;    // OutputText after "Clear all" (the longer Lithuanian form)
 
+    // The nutrient line under the meal list: %1 protein grams, %2 its share of the energy, %3 and %4
+    // fat, %5 and %6 carbohydrate; then, when some rows have none, UnknownNutrientRows for their
+    // number (forms for one, few and many: see PluralForm).
+    QString NutrientTotalsLine;
+    std::array<QString, 3> UnknownNutrientRows;
+    QString NutrientSplitName; // the split bar's name before its text, for assistive technology
+
     // Names for assistive technology of the controls that have no label of their own
     QString ProductGridName, MealGridName, ChosenProductName, ForecastName;
 
@@ -82,6 +89,10 @@ struct LanguageTexts
     QString AboutCompiledFor, AboutCompilationDate, AboutTime;
     QString AboutIniLocation, AboutTablesLocation;
 };
+
+// Which of the three plural forms (one, few, many) goes with Count in Language: English one/many,
+// Russian and Lithuanian by their rules of the last two digits.
+int PluralForm(int Language, qint64 Count);
 
 // The table of Language 1..3, or nullptr for any other value: the caller then writes no text and
 // the controls keep what they showed.

@@ -13,9 +13,12 @@ inline constexpr int ProductFieldCount = ProductColumn::PerDay; // stored in the
 
 struct MealColumn
 {
-    enum : int { Name, Weight, Energy, Grams, Kcal, Count };
+    enum : int { Name, Weight, Energy, Grams, Kcal, Protein, Fat, Carbohydrate, Count };
 };
 inline constexpr int MealColumnCount = MealColumn::Count;
 inline constexpr int MealFieldCount = MealColumn::Count; // every column is stored
+// The fields every meal list file has had; the nutrients follow them only where they are known, so
+// a row without them is written as older versions wrote it.
+inline constexpr int MealBaseFieldCount = MealColumn::Protein;
 
 } // namespace Fodrina

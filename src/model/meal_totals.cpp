@@ -69,4 +69,32 @@ MealTotals MealTotalsOf(const QStringList &FinalKcalTexts, double DailyTarget, c
     return Totals;
 }
 
+NutrientTotals NutrientTotalsOf(const std::vector<std::array<QString, 3>> &Rows)
+{
+    NutrientTotals Totals;
+    std::array<long double, 3> Sums{};
+    for (const auto &Row : Rows) {
+        if (Row[0].isEmpty() || Row[1].isEmpty() || Row[2].isEmpty()) {
+            ++Totals.Unknown;
+            continue;
+        }
+        for (size_t i = 0; i < 3; ++i)
+            Sums[i] += TextToFloat(Row[i], 0);
+    }
+    constexpr std::array<long double, 3> KcalPerGram{4, 9, 4};
+    // A hand-made file may hold negative figures: they give no energy share.
+    std::array<long double, 3> Kcal{};
+    long double Energy = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        Totals.Grams[i] = HoldFinite(Sums[i]);
+        Kcal[i] = std::max<long double>(Sums[i], 0) * KcalPerGram[i];
+        Energy += Kcal[i];
+    }
+    if (Energy > 0 && std::isfinite(Energy)) {
+        for (size_t i = 0; i < 3; ++i)
+            Totals.Shares[i] = HoldFinite(Kcal[i] / Energy * 100);
+    }
+    return Totals;
+}
+
 } // namespace Fodrina

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <vector>
 
 namespace Fodrina {
 
@@ -35,5 +37,18 @@ struct MealTotals
 // A target of 0: the percentage is 0 for a total of 0 or less and 100 for more (any food exceeds a
 // target of nothing), so the box is green or red and no text reads "nan" or "inf".
 MealTotals MealTotalsOf(const QStringList &FinalKcalTexts, double DailyTarget, const ForecastWords &Words);
+
+// Protein, fat and carbohydrate of a whole meal list and their shares of the energy they give
+// (4, 9 and 4 kcal per gram).
+struct NutrientTotals
+{
+    std::array<double, 3> Grams{};  // protein, fat, carbohydrate
+    std::array<double, 3> Shares{}; // percent of 4p + 9f + 4c; all 0 when that is 0
+    int Unknown = 0;                // rows whose nutrients are not known
+};
+
+// One entry per meal row: its protein, fat and carbohydrate cells. A row with an empty cell is one
+// whose nutrients are not known; it is counted, not added. Sums beyond a double are held finite.
+NutrientTotals NutrientTotalsOf(const std::vector<std::array<QString, 3>> &Rows);
 
 } // namespace Fodrina

@@ -58,4 +58,11 @@ std::optional<Portion> PortionOf(qint32 Kg, qint32 G, double Quantity, const QSt
     return Result;
 }
 
+QString NutrientGramsText(const QString &GramsText, QStringView Per100gText)
+{
+    const long double Grams =
+        (long double)TextToFloat(GramsText, 0) * (long double)TextToFloat(Per100gText, 0) / 100;
+    return FloatToText(HoldFinite(Grams));
+}
+
 } // namespace Fodrina

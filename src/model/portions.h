@@ -2,6 +2,7 @@
 // Per-day amount of one product and the weight and energy of one portion.
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 #include <optional>
 
@@ -42,5 +43,10 @@ struct Portion
 // (a pasted quantity such as 1e300); the caller reports it instead of adding a row.
 std::optional<Portion> PortionOf(qint32 Kg, qint32 G, double Quantity, const QString &EnergyText,
                                  const AmountWords &Words);
+
+// Grams of a nutrient in a portion: GramsText (the portion's whole grams) times Per100gText (grams
+// per 100 g of the product, a text that is not a number counts 0) / 100 in extended precision, in
+// general format like the portion's energy.
+QString NutrientGramsText(const QString &GramsText, QStringView Per100gText);
 
 } // namespace Fodrina

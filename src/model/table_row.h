@@ -15,7 +15,7 @@ namespace Fodrina {
 class TableRow
 {
 public:
-    static constexpr int MaxColumns = 6;
+    static constexpr int MaxColumns = 12;
 
     TableRow() = default;
     // Empty cells.

@@ -9,6 +9,7 @@
 #include "storage/text_file.h"
 #include "ui/anchors.h"
 #include "ui/dialogs.h"
+#include "ui/energy_split_bar.h"
 #include "ui/key_codes.h"
 
 #include <QCloseEvent>
@@ -60,6 +61,15 @@ TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
     PopupMenuSelectedProductstListStringGrid->addActions(
         {MenuItemLoadSelectedProductsList, MenuItemSaveSelectedProductsList});
 
+    MealGridDesignedHeight = SelectedProductstListStringGrid->height();
+    NutrientTotalsText = new QLabel(ProductTablesTabSheet);
+    NutrientTotalsText->setObjectName(QStringLiteral("NutrientTotalsText"));
+    NutrientTotalsText->setGeometry(112, 544, 552, 17);
+    NutrientTotalsText->hide();
+    EnergySplit = new EnergySplitBar(ProductTablesTabSheet);
+    EnergySplit->setGeometry(8, 547, 96, 12);
+    EnergySplit->hide();
+
     SetAnchors();
     WireEvents();
     FormCreate();
@@ -90,6 +100,8 @@ void TFodrinaForm::SetAnchors()
              DeleteProductButton, ClearButton})
         A->Add(W, Anchor::LeftBottom, DesignedPage);
     A->Add(SelectedProductstListStringGrid, Anchor::LeftRightBottom, DesignedPage);
+    A->Add(EnergySplit, Anchor::LeftBottom, DesignedPage);
+    A->Add(NutrientTotalsText, Anchor::LeftRightBottom, DesignedPage);
     A->Add(AboutMemo, Anchor::All, DesignedPage);
 }
 
@@ -370,6 +382,7 @@ void TFodrinaForm::ApplyLanguage()
         for (ProductTable *Table : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable, &NoTable})
             Table->SetTitles(ProductTitles);
         Meals.SetTitles(QStringList(T->MealGridTitles.begin(), T->MealGridTitles.end()));
+        ShowNutrientTotals();
         // 7. Personal data page
         YouNeedCaloriesPerDayText->setText(T->Prompt);
         AgeLabel->setText(T->AgeLabel);

@@ -20,6 +20,7 @@
 #include <optional>
 
 class QMenu;
+class QLabel;
 
 namespace Fodrina {
 
@@ -67,6 +68,11 @@ public:
 
     StorageLocations Storage;
     QString ProgramVersion;
+
+    // Under the meal list, shown with "Full details": the nutrients of the whole list and their
+    // shares of the energy, in words and as a bar.
+    QLabel *NutrientTotalsText = nullptr;
+    class EnergySplitBar *EnergySplit = nullptr;
 
     QMenu *PopupMenuProductStringGrid = nullptr;
     QMenu *PopupMenuSelectedProductstListStringGrid = nullptr;
@@ -137,6 +143,7 @@ public:
     // false when the file could not be read: the meal list is unchanged and the totals stay.
     bool LoadSelectedProductsList();
     void ShowMealTotals();
+    void ShowNutrientTotals();
 
     // The text table of the current language, or nullptr outside 1..3.
     const LanguageTexts *Texts() const { return TextsFor(Language); }
@@ -171,12 +178,14 @@ private:
     // The file's name and the system's reason, in the current language.
     QString FileErrorText(const FileError &Error) const;
     void ResetPortionEdits();
+    void ShowMealNutrients(bool Shown);
     void SetSearchEditTextQuietly(const QString &Text);
     void FindAndChoose(SearchResult (ProductTable::*Finder)(const QString &, int));
     // Saves every table that changed; throws the first FileError.
     void SaveChangedTables();
     void AddNewProductPanelMouse(QEvent *Event);
 
+    int MealGridDesignedHeight = 0;
     ProductTable NoTable; // stands for the current table while the language is not one of the three
     const QString ExecutablePath;
     bool Closing = false;

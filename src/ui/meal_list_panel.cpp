@@ -2,7 +2,9 @@
 
 #include "model/number_text.h"
 #include "storage/meal_list_file.h"
+#include "model/meal_totals.h"
 #include "ui/dialogs.h"
+#include "ui/energy_split_bar.h"
 #include "ui/fodrina_form.h"
 #include "ui/key_codes.h"
 
@@ -72,6 +74,9 @@ void TFodrinaForm::AddProductButtonClick()
     const auto Portion =
         Meals.AddPortion(ProductStringGrid->Cells(ProductColumn::Name, ProductRow), ProductKg, ProductG,
                          TextToFloat(QuantityEdit->text(), 1), ProductStringGrid->Cells(ProductColumn::Energy, ProductRow),
+                         {ProductStringGrid->Cells(ProductColumn::Protein, ProductRow),
+                          ProductStringGrid->Cells(ProductColumn::Fat, ProductRow),
+                          ProductStringGrid->Cells(ProductColumn::Carbohydrate, ProductRow)},
                          MessageTexts().PortionWords);
     if (!Portion) {
         Dialogs::ShowMessage(this, MessageTexts().PortionTooLarge);
@@ -115,6 +120,7 @@ void TFodrinaForm::ClearButtonClick()
     TotalCaloriesProgressBar->setValue(Empty.ProgressPosition);
     if (const LanguageTexts *T = Texts())
         OutputText->setText(T->ClearedListPrompt);
+    ShowNutrientTotals();
     SelectedProductstListStringGrid->SetRow(-1);
     SearchEdit->clear();
     SearchEdit->setFocus(Qt::OtherFocusReason);
@@ -141,6 +147,40 @@ void TFodrinaForm::ShowMealTotals()
     TotalCaloriesProgressBar->setValue(Totals.ProgressPosition);
     if (Texts())
         OutputText->setText(Totals.OutputText);
+    ShowNutrientTotals();
+}
+
+void TFodrinaForm::ShowNutrientTotals()
+{
+    const LanguageTexts *T = Texts();
+    if (!T)
+        return;
+    QString Line;
+    const NutrientTotals Totals = Meals.Nutrition();
+    if (Meals.RowCount() > 1) {
+        auto Whole = [](double Value) { return FloatToText(RoundHalfEven(Value)); };
+        Line = T->NutrientTotalsLine.arg(Whole(Totals.Grams[0]), Whole(Totals.Shares[0]), Whole(Totals.Grams[1]),
+                                         Whole(Totals.Shares[1]), Whole(Totals.Grams[2]), Whole(Totals.Shares[2]));
+        if (Totals.Unknown > 0)
+            Line += QStringLiteral(" · ") +
+                    T->UnknownNutrientRows[size_t(PluralForm(Language, Totals.Unknown))].arg(Totals.Unknown);
+    }
+    NutrientTotalsText->setText(Line);
+    EnergySplit->SetShares(Totals.Shares);
+    EnergySplit->setAccessibleName(T->NutrientSplitName + Line);
+    EnergySplit->setToolTip(Line);
+}
+
+// The nutrient columns of the meal list and the line under it belong to the full view; the list
+// gives the line its room so that nothing designed is covered.
+void TFodrinaForm::ShowMealNutrients(bool Shown)
+{
+    for (int Col : {MealColumn::Protein, MealColumn::Fat, MealColumn::Carbohydrate})
+        SelectedProductstListStringGrid->SetColWidths(Col, Shown ? 90 : 0);
+    SelectedProductstListStringGrid->resize(SelectedProductstListStringGrid->width(),
+                                            Shown ? MealGridDesignedHeight - 24 : MealGridDesignedHeight);
+    NutrientTotalsText->setVisible(Shown);
+    EnergySplit->setVisible(Shown);
 }
 
 void TFodrinaForm::MenuItemLoadSelectedProductsListClick()
@@ -174,7 +214,10 @@ bool TFodrinaForm::LoadSelectedProductsList()
                                            QMessageBox::Information, QMessageBox::Ok, this);
         return true;
     }
-    return ReportFileError([&] { Meals.AppendFile(Chosen); });
+    const ProductTable &Table = CurrentTable();
+    return ReportFileError([&] {
+        Meals.AppendFile(Chosen, [&Table](const QStringList &Names) { return Table.NutrientsOf(Names); });
+    });
 }
 
 } // namespace Fodrina

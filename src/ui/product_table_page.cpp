@@ -79,6 +79,7 @@ void TFodrinaForm::SetProductGridColumnWidths(int FullDetails)
         default: ProductStringGrid->SetColWidths(Col, FullDetails == 1 ? 100 : 0); break;
         }
     }
+    ShowMealNutrients(FullDetails == 1);
 }
 
 void TFodrinaForm::KgKcalSwitchChange()

@@ -13,6 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const AmountWords Words{QString(), u" kg "_s, u" g"_s};
+const MealList::Nutrients Milk{u"3.2"_s, u"3.6"_s, u"4.8"_s};
+const MealList::Nutrients None{};
 const ForecastWords Forecast{u"You will lose "_s, u"You will gain "_s, u" kg "_s, u" g per week"_s,
                              u" kg per week"_s, u"Please select and add products"_s};
 } // namespace
@@ -25,6 +27,7 @@ private Q_SLOTS:
     void addPortion_fillsTheRowAndTotalsFollow();
     void tooHeavyPortion_addsNothing();
     void saveAndAppend_roundTripAndAppendToWhatIsThere();
+    void olderFile_takesNutrientsFromTheTableByExactName();
     void failedAppend_leavesTheListAsItWas();
     void deleteAndClear();
 };
@@ -33,21 +36,30 @@ void TestMealList::addPortion_fillsTheRowAndTotalsFollow()
 {
     MealList Meals;
     QAbstractItemModelTester Tester(&Meals, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    const auto Portion = Meals.AddPortion(u"Milk"_s, 2, 500, 1, u"64"_s, Words);
+    const auto Portion = Meals.AddPortion(u"Milk"_s, 2, 500, 1, u"64"_s, Milk, Words);
     QVERIFY(Portion);
     QCOMPARE(Meals.RowCount(), 2);
-    QCOMPARE(CellsOf(Meals.RowAt(1)), (QStringList{u"Milk"_s, u"2 kg 500 g"_s, u"64"_s, u"2500"_s, u"1600"_s}));
-    Meals.AddPortion(u"Bread"_s, 0, 50, 2, u"259"_s, Words); // quantity 2: 100 g
-    QCOMPARE(Meals.Cells(MealColumn::Kcal, 2), u"259"_s);
+    QCOMPARE(CellsOf(Meals.RowAt(1)), (QStringList{u"Milk"_s, u"2 kg 500 g"_s, u"64"_s, u"2500"_s, u"1600"_s, u"80"_s,
+                                                   u"90"_s, u"120"_s}));
+    // Quantity 2 of 50 g: the nutrients follow the rounded grams, empty cells of the product count 0.
+    Meals.AddPortion(u"Bread"_s, 0, 50, 2, u"259"_s, {u"8.5"_s, QString(), u"48.3"_s}, Words);
+    QCOMPARE(CellsOf(Meals.RowAt(2)).mid(MealColumn::Kcal),
+             (QStringList{u"259"_s, u"8.5"_s, u"0"_s, u"48.3"_s}));
     const MealTotals Totals = Meals.Totals(2000, Forecast);
     QCOMPARE(Totals.TotalText, u"1859"_s);
     QCOMPARE(Totals.PercentText, u"93 %"_s);
+    // 88.5 g protein, 90 g fat, 168.3 g carbohydrate: 354 + 810 + 673.2 kcal.
+    const NutrientTotals Nutrition = Meals.Nutrition();
+    QCOMPARE(Nutrition.Grams[0], 88.5);
+    QCOMPARE(Nutrition.Grams[2], 168.3);
+    QCOMPARE(qRound(Nutrition.Shares[1] * 100), 4409); // 810 / 1837.2
+    QCOMPARE(Nutrition.Unknown, 0);
 }
 
 void TestMealList::tooHeavyPortion_addsNothing()
 {
     MealList Meals;
-    QVERIFY(!Meals.AddPortion(u"Milk"_s, 1, 0, 1e300, u"64"_s, Words));
+    QVERIFY(!Meals.AddPortion(u"Milk"_s, 1, 0, 1e300, u"64"_s, Milk, Words));
     QCOMPARE(Meals.RowCount(), 1);
 }
 
@@ -56,24 +68,59 @@ void TestMealList::saveAndAppend_roundTripAndAppendToWhatIsThere()
     QTemporaryDir Dir;
     const QString File = Dir.filePath(u"lunch.ca"_s);
     MealList Meals;
-    Meals.AddPortion(u"Milk"_s, 0, 150, 1, u"64"_s, Words);
-    Meals.AddPortion(u"Apple"_s, 0, 200, 1, u"52"_s, Words);
+    Meals.AddPortion(u"Milk"_s, 0, 150, 1, u"64"_s, Milk, Words);
+    Meals.AddPortion(u"Apple"_s, 0, 200, 1, u"52"_s, {u"0.26"_s, u"0.17"_s, u"13.81"_s}, Words);
     Meals.Save(File);
-    QCOMPARE(ReadBytes(File), QByteArray("Milk;150 g;64;150;96;\nApple;200 g;52;200;104;\n"));
+    QCOMPARE(ReadBytes(File), QByteArray("Milk;150 g;64;150;96;4.8;5.4;7.2;\nApple;200 g;52;200;104;0.52;0.34;27.62;\n"));
 
     MealList Other;
-    Other.AddPortion(u"Tea"_s, 0, 200, 1, u"1"_s, Words);
+    Other.AddPortion(u"Tea"_s, 0, 200, 1, u"1"_s, Milk, Words);
     Other.AppendFile(File);
     QCOMPARE(Other.RowCount(), 4);
     QCOMPARE(Other.Cells(MealColumn::Name, 1), u"Tea"_s);
-    QCOMPARE(CellsOf(Other.RowAt(3)), (QStringList{u"Apple"_s, u"200 g"_s, u"52"_s, u"200"_s, u"104"_s}));
+    QCOMPARE(CellsOf(Other.RowAt(3)), (QStringList{u"Apple"_s, u"200 g"_s, u"52"_s, u"200"_s, u"104"_s, u"0.52"_s,
+                                                   u"0.34"_s, u"27.62"_s}));
+}
+
+// A file of an older version (or made by hand) has no nutrients: rows whose name is a product of the
+// table take them from it, the others stay unknown and are counted; written back, both kinds of line
+// keep the form they came in (a row without nutrients stays five fields, byte for byte).
+void TestMealList::olderFile_takesNutrientsFromTheTableByExactName()
+{
+    QTemporaryDir Dir;
+    const QString File = Dir.filePath(u"old.ca"_s);
+    const QByteArray Old = "Milk;150 g;64;150;96;\nmilk;100 g;64;100;64;\nPelmeni;2 kg 0 g;275;2000;5500;\n";
+    QVERIFY(WriteBytes(File, Old));
+    QStringList Asked;
+    MealList Meals;
+    Meals.AppendFile(File, [&](const QStringList &Names) {
+        Asked = Names;
+        return QHash<QString, MealList::Nutrients>{{u"Milk"_s, Milk}};
+    });
+    QCOMPARE(Asked, (QStringList{u"Milk"_s, u"milk"_s, u"Pelmeni"_s}));
+    QCOMPARE(CellsOf(Meals.RowAt(1)).mid(MealColumn::Protein), (QStringList{u"4.8"_s, u"5.4"_s, u"7.2"_s}));
+    QCOMPARE(CellsOf(Meals.RowAt(2)).mid(MealColumn::Protein), (QStringList{QString(), QString(), QString()}));
+    const NutrientTotals Nutrition = Meals.Nutrition();
+    QCOMPARE(Nutrition.Unknown, 2);
+    QCOMPARE(Nutrition.Grams[1], 5.4);
+
+    const QString Again = Dir.filePath(u"again.ca"_s);
+    Meals.Save(Again);
+    QCOMPARE(ReadBytes(Again), QByteArray("Milk;150 g;64;150;96;4.8;5.4;7.2;\nmilk;100 g;64;100;64;\n"
+                                          "Pelmeni;2 kg 0 g;275;2000;5500;\n"));
+
+    // Without a table every row stays as read.
+    MealList Plain;
+    Plain.AppendFile(File);
+    Plain.Save(Again);
+    QCOMPARE(ReadBytes(Again), Old);
 }
 
 void TestMealList::failedAppend_leavesTheListAsItWas()
 {
     QTemporaryDir Dir;
     MealList Meals;
-    Meals.AddPortion(u"Tea"_s, 0, 200, 1, u"1"_s, Words);
+    Meals.AddPortion(u"Tea"_s, 0, 200, 1, u"1"_s, None, Words);
     const auto Error = FileErrorOf([&] { Meals.AppendFile(Dir.path()); }); // a folder
     QVERIFY(Error);
     QCOMPARE(Error->FileName, Dir.path());
@@ -86,7 +133,7 @@ void TestMealList::deleteAndClear()
     MealList Meals;
     QAbstractItemModelTester Tester(&Meals, QAbstractItemModelTester::FailureReportingMode::QtTest);
     for (const QString &Name : {u"A"_s, u"B"_s, u"C"_s})
-        Meals.AddPortion(Name, 0, 100, 1, u"10"_s, Words);
+        Meals.AddPortion(Name, 0, 100, 1, u"10"_s, None, Words);
     Meals.Delete(2);
     QCOMPARE(Meals.Cells(MealColumn::Name, 2), u"C"_s);
     Meals.Delete(0); // the title row and rows beyond the list are left alone

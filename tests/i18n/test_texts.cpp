@@ -94,6 +94,9 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(SelectProductToAdd);
     FODRINA_TEXT(WeightMustBePositive);
     FODRINA_TEXT(PortionTooLarge);
+    FODRINA_TEXT(NutrientTotalsLine);
+    AddArray("UnknownNutrientRows", T.UnknownNutrientRows);
+    FODRINA_TEXT(NutrientSplitName);
     FODRINA_TEXT(ProductGridName);
     FODRINA_TEXT(MealGridName);
     FODRINA_TEXT(ChosenProductName);
@@ -182,6 +185,26 @@ private Q_SLOTS:
         // Item i of the language list stands for language i + 1.
         QCOMPARE(LanguageNames(),
                  (QStringList{QStringLiteral("English"), QStringLiteral(u"Русский"), QStringLiteral(u"Lietuvių")}));
+    }
+
+    void pluralForm_followsEachLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<QList<int>>("forms");
+        QTest::newRow("English") << int(English) << QList<int>{0, 1, 2, 5, 11, 21} << QList<int>{2, 0, 2, 2, 2, 2};
+        QTest::newRow("Russian") << int(Russian) << QList<int>{0, 1, 2, 4, 5, 11, 12, 21, 22, 25, 111, 104}
+                                 << QList<int>{2, 0, 1, 1, 2, 2, 2, 0, 1, 2, 2, 1};
+        QTest::newRow("Lithuanian") << int(Lithuanian) << QList<int>{0, 1, 2, 9, 10, 11, 15, 19, 20, 21, 22, 101}
+                                    << QList<int>{2, 0, 1, 1, 2, 2, 2, 2, 2, 0, 1, 0};
+    }
+    void pluralForm_followsEachLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QList<int>, counts);
+        QFETCH(QList<int>, forms);
+        for (qsizetype i = 0; i < counts.size(); ++i)
+            QVERIFY2(PluralForm(language, counts[i]) == forms[i], qPrintable(QString::number(counts[i])));
     }
 
     void everyText_isFilled_data() { AddLanguageRows(); }

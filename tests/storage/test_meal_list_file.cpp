@@ -68,10 +68,10 @@ void TestMealListFile::writeThenRead_keepsRowsCellsAndOrder()
     const std::vector<TableRow> Rows = ReadMealList(Name);
     QCOMPARE(Rows.size(), size_t(4));
     QCOMPARE(CellsOf(Rows[1]), (QStringList{QStringLiteral("Apple"), QStringLiteral("150 g"), QStringLiteral("52"),
-                                            QStringLiteral("150"), QStringLiteral("78")}));
-    QCOMPARE(CellsOf(Rows[3]), QStringList(5, QString()));
+                                            QStringLiteral("150"), QStringLiteral("78"), QString(), QString(), QString()}));
+    QCOMPARE(CellsOf(Rows[3]), QStringList(MealColumnCount, QString()));
     for (size_t i = 0; i < Rows.size(); ++i)
-        QCOMPARE(Rows[i].Line(MealColumnCount), Lines[qsizetype(i)]);
+        QCOMPARE(Rows[i].Line(MealBaseFieldCount), Lines[qsizetype(i)]);
 }
 
 void TestMealListFile::emptyList_writesZeroBytesAndReadsNoRows()
@@ -115,10 +115,11 @@ void TestMealListFile::readMealList_splitsEveryLineIntoFiveCells_data()
         << QByteArray("Apple;150 g;52;150;78\n")
         << QList<QStringList>{{QStringLiteral("Apple"), QStringLiteral("150 g"), QStringLiteral("52"),
                                QStringLiteral("150"), QString()}};
+    // Older versions wrote such a line from a name holding ";": its last field now reads as protein.
     QTest::newRow("separator in a name shifts the row left")
         << QByteArray("Salt;ed nuts;100 g;600;100;600;\n")
         << QList<QStringList>{{QStringLiteral("Salt"), QStringLiteral("ed nuts"), QStringLiteral("100 g"),
-                               QStringLiteral("600"), QStringLiteral("100")}};
+                               QStringLiteral("600"), QStringLiteral("100"), QStringLiteral("600")}};
     QTest::newRow("CR line ends") << QByteArray("Apple;150 g;52;150;78;\rApple;150 g;52;150;78;\r")
                                   << QList<QStringList>{Apple, Apple};
     QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF") + Both.toUtf8() << QList<QStringList>{Apple, Milk};
@@ -136,7 +137,11 @@ void TestMealListFile::readMealList_splitsEveryLineIntoFiveCells()
     const QString Name = Dir.filePath(QStringLiteral("lunch.ca"));
     QVERIFY(WriteBytes(Name, Content));
 
-    QCOMPARE(CellsOfRows(ReadMealList(Name)), Rows);
+    // The nutrient cells after the five stay empty in a file that has none.
+    QList<QStringList> Expected = Rows;
+    for (QStringList &Row : Expected)
+        Row.resize(MealColumnCount);
+    QCOMPARE(CellsOfRows(ReadMealList(Name)), Expected);
 }
 
 void TestMealListFile::missingFileOrImpossibleName_throws()

@@ -3,6 +3,7 @@
 
 #include "form_fixture.h"
 #include "model/number_text.h"
+#include "ui/energy_split_bar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,10 +36,11 @@ void AddPortion(TFodrinaForm &W, const QString &Search, const QString &Grams, co
     QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
 }
 
+// The cells every meal row has had; the nutrients after them are checked where they are the point.
 QStringList RowCells(const StringGrid *Grid, int Row)
 {
     QStringList Cells;
-    for (int Col = 0; Col < Grid->ColCount(); ++Col)
+    for (int Col = 0; Col < std::min(Grid->ColCount(), MealBaseFieldCount); ++Col)
         Cells.append(Grid->Cells(Col, Row));
     return Cells;
 }
@@ -72,6 +74,8 @@ class TestMealListPanel : public QObject
 
 private Q_SLOTS:
     void keyboardLoop_addsPortionsWithoutTheMouse();
+    void nutrientLine_data();
+    void nutrientLine();
     void portion_data();
     void portion();
     void totals_data();
@@ -440,7 +444,7 @@ void TestMealListPanel::savedList_loadsBackTheSameCells()
     Dialogs::QueueFileName(F.Path(u"day.ca"_s));
     W.MenuItemSaveSelectedProductsList->trigger();
     QCOMPARE(QString::fromUtf8(F.Read(F.Path(u"day.ca"_s))),
-             u"Хлеб;1 кг 250 г;259;1250;3237.5;\nŽuvis;150 g;100;150;150;\n"_s);
+             u"Хлеб;1 кг 250 г;259;1250;3237.5;106.25;41.25;603.75;\nŽuvis;150 g;100;150;150;30;3;0;\n"_s);
 
     W.ClearButton->click();
     Dialogs::QueueFileName(F.Path(u"day.ca"_s));
@@ -474,7 +478,7 @@ void TestMealListPanel::savedName()
     AddPortion(W, u"apple"_s, u"150"_s);
     Dialogs::QueueFileName(F.Path(Chosen));
     W.MenuItemSaveSelectedProductsList->trigger();
-    QCOMPARE(F.Read(F.Path(Written)), QByteArray("Apple;150 g;52;150;78;\n"));
+    QCOMPARE(F.Read(F.Path(Written)), QByteArray("Apple;150 g;52;150;78;0.39;0.255;20.715;\n"));
     if (Chosen != Written)
         QVERIFY(!QFile::exists(F.Path(Chosen)));
     QCOMPARE(Dialogs::TakeShown(), NothingShown);
@@ -649,6 +653,58 @@ void TestMealListPanel::languageSwitch_keepsRowsAndUsesNewWords()
     AddPortion(W, u"молоко"_s, u"5"_s); // the quick search lowers Cyrillic capitals too
     QCOMPARE(RowCells(W.SelectedProductstListStringGrid, 3),
              (QStringList{u"Молоко"_s, u"5 г"_s, u"64"_s, u"5"_s, u"3.2"_s}));
+}
+
+void TestMealListPanel::nutrientLine_data()
+{
+    QTest::addColumn<int>("Language");
+    QTest::addColumn<QString>("Search");
+    QTest::addColumn<QString>("Line");
+    QTest::addColumn<QString>("Unknown");
+    // Buttermilk 3.31/0.88/4.79 and milk 3.2/3.6/4.8 g per 100 g, 150 g of each.
+    QTest::newRow("English") << 1 << u"buttermilk"_s
+                             << u"Protein 5 g (33 %) · fat 1 g (20 %) · carbohydrate 7 g (48 %) of the energy"_s
+                             << u" · 1 product without nutrient data"_s;
+    QTest::newRow("Russian") << 2 << u"молоко"_s
+                             << u"Белки 5 г (20 %) · жиры 5 г (50 %) · углеводы 7 г (30 %) энергии"_s
+                             << u" · 1 продукт без данных о пищевой ценности"_s;
+    QTest::newRow("Lithuanian") << 3 << u"pienas"_s
+                                << u"Baltymai 5 g (20 %) · riebalai 5 g (50 %) · angliavandeniai 7 g (30 %) energijos"_s
+                                << u" · 1 produktas be maistinės vertės duomenų"_s;
+}
+
+// "Full details" shows the nutrient columns and the line under the meal list; the list makes room
+// for it, and a row of an older file whose product is not in the table is counted as unknown.
+void TestMealListPanel::nutrientLine()
+{
+    QFETCH(int, Language);
+    QFETCH(QString, Search);
+    QFETCH(QString, Line);
+    QFETCH(QString, Unknown);
+    FormFixture F("[Calories]\nlanguage=" + QByteArray::number(Language) + "\n");
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    const int Height = W.SelectedProductstListStringGrid->height();
+    QVERIFY(!W.NutrientTotalsText->isVisible());
+    QCOMPARE(W.SelectedProductstListStringGrid->ColWidths(MealColumn::Protein), 0);
+
+    AddPortion(W, Search, u"150"_s);
+    QCOMPARE(W.SelectedProductstListStringGrid->Cells(MealColumn::Protein, 1), Language == 1 ? u"4.965"_s : u"4.8"_s);
+    W.KgKcalSwitch->click();
+    QVERIFY(W.NutrientTotalsText->isVisible() && W.EnergySplit->isVisible());
+    QCOMPARE(W.SelectedProductstListStringGrid->ColWidths(MealColumn::Carbohydrate), 90);
+    QVERIFY(W.SelectedProductstListStringGrid->geometry().bottom() < W.NutrientTotalsText->geometry().top());
+    QCOMPARE(W.NutrientTotalsText->text(), Line);
+    QVERIFY(W.EnergySplit->accessibleName().endsWith(Line));
+
+    F.Write(F.Path(u"old.ca"_s), "Pelmeni;100 g;275;100;275;\n");
+    Dialogs::QueueFileName(F.Path(u"old.ca"_s));
+    W.MenuItemLoadSelectedProductsList->trigger();
+    QCOMPARE(W.NutrientTotalsText->text(), Line + Unknown);
+
+    W.KgKcalSwitch->click();
+    QVERIFY(!W.NutrientTotalsText->isVisible());
+    QCOMPARE(W.SelectedProductstListStringGrid->height(), Height);
 }
 
 QTEST_MAIN(TestMealListPanel)

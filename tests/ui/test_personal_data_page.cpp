@@ -72,9 +72,9 @@ void TestPersonalDataPage::firstStart_showsDefaults()
     QCOMPARE(W.ProductStringGrid->ColWidths(1), 0);
     QCOMPARE(W.ProductStringGrid->ColWidths(5), 200);
     QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 1);
-    QCOMPARE(W.SelectedProductstListStringGrid->ColCount(), 5);
-    const int MealWidths[] = {250, 100, 100, 0, 100};
-    for (int Col = 0; Col < 5; ++Col)
+    QCOMPARE(W.SelectedProductstListStringGrid->ColCount(), MealColumnCount);
+    const int MealWidths[] = {250, 100, 100, 0, 100, 0, 0, 0}; // the nutrients belong to the full view
+    for (int Col = 0; Col < MealColumnCount; ++Col)
         QCOMPARE(W.SelectedProductstListStringGrid->ColWidths(Col), MealWidths[Col]);
     QCOMPARE(W.FirstRunOfProgram, 1);
     QCOMPARE(W.CaloriesPerDayToMaintainYourWeight, 2000.0);
