@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thin wrapper around CMake: `make run` and `make test` install what is missing, configure and build.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -7,7 +8,7 @@ JOBS ?= $(shell nproc)
 
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DFODRINA_WERROR=$(WERROR) -DFODRINA_SANITIZE=$(SANITIZE)
 
-.PHONY: all deps configure build run test bench fuzz package screenshots clean
+.PHONY: all deps configure build run test bench fuzz package screenshots format format-check clean
 
 all: build
 
@@ -37,6 +38,12 @@ package:
 
 screenshots:
 	@scripts/screenshots.sh
+
+format:
+	@scripts/format-tree.sh
+
+format-check:
+	@scripts/ci-format.sh
 
 clean:
 	rm -rf $(BUILD_DIR)

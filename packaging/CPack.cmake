@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packages: a Debian package on Linux (`make package` → build-package/fodrina_2.0_amd64.deb), a disk
 # image holding Fodrina.app on macOS. Included at the end of the top CMakeLists.txt, when every
 # target and the list of shipped tables are known.
@@ -25,9 +26,9 @@ else()
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-    # Summary line, then the long description; CPack indents it for the control file.
-    set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "daily calorie planner
-Fodrina works out one person's daily kilocalorie target from age, sex,
+    # The long description only: CPack puts CPACK_PACKAGE_DESCRIPTION_SUMMARY before it as the
+    # synopsis line, and indents it for the control file.
+    set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Fodrina works out one person's daily kilocalorie target from age, sex,
 height, weight and activity level, and the targets for losing 0.5 kg or
 1 kg a week. Product tables in English, Russian and Lithuanian give
 kilocalories, protein, fat and carbohydrate per 100 g; portions put into

@@ -1,9 +1,11 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install layout. On Linux the program keeps the shape it has in the build tree, because it finds
 # its shipped tables two folder levels up from its own real path, then Resources/:
 #   <prefix>/lib/fodrina/bin/fodrina        the program
 #   <prefix>/lib/fodrina/Resources/*.txt    the shipped product tables
 #   <prefix>/bin/fodrina                    relative symbolic link to ../lib/fodrina/bin/fodrina
-# plus the desktop entry, icons and AppStream metadata under <prefix>/share.
+# plus the desktop entry, icons, AppStream metadata, the manual page, the copyright file and the
+# changelog under <prefix>/share.
 # On macOS Fodrina.app carries everything inside itself.
 
 if(APPLE)
@@ -38,3 +40,23 @@ foreach(size 16 32 48 64 128 256)
             DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${FODRINA_PACKAGING_DIR}/icons/fodrina.svg DESTINATION share/icons/hicolor/scalable/apps)
+
+# The manual page and the changelog go in compressed with gzip -9n (best compression, no name or time
+# stamp, so the same sources give the same bytes), as Debian wants them. Built by the target
+# fodrina_docs, part of every build; scripts/package.sh builds it with the program.
+find_program(FODRINA_GZIP gzip REQUIRED)
+set(FODRINA_DOCS_DIR ${CMAKE_BINARY_DIR}/packaging/docs)
+set(FODRINA_COMPRESSED_DOCS "")
+foreach(doc fodrina.1 changelog)
+    add_custom_command(OUTPUT ${FODRINA_DOCS_DIR}/${doc}.gz
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${FODRINA_DOCS_DIR}
+        COMMAND ${CMAKE_COMMAND} -E copy ${FODRINA_PACKAGING_DIR}/${doc} ${FODRINA_DOCS_DIR}/${doc}
+        COMMAND ${FODRINA_GZIP} -9nf ${FODRINA_DOCS_DIR}/${doc}
+        DEPENDS ${FODRINA_PACKAGING_DIR}/${doc}
+        COMMENT "Compressing ${doc}" VERBATIM)
+    list(APPEND FODRINA_COMPRESSED_DOCS ${FODRINA_DOCS_DIR}/${doc}.gz)
+endforeach()
+add_custom_target(fodrina_docs ALL DEPENDS ${FODRINA_COMPRESSED_DOCS})
+
+install(FILES ${FODRINA_DOCS_DIR}/fodrina.1.gz DESTINATION share/man/man1)
+install(FILES ${FODRINA_DOCS_DIR}/changelog.gz ${FODRINA_PACKAGING_DIR}/copyright DESTINATION share/doc/fodrina)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The benchmarks: a Release build in build-bench/, then every figure with its floor from the same run
 # and its target. Start-up runs under Xvfb (a real X server: the first frame must reach it); the rest
 # needs no display and runs on Qt's offscreen platform. Takes a few minutes; bench/README.md explains

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# CI: the Debian package built, its desktop entry and AppStream metadata validated, installed with
-# apt-get, started under Xvfb (window shown, shipped tables copied into a fresh home) and removed
-# again, leaving nothing of the program behind.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# CI: the Debian package built and checked by lintian (no error, no warning; informational notes may
+# stay), its desktop entry and AppStream metadata validated, installed with apt-get, started under
+# Xvfb (window shown, shipped tables copied into a fresh home) and removed again, leaving nothing of
+# the program behind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,15 +12,19 @@ fail() {
     exit 1
 }
 
-scripts/install-deps.sh package
+scripts/install-deps.sh package lintian
 scripts/package.sh
 deb=$(ls build-package/fodrina_*.deb 2>/dev/null) || fail "no package in build-package/"
 echo "== package $deb"
 dpkg-deb --field "$deb" Depends
 
+echo "== lintian"
+# CI runs as root, which lintian warns about on stderr; that is no finding about the package.
+lintian --fail-on error,warning --display-info "$deb" || fail "lintian reports errors or warnings on $deb"
+
 echo "== validating the desktop entry and the AppStream metadata"
 desktop-file-validate packaging/fodrina.desktop || fail "desktop-file-validate rejects packaging/fodrina.desktop"
-appstreamcli validate --no-net packaging/org.brevane.Fodrina.metainfo.xml ||
+appstreamcli validate --pedantic --no-net packaging/org.brevane.Fodrina.metainfo.xml ||
     fail "appstreamcli rejects packaging/org.brevane.Fodrina.metainfo.xml"
 
 echo "== installing"
@@ -35,9 +41,11 @@ fi
     fail "/usr/bin/fodrina is not the relative link ../lib/fodrina/bin/fodrina"
 for f in /usr/lib/fodrina/Resources/Fodrina_{en,ru,lt}.txt /usr/share/applications/fodrina.desktop \
     /usr/share/metainfo/org.brevane.Fodrina.metainfo.xml /usr/share/icons/hicolor/48x48/apps/fodrina.png \
-    /usr/share/icons/hicolor/scalable/apps/fodrina.svg; do
+    /usr/share/icons/hicolor/scalable/apps/fodrina.svg /usr/share/man/man1/fodrina.1.gz \
+    /usr/share/doc/fodrina/copyright /usr/share/doc/fodrina/changelog.gz; do
     [ -f "$f" ] || fail "the package did not install $f"
 done
+[ "$(man -w fodrina 2>/dev/null)" = /usr/share/man/man1/fodrina.1.gz ] || fail "man does not find the page fodrina(1)"
 
 echo "== starting /usr/bin/fodrina under Xvfb"
 home=$(mktemp -d)
@@ -76,7 +84,8 @@ echo "window shown; the three shipped tables were copied into $user_data/"
 echo "== removing"
 apt-get remove -y -qq fodrina || fail "apt-get cannot remove fodrina"
 for f in /usr/lib/fodrina /usr/bin/fodrina /usr/share/applications/fodrina.desktop \
-    /usr/share/metainfo/org.brevane.Fodrina.metainfo.xml /usr/share/icons/hicolor/scalable/apps/fodrina.svg; do
+    /usr/share/metainfo/org.brevane.Fodrina.metainfo.xml /usr/share/icons/hicolor/scalable/apps/fodrina.svg \
+    /usr/share/man/man1/fodrina.1.gz /usr/share/doc/fodrina; do
     if [ -e "$f" ] || [ -L "$f" ]; then
         fail "$f is still there after removal"
     fi

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang in build-fuzz/ (AddressSanitizer and UndefinedBehaviorSanitizer)
 # and runs each for FUZZ_SECONDS (default 60), starting from the seeds in fuzz/corpus/<target>/.
 # New inputs go to build-fuzz/corpus/<target>/, so the seeds in the tree stay small. A broken

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, testing and running Fodrina need, and only those that
 # are missing, so repeated runs of `make run` and `make test` cost nothing.
 set -euo pipefail
@@ -16,6 +17,8 @@ for extra in "$@"; do
         bench) packages+=(libbenchmark-dev) ;;
         fuzz) packages+=(clang libclang-rt-14-dev) ;;
         package) packages+=(dpkg-dev file desktop-file-utils appstream xdotool x11-utils) ;;
+        lintian) packages+=(lintian) ;;
+        format) packages+=(clang-format) ;; # Debian 12: version 14, the one the tree is kept in
         *) echo "install-deps.sh: unknown group '$extra'" >&2; exit 2 ;;
     esac
 done

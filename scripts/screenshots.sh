@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of every page in every language, taken of the real window under Xvfb, into docs/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
