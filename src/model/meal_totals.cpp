@@ -69,4 +69,17 @@ MealTotals MealTotalsOf(const QStringList &FinalKcalTexts, double DailyTarget, c
     return Totals;
 }
 
+StatusCue StatusCueOf(StatusColour Colour, double Percent)
+{
+    switch (Colour) {
+    case StatusColour::Green:
+        return StatusCue::OnTrack;
+    case StatusColour::Yellow:
+        return StatusCue::Little;
+    case StatusColour::Red:
+        break;
+    }
+    return Percent >= 100 ? StatusCue::TooMuch : StatusCue::TooLittle;
+}
+
 } // namespace Fodrina

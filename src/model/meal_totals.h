@@ -36,4 +36,16 @@ struct MealTotals
 // target of nothing), so the box is green or red and no text reads "nan" or "inf".
 MealTotals MealTotalsOf(const QStringList &FinalKcalTexts, double DailyTarget, const ForecastWords &Words);
 
+// What the status colour says, for a cue that does not depend on telling the colours apart. Red
+// stands for two things: a total below the target to lose 1 kg a week, and one at or above the
+// daily target.
+enum class StatusCue {
+    TooLittle, // red, below the 1 kg a week target
+    Little,    // yellow, between the 1 kg and the 0.5 kg a week targets
+    OnTrack,   // green
+    TooMuch,   // red, at or above the daily target
+};
+
+StatusCue StatusCueOf(StatusColour Colour, double Percent);
+
 } // namespace Fodrina
