@@ -164,6 +164,7 @@ void TFodrinaForm::WireEvents()
             &TFodrinaForm::MenuItemLoadSelectedProductsListClick);
     connect(MenuItemSaveSelectedProductsList, &QAction::triggered, this,
             &TFodrinaForm::MenuItemSaveSelectedProductsListClick);
+    WireCueEvents();
 }
 
 void TFodrinaForm::FormCreate()
@@ -432,6 +433,7 @@ void TFodrinaForm::ApplyLanguage()
         CurrentProductText->setAccessibleName(T->ChosenProductName);
         OutputText->setAccessibleName(T->ForecastName);
         AboutMemo->setAccessibleName(T->AboutTabSheet);
+        ApplyCueLanguage();
     }
     FitCaptions();
     // 8.

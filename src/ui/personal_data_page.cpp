@@ -48,6 +48,7 @@ void TFodrinaForm::CalculateBMRButtonClick()
                                            T->ResultSuffix + u'\n' + T->ResultNote);
         YouNeedCaloriesPerDayText->adjustSize();
     }
+    RecordCalculation();
     ShowDailyTargets();
     FirstRunOfProgram = 0;
     try {
@@ -102,6 +103,7 @@ void TFodrinaForm::ShowDailyTargets()
     MaintainYourWeightEdit->setText(Targets.Maintain);
     Lose05kgPerWeekEdit->setText(Targets.Lose05);
     Lose1kgPerWeekEdit->setText(Targets.Lose1);
+    ShowTargetWarnings();
 }
 
 void TFodrinaForm::SaveSettings()
