@@ -91,7 +91,8 @@ void TFodrinaForm::ShowCalculationText()
     // Below the result message however many lines it takes, never above its designed place.
     const int DesignedTop = 47;
     CalculationText->move(CalculationText->x(),
-                          std::max(DesignedTop, YouNeedCaloriesPerDayText->geometry().bottom() + 1));
+                          std::max(DesignedTop, YouNeedCaloriesPerDayText->y() +
+                                                    YouNeedCaloriesPerDayText->sizeHint().height()));
 }
 
 void TFodrinaForm::ShowTargetWarnings()
