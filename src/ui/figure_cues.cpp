@@ -18,29 +18,27 @@ namespace {
 const char *const WarningActionName = "SafeMinimumWarning";
 const QColor WarningBase(255, 214, 153); // amber behind a target below the safe minimum
 
-// A warning triangle with an exclamation mark, drawn so that it needs no icon theme.
+// A warning triangle with an exclamation mark, drawn so that it needs no icon theme. Made once per
+// edit, not kept in a static: a pixmap must not outlive the application object.
 QIcon WarningIcon()
 {
-    static const QIcon Icon = [] {
-        QPixmap Pixmap(32, 32);
-        Pixmap.fill(Qt::transparent);
-        QPainter Painter(&Pixmap);
-        Painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath Triangle;
-        Triangle.moveTo(16, 2);
-        Triangle.lineTo(30, 29);
-        Triangle.lineTo(2, 29);
-        Triangle.closeSubpath();
-        Painter.setPen(QPen(QColor(0, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        Painter.setBrush(QColor(255, 193, 7));
-        Painter.drawPath(Triangle);
-        Painter.setPen(QPen(QColor(0, 0, 0), 4, Qt::SolidLine, Qt::RoundCap));
-        Painter.drawLine(QPointF(16, 11), QPointF(16, 19));
-        Painter.drawPoint(QPointF(16, 25));
-        Painter.end();
-        return QIcon(Pixmap);
-    }();
-    return Icon;
+    QPixmap Pixmap(32, 32);
+    Pixmap.fill(Qt::transparent);
+    QPainter Painter(&Pixmap);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath Triangle;
+    Triangle.moveTo(16, 2);
+    Triangle.lineTo(30, 29);
+    Triangle.lineTo(2, 29);
+    Triangle.closeSubpath();
+    Painter.setPen(QPen(QColor(0, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    Painter.setBrush(QColor(255, 193, 7));
+    Painter.drawPath(Triangle);
+    Painter.setPen(QPen(QColor(0, 0, 0), 4, Qt::SolidLine, Qt::RoundCap));
+    Painter.drawLine(QPointF(16, 11), QPointF(16, 19));
+    Painter.drawPoint(QPointF(16, 25));
+    Painter.end();
+    return QIcon(Pixmap);
 }
 
 // Text empty: the edit goes back to how it was designed. The text of the edit itself never changes.
@@ -90,9 +88,9 @@ void TFodrinaForm::ShowCalculationText()
     CalculationText->adjustSize();
     // Below the result message however many lines it takes, never above its designed place.
     const int DesignedTop = 47;
-    CalculationText->move(CalculationText->x(),
-                          std::max(DesignedTop, YouNeedCaloriesPerDayText->y() +
-                                                    YouNeedCaloriesPerDayText->sizeHint().height()));
+    CalculationText->move(
+        CalculationText->x(),
+        std::max(DesignedTop, YouNeedCaloriesPerDayText->y() + YouNeedCaloriesPerDayText->sizeHint().height()));
 }
 
 void TFodrinaForm::ShowTargetWarnings()
