@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <cstdio>
 
 using namespace Fodrina;
@@ -28,6 +30,20 @@ bool Save(QWidget &Window, const QString &FileName)
 {
     QApplication::processEvents();
     if (!Window.grab().save(FileName)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(FileName));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(FileName));
+    return true;
+}
+
+// The window as the screen shows it, tooltips included (they are windows of their own).
+bool SaveScreen(QWidget &Window, const QString &FileName)
+{
+    QTest::qWait(300);
+    QApplication::processEvents();
+    const QRect Frame = Window.frameGeometry();
+    if (!Window.screen()->grabWindow(0, Frame.x(), Frame.y(), Frame.width(), Frame.height()).save(FileName)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(FileName));
         return false;
     }
@@ -82,6 +98,9 @@ int main(int argc, char *argv[])
         Form.AddNewProductNameEdit->setText(QString::fromUtf8(Searches[Language][0]).section(u',', 0, 0));
         Form.AddNewProductkcalEdit->setText(QStringLiteral("184"));
         Form.AddNewProductGramsEdit->setText(QStringLiteral("200"));
+        Form.ProteinEdit->setText(QStringLiteral("3"));
+        Form.FatEdit->setText(QStringLiteral("1"));
+        Form.CarbohydrateEdit->setText(QStringLiteral("20"));
         Ok = Ok && Save(Form, Output + QStringLiteral("/add-product-%1.png").arg(QLatin1String(Codes[Language])));
         Form.CancelAddProductButton->click();
 
@@ -89,6 +108,26 @@ int main(int argc, char *argv[])
         Ok = Ok && Save(Form, Output + QStringLiteral("/about-%1.png").arg(QLatin1String(Codes[Language])));
         if (!Ok)
             return 1;
+    }
+
+    // A woman of 50 kg, 160 cm and 40 years, moderately active: her target to lose 1 kg a week is
+    // below the safe minimum of 1200 kcal a day; the warning's tooltip is shown above the edit.
+    for (int Language = 0; Language < 3; ++Language) {
+        Form.LanguageComboBox->setCurrentIndex(Language);
+        Form.FodrinaPageControl->setCurrentWidget(Form.PersonalDataTabSheet);
+        Form.WeightEdit->setText(QStringLiteral("50"));
+        Form.HeightEdit->setText(QStringLiteral("160"));
+        Form.AgeEdit->setText(QStringLiteral("40"));
+        Form.FemaleRadioButton->setChecked(true);
+        Form.ActivityComboBox->setCurrentIndex(3);
+        Form.CalculateBMRButton->click();
+        QLineEdit *Warned = Form.Lose1kgPerWeekEdit;
+        // Placed above the edit from the window's left, so that the longer translations fit too.
+        QToolTip::showText(QPoint(Form.mapToGlobal(QPoint(8, 0)).x(), Warned->mapToGlobal(QPoint(0, -70)).y()),
+                           Warned->toolTip(), Warned);
+        if (!SaveScreen(Form, Output + QStringLiteral("/personal-data-warning-%1.png").arg(QLatin1String(Codes[Language]))))
+            return 1;
+        QToolTip::hideText();
     }
     return 0;
 }

@@ -9,6 +9,81 @@ namespace Fodrina {
 
 namespace {
 
+CueTexts EnglishCues()
+{
+    return CueTexts{
+        .Calculation = {.Pattern = QStringLiteral(u"Basal metabolic rate %1 kcal × %2 (%3) = %4 kcal"),
+                        .ActivityNames = {QStringLiteral(u"BMR only"), QStringLiteral(u"sedentary"),
+                                          QStringLiteral(u"lightly active"), QStringLiteral(u"moderately active"),
+                                          QStringLiteral(u"very active"), QStringLiteral(u"extra active")}},
+        .SafeMinimum = {.BelowMinimum = QStringLiteral(u"Below the safe minimum of %1 kcal a day. "
+                                                       u"Ask a doctor before eating this little."),
+                        .BelowBasalRate = QStringLiteral(u"Below your basal metabolic rate of %1 kcal a day. "
+                                                         u"Ask a doctor before eating this little.")},
+        .StatusCues = {QStringLiteral(u"Too little: less than the target to lose 1 kg per week"),
+                       QStringLiteral(u"Rather little: between the targets to lose 1 kg and 0.5 kg per week"),
+                       QStringLiteral(u"On track: between the target to lose 0.5 kg per week and the daily target"),
+                       QStringLiteral(u"Too much: the daily target is reached or exceeded")},
+        .StatusBoxName = QStringLiteral(u"Status of the daily total"),
+        .ForecastNote = QStringLiteral(u"An estimate that takes 7,000 kcal for 1 kg of body weight."),
+        .EnergyCheck = {.NutrientsOnly = QStringLiteral(u"Nutrients give %1 kcal/100 g"),
+                        .Agrees = QStringLiteral(u"Nutrients give %1 kcal/100 g; typed: %2 kcal/100 g"),
+                        .Differs = QStringLiteral(u"⚠ Nutrients give %1 kcal/100 g; typed: %2 kcal/100 g. "
+                                                  u"Please check the figures.")},
+    };
+}
+
+CueTexts RussianCues()
+{
+    return CueTexts{
+        .Calculation = {.Pattern = QStringLiteral(u"Базовая скорость метаболизма %1 ккал × %2 (%3) = %4 ккал"),
+                        .ActivityNames = {QStringLiteral(u"только БСМ"), QStringLiteral(u"сидячий образ жизни"),
+                                          QStringLiteral(u"малоактивный"), QStringLiteral(u"среднеактивный"),
+                                          QStringLiteral(u"очень активный"), QStringLiteral(u"экстраактивный")}},
+        .SafeMinimum = {.BelowMinimum = QStringLiteral(u"Ниже безопасного минимума в %1 ккал в день. "
+                                                       u"Посоветуйтесь с врачом, прежде чем есть так мало."),
+                        .BelowBasalRate = QStringLiteral(u"Ниже вашей базовой скорости метаболизма — %1 ккал в день. "
+                                                         u"Посоветуйтесь с врачом, прежде чем есть так мало.")},
+        .StatusCues = {QStringLiteral(u"Слишком мало: меньше цели, чтобы терять 1 кг в неделю"),
+                       QStringLiteral(u"Маловато: между целями терять 1 кг и 0.5 кг в неделю"),
+                       QStringLiteral(u"В норме: между целью терять 0.5 кг в неделю и дневной нормой"),
+                       QStringLiteral(u"Слишком много: дневная норма достигнута или превышена")},
+        .StatusBoxName = QStringLiteral(u"Оценка итога за день"),
+        .ForecastNote = QStringLiteral(u"Это оценка: 1 кг массы тела принимается равным 7000 ккал."),
+        .EnergyCheck = {.NutrientsOnly = QStringLiteral(u"По белкам, жирам и углеводам: %1 ккал/100 г"),
+                        .Agrees =
+                            QStringLiteral(u"По белкам, жирам и углеводам: %1 ккал/100 г; введено: %2 ккал/100 г"),
+                        .Differs = QStringLiteral(u"⚠ По белкам, жирам и углеводам: %1 ккал/100 г; введено: "
+                                                  u"%2 ккал/100 г. Проверьте цифры.")},
+    };
+}
+
+CueTexts LithuanianCues()
+{
+    return CueTexts{
+        .Calculation = {.Pattern = QStringLiteral(u"Bazinės metabolinės sąnaudos %1 kcal × %2 (%3) = %4 kcal"),
+                        .ActivityNames = {QStringLiteral(u"tik BMS"), QStringLiteral(u"sėslus"),
+                                          QStringLiteral(u"mažai aktyvus"), QStringLiteral(u"vidutiniškai aktyvus"),
+                                          QStringLiteral(u"labai aktyvus"), QStringLiteral(u"ypač aktyvus")}},
+        .SafeMinimum = {.BelowMinimum = QStringLiteral(u"Mažiau nei saugus minimumas – %1 kcal per dieną. "
+                                                       u"Prieš valgydami taip mažai, pasitarkite su gydytoju."),
+                        .BelowBasalRate = QStringLiteral(u"Mažiau nei jūsų bazinės metabolinės sąnaudos – %1 kcal "
+                                                         u"per dieną. Prieš valgydami taip mažai, pasitarkite su "
+                                                         u"gydytoju.")},
+        .StatusCues = {QStringLiteral(u"Per mažai: mažiau nei tikslas prarasti 1 kg per savaitę"),
+                       QStringLiteral(u"Gana mažai: tarp tikslų prarasti 1 kg ir 0.5 kg per savaitę"),
+                       QStringLiteral(u"Gerai: tarp tikslo prarasti 0.5 kg per savaitę ir dienos normos"),
+                       QStringLiteral(u"Per daug: dienos norma pasiekta arba viršyta")},
+        .StatusBoxName = QStringLiteral(u"Dienos sumos įvertinimas"),
+        .ForecastNote = QStringLiteral(u"Tai apytikslis įvertinimas: 1 kg kūno svorio prilyginamas 7000 kcal."),
+        .EnergyCheck = {.NutrientsOnly = QStringLiteral(u"Pagal baltymus, riebalus ir angliavandenius: %1 kcal/100 g"),
+                        .Agrees = QStringLiteral(u"Pagal baltymus, riebalus ir angliavandenius: %1 kcal/100 g; "
+                                                 u"įvesta: %2 kcal/100 g"),
+                        .Differs = QStringLiteral(u"⚠ Pagal baltymus, riebalus ir angliavandenius: %1 kcal/100 g; "
+                                                  u"įvesta: %2 kcal/100 g. Patikrinkite skaičius.")},
+    };
+}
+
 LanguageTexts EnglishTexts()
 {
     return LanguageTexts{
@@ -131,6 +206,8 @@ LanguageTexts EnglishTexts()
         .AboutTime = QStringLiteral(u", time: "),
         .AboutIniLocation = QStringLiteral(u"INI file location:"),
         .AboutTablesLocation = QStringLiteral(u"Product tables files location:"),
+
+        .Cues = EnglishCues(),
     };
 }
 
@@ -258,6 +335,8 @@ LanguageTexts RussianTexts()
         .AboutTime = QStringLiteral(u", время: "),
         .AboutIniLocation = QStringLiteral(u"Расположение INI файла:"),
         .AboutTablesLocation = QStringLiteral(u"Расположение файлов таблиц продуктов:"),
+
+        .Cues = RussianCues(),
     };
 }
 
@@ -387,6 +466,8 @@ LanguageTexts LithuanianTexts()
         .AboutTime = QStringLiteral(u", laikas: "),
         .AboutIniLocation = QStringLiteral(u"INI failo vieta:"),
         .AboutTablesLocation = QStringLiteral(u"Produktų lentelių failų vieta:"),
+
+        .Cues = LithuanianCues(),
     };
 }
 

@@ -19,6 +19,18 @@ enum LanguageCode : int { English = 1, Russian = 2, Lithuanian = 3 };
 // The items of the language list, the same in every language: "English", "Русский", "Lietuvių".
 QStringList LanguageNames();
 
+// The texts that say what a figure means: how the target came about, when a target is too low, what
+// the status colour says, how the forecast is made, whether a new product's energy fits its nutrients.
+struct CueTexts
+{
+    CalculationWords Calculation;      // the line below the result message
+    SafeMinimumWords SafeMinimum;      // tooltip and description of a losing target below the safe minimum
+    std::array<QString, 4> StatusCues; // by StatusCue: "Too little: ...", ..., "Too much: ..."
+    QString StatusBoxName;             // the status box for assistive technology
+    QString ForecastNote;              // tooltip of the weekly forecast
+    EnergyCheckWords EnergyCheck;      // the add-new-product panel's energy line
+};
+
 struct LanguageTexts
 {
     // Window and pages
@@ -88,6 +100,8 @@ struct LanguageTexts
     QString AboutVersionPrefix, AboutLine3, AboutLine5, AboutLine6, AboutLine7, AboutLine9;
     QString AboutCompiledFor, AboutCompilationDate, AboutTime;
     QString AboutIniLocation, AboutTablesLocation;
+
+    CueTexts Cues;
 };
 
 // Which of the three plural forms (one, few, many) goes with Count in Language: English one/many,

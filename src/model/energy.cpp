@@ -62,4 +62,66 @@ DailyTargetTexts DailyTargetTextsOf(double DailyTarget, const DailyTargetWords &
     return Texts;
 }
 
+QString CalculationTextOf(const CalculationFigures &Figures, const CalculationWords &Words)
+{
+    const double Factor = ActivityFactor(Figures.ActivityType);
+    const double Product = Figures.BasalMetabolicRate * Factor;
+    if (Factor == 0 || !std::isfinite(Product) || RoundHalfEven(Product) != Figures.DailyTarget)
+        return {};
+    return Words.Pattern.arg(FloatToText(RoundHalfEven(Figures.BasalMetabolicRate)), FloatToText(Factor),
+                             Words.ActivityNames[size_t(Figures.ActivityType)], FloatToText(Figures.DailyTarget));
+}
+
+std::optional<SafeMinimumWarning> SafeMinimumWarningOf(double Target, Sex Sex, double BasalMetabolicRate)
+{
+    if (Sex == Sex::None)
+        return std::nullopt;
+    SafeMinimumWarning Warning;
+    Warning.Limit = Sex == Sex::Female ? SafeMinimumWoman : SafeMinimumMan;
+    // Compared with the rate as the figures show it, so a warning never names a rate equal to the target.
+    const double Rate = RoundHalfEven(BasalMetabolicRate);
+    if (std::isfinite(Rate) && Rate > Warning.Limit) {
+        Warning.Limit = Rate;
+        Warning.BelowBasalRate = true;
+    }
+    if (!(Target < Warning.Limit))
+        return std::nullopt;
+    return Warning;
+}
+
+QString SafeMinimumTextOf(const SafeMinimumWarning &Warning, const SafeMinimumWords &Words)
+{
+    return (Warning.BelowBasalRate ? Words.BelowBasalRate : Words.BelowMinimum).arg(FloatToText(Warning.Limit));
+}
+
+EnergyCheck EnergyCheckOf(const QString &KcalText, const QString &GramsText, const QString &ProteinText,
+                          const QString &FatText, const QString &CarbohydrateText)
+{
+    EnergyCheck Check;
+    Check.HasNutrients =
+        !ProteinText.trimmed().isEmpty() || !FatText.trimmed().isEmpty() || !CarbohydrateText.trimmed().isEmpty();
+    Check.NutrientEnergy = HoldFinite(4 * TextToFloat(ProteinText, 0) + 9 * TextToFloat(FatText, 0) +
+                                      4 * TextToFloat(CarbohydrateText, 0));
+    const double Grams = TextToFloat(GramsText, 0);
+    if (!KcalText.trimmed().isEmpty() && Grams > 0) {
+        Check.HasTypedEnergy = true;
+        Check.TypedEnergy = HoldFinite((long double)TextToFloat(KcalText, 0) / Grams * 100);
+    }
+    if (Check.HasNutrients && Check.HasTypedEnergy) {
+        const double Apart = std::fabs(Check.NutrientEnergy - Check.TypedEnergy);
+        Check.Differs = Apart > 20 && Apart > 0.2 * std::fabs(Check.TypedEnergy);
+    }
+    return Check;
+}
+
+QString EnergyCheckTextOf(const EnergyCheck &Check, const EnergyCheckWords &Words)
+{
+    if (!Check.HasNutrients)
+        return {};
+    const QString Nutrients = FloatToText(RoundHalfEven(Check.NutrientEnergy));
+    if (!Check.HasTypedEnergy)
+        return Words.NutrientsOnly.arg(Nutrients);
+    return (Check.Differs ? Words.Differs : Words.Agrees).arg(Nutrients, FloatToText(RoundHalfEven(Check.TypedEnergy)));
+}
+
 } // namespace Fodrina

@@ -97,4 +97,17 @@ NutrientTotals NutrientTotalsOf(const std::vector<std::array<QString, 3>> &Rows)
     return Totals;
 }
 
+StatusCue StatusCueOf(StatusColour Colour, double Percent)
+{
+    switch (Colour) {
+    case StatusColour::Green:
+        return StatusCue::OnTrack;
+    case StatusColour::Yellow:
+        return StatusCue::Little;
+    case StatusColour::Red:
+        break;
+    }
+    return Percent >= 100 ? StatusCue::TooMuch : StatusCue::TooLittle;
+}
+
 } // namespace Fodrina

@@ -51,4 +51,16 @@ struct NutrientTotals
 // whose nutrients are not known; it is counted, not added. Sums beyond a double are held finite.
 NutrientTotals NutrientTotalsOf(const std::vector<std::array<QString, 3>> &Rows);
 
+// What the status colour says, for a cue that does not depend on telling the colours apart. Red
+// stands for two things: a total below the target to lose 1 kg a week, and one at or above the
+// daily target.
+enum class StatusCue {
+    TooLittle, // red, below the 1 kg a week target
+    Little,    // yellow, between the 1 kg and the 0.5 kg a week targets
+    OnTrack,   // green
+    TooMuch,   // red, at or above the daily target
+};
+
+StatusCue StatusCueOf(StatusColour Colour, double Percent);
+
 } // namespace Fodrina

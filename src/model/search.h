@@ -8,9 +8,13 @@
 
 namespace Fodrina {
 
-// The text with every letter in small letters, Cyrillic and Lithuanian letters included, so that
-// "молоко" finds "Молоко" and "ŽUVIS" finds "žuvis". Letter by letter (no letter becomes two), so
-// the search text and the names are lowered alike.
+// The text with every letter in small letters and without its diacritics, Cyrillic and Lithuanian
+// letters included, so that "молоко" finds "Молоко", "zuvis" finds "Žuvis" and "варен" finds
+// "варёная". A letter of the basic plane whose canonical decomposition is one base letter followed by
+// combining marks becomes that base letter ("ё" -> "е", "Ž" -> "z", "й" -> "и"); every other letter is
+// only lowered. Letter by letter (no letter becomes two), so the search text and the names are folded
+// alike. Combining diacritical marks of their own (a name typed as "e" + U+0301) are dropped, which
+// makes the form shorter than the text: a match position then counts in the search form.
 QString SearchFormOf(QStringView Text);
 
 struct SearchResult

@@ -179,6 +179,7 @@ void TFodrinaForm::WireEvents()
             &TFodrinaForm::MenuItemLoadSelectedProductsListClick);
     connect(MenuItemSaveSelectedProductsList, &QAction::triggered, this,
             &TFodrinaForm::MenuItemSaveSelectedProductsListClick);
+    WireCueEvents();
 }
 
 void TFodrinaForm::FormCreate()
@@ -434,6 +435,7 @@ void TFodrinaForm::ApplyLanguage()
         CurrentProductText->setAccessibleName(T->ChosenProductName);
         OutputText->setAccessibleName(T->ForecastName);
         AboutMemo->setAccessibleName(T->AboutTabSheet);
+        ApplyCueLanguage();
     }
     FitCaptions();
     // 8.

@@ -7,6 +7,8 @@
 //   product_table_page.cpp  product grid view, per-day column, search
 //   product_editing.cpp     adding, editing and deleting products
 //   meal_list_panel.cpp     portions, meal list, totals, meal list files
+//   figure_cues.cpp         what the figures mean: the calculation line, safe-minimum warnings, the
+//                           status box's symbol, the new product's energy check
 
 #include "document/meal_list.h"
 #include "document/product_table.h"
@@ -145,6 +147,16 @@ public:
     void ShowMealTotals();
     void ShowNutrientTotals();
 
+    // --- cues: what a figure means, said in words and symbols as well as colour ---
+    // The figures of the last calculation, for the line that shows its arithmetic; none before one.
+    std::optional<CalculationFigures> LastCalculation;
+    void RecordCalculation();
+    void ShowCalculationText();
+    void ShowTargetWarnings();
+    void ShowStatusCue(StatusCue Cue);
+    void ShowEnergyCheck();
+    void ApplyCueLanguage();
+
     // The text table of the current language, or nullptr outside 1..3.
     const LanguageTexts *Texts() const { return TextsFor(Language); }
     // For messages and the words of new rows: the current language, or English outside 1..3.
@@ -159,6 +171,7 @@ protected:
 
 private:
     void WireEvents();
+    void WireCueEvents();
     void SetAnchors();
     void FitCaptions();
     // Runs a file operation; a FileError it throws is shown (file name and reason, in the current

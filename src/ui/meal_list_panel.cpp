@@ -117,6 +117,7 @@ void TFodrinaForm::ClearButtonClick()
     // The bar and the box follow the cleared total at once, as after deleting the last row.
     const MealTotals Empty = Meals.Totals(CaloriesPerDayToMaintainYourWeight, MessageTexts().Forecast);
     TotalCaloriesColorBox->SetColors(ColourOf(Empty.Colour), ColourOf(Empty.Colour));
+    ShowStatusCue(StatusCueOf(Empty.Colour, Empty.Percent));
     TotalCaloriesProgressBar->setValue(Empty.ProgressPosition);
     if (const LanguageTexts *T = Texts())
         OutputText->setText(T->ClearedListPrompt);
@@ -142,6 +143,7 @@ void TFodrinaForm::ShowMealTotals()
     TotalCalories = Totals.Total;
     TotalCaloriesEdit->setText(Totals.TotalText);
     TotalCaloriesColorBox->SetColors(ColourOf(Totals.Colour), ColourOf(Totals.Colour));
+    ShowStatusCue(StatusCueOf(Totals.Colour, Totals.Percent));
     TotalCaloriesPercentLabel->setText(Totals.PercentText);
     TotalCaloriesPercentLabel->adjustSize();
     TotalCaloriesProgressBar->setValue(Totals.ProgressPosition);

@@ -48,6 +48,7 @@ void TFodrinaForm::CalculateBMRButtonClick()
                                            T->ResultSuffix + u'\n' + T->ResultNote);
         YouNeedCaloriesPerDayText->adjustSize();
     }
+    RecordCalculation();
     ShowDailyTargets();
     FirstRunOfProgram = 0;
     // The per-day column follows the new target whether or not the settings could be written.
@@ -98,6 +99,7 @@ void TFodrinaForm::ShowDailyTargets()
     MaintainYourWeightEdit->setText(Targets.Maintain);
     Lose05kgPerWeekEdit->setText(Targets.Lose05);
     Lose1kgPerWeekEdit->setText(Targets.Lose1);
+    ShowTargetWarnings();
 }
 
 void TFodrinaForm::SaveSettings()

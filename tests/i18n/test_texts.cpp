@@ -119,6 +119,16 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(AboutTime);
     FODRINA_TEXT(AboutIniLocation);
     FODRINA_TEXT(AboutTablesLocation);
+    FODRINA_TEXT(Cues.Calculation.Pattern);
+    AddArray("Cues.Calculation.ActivityNames", T.Cues.Calculation.ActivityNames);
+    FODRINA_TEXT(Cues.SafeMinimum.BelowMinimum);
+    FODRINA_TEXT(Cues.SafeMinimum.BelowBasalRate);
+    AddArray("Cues.StatusCues", T.Cues.StatusCues);
+    FODRINA_TEXT(Cues.StatusBoxName);
+    FODRINA_TEXT(Cues.ForecastNote);
+    FODRINA_TEXT(Cues.EnergyCheck.NutrientsOnly);
+    FODRINA_TEXT(Cues.EnergyCheck.Agrees);
+    FODRINA_TEXT(Cues.EnergyCheck.Differs);
 #undef FODRINA_TEXT
     return Texts;
 }
@@ -221,6 +231,25 @@ private Q_SLOTS:
                 Empty.append(Text.first);
         // A portion is never "unlimited"; that word alone is left blank.
         QCOMPARE(Empty, QStringList{QStringLiteral("PortionWords.Unlimited")});
+    }
+
+    // A translation that lost a placeholder would show a figure's slot empty or a figure twice.
+    void cuePatterns_holdEveryFigureOnce_data() { AddLanguageRows(); }
+    void cuePatterns_holdEveryFigureOnce()
+    {
+        QFETCH(int, language);
+        const CueTexts &C = Table(language).Cues;
+        const std::pair<QString, int> Patterns[] = {
+            {C.Calculation.Pattern, 4},       {C.SafeMinimum.BelowMinimum, 1}, {C.SafeMinimum.BelowBasalRate, 1},
+            {C.EnergyCheck.NutrientsOnly, 1}, {C.EnergyCheck.Agrees, 2},       {C.EnergyCheck.Differs, 2},
+        };
+        for (const auto &[Pattern, Figures] : Patterns) {
+            for (int N = 1; N <= 4; ++N)
+                QVERIFY2(Pattern.count(QStringLiteral("%%1").arg(N)) == (N <= Figures ? 1 : 0), qPrintable(Pattern));
+        }
+        // The marked energy line differs from the plain one by more than colour: it carries a symbol.
+        QVERIFY(C.EnergyCheck.Differs.startsWith(u'⚠'));
+        QVERIFY(!C.EnergyCheck.Agrees.contains(u'⚠'));
     }
 
     void exactText_data()

@@ -6,6 +6,7 @@
 #include <limits>
 
 using namespace Fodrina;
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(Fodrina::Sex)
 
@@ -40,6 +41,12 @@ private Q_SLOTS:
     void targetTexts_followTheTarget();
     void hostileTargets_neverReadNanOrInf_data();
     void hostileTargets_neverReadNanOrInf();
+    void calculationText_showsArithmeticThatAddsUp_data();
+    void calculationText_showsArithmeticThatAddsUp();
+    void safeMinimum_isTheHigherOfSexLimitAndRate_data();
+    void safeMinimum_isTheHigherOfSexLimitAndRate();
+    void energyCheck_comparesNutrientsWithTypedEnergy_data();
+    void energyCheck_comparesNutrientsWithTypedEnergy();
 };
 
 void TestEnergy::personalData_givesTargetAndTexts_data()
@@ -202,6 +209,119 @@ void TestEnergy::hostileTargets_neverReadNanOrInf()
         QVERIFY(qIsFinite(Losing.Percent));
     }
     QVERIFY(qIsFinite(DailyTarget(target, 5, 2000)));
+}
+
+namespace {
+
+CalculationWords TestCalculationWords()
+{
+    return {QStringLiteral(u"BMR %1 kcal × %2 (%3) = %4 kcal"),
+            {QStringLiteral("a0"), QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3"),
+             QStringLiteral("a4"), QStringLiteral("a5")}};
+}
+
+} // namespace
+
+void TestEnergy::calculationText_showsArithmeticThatAddsUp_data()
+{
+    QTest::addColumn<double>("Rate");
+    QTest::addColumn<int>("Activity");
+    QTest::addColumn<QString>("Text");
+    // The rate rounds as the result message rounds the target: halves to even.
+    QTest::newRow("sedentary") << 1567.5 << 1 << QStringLiteral(u"BMR 1568 kcal × 1.2 (a1) = 1881 kcal");
+    QTest::newRow("rate only") << 1401.5 << 0 << QStringLiteral(u"BMR 1402 kcal × 1 (a0) = 1402 kcal");
+    QTest::newRow("three decimals") << 1500.0 << 2 << QStringLiteral(u"BMR 1500 kcal × 1.375 (a2) = 2062 kcal");
+    QTest::newRow("negative rate as it comes")
+        << -161.0 << 5 << QStringLiteral(u"BMR -161 kcal × 1.9 (a5) = -306 kcal");
+    QTest::newRow("activity out of range") << 1500.0 << 6 << QString();
+    QTest::newRow("rate beyond a double") << std::numeric_limits<double>::infinity() << 1 << QString();
+}
+
+void TestEnergy::calculationText_showsArithmeticThatAddsUp()
+{
+    QFETCH(double, Rate);
+    QFETCH(int, Activity);
+    QFETCH(QString, Text);
+    // The figures as the window keeps them after a calculation.
+    const double Target = DailyTarget(Rate, Activity, 2000);
+    QCOMPARE(CalculationTextOf({Rate, Activity, Target}, TestCalculationWords()), Text);
+    // A target that did not come from these figures is never explained by them.
+    QCOMPARE(CalculationTextOf({Rate, Activity, Target + 1}, TestCalculationWords()), QString());
+}
+
+void TestEnergy::safeMinimum_isTheHigherOfSexLimitAndRate_data()
+{
+    QTest::addColumn<Fodrina::Sex>("Sex");
+    QTest::addColumn<double>("Target");
+    QTest::addColumn<double>("Rate");
+    QTest::addColumn<double>("Limit"); // 0: no warning
+    QTest::addColumn<bool>("BelowRate");
+    QTest::newRow("woman just below 1200") << Sex::Female << 1199.0 << 1139.0 << 1200.0 << false;
+    QTest::newRow("woman at 1200") << Sex::Female << 1200.0 << 1139.0 << 0.0 << false;
+    QTest::newRow("man at 1200") << Sex::Male << 1200.0 << 1336.0 << 1500.0 << false;
+    QTest::newRow("man at 1500") << Sex::Male << 1500.0 << 1336.0 << 0.0 << false;
+    QTest::newRow("woman below her rate") << Sex::Female << 1300.0 << 1320.25 << 1320.0 << true;
+    QTest::newRow("target equal to the shown rate") << Sex::Male << 1568.0 << 1567.5 << 0.0 << false;
+    QTest::newRow("target below the shown rate") << Sex::Male << 1567.0 << 1567.5 << 1568.0 << true;
+    QTest::newRow("negative target") << Sex::Female << -1000.0 << -161.0 << 1200.0 << false;
+    QTest::newRow("rate beyond a double")
+        << Sex::Male << 1000.0 << std::numeric_limits<double>::infinity() << 1500.0 << false;
+    QTest::newRow("no sex chosen") << Sex::None << 100.0 << 1500.0 << 0.0 << false;
+}
+
+void TestEnergy::safeMinimum_isTheHigherOfSexLimitAndRate()
+{
+    QFETCH(Fodrina::Sex, Sex);
+    QFETCH(double, Target);
+    QFETCH(double, Rate);
+    QFETCH(double, Limit);
+    QFETCH(bool, BelowRate);
+    const std::optional<SafeMinimumWarning> Warning = SafeMinimumWarningOf(Target, Sex, Rate);
+    QCOMPARE(Warning.has_value(), Limit != 0);
+    if (!Warning)
+        return;
+    QCOMPARE(Warning->Limit, Limit);
+    QCOMPARE(Warning->BelowBasalRate, BelowRate);
+    const SafeMinimumWords Words{QStringLiteral("minimum %1"), QStringLiteral("rate %1")};
+    QCOMPARE(SafeMinimumTextOf(*Warning, Words),
+             (BelowRate ? QStringLiteral("rate ") : QStringLiteral("minimum ")) + QString::number(Limit));
+}
+
+void TestEnergy::energyCheck_comparesNutrientsWithTypedEnergy_data()
+{
+    QTest::addColumn<QStringList>("Typed"); // kcal, grams, protein, fat, carbohydrate
+    QTest::addColumn<QString>("Text");
+    QTest::newRow("no nutrients: nothing to compare")
+        << QStringList{u"343"_s, u"100"_s, u""_s, u" "_s, u""_s} << QString();
+    QTest::newRow("nutrients only") << QStringList{u""_s, u"100"_s, u"13"_s, u"3"_s, u"72"_s}
+                                    << QStringLiteral("N 367");
+    QTest::newRow("no grams") << QStringList{u"343"_s, u"0"_s, u"13"_s, u"3"_s, u"72"_s} << QStringLiteral("N 367");
+    QTest::newRow("close enough") << QStringList{u"343"_s, u"100"_s, u"13"_s, u"3"_s, u"72"_s}
+                                  << QStringLiteral("N 367 T 343");
+    // 120 kcal in 30 g are 400 per 100 g; 10, 5 and 50 g give 285.
+    QTest::newRow("per 100 g of the typed weight")
+        << QStringList{u"120"_s, u"30"_s, u"10"_s, u"5"_s, u"50"_s} << QStringLiteral("! N 285 T 400");
+    QTest::newRow("apart by 30 %, only 15 kcal")
+        << QStringList{u"50"_s, u"100"_s, u"0"_s, u"0"_s, u"16.25"_s} << QStringLiteral("N 65 T 50");
+    QTest::newRow("apart by 30 kcal, only 7.5 %")
+        << QStringList{u"400"_s, u"100"_s, u"0"_s, u"0"_s, u"92.5"_s} << QStringLiteral("N 370 T 400");
+    QTest::newRow("apart by 21 kcal and 21 %")
+        << QStringList{u"100"_s, u"100"_s, u"0"_s, u"0"_s, u"30.25"_s} << QStringLiteral("! N 121 T 100");
+    QTest::newRow("no energy typed, nutrients have some")
+        << QStringList{u"0"_s, u"100"_s, u"10"_s, u"0"_s, u"0"_s} << QStringLiteral("! N 40 T 0");
+    QTest::newRow("letters count as 0") << QStringList{u"abc"_s, u"100"_s, u"x"_s, u"1"_s, u""_s}
+                                        << QStringLiteral("N 9 T 0");
+    QTest::newRow("figures beyond a double") << QStringList{u"1e308"_s, u"1e-300"_s, u"1e308"_s, u"1e308"_s, u"1e308"_s}
+                                             << QStringLiteral("N 1.79769313486231E308 T 1.79769313486231E308");
+}
+
+void TestEnergy::energyCheck_comparesNutrientsWithTypedEnergy()
+{
+    QFETCH(QStringList, Typed);
+    QFETCH(QString, Text);
+    const EnergyCheckWords Words{QStringLiteral("N %1"), QStringLiteral("N %1 T %2"), QStringLiteral("! N %1 T %2")};
+    const EnergyCheck Check = EnergyCheckOf(Typed[0], Typed[1], Typed[2], Typed[3], Typed[4]);
+    QCOMPARE(EnergyCheckTextOf(Check, Words), Text);
 }
 
 QTEST_GUILESS_MAIN(TestEnergy)

@@ -67,6 +67,8 @@ private Q_SLOTS:
     void forecast_perWeek_data();
     void forecast_perWeek();
     void hostileNumbers_neverReadNanOrInf();
+    void statusCue_tellsWhatTheColourMeans_data();
+    void statusCue_tellsWhatTheColourMeans();
 };
 
 void TestMealTotals::totals_againstTarget_data()
@@ -203,6 +205,34 @@ void TestMealTotals::hostileNumbers_neverReadNanOrInf()
                 QVERIFY2(!NotANumberWord.match(Text).hasMatch(), qPrintable(Text));
         }
     }
+}
+
+Q_DECLARE_METATYPE(Fodrina::StatusCue)
+
+void TestMealTotals::statusCue_tellsWhatTheColourMeans_data()
+{
+    QTest::addColumn<QStringList>("FinalKcal");
+    QTest::addColumn<double>("Target");
+    QTest::addColumn<Fodrina::StatusCue>("Cue");
+    // With a target of 2000: red below 50 %, yellow to 75 %, green to 100 %, red from 100 % on.
+    QTest::newRow("empty list") << QStringList() << 2000.0 << StatusCue::TooLittle;
+    QTest::newRow("below the 1 kg target") << Cells({"999.9"}) << 2000.0 << StatusCue::TooLittle;
+    QTest::newRow("at the 1 kg target") << Cells({"1000"}) << 2000.0 << StatusCue::Little;
+    QTest::newRow("at the 0.5 kg target") << Cells({"1500"}) << 2000.0 << StatusCue::OnTrack;
+    QTest::newRow("just below the target") << Cells({"1999.9"}) << 2000.0 << StatusCue::OnTrack;
+    QTest::newRow("the target itself") << Cells({"2000"}) << 2000.0 << StatusCue::TooMuch;
+    QTest::newRow("above the target") << Cells({"1500", "900"}) << 2000.0 << StatusCue::TooMuch;
+    QTest::newRow("any food against a target of 0") << Cells({"1"}) << 0.0 << StatusCue::TooMuch;
+    QTest::newRow("a sum beyond a double") << Cells({"1e308", "1e308"}) << 2000.0 << StatusCue::TooMuch;
+}
+
+void TestMealTotals::statusCue_tellsWhatTheColourMeans()
+{
+    QFETCH(QStringList, FinalKcal);
+    QFETCH(double, Target);
+    QFETCH(Fodrina::StatusCue, Cue);
+    const MealTotals Totals = MealTotalsOf(FinalKcal, Target, EnglishWords());
+    QCOMPARE(StatusCueOf(Totals.Colour, Totals.Percent), Cue);
 }
 
 QTEST_GUILESS_MAIN(TestMealTotals)

@@ -35,7 +35,41 @@ private Q_SLOTS:
     void centring_truncatesTowardZero();
     void editsAndLists_carryTheirLabelsAsNames();
     void close_withoutChanges_createsNoSettingsFile();
+    void calculationLine_showsTheArithmeticInEveryLanguage_data();
+    void calculationLine_showsTheArithmeticInEveryLanguage();
+    void losingTargetBelowSafeMinimum_isWarnedWithoutChangingItsText_data();
+    void losingTargetBelowSafeMinimum_isWarnedWithoutChangingItsText();
+    void safeMinimumWarning_followsTheLanguageAndClearsWhenSafe();
 };
+
+namespace {
+
+void Enter(TFodrinaForm &W, bool Male, const QString &Weight, const QString &Height, const QString &Age, int Activity)
+{
+    W.WeightEdit->setText(Weight);
+    W.HeightEdit->setText(Height);
+    W.AgeEdit->setText(Age);
+    (Male ? W.MaleRadioButton : W.FemaleRadioButton)->setChecked(true);
+    W.ActivityComboBox->setCurrentIndex(Activity);
+    W.CalculateBMRButton->click();
+}
+
+bool Warned(const QLineEdit *Edit)
+{
+    const auto *Mark = Edit->findChild<QAction *>(u"SafeMinimumWarning"_s);
+    return Mark && Mark->isVisible() && Edit->palette().color(QPalette::Base) != QPalette().color(QPalette::Base);
+}
+
+// The warning of a target edit: the mark and the colour, the tooltip, and the same words for assistive
+// technology. An edit without a warning has neither.
+void VerifyWarning(const QLineEdit *Edit, const QString &Text)
+{
+    QCOMPARE(Edit->toolTip(), Text);
+    QCOMPARE(Edit->accessibleDescription(), Text);
+    QCOMPARE(Warned(Edit), !Text.isEmpty());
+}
+
+} // namespace
 
 void TestPersonalDataPage::firstStart_showsDefaults()
 {
@@ -389,6 +423,164 @@ void TestPersonalDataPage::close_withoutChanges_createsNoSettingsFile()
     QVERIFY(W.close());
     QVERIFY(!QFile::exists(F.IniFile()));
     QCOMPARE(F.Read(F.UserFolder() + QStringLiteral("Fodrina_en.txt")), Table);
+}
+
+void TestPersonalDataPage::calculationLine_showsTheArithmeticInEveryLanguage_data()
+{
+    QTest::addColumn<int>("Language");
+    QTest::addColumn<QString>("Sedentary");
+    QTest::addColumn<QString>("Moderate");
+    QTest::newRow("English") << 1 << u"Basal metabolic rate 1568 kcal × 1.2 (sedentary) = 1881 kcal"_s
+                             << u"Basal metabolic rate 1568 kcal × 1.55 (moderately active) = 2430 kcal"_s;
+    QTest::newRow("Russian") << 2 << u"Базовая скорость метаболизма 1568 ккал × 1.2 (сидячий образ жизни) = 1881 ккал"_s
+                             << u"Базовая скорость метаболизма 1568 ккал × 1.55 (среднеактивный) = 2430 ккал"_s;
+    QTest::newRow("Lithuanian")
+        << 3 << u"Bazinės metabolinės sąnaudos 1568 kcal × 1.2 (sėslus) = 1881 kcal"_s
+        << u"Bazinės metabolinės sąnaudos 1568 kcal × 1.55 (vidutiniškai aktyvus) = 2430 kcal"_s;
+}
+
+void TestPersonalDataPage::calculationLine_showsTheArithmeticInEveryLanguage()
+{
+    QFETCH(int, Language);
+    QFETCH(QString, Sedentary);
+    QFETCH(QString, Moderate);
+    FormFixture F("[Calories]\nlanguage=" + QByteArray::number(Language) + "\n");
+    TFodrinaForm &W = F.Start();
+    // Nothing to show before a calculation, whatever the stored target.
+    QVERIFY(W.CalculationText->text().isEmpty());
+    const QString Result = W.YouNeedCaloriesPerDayText->text();
+
+    W.CalculateBMRButton->click(); // 1567.5 kcal, sedentary
+    QCOMPARE(W.CalculationText->text(), Sedentary);
+    // The result message is the same as without the line, and the line stands below it.
+    QVERIFY(W.YouNeedCaloriesPerDayText->text().startsWith(W.Texts()->ResultPrefix + u"1881"_s));
+    QVERIFY(W.CalculationText->geometry().top() >= W.YouNeedCaloriesPerDayText->geometry().bottom());
+    QVERIFY(W.CalculationText->geometry().bottom() < W.AgeLabel->geometry().top());
+    QVERIFY(W.YouNeedCaloriesPerDayText->text() != Result);
+
+    W.ActivityComboBox->setCurrentIndex(3); // every calculation writes it anew
+    QCOMPARE(W.CalculationText->text(), Moderate);
+
+    // A language switch shows the last calculation in the new words; the prompt is back above it.
+    const int Other = Language % 3 + 1;
+    W.LanguageComboBox->setCurrentIndex(Other - 1);
+    QCOMPARE(W.YouNeedCaloriesPerDayText->text(), TextsFor(Other)->Prompt);
+    QVERIFY(W.CalculationText->text().contains(TextsFor(Other)->Cues.Calculation.ActivityNames[3]));
+    QVERIFY(W.CalculationText->text().endsWith(u"= 2430"_s +
+                                               TextsFor(Other)->Cues.Calculation.Pattern.section(u"%4"_s, 1)));
+}
+
+void TestPersonalDataPage::losingTargetBelowSafeMinimum_isWarnedWithoutChangingItsText_data()
+{
+    QTest::addColumn<int>("Language");
+    QTest::addColumn<bool>("Male");
+    QTest::addColumn<QString>("Weight");
+    QTest::addColumn<QString>("Height");
+    QTest::addColumn<QString>("Age");
+    QTest::addColumn<int>("Activity");
+    QTest::addColumn<QString>("Lose05Warning");
+    QTest::addColumn<QString>("Lose1Warning");
+    const QString None;
+    // A woman of 50 kg, 160 cm, 40 years: rate 1139, target 1765, so 1265 and 765 a day.
+    QTest::newRow("en woman below 1200")
+        << 1 << false << "50"
+        << "160"
+        << "40" << 3 << None << u"Below the safe minimum of 1200 kcal a day. Ask a doctor before eating this little."_s;
+    QTest::newRow("ru woman below 1200")
+        << 2 << false << "50"
+        << "160"
+        << "40" << 3 << None
+        << u"Ниже безопасного минимума в 1200 ккал в день. Посоветуйтесь с врачом, прежде чем есть так мало."_s;
+    QTest::newRow("lt woman below 1200")
+        << 3 << false << "50"
+        << "160"
+        << "40" << 3 << None
+        << u"Mažiau nei saugus minimumas – 1200 kcal per dieną. Prieš valgydami taip mažai, pasitarkite su gydytoju."_s;
+    // A man of 60 kg, 165 cm, 60 years: rate 1336, target 2071, so 1571 and 1071 a day.
+    QTest::newRow("en man below 1500")
+        << 1 << true << "60"
+        << "165"
+        << "60" << 3 << None << u"Below the safe minimum of 1500 kcal a day. Ask a doctor before eating this little."_s;
+    // A man of 70 kg, 170 cm, 40 years, sedentary: his rate of 1568 is above 1500 and is the limit.
+    QTest::newRow("en man below his rate")
+        << 1 << true << "70"
+        << "170"
+        << "40" << 1 << u"Below your basal metabolic rate of 1568 kcal a day. Ask a doctor before eating this little."_s
+        << u"Below your basal metabolic rate of 1568 kcal a day. Ask a doctor before eating this little."_s;
+    QTest::newRow("ru man below his rate")
+        << 2 << true << "70"
+        << "170"
+        << "40" << 1
+        << u"Ниже вашей базовой скорости метаболизма — 1568 ккал в день. Посоветуйтесь с врачом, прежде чем есть так мало."_s
+        << u"Ниже вашей базовой скорости метаболизма — 1568 ккал в день. Посоветуйтесь с врачом, прежде чем есть так мало."_s;
+    QTest::newRow("lt man below his rate")
+        << 3 << true << "70"
+        << "170"
+        << "40" << 1
+        << u"Mažiau nei jūsų bazinės metabolinės sąnaudos – 1568 kcal per dieną. Prieš valgydami taip mažai, "
+           u"pasitarkite su gydytoju."_s
+        << u"Mažiau nei jūsų bazinės metabolinės sąnaudos – 1568 kcal per dieną. Prieš valgydami taip mažai, "
+           u"pasitarkite su gydytoju."_s;
+    // An active young man: rate 1805, target 3430, both losing targets are safe.
+    QTest::newRow("en both safe") << 1 << true << "80"
+                                  << "180"
+                                  << "25" << 5 << None << None;
+}
+
+void TestPersonalDataPage::losingTargetBelowSafeMinimum_isWarnedWithoutChangingItsText()
+{
+    QFETCH(int, Language);
+    QFETCH(bool, Male);
+    QFETCH(QString, Weight);
+    QFETCH(QString, Height);
+    QFETCH(QString, Age);
+    QFETCH(int, Activity);
+    QFETCH(QString, Lose05Warning);
+    QFETCH(QString, Lose1Warning);
+    FormFixture F("[Calories]\nlanguage=" + QByteArray::number(Language) + "\n");
+    TFodrinaForm &W = F.Start();
+    Enter(W, Male, Weight, Height, Age, Activity);
+    // The texts are those of the targets alone.
+    const DailyTargetTexts Texts = DailyTargetTextsOf(W.CaloriesPerDayToMaintainYourWeight, W.Texts()->TargetWords);
+    QCOMPARE(W.Lose05kgPerWeekEdit->text(), Texts.Lose05);
+    QCOMPARE(W.Lose1kgPerWeekEdit->text(), Texts.Lose1);
+    VerifyWarning(W.Lose05kgPerWeekEdit, Lose05Warning);
+    VerifyWarning(W.Lose1kgPerWeekEdit, Lose1Warning);
+    VerifyWarning(W.MaintainYourWeightEdit, QString()); // the target to keep the weight is never warned
+}
+
+void TestPersonalDataPage::safeMinimumWarning_followsTheLanguageAndClearsWhenSafe()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    W.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&W));
+    Enter(W, false, u"50"_s, u"160"_s, u"40"_s, 3);
+    QVERIFY(Warned(W.Lose1kgPerWeekEdit));
+    // The mark takes room inside the edit, but the whole target still shows.
+    QVERIFY(W.Lose1kgPerWeekEdit->fontMetrics().horizontalAdvance(W.Lose1kgPerWeekEdit->text()) <
+            W.Lose1kgPerWeekEdit->width() - 16 -
+                2 * W.Lose1kgPerWeekEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 8);
+
+    W.LanguageComboBox->setCurrentIndex(1);
+    QVERIFY(W.Lose1kgPerWeekEdit->toolTip().startsWith(u"Ниже безопасного минимума в 1200 ккал"_s));
+    QCOMPARE(W.Lose1kgPerWeekEdit->accessibleDescription(), W.Lose1kgPerWeekEdit->toolTip());
+
+    // More weight raises the rate (1439) and the target (2734): both losing targets are safe again.
+    W.WeightEdit->setText(u"80"_s);
+    W.ActivityComboBox->setCurrentIndex(5);
+    VerifyWarning(W.Lose05kgPerWeekEdit, QString());
+    VerifyWarning(W.Lose1kgPerWeekEdit, QString());
+    QCOMPARE(W.Lose1kgPerWeekEdit->palette().color(QPalette::Base),
+             W.MaintainYourWeightEdit->palette().color(QPalette::Base));
+
+    // As a man: rate 1605, target 3050, still safe; with no activity added the target is the rate itself,
+    // and both losing targets fall below it.
+    QTest::mouseClick(W.MaleRadioButton, Qt::LeftButton);
+    VerifyWarning(W.Lose1kgPerWeekEdit, QString());
+    W.ActivityComboBox->setCurrentIndex(0);
+    QVERIFY(Warned(W.Lose05kgPerWeekEdit));
+    QVERIFY(Warned(W.Lose1kgPerWeekEdit));
 }
 
 QTEST_MAIN(TestPersonalDataPage)

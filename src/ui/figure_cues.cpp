@@ -1,0 +1,166 @@
+// What the figures mean, beyond their colour: the arithmetic of the calculation, a warning on a
+// losing target below the safe minimum, the symbol of the status box and the energy check of a new
+// product. The words and the arithmetic come from the text tables and the model.
+
+#include "model/energy.h"
+#include "model/meal_totals.h"
+#include "ui/color_box.h"
+#include "ui/fodrina_form.h"
+
+#include <QAction>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace Fodrina {
+
+namespace {
+
+const char *const WarningActionName = "SafeMinimumWarning";
+const QColor WarningBase(255, 214, 153); // amber behind a target below the safe minimum
+
+// A warning triangle with an exclamation mark, drawn so that it needs no icon theme. Made once per
+// edit, not kept in a static: a pixmap must not outlive the application object.
+QIcon WarningIcon()
+{
+    QPixmap Pixmap(32, 32);
+    Pixmap.fill(Qt::transparent);
+    QPainter Painter(&Pixmap);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath Triangle;
+    Triangle.moveTo(16, 2);
+    Triangle.lineTo(30, 29);
+    Triangle.lineTo(2, 29);
+    Triangle.closeSubpath();
+    Painter.setPen(QPen(QColor(0, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    Painter.setBrush(QColor(255, 193, 7));
+    Painter.drawPath(Triangle);
+    Painter.setPen(QPen(QColor(0, 0, 0), 4, Qt::SolidLine, Qt::RoundCap));
+    Painter.drawLine(QPointF(16, 11), QPointF(16, 19));
+    Painter.drawPoint(QPointF(16, 25));
+    Painter.end();
+    return QIcon(Pixmap);
+}
+
+// Text empty: the edit goes back to how it was designed. The text of the edit itself never changes.
+void ShowWarning(QLineEdit *Edit, const QString &Text)
+{
+    QAction *Mark = Edit->findChild<QAction *>(QLatin1String(WarningActionName), Qt::FindDirectChildrenOnly);
+    if (Text.isEmpty()) {
+        if (Mark)
+            Mark->setVisible(false);
+        Edit->setPalette(QPalette());
+    } else {
+        if (!Mark) {
+            Mark = Edit->addAction(WarningIcon(), QLineEdit::TrailingPosition);
+            Mark->setObjectName(QLatin1String(WarningActionName));
+        }
+        Mark->setToolTip(Text);
+        Mark->setVisible(true);
+        QPalette Warned = Edit->palette();
+        Warned.setColor(QPalette::Base, WarningBase);
+        Warned.setColor(QPalette::Text, QColor(0, 0, 0));
+        Edit->setPalette(Warned);
+    }
+    Edit->setToolTip(Text);
+    Edit->setAccessibleDescription(Text);
+}
+
+} // namespace
+
+void TFodrinaForm::WireCueEvents()
+{
+    for (QLineEdit *Edit : {AddNewProductkcalEdit, AddNewProductGramsEdit, ProteinEdit, FatEdit, CarbohydrateEdit})
+        connect(Edit, &QLineEdit::textChanged, this, &TFodrinaForm::ShowEnergyCheck);
+}
+
+void TFodrinaForm::RecordCalculation()
+{
+    LastCalculation = CalculationFigures{BasalMetabolicRate, ActivityType, CaloriesPerDayToMaintainYourWeight};
+    ShowCalculationText();
+}
+
+void TFodrinaForm::ShowCalculationText()
+{
+    const LanguageTexts *T = Texts();
+    if (!T)
+        return;
+    CalculationText->setText(LastCalculation ? CalculationTextOf(*LastCalculation, T->Cues.Calculation) : QString());
+    CalculationText->adjustSize();
+    // Below the result message however many lines it takes, never above its designed place.
+    const int DesignedTop = 47;
+    CalculationText->move(
+        CalculationText->x(),
+        std::max(DesignedTop, YouNeedCaloriesPerDayText->y() + YouNeedCaloriesPerDayText->sizeHint().height()));
+}
+
+void TFodrinaForm::ShowTargetWarnings()
+{
+    const LanguageTexts *T = Texts();
+    if (!T)
+        return;
+    Sex Chosen = Sex::None;
+    if (MaleRadioButton->isChecked())
+        Chosen = Sex::Male;
+    else if (FemaleRadioButton->isChecked())
+        Chosen = Sex::Female;
+    // The rate of the data on the page: after a calculation the one it used, at start the stored one
+    // that gave the stored target.
+    const double Rate =
+        Chosen == Sex::None ? 0 : Fodrina::BasalMetabolicRate(Chosen, WeightInKg, HeightInCm, AgeInYears);
+    const std::pair<QLineEdit *, double> Targets[] = {
+        {Lose05kgPerWeekEdit, LosingTargetOf(CaloriesPerDayToMaintainYourWeight, 500).Value},
+        {Lose1kgPerWeekEdit, LosingTargetOf(CaloriesPerDayToMaintainYourWeight, 1000).Value},
+    };
+    for (const auto &[Edit, Target] : Targets) {
+        const std::optional<SafeMinimumWarning> Warning = SafeMinimumWarningOf(Target, Chosen, Rate);
+        ShowWarning(Edit, Warning ? SafeMinimumTextOf(*Warning, T->Cues.SafeMinimum) : QString());
+    }
+}
+
+void TFodrinaForm::ShowStatusCue(StatusCue Cue)
+{
+    TotalCaloriesColorBox->SetCue(Cue);
+    const LanguageTexts *T = Texts();
+    if (!T)
+        return;
+    const QString &Meaning = T->Cues.StatusCues[size_t(Cue)];
+    TotalCaloriesColorBox->setToolTip(ColorBox::CueSymbol(Cue) + u' ' + Meaning);
+    TotalCaloriesColorBox->setAccessibleDescription(Meaning);
+}
+
+void TFodrinaForm::ShowEnergyCheck()
+{
+    const LanguageTexts *T = Texts();
+    if (!T)
+        return;
+    const EnergyCheck Check = EnergyCheckOf(AddNewProductkcalEdit->text(), AddNewProductGramsEdit->text(),
+                                            ProteinEdit->text(), FatEdit->text(), CarbohydrateEdit->text());
+    const QString Text = EnergyCheckTextOf(Check, T->Cues.EnergyCheck);
+    EnergyCheckText->setText(Text);
+    // The panel keeps its designed size until there is something to say; then it grows downward by
+    // the line, below its designed controls.
+    const char *Designed = "designedHeight";
+    if (!AddNewProductPanel->property(Designed).isValid())
+        AddNewProductPanel->setProperty(Designed, AddNewProductPanel->height());
+    const int Height = AddNewProductPanel->property(Designed).toInt();
+    EnergyCheckText->setVisible(!Text.isEmpty());
+    AddNewProductPanel->resize(AddNewProductPanel->width(),
+                               Text.isEmpty() ? Height : std::max(Height, EnergyCheckText->geometry().bottom() + 6));
+}
+
+// Every cue in the words of the language just chosen.
+void TFodrinaForm::ApplyCueLanguage()
+{
+    const LanguageTexts *T = Texts();
+    if (!T)
+        return;
+    OutputText->setToolTip(T->Cues.ForecastNote);
+    OutputText->setAccessibleDescription(T->Cues.ForecastNote);
+    TotalCaloriesColorBox->setAccessibleName(T->Cues.StatusBoxName);
+    ShowCalculationText();
+    ShowTargetWarnings();
+    ShowStatusCue(TotalCaloriesColorBox->Cue());
+    ShowEnergyCheck();
+}
+
+} // namespace Fodrina
