@@ -40,11 +40,20 @@ TableRow TableRow::FromLine(QStringView Line, int FieldCount, int ColumnCount)
         Row.Ends[Field] = End;
         Start = End + 1;
     }
+    // A last field without its ";" is the rest of the line.
+    const QStringView Rest = Line.sliced(Start);
+    const bool Unended = Field < FieldCount && !Rest.isEmpty();
     // One allocation per row, with room for the empty cells still to come and for the computed
     // cells (the per-day amount of a product) that are filled right after loading.
     const int Missing = Row.Columns - Field;
-    Row.Text.reserve(Start + Missing + (Missing > 0 ? ComputedCellRoom : 0));
-    Row.Text.append(Line.first(Start)); // text after the last field is dropped
+    Row.Text.reserve(Line.size() + 1 + Missing + (Missing > 0 ? ComputedCellRoom : 0));
+    if (Unended) {
+        Row.Text.append(Line);
+        Row.Ends[Field++] = Row.Text.size();
+        Row.Text += Separator;
+    } else {
+        Row.Text.append(Line.first(Start)); // text after the last field is dropped
+    }
     for (int i = Field; i < Row.Columns; ++i) {
         Row.Ends[i] = Row.Text.size();
         Row.Text += Separator;
@@ -91,6 +100,15 @@ QString TableRow::Line(int Count) const
     if (Count == 0)
         return {};
     return Text.left(Ends[Count - 1] + 1);
+}
+
+QString TableRow::Line(int Count, int RequiredCount) const
+{
+    Count = std::clamp(Count, 0, Columns);
+    RequiredCount = std::clamp(RequiredCount, 0, Count);
+    while (Count > RequiredCount && CellView(Count - 1).isEmpty())
+        --Count;
+    return Line(Count);
 }
 
 } // namespace Fodrina

@@ -2,6 +2,7 @@
 // Meal list files: one meal row per line, five fields each ended by ";", extension ".ca".
 
 #include "model/table_row.h"
+#include "storage/text_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,14 +11,20 @@
 namespace Fodrina {
 
 inline constexpr int MealColumnCount = 5;
+// Fields a line may carry: the five, then the protein, fat and carbohydrate grams. Older versions
+// ignore the three; a line without them is written as five fields.
+inline constexpr int MealMaxFieldCount = 8;
 
 // The name with whatever follows the last dot of its file-name part replaced by "ca", or ".ca"
 // appended when that part has no dot: lunch.txt -> lunch.ca, day.1 -> day.ca, menu -> menu.ca.
 QString MealListFileName(const QString &ChosenName);
 
-// Every line split into five cells; malformed lines are split as they come, never rejected.
-// Throws FileError.
-std::vector<TableRow> ReadMealList(const QString &FileName);
+// Every line split into up to FieldCount fields, padded to ColumnCount cells; malformed lines are
+// split as they come, never rejected. Text that is not UTF-8 is read in CodePage (that of the
+// interface's language). Throws FileError, also for a file that is not a regular file or holds
+// NUL characters.
+std::vector<TableRow> ReadMealList(const QString &FileName, LegacyCodePage CodePage = LegacyCodePage::Windows1252,
+                                   int FieldCount = MealColumnCount, int ColumnCount = MealColumnCount);
 
 // Lines already in file form, written atomically; no lines give a file of 0 bytes. Throws FileError.
 void WriteMealList(const QString &FileName, const QStringList &Lines);

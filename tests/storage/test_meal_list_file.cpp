@@ -106,15 +106,14 @@ void TestMealListFile::readMealList_splitsEveryLineIntoFiveCells_data()
 
     QTest::newRow("last line without line feed is read completely")
         << QByteArray("Apple;150 g;52;150;78;\nApple;150 g;52;150;78;") << QList<QStringList>{Apple, Apple};
-    QTest::newRow("line without any separator gives five empty cells")
-        << QByteArray("no separators here\n") << QList<QStringList>{Empty};
+    QTest::newRow("line without any separator is a name")
+        << QByteArray("no separators here\n")
+        << QList<QStringList>{{QStringLiteral("no separators here"), QString(), QString(), QString(), QString()}};
     QTest::newRow("empty line in the middle gives an empty row")
         << QByteArray("Apple;150 g;52;150;78;\n\nApple;150 g;52;150;78;\n")
         << QList<QStringList>{Apple, Empty, Apple};
-    QTest::newRow("missing final separator empties the last cell")
-        << QByteArray("Apple;150 g;52;150;78\n")
-        << QList<QStringList>{{QStringLiteral("Apple"), QStringLiteral("150 g"), QStringLiteral("52"),
-                               QStringLiteral("150"), QString()}};
+    QTest::newRow("missing final separator keeps the last cell")
+        << QByteArray("Apple;150 g;52;150;78\n") << QList<QStringList>{Apple};
     QTest::newRow("separator in a name shifts the row left")
         << QByteArray("Salt;ed nuts;100 g;600;100;600;\n")
         << QList<QStringList>{{QStringLiteral("Salt"), QStringLiteral("ed nuts"), QStringLiteral("100 g"),

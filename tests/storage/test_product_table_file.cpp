@@ -57,16 +57,19 @@ void TestProductTableFile::readProductTable_sortsAndSplitsLines_data()
 
     QTest::newRow("two lines, apple first ignoring case")
         << QByteArray("Milk;64;3.2;3.6;4.8;\napple;52;0.3;0.2;14;\n") << QList<QStringList>{Apple, Milk};
-    QTest::newRow("missing final separator loses the carbohydrate")
-        << QByteArray("Milk;64;3.2;3.6;4.8") << QList<QStringList>{Product(QStringLiteral("Milk"), QStringLiteral("64"),
-                                                                         QStringLiteral("3.2"), QStringLiteral("3.6"),
-                                                                         QString())};
+    // A hand-edited line whose last field lacks its ";" keeps that field.
+    QTest::newRow("missing final separator keeps the carbohydrate")
+        << QByteArray("Milk;64;3.2;3.6;4.8") << QList<QStringList>{Milk};
+    QTest::newRow("kcal without separator") << QByteArray("Bread;250\n")
+                                            << QList<QStringList>{
+                                                   Product(QStringLiteral("Bread"), QStringLiteral("250"), {}, {}, {})};
     QTest::newRow("three fields missing") << QByteArray("Bread;250;\n")
                                           << QList<QStringList>{
                                                  Product(QStringLiteral("Bread"), QStringLiteral("250"), {}, {}, {})};
     QTest::newRow("text after the fifth separator ignored")
         << QByteArray("Milk;64;3.2;3.6;4.8;1000;extra\n") << QList<QStringList>{Milk};
-    QTest::newRow("no separator at all") << QByteArray("just a name\n") << QList<QStringList>{Empty};
+    QTest::newRow("no separator at all is a name")
+        << QByteArray("just a name\n") << QList<QStringList>{Product(QStringLiteral("just a name"), {}, {}, {}, {})};
     QTest::newRow("empty line gives an empty row")
         << QByteArray("Milk;64;3.2;3.6;4.8;\n\napple;52;0.3;0.2;14;\n") << QList<QStringList>{Empty, Apple, Milk};
     QTest::newRow("cells are not trimmed") << QByteArray(" Tea ; 1 ;0;0;0.2;\n")
@@ -106,7 +109,7 @@ void TestProductTableFile::readThenWrite_rewritesSortedWithLineFeedsOnly()
     QVERIFY(Dir.isValid());
     const QString Name = Dir.filePath(QStringLiteral("Fodrina_en.txt"));
     QVERIFY(WriteBytes(Name, QByteArray("\xEF\xBB\xBFMilk;64;3.2;3.6;4.8\r\napple;52;0.3;0.2;14;\r\n"
-                                        "Bread;250;\rcheese;350;25;27;1.3;\r")));
+                                        "Bread;250;\rcheese;350;25;27;1.3;\rCherry")));
 
     QStringList Lines;
     for (const TableRow &Row : ReadProductTable(Name, English))
@@ -118,7 +121,8 @@ void TestProductTableFile::readThenWrite_rewritesSortedWithLineFeedsOnly()
                                          "Banana;89;1.1;0.3;23;\n"
                                          "Bread;250;;;;\n"
                                          "cheese;350;25;27;1.3;\n"
-                                         "Milk;64;3.2;3.6;;\n"));
+                                         "Cherry;;;;;\n"
+                                         "Milk;64;3.2;3.6;4.8;\n"));
 }
 
 void TestProductTableFile::missingOrUnwritableFile_throws()
@@ -208,7 +212,7 @@ void TestProductTableFile::hugeLineAndHugeTable_load()
     QCOMPARE(LongRows.size(), size_t(2));
     QCOMPARE(LongRows[0].Cell(0), LongName);
     QCOMPARE(LongRows[0].Cell(4), QStringLiteral("4"));
-    QCOMPARE(CellsOf(LongRows[1]), Product({}, {}, {}, {}, {}));
+    QCOMPARE(CellsOf(LongRows[1]), Product(QString(100000, u'y'), {}, {}, {}, {}));
 
     // 100,000 products written in reverse order come back sorted.
     constexpr int Count = 100000;

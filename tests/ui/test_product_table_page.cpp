@@ -33,7 +33,7 @@ private Q_SLOTS:
     void tableThatIsAFolder_startsWithMessage();
     void unwritableTable_keepsLanguageAndChanges();
     void unwritableTableAtClose_asksBeforeDroppingChanges();
-    void languageOutOfRange_keepsTextsAndStarts();
+    void languageOutOfRange_readsAsEnglish();
 
 private:
     static void AddProduct(TFodrinaForm &W, const QString &Name, const QString &Kcal)
@@ -374,13 +374,14 @@ void TestProductTablePage::unwritableTableAtClose_asksBeforeDroppingChanges()
     QVERIFY(W.close());
 }
 
-void TestProductTablePage::languageOutOfRange_keepsTextsAndStarts()
+void TestProductTablePage::languageOutOfRange_readsAsEnglish()
 {
     FormFixture F("[Calories]\nlanguage=7\n");
     TFodrinaForm &W = F.Start();
-    QCOMPARE(W.LanguageComboBox->currentIndex(), -1);
-    QCOMPARE(W.ProductStringGrid->RowCount(), 1);
-    QVERIFY(!W.DebugText->isHidden());
+    QCOMPARE(W.Language, 1);
+    QCOMPARE(W.LanguageComboBox->currentIndex(), 0);
+    QVERIFY(W.ProductStringGrid->RowCount() > 1);
+    QVERIFY(W.DebugText->isHidden());
     QCOMPARE(W.FodrinaPageControl->tabText(0), u"Personal data"_s); // the stored layout's caption
     W.CalculateBMRButton->click();
     QCOMPARE(W.CaloriesPerDayToMaintainYourWeight, 1881.0);
