@@ -224,6 +224,7 @@ void TFodrinaForm::FormCreate()
     Storage = PrepareStorage(UserHomeFolder(), ExecutablePath);
     // 15.
     const Settings Stored = ReadSettings(Storage.IniFileName);
+    SettingsAsRead = Stored;
     FirstRunOfProgram = Stored.FirstRunOfProgram;
     ProductNameListColumnWidth = Stored.ProductNameListColumnWidth;
     // A width that would hide the names or push everything else out of sight reads as the default.
@@ -502,6 +503,14 @@ QString TFodrinaForm::FileErrorText(const FileError &Error) const
 {
     const LanguageTexts &T = MessageTexts();
     const QString &Text = Error.Op == FileError::Operation::Read ? T.CannotReadFile : T.CannotWriteFile;
+    switch (Error.Kind) {
+    case FileError::Problem::NotRegularFile:
+        return Text.arg(Error.FileName, T.NotRegularFileReason);
+    case FileError::Problem::NotText:
+        return Text.arg(Error.FileName, T.NotTextFileReason);
+    case FileError::Problem::System:
+        break;
+    }
     return Text.arg(Error.FileName, Error.Reason);
 }
 

@@ -9,6 +9,7 @@
 
 #include "i18n/texts.h"
 #include "model/search.h"
+#include "storage/settings.h"
 #include "storage/storage_locations.h"
 #include "storage/text_file.h"
 #include "ui_fodrina_form.h"
@@ -58,6 +59,9 @@ public:
     qint32 ProductG = 0;
 
     StorageLocations Storage;
+    // The settings as read at start or saved last: a save writes only what changed since, so that
+    // another window of the same account keeps what it stored.
+    Settings SettingsAsRead;
     // Set while the current table's file exists but could not be read; it is then never written.
     std::optional<FileError> ProductTableReadError;
     QString CurrentFileName;

@@ -194,7 +194,7 @@ bool TFodrinaForm::LoadSelectedProductsList()
         return true;
     }
     try {
-        SelectedProductstListStringGrid->AppendRows(ReadMealList(Chosen));
+        SelectedProductstListStringGrid->AppendRows(ReadMealList(Chosen, LegacyCodePageOf(Language)));
     } catch (const FileError &Error) {
         ShowFileError(Error);
         return false;

@@ -45,7 +45,7 @@ void TFodrinaForm::LoadProductTable()
     ProductTableReadError.reset();
     if (!CurrentFileName.isEmpty() && QFileInfo::exists(CurrentFileName)) {
         try {
-            Rows = ReadProductTable(CurrentFileName, TableLocale());
+            Rows = ReadProductTable(CurrentFileName, TableLocale(), LegacyCodePageOf(Language));
         } catch (const FileError &Error) {
             // Never keep the previous language's products under the new language: the grid is
             // emptied and the error named. The file is not written over later either.

@@ -103,6 +103,8 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(GramsMustBePositive);
     FODRINA_TEXT(CannotReadFile);
     FODRINA_TEXT(CannotWriteFile);
+    FODRINA_TEXT(NotRegularFileReason);
+    FODRINA_TEXT(NotTextFileReason);
     FODRINA_TEXT(CloseWithoutSaving);
     FODRINA_TEXT(MealListFileFilter);
     FODRINA_TEXT(AboutVersionPrefix);
