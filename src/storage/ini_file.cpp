@@ -101,10 +101,10 @@ void IniFile::Load(const QString &Name)
 
 void IniFile::LoadFromBytes(const QByteArray &Bytes)
 {
-    const DecodedText Decoded = DecodeText(Bytes);
     Lines.clear();
     IsChanged = false;
-    if (Decoded.Encoding == TextEncoding::Utf16LE || Decoded.Encoding == TextEncoding::Utf16BE) {
+    if (Bytes.startsWith("\xFF\xFE") || Bytes.startsWith("\xFE\xFF")) {
+        const DecodedText Decoded = DecodeText(Bytes);
         Encoding = Decoded.Encoding;
         for (QString &Text : SplitLines(Decoded.Text))
             Lines.push_back({std::move(Text), QByteArray(), false});
@@ -113,7 +113,7 @@ void IniFile::LoadFromBytes(const QByteArray &Bytes)
     // UTF-8 or a code page we cannot know for sure: keep each line's bytes. Keys and values are
     // ASCII, which every one of those encodings spells the same, so the text of a line only needs
     // to be right where it is ASCII.
-    Encoding = Decoded.Encoding == TextEncoding::Utf8WithMark ? TextEncoding::Utf8WithMark : TextEncoding::Utf8;
+    Encoding = Bytes.startsWith("\xEF\xBB\xBF") ? TextEncoding::Utf8WithMark : TextEncoding::Utf8;
     const qsizetype MarkSize = Encoding == TextEncoding::Utf8WithMark ? 3 : 0;
     for (const QByteArrayView Line : SplitByteLines(QByteArrayView(Bytes).sliced(MarkSize)))
         Lines.push_back({QString::fromUtf8(Line), Line.toByteArray(), true});

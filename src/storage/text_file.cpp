@@ -130,28 +130,29 @@ DecodedText DecodeText(const QByteArray &Bytes, LegacyCodePage CodePage)
 {
     // Only the one mark is skipped: Qt's decoders would drop a second one, which is then text (a
     // first line that begins with U+FEFF), and every save would lose one more.
+    bool Invalid = false;
     const auto Decode = [&](QStringDecoder::Encoding From, qsizetype MarkSize) {
         QStringDecoder Decoder(From, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        return QString(Decoder.decode(QByteArrayView(Bytes).sliced(MarkSize)));
+        QString Text = Decoder.decode(QByteArrayView(Bytes).sliced(MarkSize));
+        Invalid = Decoder.hasError();
+        return Text;
     };
     DecodedText Result;
-    if (Bytes.startsWith("\xEF\xBB\xBF")) {
-        Result.Encoding = TextEncoding::Utf8WithMark;
-        Result.Text = Decode(QStringDecoder::Utf8, 3);
-    } else if (Bytes.startsWith("\xFF\xFE")) {
+    if (Bytes.startsWith("\xFF\xFE")) {
         Result.Encoding = TextEncoding::Utf16LE;
         Result.Text = Decode(QStringDecoder::Utf16LE, 2);
     } else if (Bytes.startsWith("\xFE\xFF")) {
         Result.Encoding = TextEncoding::Utf16BE;
         Result.Text = Decode(QStringDecoder::Utf16BE, 2);
     } else {
-        QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        Result.Text = Decoder.decode(Bytes);
+        const qsizetype MarkSize = Bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        Result.Encoding = MarkSize > 0 ? TextEncoding::Utf8WithMark : TextEncoding::Utf8;
+        Result.Text = Decode(QStringDecoder::Utf8, MarkSize);
         // Not UTF-8: an older editor's code page. Decoded as UTF-8 every such letter would become
         // U+FFFD, and the next save would write that over it.
-        if (Decoder.hasError()) {
+        if (Invalid) {
             Result.Encoding = TextEncoding::Legacy;
-            Result.Text = DecodeLegacy(Bytes, CodePage);
+            Result.Text = DecodeLegacy(QByteArrayView(Bytes).sliced(MarkSize), CodePage);
         }
     }
     return Result;
