@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <unistd.h>
 #include <vector>
 
@@ -90,7 +91,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
     const QLocale &Locale = Locales[Size % 3];
     const QString Input = FileName("input.txt");
     WriteFileAtomically(Input, Bytes);
-    const qsizetype LineCount = SplitLines(DecodeText(Bytes).Text).size();
+    const QString Decoded = DecodeText(Bytes).Text;
+    const qsizetype LineCount = SplitLines(Decoded).size();
+
+    // Text holding a NUL character is no table: both readers refuse it.
+    if (Decoded.contains(QChar(u'\0'))) {
+        for (const auto &Read : {std::function<void()>([&] { ReadProductTable(Input, Locale); }),
+                                 std::function<void()>([&] { ReadMealList(Input); })}) {
+            bool Refused = false;
+            try {
+                Read();
+            } catch (const FileError &Error) {
+                Refused = Error.Kind == FileError::Problem::NotText;
+            }
+            Require(Refused, "text with a NUL character is refused", Escaped(Bytes));
+        }
+        return 0;
+    }
 
     const std::vector<TableRow> Products = ReadProductTable(Input, Locale);
     CheckRows(Products, LineCount, ProductColumnCount, ProductFieldCount, "product table");
@@ -101,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
     // gives the same bytes. UTF-16 text may hold an unpaired surrogate, which has no UTF-8 form and is
     // written as "?" (and sorted elsewhere from then on): from such input only the rounds after the
     // first write must agree.
-    const bool ValidText = DecodeText(Bytes).Text.isValidUtf16();
+    const bool ValidText = Decoded.isValidUtf16();
     const auto CheckRoundTrips = [&](const char *What, const QString &Saved, const QStringList &Lines, const auto &Read,
                                      const auto &Write) {
         Write(Saved, Lines);
