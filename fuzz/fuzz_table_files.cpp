@@ -89,15 +89,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
     static const QLocale Locales[] = {QLocale(QLocale::English), QLocale(QLocale::Russian),
                                       QLocale(QLocale::Lithuanian)};
     const QLocale &Locale = Locales[Size % 3];
+    const LegacyCodePage CodePage = LegacyCodePageOf(int(Size % 3) + 1);
     const QString Input = FileName("input.txt");
     WriteFileAtomically(Input, Bytes);
-    const QString Decoded = DecodeText(Bytes).Text;
+    const QString Decoded = DecodeText(Bytes, CodePage).Text;
     const qsizetype LineCount = SplitLines(Decoded).size();
 
     // Text holding a NUL character is no table: both readers refuse it.
     if (Decoded.contains(QChar(u'\0'))) {
-        for (const auto &Read : {std::function<void()>([&] { ReadProductTable(Input, Locale); }),
-                                 std::function<void()>([&] { ReadMealList(Input); })}) {
+        for (const auto &Read : {std::function<void()>([&] { ReadProductTable(Input, Locale, CodePage); }),
+                                 std::function<void()>([&] { ReadMealList(Input, CodePage); })}) {
             bool Refused = false;
             try {
                 Read();
@@ -109,9 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
         return 0;
     }
 
-    const std::vector<TableRow> Products = ReadProductTable(Input, Locale);
+    const std::vector<TableRow> Products = ReadProductTable(Input, Locale, CodePage);
     CheckRows(Products, LineCount, ProductColumnCount, ProductFieldCount, "product table");
-    const std::vector<TableRow> Meals = ReadMealList(Input);
+    const std::vector<TableRow> Meals = ReadMealList(Input, CodePage);
     CheckRows(Meals, LineCount, MealColumnCount, MealColumnCount, "meal list");
 
     // What the program writes, it reads back: a table read from a file it wrote and written again
@@ -135,8 +136,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
     };
     CheckRoundTrips(
         "product table", FileName("saved.txt"), LinesOf(Products),
-        [&](const QString &Name) { return ReadProductTable(Name, Locale); },
+        [&](const QString &Name) { return ReadProductTable(Name, Locale, CodePage); },
         [&](const QString &Name, const QStringList &Lines) { WriteProductTable(Name, Lines, Locale); });
-    CheckRoundTrips("meal list", FileName("saved.ca"), LinesOf(Meals), ReadMealList, WriteMealList);
+    CheckRoundTrips(
+        "meal list", FileName("saved.ca"), LinesOf(Meals), [&](const QString &Name) { return ReadMealList(Name, CodePage); },
+        WriteMealList);
     return 0;
 }

@@ -43,7 +43,9 @@ public:
 
 private:
     QString Text;
-    std::array<qsizetype, MaxColumns> Ends{}; // end of cell i; its separator follows
+    // End of cell i; its separator follows. 32 bits keep a row of 12 columns as small as one of 6
+    // was with 64: a row's text is held below 2^31 characters.
+    std::array<qint32, MaxColumns> Ends{};
     int Columns = 0;
 };
 

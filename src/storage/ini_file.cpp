@@ -1,6 +1,7 @@
 #include "storage/ini_file.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace Fodrina {
 
@@ -115,8 +116,12 @@ void IniFile::LoadFromBytes(const QByteArray &Bytes)
     // to be right where it is ASCII.
     Encoding = Bytes.startsWith("\xEF\xBB\xBF") ? TextEncoding::Utf8WithMark : TextEncoding::Utf8;
     const qsizetype MarkSize = Encoding == TextEncoding::Utf8WithMark ? 3 : 0;
-    for (const QByteArrayView Line : SplitByteLines(QByteArrayView(Bytes).sliced(MarkSize)))
-        Lines.push_back({QString::fromUtf8(Line), Line.toByteArray(), true});
+    for (const QByteArrayView Line : SplitByteLines(QByteArrayView(Bytes).sliced(MarkSize))) {
+        // A U+FEFF that begins a line is text, as anywhere else in the file: not skipped as a mark.
+        QStringDecoder Decoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        Lines.push_back({Decoder.decode(Line), Line.toByteArray(), true});
+    }
 }
 
 IniFile::Position IniFile::Find(const QString &Section, const QString &Key) const
