@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
         [&](const QString &Name) { return ReadProductTable(Name, Locale, CodePage); },
         [&](const QString &Name, const QStringList &Lines) { WriteProductTable(Name, Lines, Locale); });
     CheckRoundTrips(
-        "meal list", FileName("saved.ca"), LinesOf(Meals), [&](const QString &Name) { return ReadMealList(Name, CodePage); },
-        WriteMealList);
+        "meal list", FileName("saved.ca"), LinesOf(Meals),
+        [&](const QString &Name) { return ReadMealList(Name, CodePage); }, WriteMealList);
     return 0;
 }

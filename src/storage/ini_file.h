@@ -47,7 +47,7 @@ private:
     struct Line
     {
         QString Text;
-        QByteArray Bytes; // as read, without its line end, when Kept
+        QByteArray Bytes;  // as read, without its line end, when Kept
         bool Kept = false; // false for a line set or added, and in a UTF-16 file
     };
 

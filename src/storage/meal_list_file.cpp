@@ -13,8 +13,7 @@ QString MealListFileName(const QString &ChosenName)
     return ChosenName + QStringLiteral(".ca");
 }
 
-std::vector<TableRow> ReadMealList(const QString &FileName, LegacyCodePage CodePage, int FieldCount,
-                                   int ColumnCount)
+std::vector<TableRow> ReadMealList(const QString &FileName, LegacyCodePage CodePage, int FieldCount, int ColumnCount)
 {
     const QStringList Lines = ReadTextLines(FileName, CodePage);
     std::vector<TableRow> Rows;

@@ -60,7 +60,8 @@ bool SafeBelow(const QString &Home, const QString &Folder, const QStringList &Fi
     QString Parent = Home;
     while (Parent.endsWith(u'/') && Parent.size() > 1)
         Parent.chop(1);
-    const QStringList Parts = QStringView(Folder).sliced(WithSlash(Home).size()).toString().split(u'/', Qt::SkipEmptyParts);
+    const QStringList Parts =
+        QStringView(Folder).sliced(WithSlash(Home).size()).toString().split(u'/', Qt::SkipEmptyParts);
     for (const QString &Part : Parts) {
         const QString Path = WithSlash(Parent) + Part;
         if (!SafeToWriteThrough(Parent, Path))

@@ -19,6 +19,7 @@ namespace {
 
 // Bytes 0x80 to 0xFF of each code page, as Windows maps them; the few bytes a code page leaves
 // undefined give the character of the same number, so that no byte turns into U+FFFD.
+// clang-format off
 constexpr char16_t Windows1252Upper[128] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
@@ -75,6 +76,8 @@ constexpr char16_t Windows1257Upper[128] = {
     0x0161, 0x0144, 0x0146, 0x00F3, 0x014D, 0x00F5, 0x00F6, 0x00F7,
     0x0173, 0x0142, 0x015B, 0x016B, 0x00FC, 0x017C, 0x017E, 0x02D9
 };
+
+// clang-format on
 
 const char16_t *UpperHalfOf(LegacyCodePage CodePage)
 {
@@ -275,8 +278,8 @@ QByteArray ReadFileBytes(const QString &FileName, FileStamp *Stamp)
 void RequireText(const QString &FileName, QStringView Text)
 {
     if (Text.contains(QChar(u'\0')))
-        throw FileError(FileError::Operation::Read, FileName, QStringLiteral("Not a text file (it holds NUL characters)"),
-                        FileError::Problem::NotText);
+        throw FileError(FileError::Operation::Read, FileName,
+                        QStringLiteral("Not a text file (it holds NUL characters)"), FileError::Problem::NotText);
 }
 
 QStringList ReadTextLines(const QString &FileName, LegacyCodePage CodePage)

@@ -175,7 +175,10 @@ void TestMealListFile::legacyCodePage_readInTheInterfaceLanguagesCodePage_data()
     QTest::newRow("English") << 1 << QByteArray("Cr\xEApe;100 g;227;100;227;\r\n") << QString::fromUtf8("Crêpe");
     QTest::newRow("Russian") << 2 << QByteArray("\xD2\xE2\xEE\xF0\xEE\xE3;200 g;120;200;240;\r\n")
                              << QString::fromUtf8("Творог");
-    QTest::newRow("Lithuanian") << 3 << QByteArray("\xC8" "esnak\xF8 pada\xFE" "as;10 g;149;10;15;\n")
+    QTest::newRow("Lithuanian") << 3
+                                << QByteArray("\xC8"
+                                              "esnak\xF8 pada\xFE"
+                                              "as;10 g;149;10;15;\n")
                                 << QString::fromUtf8("Česnakų padažas");
 }
 
@@ -207,8 +210,8 @@ void TestMealListFile::nutrientFields_readAndWrittenBackUnchanged()
                              "Tea;200 g;1;200;2;0;;0.4;\n");
     QVERIFY(WriteBytes(FileName, Content));
 
-    const std::vector<TableRow> Rows = ReadMealList(FileName, LegacyCodePage::Windows1252, MealMaxFieldCount,
-                                                    MealMaxFieldCount);
+    const std::vector<TableRow> Rows =
+        ReadMealList(FileName, LegacyCodePage::Windows1252, MealMaxFieldCount, MealMaxFieldCount);
     QCOMPARE(Rows.size(), size_t(3));
     QCOMPARE(Rows[0].Cell(7), QStringLiteral("7.2"));
     QStringList Lines;
@@ -228,10 +231,13 @@ void TestMealListFile::unusableFile_refusedWithItsReason_data()
 
     QTest::newRow("pipe") << QString() << QByteArray() << int(FileError::Problem::NotRegularFile);
     QTest::newRow("device") << QStringLiteral("/dev/zero") << QByteArray() << int(FileError::Problem::NotRegularFile);
-    QTest::newRow("binary with NUL bytes") << QStringLiteral("data.bin") << QByteArray("\x7F" "ELF\x02\x01\0\0;x;\n", 12)
+    QTest::newRow("binary with NUL bytes") << QStringLiteral("data.bin")
+                                           << QByteArray("\x7F"
+                                                         "ELF\x02\x01\0\0;x;\n",
+                                                         12)
                                            << int(FileError::Problem::NotText);
-    QTest::newRow("UTF-8 text with a NUL") << QStringLiteral("nul.ca") << QByteArray("Apple;1;2;3;4;\n\0\n", 17)
-                                           << int(FileError::Problem::NotText);
+    QTest::newRow("UTF-8 text with a NUL")
+        << QStringLiteral("nul.ca") << QByteArray("Apple;1;2;3;4;\n\0\n", 17) << int(FileError::Problem::NotText);
     QTest::newRow("UTF-16 holds NUL bytes but no NUL characters")
         << QStringLiteral("utf16.ca") << Utf16WithMark(QStringLiteral("Apple;150 g;52;150;78;\n"), Endian::Little)
         << -1;

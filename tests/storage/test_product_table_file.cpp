@@ -64,9 +64,9 @@ void TestProductTableFile::readProductTable_sortsAndSplitsLines_data()
     // A hand-edited line whose last field lacks its ";" keeps that field.
     QTest::newRow("missing final separator keeps the carbohydrate")
         << QByteArray("Milk;64;3.2;3.6;4.8") << QList<QStringList>{Milk};
-    QTest::newRow("kcal without separator") << QByteArray("Bread;250\n")
-                                            << QList<QStringList>{
-                                                   Product(QStringLiteral("Bread"), QStringLiteral("250"), {}, {}, {})};
+    QTest::newRow("kcal without separator")
+        << QByteArray("Bread;250\n")
+        << QList<QStringList>{Product(QStringLiteral("Bread"), QStringLiteral("250"), {}, {}, {})};
     QTest::newRow("three fields missing") << QByteArray("Bread;250;\n")
                                           << QList<QStringList>{
                                                  Product(QStringLiteral("Bread"), QStringLiteral("250"), {}, {}, {})};
@@ -243,18 +243,21 @@ void TestProductTableFile::legacyCodePageTable_keepsItsLettersAndIsSavedAsUtf8_d
     QTest::addColumn<QByteArray>("Content");
     QTest::addColumn<QStringList>("Names"); // in sorted order
 
-    QTest::newRow("English, Windows-1252")
-        << 1 << English << QByteArray("Cr\xE8me br\xFBl\xE9" "e;300;4;20;25;\r\nJalape\xF1o;29;0.9;0.4;6.5;\r\n")
-        << Utf8({"Crème brûlée", "Jalapeño"});
+    QTest::newRow("English, Windows-1252") << 1 << English
+                                           << QByteArray("Cr\xE8me br\xFBl\xE9"
+                                                         "e;300;4;20;25;\r\nJalape\xF1o;29;0.9;0.4;6.5;\r\n")
+                                           << Utf8({"Crème brûlée", "Jalapeño"});
     QTest::newRow("Russian, Windows-1251")
         << 2 << Russian << QByteArray("\xDF\xE1\xEB\xEE\xEA\xEE;52;0.3;0.2;14;\r\n\xC0\xE9\xF0\xE0\xED;40;3;1;5\r\n")
         << Utf8({"Айран", "Яблоко"});
     QTest::newRow("Lithuanian, Windows-1257")
-        << 3 << Lithuanian << QByteArray("\xDE" "alia var\xF0k\xEB;120;17;5;2;\n\xC0\xFEuol\xF8 rie\xF0utai;650;15;60;14;\n")
+        << 3 << Lithuanian
+        << QByteArray("\xDE"
+                      "alia var\xF0k\xEB;120;17;5;2;\n\xC0\xFEuol\xF8 rie\xF0utai;650;15;60;14;\n")
         << Utf8({"Ąžuolų riešutai", "Žalia varškė"});
     // Valid UTF-8 stays UTF-8 whatever the language.
-    QTest::newRow("Russian table in UTF-8") << 2 << Russian << QString::fromUtf8("Яблоко;52;0.3;0.2;14;\n").toUtf8()
-                                            << Utf8({"Яблоко"});
+    QTest::newRow("Russian table in UTF-8")
+        << 2 << Russian << QString::fromUtf8("Яблоко;52;0.3;0.2;14;\n").toUtf8() << Utf8({"Яблоко"});
 }
 
 void TestProductTableFile::legacyCodePageTable_keepsItsLettersAndIsSavedAsUtf8()

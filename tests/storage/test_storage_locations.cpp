@@ -113,26 +113,26 @@ void TestStorageLocations::userHomeFolder_fallsBackToTemporaryFolder_data()
 
     const QByteArray Unset;
     const QByteArray Empty("");
-    QTest::newRow("HOME gets a slash") << QByteArray("/home/ann") << QByteArray("/t1") << Unset << Unset
-                                       << QString() << QStringLiteral("/home/ann/");
-    QTest::newRow("HOME with slash") << QByteArray("/home/ann/") << Unset << Unset << Unset
-                                     << QString() << QStringLiteral("/home/ann/");
-    QTest::newRow("HOME unset: TEMP first") << Unset << QByteArray("/t1") << QByteArray("/t2") << QByteArray("/t3")
-                                            << QString() << QStringLiteral("/t1/");
-    QTest::newRow("HOME empty: TEMP first") << Empty << QByteArray("/t1") << QByteArray("/t2") << QByteArray("/t3")
-                                            << QString() << QStringLiteral("/t1/");
-    QTest::newRow("TEMP empty: TMP") << Empty << Empty << QByteArray("/t2/") << QByteArray("/t3")
-                                     << QString() << QStringLiteral("/t2/");
+    QTest::newRow("HOME gets a slash") << QByteArray("/home/ann") << QByteArray("/t1") << Unset << Unset << QString()
+                                       << QStringLiteral("/home/ann/");
+    QTest::newRow("HOME with slash") << QByteArray("/home/ann/") << Unset << Unset << Unset << QString()
+                                     << QStringLiteral("/home/ann/");
+    QTest::newRow("HOME unset: TEMP first")
+        << Unset << QByteArray("/t1") << QByteArray("/t2") << QByteArray("/t3") << QString() << QStringLiteral("/t1/");
+    QTest::newRow("HOME empty: TEMP first")
+        << Empty << QByteArray("/t1") << QByteArray("/t2") << QByteArray("/t3") << QString() << QStringLiteral("/t1/");
+    QTest::newRow("TEMP empty: TMP") << Empty << Empty << QByteArray("/t2/") << QByteArray("/t3") << QString()
+                                     << QStringLiteral("/t2/");
     QTest::newRow("only TMPDIR") << Unset << Unset << Unset << QByteArray("/t3") << QString() << QStringLiteral("/t3/");
     QTest::newRow("none set: /tmp/") << Unset << Unset << Unset << Unset << QString() << QStringLiteral("/tmp/");
     QTest::newRow("all empty: /tmp/") << Empty << Empty << Empty << Empty << QString() << QStringLiteral("/tmp/");
     QTest::newRow("non-ASCII HOME") << QString::fromUtf8("/home/Jūratė").toLocal8Bit() << Unset << Unset << Unset
                                     << QString() << QString::fromUtf8("/home/Jūratė/");
     // Without HOME the user database knows the home folder; the temporary folder comes last.
-    QTest::newRow("HOME unset: user database") << Unset << QByteArray("/t1") << Unset << Unset
-                                               << QStringLiteral("/home/ona") << QStringLiteral("/home/ona/");
-    QTest::newRow("HOME empty: user database") << Empty << QByteArray("/t1") << Unset << Unset
-                                               << QStringLiteral("/home/ona/") << QStringLiteral("/home/ona/");
+    QTest::newRow("HOME unset: user database")
+        << Unset << QByteArray("/t1") << Unset << Unset << QStringLiteral("/home/ona") << QStringLiteral("/home/ona/");
+    QTest::newRow("HOME empty: user database")
+        << Empty << QByteArray("/t1") << Unset << Unset << QStringLiteral("/home/ona/") << QStringLiteral("/home/ona/");
     QTest::newRow("HOME before user database") << QByteArray("/home/ann") << Unset << Unset << Unset
                                                << QStringLiteral("/home/ona") << QStringLiteral("/home/ann/");
 }
@@ -315,10 +315,10 @@ void TestStorageLocations::homeIsRegularFile_leavesUserFileNamesEmpty()
 // their own. The program then keeps no per-user files rather than write through them.
 void TestStorageLocations::plantedByAnotherUser_isNeverWrittenThrough_data()
 {
-    QTest::addColumn<bool>("SharedHome");   // the home folder is writable by everyone, as /tmp is
-    QTest::addColumn<QString>("Planted");   // below the home folder
-    QTest::addColumn<bool>("Link");         // a link to the victim's folder or file, else a folder
-    QTest::addColumn<bool>("OtherUser");    // owned by another user
+    QTest::addColumn<bool>("SharedHome"); // the home folder is writable by everyone, as /tmp is
+    QTest::addColumn<QString>("Planted"); // below the home folder
+    QTest::addColumn<bool>("Link");       // a link to the victim's folder or file, else a folder
+    QTest::addColumn<bool>("OtherUser");  // owned by another user
     QTest::addColumn<bool>("Refused");
 
     const QString Folder = UserFolderPart.chopped(1);
@@ -326,11 +326,11 @@ void TestStorageLocations::plantedByAnotherUser_isNeverWrittenThrough_data()
     QTest::newRow("another's link as the per-user folder") << true << Folder << true << true << true;
     QTest::newRow("another's link as the settings file, own home")
         << false << UserFolderPart + QStringLiteral("Fodrina.ini") << true << true << true;
-    QTest::newRow("another's link as a table") << true << UserFolderPart + QStringLiteral("Fodrina_ru.txt") << true
-                                               << true << true;
+    QTest::newRow("another's link as a table")
+        << true << UserFolderPart + QStringLiteral("Fodrina_ru.txt") << true << true << true;
     QTest::newRow("another's folder in a shared home") << true << QStringLiteral("Library") << false << true << true;
-    QTest::newRow("another's folder in a home of one's own") << false << QStringLiteral("Library") << false << true
-                                                             << false;
+    QTest::newRow("another's folder in a home of one's own")
+        << false << QStringLiteral("Library") << false << true << false;
     QTest::newRow("one's own link") << true << QStringLiteral("Library") << true << false << false;
 }
 

@@ -302,24 +302,25 @@ void TestTextFile::decodeText_notUtf8_readsInLegacyCodePage_data()
     const int W1252 = int(LegacyCodePage::Windows1252);
     const int W1251 = int(LegacyCodePage::Windows1251);
     const int W1257 = int(LegacyCodePage::Windows1257);
-    QTest::newRow("1252 letters and euro sign") << QByteArray("\xC9t\xE9 \x80 \x9C") << W1252
-                                                << QString::fromUtf8("Été € œ") << TextEncoding::Legacy;
-    QTest::newRow("1251 letters, yo and euro sign") << QByteArray("\xC5\xF8\xB8 \xA8\x88") << W1251
-                                                   << QString::fromUtf8("Ешё Ё€") << TextEncoding::Legacy;
+    QTest::newRow("1252 letters and euro sign")
+        << QByteArray("\xC9t\xE9 \x80 \x9C") << W1252 << QString::fromUtf8("Été € œ") << TextEncoding::Legacy;
+    QTest::newRow("1251 letters, yo and euro sign")
+        << QByteArray("\xC5\xF8\xB8 \xA8\x88") << W1251 << QString::fromUtf8("Ешё Ё€") << TextEncoding::Legacy;
     QTest::newRow("1257 letters") << QByteArray("\xE0\xE8\xE6\xEB\xE1\xF0\xF8\xFB\xFE \xC0\xDE") << W1257
                                   << QString::fromUtf8("ąčęėįšųūž ĄŽ") << TextEncoding::Legacy;
     // Bytes a code page leaves undefined still give a character of their own, never U+FFFD.
-    QTest::newRow("1257 undefined bytes") << QByteArray("\xA1\xA5") << W1257 << QString::fromUtf8("\u00A1\u00A5")
-                                          << TextEncoding::Legacy;
+    QTest::newRow("1257 undefined bytes")
+        << QByteArray("\xA1\xA5") << W1257 << QString::fromUtf8("\u00A1\u00A5") << TextEncoding::Legacy;
     QTest::newRow("1251 undefined byte") << QByteArray("a\x98") << W1251 << QString::fromUtf8("a\u0098")
                                          << TextEncoding::Legacy;
-    QTest::newRow("valid UTF-8 stays UTF-8") << QString::fromUtf8("Ешё").toUtf8() << W1251 << QString::fromUtf8("Ешё")
-                                             << TextEncoding::Utf8;
+    QTest::newRow("valid UTF-8 stays UTF-8")
+        << QString::fromUtf8("Ешё").toUtf8() << W1251 << QString::fromUtf8("Ешё") << TextEncoding::Utf8;
     // One stray byte makes the whole file a code page's: a letter of it is not half decoded.
-    QTest::newRow("UTF-8 with one stray byte") << QByteArray("\xD0\x95 \xC0") << W1251
-                                               << QString::fromUtf8("Р• А") << TextEncoding::Legacy;
-    QTest::newRow("UTF-8 mark before code page text") << QByteArray("\xEF\xBB\xBF" "a\xC0") << W1251
-                                                      << QString::fromUtf8("aА") << TextEncoding::Legacy;
+    QTest::newRow("UTF-8 with one stray byte")
+        << QByteArray("\xD0\x95 \xC0") << W1251 << QString::fromUtf8("Р• А") << TextEncoding::Legacy;
+    QTest::newRow("UTF-8 mark before code page text") << QByteArray("\xEF\xBB\xBF"
+                                                                    "a\xC0")
+                                                      << W1251 << QString::fromUtf8("aА") << TextEncoding::Legacy;
 }
 
 void TestTextFile::decodeText_notUtf8_readsInLegacyCodePage()
