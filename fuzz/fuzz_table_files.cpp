@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <unistd.h>
 #include <vector>
 
@@ -88,20 +89,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
     static const QLocale Locales[] = {QLocale(QLocale::English), QLocale(QLocale::Russian),
                                       QLocale(QLocale::Lithuanian)};
     const QLocale &Locale = Locales[Size % 3];
+    const LegacyCodePage CodePage = LegacyCodePageOf(int(Size % 3) + 1);
     const QString Input = FileName("input.txt");
     WriteFileAtomically(Input, Bytes);
-    const qsizetype LineCount = SplitLines(DecodeText(Bytes).Text).size();
+    const QString Decoded = DecodeText(Bytes, CodePage).Text;
+    const qsizetype LineCount = SplitLines(Decoded).size();
 
-    const std::vector<TableRow> Products = ReadProductTable(Input, Locale);
+    // Text holding a NUL character is no table: both readers refuse it.
+    if (Decoded.contains(QChar(u'\0'))) {
+        for (const auto &Read : {std::function<void()>([&] { ReadProductTable(Input, Locale, CodePage); }),
+                                 std::function<void()>([&] { ReadMealList(Input, CodePage); })}) {
+            bool Refused = false;
+            try {
+                Read();
+            } catch (const FileError &Error) {
+                Refused = Error.Kind == FileError::Problem::NotText;
+            }
+            Require(Refused, "text with a NUL character is refused", Escaped(Bytes));
+        }
+        return 0;
+    }
+
+    const std::vector<TableRow> Products = ReadProductTable(Input, Locale, CodePage);
     CheckRows(Products, LineCount, ProductColumnCount, ProductFieldCount, "product table");
-    const std::vector<TableRow> Meals = ReadMealList(Input);
+    const std::vector<TableRow> Meals = ReadMealList(Input, CodePage);
     CheckRows(Meals, LineCount, MealColumnCount, MealColumnCount, "meal list");
 
     // What the program writes, it reads back: a table read from a file it wrote and written again
     // gives the same bytes. UTF-16 text may hold an unpaired surrogate, which has no UTF-8 form and is
     // written as "?" (and sorted elsewhere from then on): from such input only the rounds after the
     // first write must agree.
-    const bool ValidText = DecodeText(Bytes).Text.isValidUtf16();
+    const bool ValidText = Decoded.isValidUtf16();
     const auto CheckRoundTrips = [&](const char *What, const QString &Saved, const QStringList &Lines, const auto &Read,
                                      const auto &Write) {
         Write(Saved, Lines);
@@ -118,8 +136,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
     };
     CheckRoundTrips(
         "product table", FileName("saved.txt"), LinesOf(Products),
-        [&](const QString &Name) { return ReadProductTable(Name, Locale); },
+        [&](const QString &Name) { return ReadProductTable(Name, Locale, CodePage); },
         [&](const QString &Name, const QStringList &Lines) { WriteProductTable(Name, Lines, Locale); });
-    CheckRoundTrips("meal list", FileName("saved.ca"), LinesOf(Meals), ReadMealList, WriteMealList);
+    CheckRoundTrips(
+        "meal list", FileName("saved.ca"), LinesOf(Meals),
+        [&](const QString &Name) { return ReadMealList(Name, CodePage); }, WriteMealList);
     return 0;
 }

@@ -48,9 +48,9 @@ bool HasNutrients(const TableRow &Row)
 
 } // namespace
 
-void MealList::AppendFile(const QString &FileName, const NutrientLookup &Lookup)
+void MealList::AppendFile(const QString &FileName, LegacyCodePage CodePage, const NutrientLookup &Lookup)
 {
-    std::vector<TableRow> Read = ReadMealList(FileName);
+    std::vector<TableRow> Read = ReadMealList(FileName, CodePage);
     if (Lookup) {
         QStringList Missing;
         for (const TableRow &R : Read)

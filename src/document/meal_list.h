@@ -7,6 +7,7 @@
 #include "model/columns.h"
 #include "model/meal_totals.h"
 #include "model/portions.h"
+#include "storage/text_file.h"
 
 #include <QHash>
 #include <array>
@@ -38,7 +39,9 @@ public:
     // Appends the rows of a meal list file. A row without nutrients (a file of an older version, or
     // made by hand) takes them from Lookup when it knows a product of exactly its name, else they stay
     // empty: unknown. Throws FileError; the list is then unchanged.
-    void AppendFile(const QString &FileName, const NutrientLookup &Lookup = {});
+    // Text that is not UTF-8 is read in CodePage (that of the interface's language).
+    void AppendFile(const QString &FileName, LegacyCodePage CodePage = LegacyCodePage::Windows1252,
+                    const NutrientLookup &Lookup = {});
     // Writes the rows to FileName as it is given, atomically. Throws FileError.
     void Save(const QString &FileName) const;
 

@@ -14,20 +14,22 @@ ProductTable::ProductTable(QObject *Parent) : RowTable(ProductColumnCount, Paren
     SearchForms.append(QString());
 }
 
-void ProductTable::SetFile(const QString &FileName, const QLocale &TableLocale)
+void ProductTable::SetFile(const QString &FileName, const QLocale &TableLocale, LegacyCodePage TableCodePage)
 {
     File = FileName;
     Locale = TableLocale;
+    CodePage = TableCodePage;
 }
 
 bool ProductTable::Load()
 {
     LastReadError.reset();
+    Stamp = FileStamp{};
     std::vector<TableRow> Read;
     bool Found = !File.isEmpty() && QFileInfo::exists(File);
     if (Found) {
         try {
-            Read = ReadProductTable(File, Locale);
+            Read = ReadProductTable(File, Locale, CodePage, &Stamp);
         } catch (const FileError &Error) {
             // Never keep other products under this table's name: it is emptied, and its file is
             // not written over later either.
@@ -65,6 +67,12 @@ void ProductTable::Save()
     // A failed write throws before the flag is cleared, so the table stays marked as changed.
     WriteProductTable(File, Lines, Locale);
     IsChanged = false;
+    // What is on disk now is ours: a later change by someone else is told by this stamp.
+    try {
+        ReadFileBytes(File, &Stamp);
+    } catch (const FileError &) {
+        Stamp = FileStamp{}; // unreadable after the write: the next save asks
+    }
 }
 
 QString ProductTable::PerDayText(QStringView Energy) const

@@ -24,7 +24,8 @@ public:
     explicit ProductTable(QObject *Parent = nullptr);
 
     // The file the table is read from and written to, and the collation it is sorted with.
-    void SetFile(const QString &FileName, const QLocale &Locale);
+    // Text that is not UTF-8 is read in CodePage, the one of the table's language.
+    void SetFile(const QString &FileName, const QLocale &Locale, LegacyCodePage CodePage);
     const QString &FileName() const { return File; }
 
     // Reads the file, sorted; the rows it held before are dropped. False when there is no file name
@@ -39,6 +40,9 @@ public:
     bool Changed() const { return IsChanged; }
     void SetChanged() { IsChanged = true; }
     const std::optional<FileError> &ReadError() const { return LastReadError; }
+    // Whether the file on disk is no longer what this table read or wrote last (another program or
+    // another window changed it).
+    bool ChangedOnDisk() const { return FileChangedSince(File, Stamp); }
 
     // The per-day column for a daily target, for every row now and every row added or edited later.
     // Without words (no language) the column is left as it is.
@@ -72,6 +76,8 @@ private:
 
     QString File;
     QLocale Locale;
+    LegacyCodePage CodePage = LegacyCodePage::Windows1252;
+    FileStamp Stamp; // of what was read or written last
     bool IsChanged = false;
     std::optional<FileError> LastReadError;
     QStringList SearchForms;

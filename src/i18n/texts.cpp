@@ -185,6 +185,10 @@ LanguageTexts EnglishTexts()
         .GramsMustBePositive = QStringLiteral(u"The number of grams must be bigger than 0."),
         .CannotReadFile = QStringLiteral(u"Cannot read file \"%1\":\n%2"),
         .CannotWriteFile = QStringLiteral(u"Cannot write file \"%1\":\n%2"),
+        .NotRegularFileReason = QStringLiteral(u"It is not an ordinary file (a pipe or a device, for instance)."),
+        .NotTextFileReason = QStringLiteral(u"It is not a text file."),
+        .ReplaceChangedFileQuestion = QStringLiteral(u"%1\nwas changed by another program since Fodrina read it. Replace it with the table shown here?"),
+        .ChangedFileKeptReason = QStringLiteral(u"Another program changed it since Fodrina read it, and you chose to keep that version."),
         .CloseWithoutSaving = QStringLiteral(u"The product table could not be saved to\n%1\n\n"
                                              u"Close anyway? Your changes to the table will be lost."),
         .MealListFileFilter = QStringLiteral(u"Product list files (*.cal)"),
@@ -312,6 +316,10 @@ LanguageTexts RussianTexts()
         .GramsMustBePositive = QStringLiteral(u"Количество граммов должно быть больше 0."),
         .CannotReadFile = QStringLiteral(u"Не удаётся прочитать файл «%1»:\n%2"),
         .CannotWriteFile = QStringLiteral(u"Не удаётся записать файл «%1»:\n%2"),
+        .NotRegularFileReason = QStringLiteral(u"Это не обычный файл (а, например, канал или устройство)."),
+        .NotTextFileReason = QStringLiteral(u"Это не текстовый файл."),
+        .ReplaceChangedFileQuestion = QStringLiteral(u"Файл %1\nбыл изменён другой программой после того, как Fodrina его прочитала. Заменить его таблицей, показанной здесь?"),
+        .ChangedFileKeptReason = QStringLiteral(u"Другая программа изменила его после того, как Fodrina его прочитала, и вы решили оставить ту версию."),
         .CloseWithoutSaving = QStringLiteral(u"Не удалось сохранить таблицу продуктов в файл\n%1\n\n"
                                              u"Всё равно закрыть? Изменения в таблице будут потеряны."),
         .MealListFileFilter = QStringLiteral(u"Product list files (*.cal)"),
@@ -443,6 +451,10 @@ LanguageTexts LithuanianTexts()
         .GramsMustBePositive = QStringLiteral(u"Gramų skaičius turi būti didesnis nei 0."),
         .CannotReadFile = QStringLiteral(u"Nepavyksta perskaityti failo „%1“:\n%2"),
         .CannotWriteFile = QStringLiteral(u"Nepavyksta įrašyti failo „%1“:\n%2"),
+        .NotRegularFileReason = QStringLiteral(u"Tai ne įprastas failas (o, pavyzdžiui, kanalas ar įrenginys)."),
+        .NotTextFileReason = QStringLiteral(u"Tai ne tekstinis failas."),
+        .ReplaceChangedFileQuestion = QStringLiteral(u"Failą %1\npakeitė kita programa po to, kai Fodrina jį perskaitė. Pakeisti jį čia rodoma lentele?"),
+        .ChangedFileKeptReason = QStringLiteral(u"Kita programa jį pakeitė po to, kai Fodrina jį perskaitė, ir jūs nusprendėte palikti tą versiją."),
         .CloseWithoutSaving = QStringLiteral(u"Nepavyko išsaugoti produktų lentelės į failą\n%1\n\n"
                                              u"Vis tiek uždaryti? Lentelės pakeitimai bus prarasti."),
         .MealListFileFilter = QStringLiteral(u"Product list files (*.cal)"),

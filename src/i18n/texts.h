@@ -91,6 +91,10 @@ struct LanguageTexts
     QString GramsMustBePositive;    // the add-new-product panel's grams box holds 0
     QString CannotReadFile;         // %1 file name, %2 the system's reason
     QString CannotWriteFile;        // %1 file name, %2 the system's reason
+    QString NotRegularFileReason;   // %2 of CannotReadFile for a pipe, a device and the like
+    QString NotTextFileReason;      // %2 of CannotReadFile for a file holding NUL characters
+    QString ReplaceChangedFileQuestion; // %1 file name: another program changed the table file since it was read
+    QString ChangedFileKeptReason;  // %2 of CannotWriteFile when the user kept that other version
     QString CloseWithoutSaving;     // %1 file name: the product table could not be written at close;
                                     // asks whether to close anyway (the edits are then lost)
     QString MealListFileFilter;     // "Product list files (*.cal)" — the mask "*.ca" is added by the caller

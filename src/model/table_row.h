@@ -23,9 +23,11 @@ public:
     // The cells of Cells, at most MaxColumns; missing cells up to ColumnCount are empty.
     TableRow(const QStringList &Cells, int ColumnCount);
 
-    // Splits Line into FieldCount fields, each ended by the first ";" of the rest of the line; when
-    // no ";" is left, that field and all later ones are empty and the rest of the line is dropped, as
-    // is any text after the last field. The row gets ColumnCount cells (the fields, then empty ones).
+    // Splits Line into at most FieldCount fields, each ended by the first ";" of the rest of the line.
+    // A hand-edited line may leave out the last ";": when fewer than FieldCount fields were ended,
+    // the rest of the line (if not empty) is one more field ("Apple;52;0.3;0.2;14" keeps its 14,
+    // "Cherry" is a name). Text after the FieldCount-th field is dropped. The row gets ColumnCount
+    // cells (the fields, then empty ones); FieldCount is at most ColumnCount.
     static TableRow FromLine(QStringView Line, int FieldCount, int ColumnCount);
 
     int ColumnCount() const { return Columns; }
@@ -35,10 +37,15 @@ public:
 
     // The first Count cells, each followed by ";": the form of a line of the table files.
     QString Line(int Count) const;
+    // The same, but cells beyond the first RequiredCount are left out from the last non-empty one
+    // on: a line that carries none of the optional fields is written as before they existed.
+    QString Line(int Count, int RequiredCount) const;
 
 private:
     QString Text;
-    std::array<qsizetype, MaxColumns> Ends{}; // end of cell i; its separator follows
+    // End of cell i; its separator follows. 32 bits keep a row of 12 columns as small as one of 6
+    // was with 64: a row's text is held below 2^31 characters.
+    std::array<qint32, MaxColumns> Ends{};
     int Columns = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "storage/ini_file.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace Fodrina {
 
@@ -52,6 +53,30 @@ std::optional<QStringView> KeyName(QStringView Line)
     return Line.first(Equals).trimmed();
 }
 
+// The lines of Bytes without their ends, split as SplitLineViews splits text.
+std::vector<QByteArrayView> SplitByteLines(QByteArrayView Bytes)
+{
+    std::vector<QByteArrayView> Lines;
+    const qsizetype Size = Bytes.size();
+    qsizetype Start = 0;
+    qsizetype i = 0;
+    while (i < Size) {
+        const char c = Bytes[i];
+        if (c != '\n' && c != '\r') {
+            ++i;
+            continue;
+        }
+        Lines.push_back(Bytes.sliced(Start, i - Start));
+        ++i;
+        if (i < Size && (Bytes[i] == '\n' || Bytes[i] == '\r') && Bytes[i] != c)
+            ++i;
+        Start = i;
+    }
+    if (Start < Size)
+        Lines.push_back(Bytes.sliced(Start));
+    return Lines;
+}
+
 } // namespace
 
 IniFile::IniFile(const QString &FileName)
@@ -77,18 +102,35 @@ void IniFile::Load(const QString &Name)
 
 void IniFile::LoadFromBytes(const QByteArray &Bytes)
 {
-    DecodedText Decoded = DecodeText(Bytes);
-    Encoding = Decoded.Encoding;
-    Lines = SplitLines(Decoded.Text);
+    Lines.clear();
     IsChanged = false;
+    if (Bytes.startsWith("\xFF\xFE") || Bytes.startsWith("\xFE\xFF")) {
+        const DecodedText Decoded = DecodeText(Bytes);
+        Encoding = Decoded.Encoding;
+        for (QString &Text : SplitLines(Decoded.Text))
+            Lines.push_back({std::move(Text), QByteArray(), false});
+        return;
+    }
+    // UTF-8 or a code page we cannot know for sure: keep each line's bytes. Keys and values are
+    // ASCII, which every one of those encodings spells the same, so the text of a line only needs
+    // to be right where it is ASCII.
+    Encoding = Bytes.startsWith("\xEF\xBB\xBF") ? TextEncoding::Utf8WithMark : TextEncoding::Utf8;
+    const qsizetype MarkSize = Encoding == TextEncoding::Utf8WithMark ? 3 : 0;
+    for (const QByteArrayView Line : SplitByteLines(QByteArrayView(Bytes).sliced(MarkSize))) {
+        // A U+FEFF that begins a line is text, as anywhere else in the file: not skipped as a mark.
+        QStringDecoder Decoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        Lines.push_back({Decoder.decode(Line), Line.toByteArray(), true});
+    }
 }
 
 IniFile::Position IniFile::Find(const QString &Section, const QString &Key) const
 {
     Position Result;
     bool InSection = false;
-    for (qsizetype i = 0; i < Lines.size(); ++i) {
-        if (const auto Name = SectionName(Lines[i])) {
+    for (qsizetype i = 0; i < qsizetype(Lines.size()); ++i) {
+        const QString &Line = Lines[size_t(i)].Text;
+        if (const auto Name = SectionName(Line)) {
             if (InSection)
                 break; // only the first section of that name counts
             InSection = EqualsIgnoringAsciiCase(*Name, Section);
@@ -98,7 +140,7 @@ IniFile::Position IniFile::Find(const QString &Section, const QString &Key) cons
         }
         if (!InSection)
             continue;
-        if (const auto Name = KeyName(Lines[i])) {
+        if (const auto Name = KeyName(Line)) {
             Result.LastKeyLine = i;
             if (Result.KeyLine < 0 && EqualsIgnoringAsciiCase(*Name, Key))
                 Result.KeyLine = i;
@@ -112,7 +154,7 @@ std::optional<QString> IniFile::Value(const QString &Section, const QString &Key
     const Position Found = Find(Section, Key);
     if (Found.KeyLine < 0)
         return std::nullopt;
-    const QString &Line = Lines[Found.KeyLine];
+    const QString &Line = Lines[size_t(Found.KeyLine)].Text;
     return Line.sliced(Line.indexOf(u'=') + 1).trimmed();
 }
 
@@ -121,29 +163,39 @@ void IniFile::SetValue(const QString &Section, const QString &Key, const QString
     const Position Found = Find(Section, Key);
     if (Found.KeyLine >= 0) {
         // Keep the key as the file spells it, with its indentation.
-        QString &Line = Lines[Found.KeyLine];
-        QStringView KeyPart = QStringView(Line).first(Line.indexOf(u'='));
+        Line &Changed = Lines[size_t(Found.KeyLine)];
+        QStringView KeyPart = QStringView(Changed.Text).first(Changed.Text.indexOf(u'='));
         while (!KeyPart.isEmpty() && KeyPart.back().isSpace())
             KeyPart.chop(1);
-        Line = KeyPart.toString() + u'=' + Value;
+        Changed = {KeyPart.toString() + u'=' + Value, QByteArray(), false};
     } else if (Found.SectionLine >= 0) {
         const qsizetype After = Found.LastKeyLine >= 0 ? Found.LastKeyLine : Found.SectionLine;
-        Lines.insert(After + 1, Key + u'=' + Value);
+        Lines.insert(Lines.begin() + After + 1, Line{Key + u'=' + Value, QByteArray(), false});
     } else {
-        Lines.append(u'[' + Section + u']');
-        Lines.append(Key + u'=' + Value);
+        Lines.push_back({u'[' + Section + u']', QByteArray(), false});
+        Lines.push_back({Key + u'=' + Value, QByteArray(), false});
     }
     IsChanged = true;
 }
 
 QByteArray IniFile::ToBytes() const
 {
-    QString Text;
-    for (const QString &Line : Lines) {
-        Text += Line;
-        Text += u'\n';
+    if (Encoding == TextEncoding::Utf16LE || Encoding == TextEncoding::Utf16BE) {
+        QString Text;
+        for (const Line &L : Lines) {
+            Text += L.Text;
+            Text += u'\n';
+        }
+        return EncodeText(Text, Encoding);
     }
-    return EncodeText(Text, Encoding);
+    QByteArray Bytes;
+    if (Encoding == TextEncoding::Utf8WithMark)
+        Bytes += "\xEF\xBB\xBF";
+    for (const Line &L : Lines) {
+        Bytes += L.Kept ? L.Bytes : L.Text.toUtf8();
+        Bytes += '\n';
+    }
+    return Bytes;
 }
 
 void IniFile::Save()

@@ -1,13 +1,16 @@
 #pragma once
 // A line-preserving INI file: sections and keys are matched without regard to ASCII letter case,
 // and rewriting changes only the lines of the keys that were set. Comments, other sections and
-// keys, the byte order mark and the encoding of an existing file survive; lines end in LF.
+// keys, the byte order mark and the encoding of an existing file survive; lines end in LF. In a
+// UTF-8 file, and in one that is not valid UTF-8 (an older editor's code page), every line that
+// was not set keeps its bytes exactly.
 
 #include "storage/text_file.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace Fodrina {
 
@@ -41,8 +44,15 @@ private:
     };
     Position Find(const QString &Section, const QString &Key) const;
 
+    struct Line
+    {
+        QString Text;
+        QByteArray Bytes;  // as read, without its line end, when Kept
+        bool Kept = false; // false for a line set or added, and in a UTF-16 file
+    };
+
     QString FileName;
-    QStringList Lines;
+    std::vector<Line> Lines;
     TextEncoding Encoding = TextEncoding::Utf8;
     std::optional<FileError> ReadError;
     bool IsChanged = false;

@@ -13,13 +13,13 @@ QString MealListFileName(const QString &ChosenName)
     return ChosenName + QStringLiteral(".ca");
 }
 
-std::vector<TableRow> ReadMealList(const QString &FileName)
+std::vector<TableRow> ReadMealList(const QString &FileName, LegacyCodePage CodePage, int FieldCount, int ColumnCount)
 {
-    const QStringList Lines = ReadTextLines(FileName);
+    const QStringList Lines = ReadTextLines(FileName, CodePage);
     std::vector<TableRow> Rows;
     Rows.reserve(Lines.size());
     for (const QString &Line : Lines)
-        Rows.push_back(TableRow::FromLine(Line, MealFieldCount, MealColumnCount));
+        Rows.push_back(TableRow::FromLine(Line, FieldCount, ColumnCount));
     return Rows;
 }
 

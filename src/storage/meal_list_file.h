@@ -3,6 +3,7 @@
 
 #include "model/columns.h"
 #include "model/table_row.h"
+#include "storage/text_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,9 +15,12 @@ namespace Fodrina {
 // appended when that part has no dot: lunch.txt -> lunch.ca, day.1 -> day.ca, menu -> menu.ca.
 QString MealListFileName(const QString &ChosenName);
 
-// Every line split into five cells; malformed lines are split as they come, never rejected.
-// Throws FileError.
-std::vector<TableRow> ReadMealList(const QString &FileName);
+// Every line split into up to FieldCount fields, padded to ColumnCount cells; malformed lines are
+// split as they come, never rejected. Text that is not UTF-8 is read in CodePage (that of the
+// interface's language). Throws FileError, also for a file that is not a regular file or holds
+// NUL characters.
+std::vector<TableRow> ReadMealList(const QString &FileName, LegacyCodePage CodePage = LegacyCodePage::Windows1252,
+                                   int FieldCount = MealFieldCount, int ColumnCount = MealColumnCount);
 
 // Lines already in file form, written atomically; no lines give a file of 0 bytes. Throws FileError.
 void WriteMealList(const QString &FileName, const QStringList &Lines);

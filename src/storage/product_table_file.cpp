@@ -53,15 +53,17 @@ void SortTableLines(QStringList &Lines, const QLocale &Locale)
     Lines = std::move(Sorted);
 }
 
-std::vector<TableRow> ReadProductTable(const QString &FileName, const QLocale &Locale)
+std::vector<TableRow> ReadProductTable(const QString &FileName, const QLocale &Locale, LegacyCodePage CodePage,
+                                       FileStamp *Stamp, int FieldCount, int ColumnCount)
 {
     // Rows are made straight from the file's text: no string per line in between.
-    const QString Text = DecodeText(ReadFileBytes(FileName)).Text;
+    const QString Text = DecodeText(ReadFileBytes(FileName, Stamp), CodePage).Text;
+    RequireText(FileName, Text);
     const std::vector<QStringView> Lines = SplitLineViews(Text);
     std::vector<TableRow> Rows;
     Rows.reserve(Lines.size());
     for (qsizetype i : SortedOrder(Lines, Locale))
-        Rows.push_back(TableRow::FromLine(Lines[size_t(i)], ProductFieldCount, ProductColumnCount));
+        Rows.push_back(TableRow::FromLine(Lines[size_t(i)], FieldCount, ColumnCount));
     return Rows;
 }
 

@@ -10,19 +10,17 @@ namespace {
 const QString Section = QStringLiteral("Calories");
 
 // One key and the field it belongs to; the order is the order of reading and writing.
-template <typename Visitor> void ForEachKey(Settings &S, Visitor &&Visit)
+template <typename Visitor> void ForEachKey(Visitor &&Visit)
 {
-    Visit(QStringLiteral("first_run_of_program"), S.FirstRunOfProgram, Settings{}.FirstRunOfProgram);
-    Visit(QStringLiteral("product_name_list_column_width"), S.ProductNameListColumnWidth,
-          Settings{}.ProductNameListColumnWidth);
-    Visit(QStringLiteral("language"), S.Language, Settings{}.Language);
-    Visit(QStringLiteral("age_in_years"), S.AgeInYears, Settings{}.AgeInYears);
-    Visit(QStringLiteral("gender"), S.Gender, Settings{}.Gender);
-    Visit(QStringLiteral("height_in_cm"), S.HeightInCm, Settings{}.HeightInCm);
-    Visit(QStringLiteral("weight_in_kg"), S.WeightInKg, Settings{}.WeightInKg);
-    Visit(QStringLiteral("activity_type"), S.ActivityType, Settings{}.ActivityType);
-    Visit(QStringLiteral("calories_per_day_to_maintain_your_weight"), S.CaloriesPerDayToMaintainYourWeight,
-          Settings{}.CaloriesPerDayToMaintainYourWeight);
+    Visit(QStringLiteral("first_run_of_program"), &Settings::FirstRunOfProgram);
+    Visit(QStringLiteral("product_name_list_column_width"), &Settings::ProductNameListColumnWidth);
+    Visit(QStringLiteral("language"), &Settings::Language);
+    Visit(QStringLiteral("age_in_years"), &Settings::AgeInYears);
+    Visit(QStringLiteral("gender"), &Settings::Gender);
+    Visit(QStringLiteral("height_in_cm"), &Settings::HeightInCm);
+    Visit(QStringLiteral("weight_in_kg"), &Settings::WeightInKg);
+    Visit(QStringLiteral("activity_type"), &Settings::ActivityType);
+    Visit(QStringLiteral("calories_per_day_to_maintain_your_weight"), &Settings::CaloriesPerDayToMaintainYourWeight);
 }
 
 qint32 Stored(const IniFile &File, const QString &Key, qint32 Default)
@@ -63,7 +61,10 @@ Settings ReadSettings(const QString &IniFileName)
 {
     const IniFile File(IniFileName);
     Settings Values;
-    ForEachKey(Values, [&](const QString &Key, auto &Field, auto Default) { Field = Stored(File, Key, Default); });
+    ForEachKey([&](const QString &Key, auto Field) { Values.*Field = Stored(File, Key, Settings{}.*Field); });
+    // Only three languages have texts; any other would leave the window without them.
+    if (Values.Language < 1 || Values.Language > 3)
+        Values.Language = Settings{}.Language;
     return Values;
 }
 
@@ -72,10 +73,23 @@ void SaveSettings(const QString &IniFileName, const Settings &Values)
     if (IniFileName.isEmpty())
         return;
     IniFile File(IniFileName);
-    Settings Wanted = Values;
-    ForEachKey(Wanted, [&](const QString &Key, auto &Field, auto Default) {
-        if (Differs(Field, Stored(File, Key, Default)))
-            File.SetValue(Section, Key, TextOf(Field));
+    ForEachKey([&](const QString &Key, auto Field) {
+        if (Differs(Values.*Field, Stored(File, Key, Settings{}.*Field)))
+            File.SetValue(Section, Key, TextOf(Values.*Field));
+    });
+    File.Save();
+}
+
+void SaveSettings(const QString &IniFileName, const Settings &Read, const Settings &Now)
+{
+    if (IniFileName.isEmpty())
+        return;
+    IniFile File(IniFileName);
+    ForEachKey([&](const QString &Key, auto Field) {
+        // Compared with what this window read, not with the file: a value another window stored
+        // since then stays unless this window changed it as well.
+        if (Differs(Now.*Field, Read.*Field) && Differs(Now.*Field, Stored(File, Key, Settings{}.*Field)))
+            File.SetValue(Section, Key, TextOf(Now.*Field));
     });
     File.Save();
 }

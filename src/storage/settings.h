@@ -19,8 +19,8 @@ struct Settings
     double CaloriesPerDayToMaintainYourWeight = 2000;
 };
 
-// Every missing or unreadable value gives its default; an empty name or a missing file gives all
-// defaults. Never throws.
+// Every missing or unreadable value gives its default, and so does a language other than 1 to 3;
+// an empty name or a missing file gives all defaults. Never throws.
 Settings ReadSettings(const QString &IniFileName);
 
 // Writes only the keys whose value differs from what the file yields for them (its default when
@@ -28,5 +28,11 @@ Settings ReadSettings(const QString &IniFileName);
 // while everything equals its default. All changed keys go to disk in one atomic write. Nothing is
 // written with an empty file name. Throws FileError.
 void SaveSettings(const QString &IniFileName, const Settings &Values);
+
+// The save of a window that shares the file with others: writes only the keys whose value in Now
+// differs from Read, the values this window read at start or saved last, and of those only the
+// ones the file does not hold already. A value another window stored meanwhile is left alone
+// unless this window changed that value too. Otherwise as above. Throws FileError.
+void SaveSettings(const QString &IniFileName, const Settings &Read, const Settings &Now);
 
 } // namespace Fodrina

@@ -1,39 +1,162 @@
 #include "storage/text_file.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Fodrina {
 
-FileError::FileError(Operation Op, const QString &FileName, const QString &Reason)
+namespace {
+
+// Bytes 0x80 to 0xFF of each code page, as Windows maps them; the few bytes a code page leaves
+// undefined give the character of the same number, so that no byte turns into U+FFFD.
+// clang-format off
+constexpr char16_t Windows1252Upper[128] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x00A0, 0x00A1, 0x00A2, 0x00A3, 0x00A4, 0x00A5, 0x00A6, 0x00A7,
+    0x00A8, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00AF,
+    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x00B9, 0x00BA, 0x00BB, 0x00BC, 0x00BD, 0x00BE, 0x00BF,
+    0x00C0, 0x00C1, 0x00C2, 0x00C3, 0x00C4, 0x00C5, 0x00C6, 0x00C7,
+    0x00C8, 0x00C9, 0x00CA, 0x00CB, 0x00CC, 0x00CD, 0x00CE, 0x00CF,
+    0x00D0, 0x00D1, 0x00D2, 0x00D3, 0x00D4, 0x00D5, 0x00D6, 0x00D7,
+    0x00D8, 0x00D9, 0x00DA, 0x00DB, 0x00DC, 0x00DD, 0x00DE, 0x00DF,
+    0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E4, 0x00E5, 0x00E6, 0x00E7,
+    0x00E8, 0x00E9, 0x00EA, 0x00EB, 0x00EC, 0x00ED, 0x00EE, 0x00EF,
+    0x00F0, 0x00F1, 0x00F2, 0x00F3, 0x00F4, 0x00F5, 0x00F6, 0x00F7,
+    0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x00FD, 0x00FE, 0x00FF
+};
+
+constexpr char16_t Windows1251Upper[128] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,
+    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F
+};
+
+constexpr char16_t Windows1257Upper[128] = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x0088, 0x2030, 0x008A, 0x2039, 0x008C, 0x00A8, 0x02C7, 0x00B8,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x009A, 0x203A, 0x009C, 0x00AF, 0x02DB, 0x009F,
+    0x00A0, 0x00A1, 0x00A2, 0x00A3, 0x00A4, 0x00A5, 0x00A6, 0x00A7,
+    0x00D8, 0x00A9, 0x0156, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00C6,
+    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00F8, 0x00B9, 0x0157, 0x00BB, 0x00BC, 0x00BD, 0x00BE, 0x00E6,
+    0x0104, 0x012E, 0x0100, 0x0106, 0x00C4, 0x00C5, 0x0118, 0x0112,
+    0x010C, 0x00C9, 0x0179, 0x0116, 0x0122, 0x0136, 0x012A, 0x013B,
+    0x0160, 0x0143, 0x0145, 0x00D3, 0x014C, 0x00D5, 0x00D6, 0x00D7,
+    0x0172, 0x0141, 0x015A, 0x016A, 0x00DC, 0x017B, 0x017D, 0x00DF,
+    0x0105, 0x012F, 0x0101, 0x0107, 0x00E4, 0x00E5, 0x0119, 0x0113,
+    0x010D, 0x00E9, 0x017A, 0x0117, 0x0123, 0x0137, 0x012B, 0x013C,
+    0x0161, 0x0144, 0x0146, 0x00F3, 0x014D, 0x00F5, 0x00F6, 0x00F7,
+    0x0173, 0x0142, 0x015B, 0x016B, 0x00FC, 0x017C, 0x017E, 0x02D9
+};
+
+// clang-format on
+
+const char16_t *UpperHalfOf(LegacyCodePage CodePage)
+{
+    switch (CodePage) {
+    case LegacyCodePage::Windows1251:
+        return Windows1251Upper;
+    case LegacyCodePage::Windows1257:
+        return Windows1257Upper;
+    case LegacyCodePage::Windows1252:
+        break;
+    }
+    return Windows1252Upper;
+}
+
+QString DecodeLegacy(QByteArrayView Bytes, LegacyCodePage CodePage)
+{
+    const char16_t *Upper = UpperHalfOf(CodePage);
+    QString Text(Bytes.size(), Qt::Uninitialized);
+    QChar *Out = Text.data();
+    for (const char Byte : Bytes) {
+        const auto Code = static_cast<unsigned char>(Byte);
+        *Out++ = QChar(Code < 0x80 ? char16_t(Code) : Upper[Code - 0x80]);
+    }
+    return Text;
+}
+
+QString SystemReason(int Error)
+{
+    return QString::fromLocal8Bit(std::strerror(Error));
+}
+
+} // namespace
+
+FileError::FileError(Operation Op, const QString &FileName, const QString &Reason, Problem Kind)
     : std::runtime_error((FileName + QStringLiteral(": ") + Reason).toStdString()), Op(Op), FileName(FileName),
-      Reason(Reason)
+      Reason(Reason), Kind(Kind)
 {
 }
 
-DecodedText DecodeText(const QByteArray &Bytes)
+LegacyCodePage LegacyCodePageOf(int Language)
+{
+    switch (Language) {
+    case 2:
+        return LegacyCodePage::Windows1251;
+    case 3:
+        return LegacyCodePage::Windows1257;
+    default:
+        return LegacyCodePage::Windows1252;
+    }
+}
+
+DecodedText DecodeText(const QByteArray &Bytes, LegacyCodePage CodePage)
 {
     // Only the one mark is skipped: Qt's decoders would drop a second one, which is then text (a
     // first line that begins with U+FEFF), and every save would lose one more.
+    bool Invalid = false;
     const auto Decode = [&](QStringDecoder::Encoding From, qsizetype MarkSize) {
         QStringDecoder Decoder(From, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        return QString(Decoder.decode(QByteArrayView(Bytes).sliced(MarkSize)));
+        QString Text = Decoder.decode(QByteArrayView(Bytes).sliced(MarkSize));
+        Invalid = Decoder.hasError();
+        return Text;
     };
     DecodedText Result;
-    if (Bytes.startsWith("\xEF\xBB\xBF")) {
-        Result.Encoding = TextEncoding::Utf8WithMark;
-        Result.Text = Decode(QStringDecoder::Utf8, 3);
-    } else if (Bytes.startsWith("\xFF\xFE")) {
+    if (Bytes.startsWith("\xFF\xFE")) {
         Result.Encoding = TextEncoding::Utf16LE;
         Result.Text = Decode(QStringDecoder::Utf16LE, 2);
     } else if (Bytes.startsWith("\xFE\xFF")) {
         Result.Encoding = TextEncoding::Utf16BE;
         Result.Text = Decode(QStringDecoder::Utf16BE, 2);
     } else {
-        Result.Text = QString::fromUtf8(Bytes);
+        const qsizetype MarkSize = Bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        Result.Encoding = MarkSize > 0 ? TextEncoding::Utf8WithMark : TextEncoding::Utf8;
+        Result.Text = Decode(QStringDecoder::Utf8, MarkSize);
+        // Not UTF-8: an older editor's code page. Decoded as UTF-8 every such letter would become
+        // U+FFFD, and the next save would write that over it.
+        if (Invalid) {
+            Result.Encoding = TextEncoding::Legacy;
+            Result.Text = DecodeLegacy(QByteArrayView(Bytes).sliced(MarkSize), CodePage);
+        }
     }
     return Result;
 }
@@ -52,6 +175,7 @@ QByteArray EncodeText(const QString &Text, TextEncoding Encoding)
         return Encoder.encode(Text);
     }
     case TextEncoding::Utf8:
+    case TextEncoding::Legacy:
         break;
     }
     return Text.toUtf8();
@@ -109,23 +233,79 @@ QByteArray LinesToBytes(const QStringList &Lines)
     return Bytes;
 }
 
-QByteArray ReadFileBytes(const QString &FileName)
+QByteArray ReadFileBytes(const QString &FileName, FileStamp *Stamp)
 {
-    QFile File(FileName);
-    // Qt opens a folder "successfully"; reading it then yields nothing. Name it for what it is.
-    if (QFileInfo(FileName).isDir())
-        throw FileError(FileError::Operation::Read, FileName, QStringLiteral("Is a directory"));
-    if (!File.open(QIODevice::ReadOnly))
-        throw FileError(FileError::Operation::Read, FileName, File.errorString());
+    const auto Fail = [&](const QString &Reason, FileError::Problem Kind = FileError::Problem::System) {
+        return FileError(FileError::Operation::Read, FileName, Reason, Kind);
+    };
+    // Opened without blocking and its type checked on the open descriptor: opening a pipe for
+    // reading waits for a writer forever, and a file could be swapped for one between a check by
+    // name and the open.
+    const QByteArray LocalName = QFile::encodeName(FileName);
+    const int Descriptor = ::open(LocalName.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (Descriptor < 0)
+        throw Fail(SystemReason(errno));
+    struct stat Status = {};
+    if (::fstat(Descriptor, &Status) != 0) {
+        const int Error = errno;
+        ::close(Descriptor);
+        throw Fail(SystemReason(Error));
+    }
+    if (!S_ISREG(Status.st_mode)) {
+        ::close(Descriptor);
+        if (S_ISDIR(Status.st_mode))
+            throw Fail(QStringLiteral("Is a directory"));
+        throw Fail(QStringLiteral("Not a regular file"), FileError::Problem::NotRegularFile);
+    }
+    // A regular file reads the same with or without O_NONBLOCK; QFile takes the descriptor over.
+    QFile File;
+    if (!File.open(Descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(Descriptor);
+        throw Fail(File.errorString());
+    }
     QByteArray Bytes = File.readAll();
     if (File.error() != QFileDevice::NoError)
-        throw FileError(FileError::Operation::Read, FileName, File.errorString());
+        throw Fail(File.errorString());
+    if (Stamp) {
+        Stamp->Exists = true;
+        Stamp->Size = Bytes.size();
+        Stamp->ModifiedMs = qint64(Status.st_mtim.tv_sec) * 1000 + Status.st_mtim.tv_nsec / 1000000;
+        Stamp->Hash = QCryptographicHash::hash(Bytes, QCryptographicHash::Sha1);
+    }
     return Bytes;
 }
 
-QStringList ReadTextLines(const QString &FileName)
+void RequireText(const QString &FileName, QStringView Text)
 {
-    return SplitLines(DecodeText(ReadFileBytes(FileName)).Text);
+    if (Text.contains(QChar(u'\0')))
+        throw FileError(FileError::Operation::Read, FileName,
+                        QStringLiteral("Not a text file (it holds NUL characters)"), FileError::Problem::NotText);
+}
+
+QStringList ReadTextLines(const QString &FileName, LegacyCodePage CodePage)
+{
+    const QString Text = DecodeText(ReadFileBytes(FileName), CodePage).Text;
+    RequireText(FileName, Text);
+    return SplitLines(Text);
+}
+
+bool FileChangedSince(const QString &FileName, const FileStamp &Stamp)
+{
+    struct stat Status = {};
+    const bool Exists = ::stat(QFile::encodeName(FileName).constData(), &Status) == 0;
+    if (!Stamp.Exists)
+        return Exists;
+    if (!Exists || !S_ISREG(Status.st_mode) || qint64(Status.st_size) != Stamp.Size)
+        return true;
+    // Same size: only the bytes tell. A time stamp alone would miss a change within the file
+    // system's clock tick, and call a mere touch a change.
+    try {
+        FileStamp Now;
+        ReadFileBytes(FileName, &Now);
+        return Now.Size != Stamp.Size || Now.Hash != Stamp.Hash;
+    } catch (const FileError &) {
+        return true;
+    }
 }
 
 void WriteFileAtomically(const QString &FileName, const QByteArray &Bytes)

@@ -16,13 +16,28 @@ class FileError : public std::runtime_error
 {
 public:
     enum class Operation { Read, Write };
-    FileError(Operation Op, const QString &FileName, const QString &Reason);
+    // What went wrong, for the window to say in its language; System carries the system's reason
+    // text. Reason always holds an English text as well.
+    // KeptChangedFile: not written because another program changed the file since it was read and
+    // the user chose to keep that version.
+    enum class Problem { System, NotRegularFile, NotText, KeptChangedFile };
+    FileError(Operation Op, const QString &FileName, const QString &Reason, Problem Kind = Problem::System);
     Operation Op;
     QString FileName;
     QString Reason;
+    Problem Kind = Problem::System;
 };
 
-enum class TextEncoding { Utf8, Utf8WithMark, Utf16LE, Utf16BE };
+// Legacy is text that was not valid UTF-8 and was read in a legacy code page; it is written back
+// as UTF-8.
+enum class TextEncoding { Utf8, Utf8WithMark, Utf16LE, Utf16BE, Legacy };
+
+// The single-byte code pages that older editors on Windows save in, one per language of the program.
+enum class LegacyCodePage { Windows1252, Windows1251, Windows1257 };
+
+// English (1) Windows-1252, Russian (2) Windows-1251, Lithuanian (3) Windows-1257; any other
+// number Windows-1252.
+LegacyCodePage LegacyCodePageOf(int Language);
 
 struct DecodedText
 {
@@ -31,8 +46,9 @@ struct DecodedText
 };
 
 // A UTF-8 byte order mark is skipped, UTF-16 with its mark (either byte order) is decoded as such,
-// anything else is taken as UTF-8.
-DecodedText DecodeText(const QByteArray &Bytes);
+// valid UTF-8 is taken as UTF-8, and anything else is read in CodePage: every byte gives a
+// character, none becomes U+FFFD.
+DecodedText DecodeText(const QByteArray &Bytes, LegacyCodePage CodePage = LegacyCodePage::Windows1252);
 QByteArray EncodeText(const QString &Text, TextEncoding Encoding);
 
 // Line feed, carriage return and the two in either order end a line; a line end at the very end
@@ -45,9 +61,29 @@ std::vector<QStringView> SplitLineViews(QStringView Text);
 // begins with U+FEFF does a mark go first, so that reading gives that character back.
 QByteArray LinesToBytes(const QStringList &Lines);
 
-// The whole file. Throws FileError when it cannot be opened or read.
-QByteArray ReadFileBytes(const QString &FileName);
-QStringList ReadTextLines(const QString &FileName);
+// What a file held when it was read, to tell later whether someone else changed it since.
+struct FileStamp
+{
+    bool Exists = false;   // false: the file was missing (a default stamp)
+    qint64 Size = 0;       // of the bytes read
+    qint64 ModifiedMs = 0; // modification time of the file those bytes came from, ms since 1970
+    QByteArray Hash;       // SHA-1 of the bytes read
+};
+
+// The whole file. Throws FileError when it cannot be opened or read, or when it is not a regular
+// file (a folder, a pipe, a device: a pipe would block the program forever). Stamp, when given,
+// gets the stamp of the bytes returned.
+QByteArray ReadFileBytes(const QString &FileName, FileStamp *Stamp = nullptr);
+// Lines of the file decoded as DecodeText does. Throws FileError as ReadFileBytes does, and with
+// Problem::NotText when the text holds a NUL character (a binary file, not a table).
+QStringList ReadTextLines(const QString &FileName, LegacyCodePage CodePage = LegacyCodePage::Windows1252);
+// Throws that NotText error when Text holds U+0000.
+void RequireText(const QString &FileName, QStringView Text);
+
+// True when the file is not what Stamp says was read: missing now though it existed, there now
+// though it was missing, another size or other bytes. A file that can no longer be read counts as
+// changed. Only its bytes count: a new modification time over the same bytes is no change.
+bool FileChangedSince(const QString &FileName, const FileStamp &Stamp);
 
 // Replaces the file in one step (QSaveFile: written beside it, then renamed over it), so a crash or
 // a full disk never leaves a half-written file. Throws FileError.

@@ -233,11 +233,15 @@ void TFodrinaForm::FormCreate()
     ProductKg = ProductG = 0;
     // 14.
     Storage = PrepareStorage(UserHomeFolder(), ExecutablePath);
-    EnglishProductTable.SetFile(Storage.EnglishProductTableFileName, CollationLocale(English));
-    RussianProductTable.SetFile(Storage.RussianProductTableFileName, CollationLocale(Russian));
-    LithuanianProductTable.SetFile(Storage.LithuanianProductTableFileName, CollationLocale(Lithuanian));
+    EnglishProductTable.SetFile(Storage.EnglishProductTableFileName, CollationLocale(English),
+                                LegacyCodePageOf(English));
+    RussianProductTable.SetFile(Storage.RussianProductTableFileName, CollationLocale(Russian),
+                                LegacyCodePageOf(Russian));
+    LithuanianProductTable.SetFile(Storage.LithuanianProductTableFileName, CollationLocale(Lithuanian),
+                                   LegacyCodePageOf(Lithuanian));
     // 15.
     const Settings Stored = ReadSettings(Storage.IniFileName);
+    SettingsAsRead = Stored;
     FirstRunOfProgram = Stored.FirstRunOfProgram;
     ProductNameListColumnWidth = Stored.ProductNameListColumnWidth;
     // A width that would hide the names or push everything else out of sight reads as the default.
@@ -489,13 +493,25 @@ QLocale TFodrinaForm::TableLocale() const
 
 void TFodrinaForm::ShowFileError(const FileError &Error)
 {
-    Dialogs::ShowError(this, FileErrorText(Error));
+    // The user chose to keep another program's version: that needs no error box.
+    if (Error.Kind != FileError::Problem::KeptChangedFile)
+        Dialogs::ShowError(this, FileErrorText(Error));
 }
 
 QString TFodrinaForm::FileErrorText(const FileError &Error) const
 {
     const LanguageTexts &T = MessageTexts();
     const QString &Text = Error.Op == FileError::Operation::Read ? T.CannotReadFile : T.CannotWriteFile;
+    switch (Error.Kind) {
+    case FileError::Problem::NotRegularFile:
+        return Text.arg(Error.FileName, T.NotRegularFileReason);
+    case FileError::Problem::NotText:
+        return Text.arg(Error.FileName, T.NotTextFileReason);
+    case FileError::Problem::KeptChangedFile:
+        return Text.arg(Error.FileName, T.ChangedFileKeptReason);
+    case FileError::Problem::System:
+        break;
+    }
     return Text.arg(Error.FileName, Error.Reason);
 }
 

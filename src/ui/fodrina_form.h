@@ -13,6 +13,7 @@
 #include "document/meal_list.h"
 #include "document/product_table.h"
 #include "i18n/texts.h"
+#include "storage/settings.h"
 #include "storage/storage_locations.h"
 #include "storage/text_file.h"
 #include "ui_fodrina_form.h"
@@ -69,6 +70,9 @@ public:
     qint32 ProductG = 0;
 
     StorageLocations Storage;
+    // The settings as read at start or saved last: a save writes only what changed since, so that
+    // another window of the same account keeps what it stored.
+    Settings SettingsAsRead;
     QString ProgramVersion;
 
     // Under the meal list, shown with "Full details": the nutrients of the whole list and their

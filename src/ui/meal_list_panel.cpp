@@ -218,7 +218,7 @@ bool TFodrinaForm::LoadSelectedProductsList()
     }
     const ProductTable &Table = CurrentTable();
     return ReportFileError([&] {
-        Meals.AppendFile(Chosen, [&Table](const QStringList &Names) { return Table.NutrientsOf(Names); });
+        Meals.AppendFile(Chosen, LegacyCodePageOf(Language), [&Table](const QStringList &Names) { return Table.NutrientsOf(Names); });
     });
 }
 

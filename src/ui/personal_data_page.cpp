@@ -115,7 +115,8 @@ void TFodrinaForm::SaveSettings()
     Values.WeightInKg = WeightInKg;
     Values.ActivityType = ActivityType;
     Values.CaloriesPerDayToMaintainYourWeight = CaloriesPerDayToMaintainYourWeight;
-    Fodrina::SaveSettings(Storage.IniFileName, Values);
+    Fodrina::SaveSettings(Storage.IniFileName, SettingsAsRead, Values);
+    SettingsAsRead = Values;
 }
 
 } // namespace Fodrina

@@ -58,8 +58,17 @@ void TFodrinaForm::SaveProductTable()
 
 void TFodrinaForm::SaveChangedTables()
 {
-    for (ProductTable *Table : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable})
+    for (ProductTable *Table : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable}) {
+        if (!Table->Changed())
+            continue;
+        // Another program (or another window) changed the file since it was read: replace it only
+        // when the user says so; otherwise the table stays unsaved, as after a failed write.
+        if (!Table->ReadError() && Table->ChangedOnDisk() &&
+            !Dialogs::Confirm(this, MessageTexts().ReplaceChangedFileQuestion.arg(Table->FileName())))
+            throw FileError(FileError::Operation::Write, Table->FileName(),
+                            QStringLiteral("Changed by another program; kept"), FileError::Problem::KeptChangedFile);
         Table->Save();
+    }
 }
 
 void TFodrinaForm::ShowHowMuchPerDay()

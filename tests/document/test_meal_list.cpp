@@ -93,7 +93,7 @@ void TestMealList::olderFile_takesNutrientsFromTheTableByExactName()
     QVERIFY(WriteBytes(File, Old));
     QStringList Asked;
     MealList Meals;
-    Meals.AppendFile(File, [&](const QStringList &Names) {
+    Meals.AppendFile(File, LegacyCodePage::Windows1252, [&](const QStringList &Names) {
         Asked = Names;
         return QHash<QString, MealList::Nutrients>{{u"Milk"_s, Milk}};
     });

@@ -50,7 +50,7 @@ void TestProductTable::load_sortsRowsAndKeepsSearchFormsInStep()
     QVERIFY(WriteBytes(File, Fixture));
     ProductTable Table;
     QAbstractItemModelTester Tester(&Table, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    Table.SetFile(File, QLocale(QLocale::English, QLocale::UnitedStates));
+    Table.SetFile(File, QLocale(QLocale::English, QLocale::UnitedStates), LegacyCodePage::Windows1252);
     QVERIFY(Table.Load());
     QCOMPARE(Names(Table), (QStringList{u"Apple"_s, u"Cheese"_s, u"Milk"_s}));
     QCOMPARE(Table.SearchList(), (QStringList{QString(), u"apple"_s, u"cheese"_s, u"milk"_s}));
@@ -64,7 +64,7 @@ void TestProductTable::load_sortsRowsAndKeepsSearchFormsInStep()
 void TestProductTable::missingOrUnreadableFile_leavesEmptyTableAndIsNeverWritten()
 {
     ProductTable Missing;
-    Missing.SetFile(Dir.filePath(u"absent.txt"_s), QLocale::c());
+    Missing.SetFile(Dir.filePath(u"absent.txt"_s), QLocale::c(), LegacyCodePage::Windows1252);
     QVERIFY(!Missing.Load());
     QCOMPARE(Missing.RowCount(), 1);
 
@@ -72,7 +72,7 @@ void TestProductTable::missingOrUnreadableFile_leavesEmptyTableAndIsNeverWritten
     const QString Folder = Dir.filePath(u"folder.txt"_s);
     QVERIFY(QDir().mkpath(Folder));
     ProductTable Unreadable;
-    Unreadable.SetFile(Folder, QLocale::c());
+    Unreadable.SetFile(Folder, QLocale::c(), LegacyCodePage::Windows1252);
     const auto Error = FileErrorOf([&] { Unreadable.Load(); });
     QVERIFY(Error);
     QCOMPARE(Error->FileName, Folder);
@@ -92,7 +92,7 @@ void TestProductTable::editsAddAndDelete_setFlagAndKeepSearchAndPerDayInStep()
     QVERIFY(WriteBytes(File, Fixture));
     ProductTable Table;
     QAbstractItemModelTester Tester(&Table, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    Table.SetFile(File, QLocale::c());
+    Table.SetFile(File, QLocale::c(), LegacyCodePage::Windows1252);
     Table.Load();
     Table.ShowPerDay(1000, &Words);
     QSignalSpy Edited(&Table, &ProductTable::CellEdited);
@@ -122,7 +122,7 @@ void TestProductTable::save_writesSortedOnlyWhenChanged()
     const QString File = Dir.filePath(u"save.txt"_s);
     QVERIFY(WriteBytes(File, Fixture));
     ProductTable Table;
-    Table.SetFile(File, QLocale::c());
+    Table.SetFile(File, QLocale::c(), LegacyCodePage::Windows1252);
     Table.Load();
     Table.ShowPerDay(2000, &Words);
     Table.Save(); // unchanged: the file keeps its bytes
@@ -134,7 +134,7 @@ void TestProductTable::save_writesSortedOnlyWhenChanged()
                                          "Milk;64;3.2;3.6;4.8;\n"));
 
     // A failed write keeps the flag, so nothing is lost at the next attempt.
-    Table.SetFile(Dir.filePath(u"no/such/folder/x.txt"_s), QLocale::c());
+    Table.SetFile(Dir.filePath(u"no/such/folder/x.txt"_s), QLocale::c(), LegacyCodePage::Windows1252);
     Table.SetChanged();
     QVERIFY(FileErrorOf([&] { Table.Save(); }));
     QVERIFY(Table.Changed());
@@ -145,7 +145,7 @@ void TestProductTable::findNextAndPrevious_wrapAndRemember()
     const QString File = Dir.filePath(u"find.txt"_s);
     QVERIFY(WriteBytes(File, "Milk;64;;;;\nApple;52;;;;\nMilk, skim;34;;;;\n"));
     ProductTable Table;
-    Table.SetFile(File, QLocale::c());
+    Table.SetFile(File, QLocale::c(), LegacyCodePage::Windows1252);
     Table.Load(); // Apple, Milk, Milk, skim
     QCOMPARE(Table.Find(u"MILK"_s).Row, 2);
     QCOMPARE(Table.SearchMatchPosition, 1);
@@ -164,7 +164,7 @@ void TestProductTable::unload_keepsTheChangeFlag()
     const QString File = Dir.filePath(u"unload.txt"_s);
     QVERIFY(WriteBytes(File, Fixture));
     ProductTable Table;
-    Table.SetFile(File, QLocale::c());
+    Table.SetFile(File, QLocale::c(), LegacyCodePage::Windows1252);
     Table.Load();
     Table.Add(u"Tea"_s, u"1"_s, {}, {}, {});
     Table.Unload();

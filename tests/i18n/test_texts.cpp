@@ -106,6 +106,10 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(GramsMustBePositive);
     FODRINA_TEXT(CannotReadFile);
     FODRINA_TEXT(CannotWriteFile);
+    FODRINA_TEXT(NotRegularFileReason);
+    FODRINA_TEXT(NotTextFileReason);
+    FODRINA_TEXT(ReplaceChangedFileQuestion);
+    FODRINA_TEXT(ChangedFileKeptReason);
     FODRINA_TEXT(CloseWithoutSaving);
     FODRINA_TEXT(MealListFileFilter);
     FODRINA_TEXT(AboutVersionPrefix);

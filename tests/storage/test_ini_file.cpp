@@ -73,6 +73,7 @@ class TestIniFile : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void lineBeginningWithFeff_keepsItAsText();
     void save_changesOnlyTheLinesOfSetKeys_data();
     void save_changesOnlyTheLinesOfSetKeys();
     void value_isTrimmedAndFoundOnlyInItsSection_data();
@@ -290,6 +291,17 @@ void TestIniFile::unreadableFile_isNeverOverwritten()
     QCOMPARE(Error->FileName, Name);
     QVERIFY(!Error->Reason.isEmpty());
     QCOMPARE(Snapshot(Dir.path()), Before);
+}
+
+// Only the mark at the very start of the file is one; U+FEFF at the start of a later line is text.
+void TestIniFile::lineBeginningWithFeff_keepsItAsText()
+{
+    IniFile File;
+    File.LoadFromBytes(QByteArray("[Calories]\n\xEF\xBB\xBFkey=1\n"));
+    QCOMPARE(File.Value(QStringLiteral("Calories"), QStringLiteral("key")), std::nullopt);
+    QCOMPARE(File.Value(QStringLiteral("Calories"), QStringLiteral("\uFEFFkey")), QStringLiteral("1"));
+    File.SetValue(QStringLiteral("Calories"), QStringLiteral("\uFEFFkey"), QStringLiteral("2"));
+    QCOMPARE(File.ToBytes(), QByteArray("[Calories]\n\xEF\xBB\xBFkey=2\n"));
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

@@ -1,11 +1,14 @@
 #include "storage/meal_list_file.h"
 
+#include "storage/product_table_file.h"
 #include "storage_test_helpers.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Fodrina;
 using namespace StorageTest;
@@ -22,6 +25,11 @@ private Q_SLOTS:
     void readMealList_splitsEveryLineIntoFiveCells_data();
     void readMealList_splitsEveryLineIntoFiveCells();
     void missingFileOrImpossibleName_throws();
+    void legacyCodePage_readInTheInterfaceLanguagesCodePage_data();
+    void legacyCodePage_readInTheInterfaceLanguagesCodePage();
+    void nutrientFields_readAndWrittenBackUnchanged();
+    void unusableFile_refusedWithItsReason_data();
+    void unusableFile_refusedWithItsReason();
 };
 
 void TestMealListFile::mealListFileName_replacesLastExtensionWithCa_data()
@@ -106,15 +114,14 @@ void TestMealListFile::readMealList_splitsEveryLineIntoFiveCells_data()
 
     QTest::newRow("last line without line feed is read completely")
         << QByteArray("Apple;150 g;52;150;78;\nApple;150 g;52;150;78;") << QList<QStringList>{Apple, Apple};
-    QTest::newRow("line without any separator gives five empty cells")
-        << QByteArray("no separators here\n") << QList<QStringList>{Empty};
+    QTest::newRow("line without any separator is a name")
+        << QByteArray("no separators here\n")
+        << QList<QStringList>{{QStringLiteral("no separators here"), QString(), QString(), QString(), QString()}};
     QTest::newRow("empty line in the middle gives an empty row")
         << QByteArray("Apple;150 g;52;150;78;\n\nApple;150 g;52;150;78;\n")
         << QList<QStringList>{Apple, Empty, Apple};
-    QTest::newRow("missing final separator empties the last cell")
-        << QByteArray("Apple;150 g;52;150;78\n")
-        << QList<QStringList>{{QStringLiteral("Apple"), QStringLiteral("150 g"), QStringLiteral("52"),
-                               QStringLiteral("150"), QString()}};
+    QTest::newRow("missing final separator keeps the last cell")
+        << QByteArray("Apple;150 g;52;150;78\n") << QList<QStringList>{Apple};
     // Older versions wrote such a line from a name holding ";": its last field now reads as protein.
     QTest::newRow("separator in a name shifts the row left")
         << QByteArray("Salt;ed nuts;100 g;600;100;600;\n")
@@ -162,6 +169,116 @@ void TestMealListFile::missingFileOrImpossibleName_throws()
     QCOMPARE(WriteError->Op, FileError::Operation::Write);
     QCOMPARE(WriteError->FileName, Folder);
     QVERIFY(QFileInfo(Folder).isDir());
+}
+
+void TestMealListFile::legacyCodePage_readInTheInterfaceLanguagesCodePage_data()
+{
+    QTest::addColumn<int>("Language");
+    QTest::addColumn<QByteArray>("Content");
+    QTest::addColumn<QString>("Name");
+
+    QTest::newRow("English") << 1 << QByteArray("Cr\xEApe;100 g;227;100;227;\r\n") << QString::fromUtf8("Crêpe");
+    QTest::newRow("Russian") << 2 << QByteArray("\xD2\xE2\xEE\xF0\xEE\xE3;200 g;120;200;240;\r\n")
+                             << QString::fromUtf8("Творог");
+    QTest::newRow("Lithuanian") << 3
+                                << QByteArray("\xC8"
+                                              "esnak\xF8 pada\xFE"
+                                              "as;10 g;149;10;15;\n")
+                                << QString::fromUtf8("Česnakų padažas");
+}
+
+void TestMealListFile::legacyCodePage_readInTheInterfaceLanguagesCodePage()
+{
+    QFETCH(int, Language);
+    QFETCH(QByteArray, Content);
+    QFETCH(QString, Name);
+
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString FileName = Dir.filePath(QStringLiteral("lunch.ca"));
+    QVERIFY(WriteBytes(FileName, Content));
+
+    const std::vector<TableRow> Rows = ReadMealList(FileName, LegacyCodePageOf(Language));
+    QCOMPARE(Rows.size(), size_t(1));
+    QCOMPARE(Rows[0].Cell(0), Name);
+    WriteMealList(FileName, {Rows[0].Line(MealColumnCount)});
+    QCOMPARE(ReadBytes(FileName), (Rows[0].Line(MealColumnCount) + u'\n').toUtf8());
+}
+
+void TestMealListFile::nutrientFields_readAndWrittenBackUnchanged()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString FileName = Dir.filePath(QStringLiteral("lunch.ca"));
+    const QByteArray Content("Milk;150 g;64;150;96;4.8;5.4;7.2;\n"
+                             "Apple;150 g;52;150;78;\n"
+                             "Tea;200 g;1;200;2;0;;0.4;\n");
+    QVERIFY(WriteBytes(FileName, Content));
+
+    const std::vector<TableRow> Rows =
+        ReadMealList(FileName, LegacyCodePage::Windows1252, MealFieldCount, MealFieldCount);
+    QCOMPARE(Rows.size(), size_t(3));
+    QCOMPARE(Rows[0].Cell(7), QStringLiteral("7.2"));
+    QStringList Lines;
+    for (const TableRow &Row : Rows)
+        Lines.append(Row.Line(MealFieldCount, MealBaseFieldCount));
+    WriteMealList(FileName, Lines);
+    QCOMPARE(ReadBytes(FileName), Content);
+}
+
+// A pipe would block the window forever and a binary file load as thousands of junk rows: both
+// are refused with the file's name, for meal lists and product tables alike.
+void TestMealListFile::unusableFile_refusedWithItsReason_data()
+{
+    QTest::addColumn<QString>("FileName"); // empty: a pipe made in the test
+    QTest::addColumn<QByteArray>("Content");
+    QTest::addColumn<int>("Problem"); // -1: read without error
+
+    QTest::newRow("pipe") << QString() << QByteArray() << int(FileError::Problem::NotRegularFile);
+    QTest::newRow("device") << QStringLiteral("/dev/zero") << QByteArray() << int(FileError::Problem::NotRegularFile);
+    QTest::newRow("binary with NUL bytes") << QStringLiteral("data.bin")
+                                           << QByteArray("\x7F"
+                                                         "ELF\x02\x01\0\0;x;\n",
+                                                         12)
+                                           << int(FileError::Problem::NotText);
+    QTest::newRow("UTF-8 text with a NUL")
+        << QStringLiteral("nul.ca") << QByteArray("Apple;1;2;3;4;\n\0\n", 17) << int(FileError::Problem::NotText);
+    QTest::newRow("UTF-16 holds NUL bytes but no NUL characters")
+        << QStringLiteral("utf16.ca") << Utf16WithMark(QStringLiteral("Apple;150 g;52;150;78;\n"), Endian::Little)
+        << -1;
+}
+
+void TestMealListFile::unusableFile_refusedWithItsReason()
+{
+    QFETCH(QString, FileName);
+    QFETCH(QByteArray, Content);
+    QFETCH(int, Problem);
+
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    if (FileName.isEmpty()) {
+        FileName = Dir.filePath(QStringLiteral("pipe.ca"));
+        QCOMPARE(::mkfifo(QFile::encodeName(FileName).constData(), 0600), 0);
+    } else if (!FileName.startsWith(u'/')) {
+        FileName = Dir.filePath(FileName);
+        QVERIFY(WriteBytes(FileName, Content));
+    }
+
+    const auto MealError = FileErrorOf([&] { ReadMealList(FileName); });
+    const auto TableError = FileErrorOf([&] { ReadProductTable(FileName, QLocale(QLocale::English)); });
+    if (Problem < 0) {
+        QVERIFY(!MealError);
+        QVERIFY(!TableError);
+        QCOMPARE(ReadMealList(FileName).size(), size_t(1));
+        return;
+    }
+    for (const auto &Error : {MealError, TableError}) {
+        QVERIFY(Error);
+        QCOMPARE(Error->Op, FileError::Operation::Read);
+        QCOMPARE(Error->FileName, FileName);
+        QCOMPARE(int(Error->Kind), Problem);
+        QVERIFY(!Error->Reason.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMealListFile)

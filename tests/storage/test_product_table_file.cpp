@@ -42,6 +42,10 @@ private Q_SLOTS:
     void sortTableLines_ignoresCaseAndFollowsLanguage_data();
     void sortTableLines_ignoresCaseAndFollowsLanguage();
     void hugeLineAndHugeTable_load();
+    void legacyCodePageTable_keepsItsLettersAndIsSavedAsUtf8_data();
+    void legacyCodePageTable_keepsItsLettersAndIsSavedAsUtf8();
+    void readProductTable_givesStampOfWhatItRead();
+    void householdMeasureFields_readAndWrittenBackUnchanged();
 };
 
 void TestProductTableFile::readProductTable_sortsAndSplitsLines_data()
@@ -57,16 +61,19 @@ void TestProductTableFile::readProductTable_sortsAndSplitsLines_data()
 
     QTest::newRow("two lines, apple first ignoring case")
         << QByteArray("Milk;64;3.2;3.6;4.8;\napple;52;0.3;0.2;14;\n") << QList<QStringList>{Apple, Milk};
-    QTest::newRow("missing final separator loses the carbohydrate")
-        << QByteArray("Milk;64;3.2;3.6;4.8") << QList<QStringList>{Product(QStringLiteral("Milk"), QStringLiteral("64"),
-                                                                         QStringLiteral("3.2"), QStringLiteral("3.6"),
-                                                                         QString())};
+    // A hand-edited line whose last field lacks its ";" keeps that field.
+    QTest::newRow("missing final separator keeps the carbohydrate")
+        << QByteArray("Milk;64;3.2;3.6;4.8") << QList<QStringList>{Milk};
+    QTest::newRow("kcal without separator")
+        << QByteArray("Bread;250\n")
+        << QList<QStringList>{Product(QStringLiteral("Bread"), QStringLiteral("250"), {}, {}, {})};
     QTest::newRow("three fields missing") << QByteArray("Bread;250;\n")
                                           << QList<QStringList>{
                                                  Product(QStringLiteral("Bread"), QStringLiteral("250"), {}, {}, {})};
     QTest::newRow("text after the fifth separator ignored")
         << QByteArray("Milk;64;3.2;3.6;4.8;1000;extra\n") << QList<QStringList>{Milk};
-    QTest::newRow("no separator at all") << QByteArray("just a name\n") << QList<QStringList>{Empty};
+    QTest::newRow("no separator at all is a name")
+        << QByteArray("just a name\n") << QList<QStringList>{Product(QStringLiteral("just a name"), {}, {}, {}, {})};
     QTest::newRow("empty line gives an empty row")
         << QByteArray("Milk;64;3.2;3.6;4.8;\n\napple;52;0.3;0.2;14;\n") << QList<QStringList>{Empty, Apple, Milk};
     QTest::newRow("cells are not trimmed") << QByteArray(" Tea ; 1 ;0;0;0.2;\n")
@@ -106,7 +113,7 @@ void TestProductTableFile::readThenWrite_rewritesSortedWithLineFeedsOnly()
     QVERIFY(Dir.isValid());
     const QString Name = Dir.filePath(QStringLiteral("Fodrina_en.txt"));
     QVERIFY(WriteBytes(Name, QByteArray("\xEF\xBB\xBFMilk;64;3.2;3.6;4.8\r\napple;52;0.3;0.2;14;\r\n"
-                                        "Bread;250;\rcheese;350;25;27;1.3;\r")));
+                                        "Bread;250;\rcheese;350;25;27;1.3;\rCherry")));
 
     QStringList Lines;
     for (const TableRow &Row : ReadProductTable(Name, English))
@@ -118,7 +125,8 @@ void TestProductTableFile::readThenWrite_rewritesSortedWithLineFeedsOnly()
                                          "Banana;89;1.1;0.3;23;\n"
                                          "Bread;250;;;;\n"
                                          "cheese;350;25;27;1.3;\n"
-                                         "Milk;64;3.2;3.6;;\n"));
+                                         "Cherry;;;;;\n"
+                                         "Milk;64;3.2;3.6;4.8;\n"));
 }
 
 void TestProductTableFile::missingOrUnwritableFile_throws()
@@ -208,7 +216,7 @@ void TestProductTableFile::hugeLineAndHugeTable_load()
     QCOMPARE(LongRows.size(), size_t(2));
     QCOMPARE(LongRows[0].Cell(0), LongName);
     QCOMPARE(LongRows[0].Cell(4), QStringLiteral("4"));
-    QCOMPARE(CellsOf(LongRows[1]), Product({}, {}, {}, {}, {}));
+    QCOMPARE(CellsOf(LongRows[1]), Product(QString(100000, u'y'), {}, {}, {}, {}));
 
     // 100,000 products written in reverse order come back sorted.
     constexpr int Count = 100000;
@@ -225,6 +233,108 @@ void TestProductTableFile::hugeLineAndHugeTable_load()
                                             QStringLiteral("1.5"), QStringLiteral("2.5"), QStringLiteral("3.5")));
     QCOMPARE(Rows[12345].Cell(0), QStringLiteral("Product 012345"));
     QCOMPARE(Rows.back().Cell(0), QStringLiteral("Product 099999"));
+}
+
+// Tables saved by an older editor in their language's code page, spelled out byte by byte.
+void TestProductTableFile::legacyCodePageTable_keepsItsLettersAndIsSavedAsUtf8_data()
+{
+    QTest::addColumn<int>("Language");
+    QTest::addColumn<QLocale>("Locale");
+    QTest::addColumn<QByteArray>("Content");
+    QTest::addColumn<QStringList>("Names"); // in sorted order
+
+    QTest::newRow("English, Windows-1252") << 1 << English
+                                           << QByteArray("Cr\xE8me br\xFBl\xE9"
+                                                         "e;300;4;20;25;\r\nJalape\xF1o;29;0.9;0.4;6.5;\r\n")
+                                           << Utf8({"Crème brûlée", "Jalapeño"});
+    QTest::newRow("Russian, Windows-1251")
+        << 2 << Russian << QByteArray("\xDF\xE1\xEB\xEE\xEA\xEE;52;0.3;0.2;14;\r\n\xC0\xE9\xF0\xE0\xED;40;3;1;5\r\n")
+        << Utf8({"Айран", "Яблоко"});
+    QTest::newRow("Lithuanian, Windows-1257")
+        << 3 << Lithuanian
+        << QByteArray("\xDE"
+                      "alia var\xF0k\xEB;120;17;5;2;\n\xC0\xFEuol\xF8 rie\xF0utai;650;15;60;14;\n")
+        << Utf8({"Ąžuolų riešutai", "Žalia varškė"});
+    // Valid UTF-8 stays UTF-8 whatever the language.
+    QTest::newRow("Russian table in UTF-8")
+        << 2 << Russian << QString::fromUtf8("Яблоко;52;0.3;0.2;14;\n").toUtf8() << Utf8({"Яблоко"});
+}
+
+void TestProductTableFile::legacyCodePageTable_keepsItsLettersAndIsSavedAsUtf8()
+{
+    QFETCH(int, Language);
+    QFETCH(QLocale, Locale);
+    QFETCH(QByteArray, Content);
+    QFETCH(QStringList, Names);
+
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Name = Dir.filePath(QStringLiteral("Fodrina.txt"));
+    QVERIFY(WriteBytes(Name, Content));
+
+    const std::vector<TableRow> Rows = ReadProductTable(Name, Locale, LegacyCodePageOf(Language));
+    QStringList Read;
+    QStringList Lines;
+    for (const TableRow &Row : Rows) {
+        Read.append(Row.Cell(0));
+        Lines.append(Row.Line(ProductFieldCount));
+    }
+    QCOMPARE(Read, Names);
+
+    // Saved as UTF-8 with the same text: no letter lost, and it reads back the same.
+    WriteProductTable(Name, Lines, Locale);
+    const QByteArray Saved = ReadBytes(Name);
+    QVERIFY(!Saved.contains("\xEF\xBF\xBD")); // U+FFFD
+    QCOMPARE(Saved, LinesToBytes(Lines));
+    QCOMPARE(CellsOfRows(ReadProductTable(Name, Locale, LegacyCodePageOf(Language))), CellsOfRows(Rows));
+}
+
+void TestProductTableFile::readProductTable_givesStampOfWhatItRead()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Name = Dir.filePath(QStringLiteral("Fodrina_en.txt"));
+    const QByteArray Content("Milk;64;3.2;3.6;4.8;\n");
+    QVERIFY(WriteBytes(Name, Content));
+
+    FileStamp Stamp;
+    ReadProductTable(Name, English, LegacyCodePage::Windows1252, &Stamp);
+
+    QVERIFY(Stamp.Exists);
+    QCOMPARE(Stamp.Size, Content.size());
+    QVERIFY(Stamp.ModifiedMs > 0);
+    QVERIFY(!FileChangedSince(Name, Stamp));
+    QVERIFY(WriteBytes(Name, "Milk;64;3.2;3.6;4.9;\n"));
+    QVERIFY(FileChangedSince(Name, Stamp));
+}
+
+// Lines with a household measure keep it; lines without stay five fields, byte for byte.
+void TestProductTableFile::householdMeasureFields_readAndWrittenBackUnchanged()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Name = Dir.filePath(QStringLiteral("Fodrina_en.txt"));
+    const QByteArray Content("Bread;250;9;3.2;49;1 slice;30;\n"
+                             "Egg, whole, boiled;155;12.58;10.61;1.12;1 large;50;\n"
+                             "Milk;64;3.2;3.6;4.8;\n");
+    QVERIFY(WriteBytes(Name, Content));
+
+    constexpr int Columns = ProductMaxFieldCount + 2; // plus per day and the shown measure
+    const std::vector<TableRow> Rows =
+        ReadProductTable(Name, English, LegacyCodePage::Windows1252, nullptr, ProductMaxFieldCount, Columns);
+    QCOMPARE(Rows.size(), size_t(3));
+    QCOMPARE(Rows[1].Cell(5), QStringLiteral("1 large"));
+    QCOMPARE(Rows[1].Cell(6), QStringLiteral("50"));
+    QCOMPARE(Rows[1].ColumnCount(), Columns);
+
+    QStringList Lines;
+    for (const TableRow &Row : Rows)
+        Lines.append(Row.Line(ProductMaxFieldCount, ProductFieldCount));
+    WriteProductTable(Name, Lines, English);
+    QCOMPARE(ReadBytes(Name), Content);
+    // An older reader of five fields sees the same five.
+    QCOMPARE(ReadProductTable(Name, English)[1].Line(ProductFieldCount),
+             QStringLiteral("Egg, whole, boiled;155;12.58;10.61;1.12;"));
 }
 
 QTEST_GUILESS_MAIN(TestProductTableFile)

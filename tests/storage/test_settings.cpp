@@ -72,6 +72,9 @@ private Q_SLOTS:
     void saveSettings_writesOnlyValuesThatDifferFromFile();
     void saveSettings_thenReadSettings_givesSameValues();
     void saveSettings_intoFolder_throwsAndLeavesFolder();
+    void twoWindows_eachSaveKeepsTheOthersValues();
+    void saveSettings_keepsBytesOfOtherLines_data();
+    void saveSettings_keepsBytesOfOtherLines();
 };
 
 void TestSettings::readSettings_withoutFile_givesDefaults()
@@ -122,6 +125,9 @@ void TestSettings::readSettings_badValue_givesThatKeysDefault_data()
     }
     for (const QString &Key : IntegerKeys)
         QTest::addRow("%s=2.5", qPrintable(Key)) << Key << QStringLiteral("2.5");
+    // Only languages 1 to 3 have texts.
+    for (const char *Text : {"0", "4", "5", "-1", "2147483647"})
+        QTest::addRow("language=%s", Text) << QStringLiteral("language") << QString::fromLatin1(Text);
 }
 
 // One bad value falls back to its own default and spoils none of the good values around it.
@@ -260,7 +266,95 @@ void TestSettings::saveSettings_thenReadSettings_givesSameValues()
     SaveSettings(Name, AllChanged());
     QCOMPARE(Describe(ReadSettings(Name)), Describe(AllChanged()));
     SaveSettings(Name, Extremes);
-    QCOMPARE(Describe(ReadSettings(Name)), Describe(Extremes));
+    Settings ReadBack = Extremes;
+    ReadBack.Language = 1; // stored as given, read as English
+    QCOMPARE(Describe(ReadSettings(Name)), Describe(ReadBack));
+}
+
+// Two windows of one account share the file: each save writes only what that window changed, so
+// neither takes back what the other stored.
+void TestSettings::twoWindows_eachSaveKeepsTheOthersValues()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Name = Dir.filePath(QStringLiteral("Fodrina.ini"));
+    QVERIFY(WriteBytes(Name, QByteArray("; mine\n[Calories]\nlanguage=2\nage_in_years=30\n")));
+
+    const Settings ReadByA = ReadSettings(Name);
+    const Settings ReadByB = ReadSettings(Name);
+    Settings NowA = ReadByA;
+    NowA.WeightInKg = 80;
+    Settings NowB = ReadByB;
+    NowB.Language = 3;
+    NowB.AgeInYears = 31;
+
+    SaveSettings(Name, ReadByB, NowB);
+    SaveSettings(Name, ReadByA, NowA); // A did not change language or age: B's values stay
+    QCOMPARE(ReadBytes(Name), QByteArray("; mine\n[Calories]\nlanguage=3\nage_in_years=31\nweight_in_kg=80\n"));
+
+    // A changes its age after that: its save writes the age, and the language B chose stays.
+    Settings ReadByA2 = NowA;
+    NowA.AgeInYears = 45;
+    SaveSettings(Name, ReadByA2, NowA);
+    Settings Expected = NowB;
+    Expected.WeightInKg = 80;
+    Expected.AgeInYears = 45;
+    QCOMPARE(Describe(ReadSettings(Name)), Describe(Expected));
+
+    // Nothing changed since the last save: the file is not even rewritten.
+    QFile Stamped(Name);
+    QVERIFY(Stamped.open(QIODevice::ReadWrite));
+    QVERIFY(Stamped.setFileTime(LongAgo, QFileDevice::FileModificationTime));
+    Stamped.close();
+    SaveSettings(Name, NowA, NowA);
+    // A value changed back to what the file already holds needs no write either.
+    Settings Back = NowA;
+    Back.AgeInYears = 31;
+    SaveSettings(Name, Back, NowA);
+    QCOMPARE(QFileInfo(Name).lastModified().toUTC(), LongAgo);
+    // No file and no change: no file made.
+    const QString Missing = Dir.filePath(QStringLiteral("missing.ini"));
+    SaveSettings(Missing, Settings{}, Settings{});
+    QVERIFY(!QFileInfo::exists(Missing));
+}
+
+// Lines we do not change keep their bytes, in whatever code page an editor saved them.
+void TestSettings::saveSettings_keepsBytesOfOtherLines_data()
+{
+    QTest::addColumn<QByteArray>("Before");
+    QTest::addColumn<QByteArray>("After");
+
+    // "; Мой вес" in Windows-1251, "# Svoris kilogramais, ąčę" in Windows-1257.
+    QTest::newRow("Windows-1251 comment")
+        << QByteArray("; \xCC\xEE\xE9 \xE2\xE5\xF1\r\n[Calories]\r\nweight_in_kg=70\r\n")
+        << QByteArray("; \xCC\xEE\xE9 \xE2\xE5\xF1\n[Calories]\nweight_in_kg=82.5\n");
+    QTest::newRow("Windows-1257 comment after a mark")
+        << QByteArray("\xEF\xBB\xBF# Svoris kilogramais, \xE0\xE8\xE6\n[Calories]\nweight_in_kg=70\n")
+        << QByteArray("\xEF\xBB\xBF# Svoris kilogramais, \xE0\xE8\xE6\n[Calories]\nweight_in_kg=82.5\n");
+    QTest::newRow("Windows-1251 section of its own, key added")
+        << QByteArray("[\xCC\xEE\xE8]\nname=\xC8\xE2\xE0\xED\n[Calories]\nlanguage=2\n")
+        << QByteArray("[\xCC\xEE\xE8]\nname=\xC8\xE2\xE0\xED\n[Calories]\nlanguage=2\nweight_in_kg=82.5\n");
+    QTest::newRow("UTF-8 comment") << QByteArray("; \xD0\x9C\xD0\xBE\xD0\xB9\n[Calories]\n")
+                                   << QByteArray("; \xD0\x9C\xD0\xBE\xD0\xB9\n[Calories]\nweight_in_kg=82.5\n");
+}
+
+void TestSettings::saveSettings_keepsBytesOfOtherLines()
+{
+    QFETCH(QByteArray, Before);
+    QFETCH(QByteArray, After);
+
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Name = Dir.filePath(QStringLiteral("Fodrina.ini"));
+    QVERIFY(WriteBytes(Name, Before));
+    const Settings Read = ReadSettings(Name);
+    Settings Now = Read;
+    Now.WeightInKg = 82.5;
+
+    SaveSettings(Name, Read, Now);
+
+    QCOMPARE(ReadBytes(Name), After);
+    QCOMPARE(ReadSettings(Name).WeightInKg, 82.5);
 }
 
 void TestSettings::saveSettings_intoFolder_throwsAndLeavesFolder()

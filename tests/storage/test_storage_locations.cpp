@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace Fodrina;
@@ -85,6 +88,7 @@ class TestStorageLocations : public QObject
 private Q_SLOTS:
     void userHomeFolder_fallsBackToTemporaryFolder_data();
     void userHomeFolder_fallsBackToTemporaryFolder();
+    void userHomeFolder_withoutHome_takesUserDatabase();
     void contentsFolderOf_isTwoLevelsUpFromExecutable_data();
     void contentsFolderOf_isTwoLevelsUpFromExecutable();
 
@@ -93,6 +97,8 @@ private Q_SLOTS:
     void existingUserCopy_isNeverOverwritten();
     void bundleWithoutTables_goesOnWithoutFiles();
     void homeIsRegularFile_leavesUserFileNamesEmpty();
+    void plantedByAnotherUser_isNeverWrittenThrough_data();
+    void plantedByAnotherUser_isNeverWrittenThrough();
 };
 
 void TestStorageLocations::userHomeFolder_fallsBackToTemporaryFolder_data()
@@ -102,25 +108,33 @@ void TestStorageLocations::userHomeFolder_fallsBackToTemporaryFolder_data()
     QTest::addColumn<QByteArray>("Temp");
     QTest::addColumn<QByteArray>("Tmp");
     QTest::addColumn<QByteArray>("TmpDir");
+    QTest::addColumn<QString>("DatabaseHome"); // the user database's home folder, empty for none
     QTest::addColumn<QString>("Folder");
 
     const QByteArray Unset;
     const QByteArray Empty("");
-    QTest::newRow("HOME gets a slash") << QByteArray("/home/ann") << QByteArray("/t1") << Unset << Unset
+    QTest::newRow("HOME gets a slash") << QByteArray("/home/ann") << QByteArray("/t1") << Unset << Unset << QString()
                                        << QStringLiteral("/home/ann/");
-    QTest::newRow("HOME with slash") << QByteArray("/home/ann/") << Unset << Unset << Unset
+    QTest::newRow("HOME with slash") << QByteArray("/home/ann/") << Unset << Unset << Unset << QString()
                                      << QStringLiteral("/home/ann/");
-    QTest::newRow("HOME unset: TEMP first") << Unset << QByteArray("/t1") << QByteArray("/t2") << QByteArray("/t3")
-                                            << QStringLiteral("/t1/");
-    QTest::newRow("HOME empty: TEMP first") << Empty << QByteArray("/t1") << QByteArray("/t2") << QByteArray("/t3")
-                                            << QStringLiteral("/t1/");
-    QTest::newRow("TEMP empty: TMP") << Empty << Empty << QByteArray("/t2/") << QByteArray("/t3")
+    QTest::newRow("HOME unset: TEMP first")
+        << Unset << QByteArray("/t1") << QByteArray("/t2") << QByteArray("/t3") << QString() << QStringLiteral("/t1/");
+    QTest::newRow("HOME empty: TEMP first")
+        << Empty << QByteArray("/t1") << QByteArray("/t2") << QByteArray("/t3") << QString() << QStringLiteral("/t1/");
+    QTest::newRow("TEMP empty: TMP") << Empty << Empty << QByteArray("/t2/") << QByteArray("/t3") << QString()
                                      << QStringLiteral("/t2/");
-    QTest::newRow("only TMPDIR") << Unset << Unset << Unset << QByteArray("/t3") << QStringLiteral("/t3/");
-    QTest::newRow("none set: /tmp/") << Unset << Unset << Unset << Unset << QStringLiteral("/tmp/");
-    QTest::newRow("all empty: /tmp/") << Empty << Empty << Empty << Empty << QStringLiteral("/tmp/");
+    QTest::newRow("only TMPDIR") << Unset << Unset << Unset << QByteArray("/t3") << QString() << QStringLiteral("/t3/");
+    QTest::newRow("none set: /tmp/") << Unset << Unset << Unset << Unset << QString() << QStringLiteral("/tmp/");
+    QTest::newRow("all empty: /tmp/") << Empty << Empty << Empty << Empty << QString() << QStringLiteral("/tmp/");
     QTest::newRow("non-ASCII HOME") << QString::fromUtf8("/home/Jūratė").toLocal8Bit() << Unset << Unset << Unset
-                                    << QString::fromUtf8("/home/Jūratė/");
+                                    << QString() << QString::fromUtf8("/home/Jūratė/");
+    // Without HOME the user database knows the home folder; the temporary folder comes last.
+    QTest::newRow("HOME unset: user database")
+        << Unset << QByteArray("/t1") << Unset << Unset << QStringLiteral("/home/ona") << QStringLiteral("/home/ona/");
+    QTest::newRow("HOME empty: user database")
+        << Empty << QByteArray("/t1") << Unset << Unset << QStringLiteral("/home/ona/") << QStringLiteral("/home/ona/");
+    QTest::newRow("HOME before user database") << QByteArray("/home/ann") << Unset << Unset << Unset
+                                               << QStringLiteral("/home/ona") << QStringLiteral("/home/ann/");
 }
 
 void TestStorageLocations::userHomeFolder_fallsBackToTemporaryFolder()
@@ -129,6 +143,7 @@ void TestStorageLocations::userHomeFolder_fallsBackToTemporaryFolder()
     QFETCH(QByteArray, Temp);
     QFETCH(QByteArray, Tmp);
     QFETCH(QByteArray, TmpDir);
+    QFETCH(QString, DatabaseHome);
     QFETCH(QString, Folder);
 
     QString Found;
@@ -137,9 +152,22 @@ void TestStorageLocations::userHomeFolder_fallsBackToTemporaryFolder()
         const EnvironmentVariable TempVariable("TEMP", Temp);
         const EnvironmentVariable TmpVariable("TMP", Tmp);
         const EnvironmentVariable TmpDirVariable("TMPDIR", TmpDir);
-        Found = UserHomeFolder();
+        Found = UserHomeFolder(DatabaseHome);
     }
     QCOMPARE(Found, Folder);
+}
+
+void TestStorageLocations::userHomeFolder_withoutHome_takesUserDatabase()
+{
+    const struct passwd *Entry = ::getpwuid(::getuid());
+    if (!Entry || !Entry->pw_dir || !*Entry->pw_dir)
+        QSKIP("the current user has no home folder in the user database");
+    QString Expected = QFile::decodeName(Entry->pw_dir);
+    if (!Expected.endsWith(u'/'))
+        Expected += u'/';
+    QCOMPARE(UserDatabaseHomeFolder(), QFile::decodeName(Entry->pw_dir));
+    const EnvironmentVariable HomeVariable("HOME", QByteArray());
+    QCOMPARE(UserHomeFolder(), Expected);
 }
 
 void TestStorageLocations::contentsFolderOf_isTwoLevelsUpFromExecutable_data()
@@ -280,6 +308,79 @@ void TestStorageLocations::homeIsRegularFile_leavesUserFileNamesEmpty()
     QCOMPARE(L.RussianProductTableFileName, QString());
     QCOMPARE(L.LithuanianProductTableFileName, QString());
     QCOMPARE(ReadBytes(Home), QByteArray("not a folder\n"));
+}
+
+// Without HOME the per-user folder may lie in a folder everyone writes to, where another user can
+// plant a link (the atomic write follows a link and replaces the file it points to) or a folder of
+// their own. The program then keeps no per-user files rather than write through them.
+void TestStorageLocations::plantedByAnotherUser_isNeverWrittenThrough_data()
+{
+    QTest::addColumn<bool>("SharedHome"); // the home folder is writable by everyone, as /tmp is
+    QTest::addColumn<QString>("Planted"); // below the home folder
+    QTest::addColumn<bool>("Link");       // a link to the victim's folder or file, else a folder
+    QTest::addColumn<bool>("OtherUser");  // owned by another user
+    QTest::addColumn<bool>("Refused");
+
+    const QString Folder = UserFolderPart.chopped(1);
+    QTest::newRow("another's link as the Library folder") << true << QStringLiteral("Library") << true << true << true;
+    QTest::newRow("another's link as the per-user folder") << true << Folder << true << true << true;
+    QTest::newRow("another's link as the settings file, own home")
+        << false << UserFolderPart + QStringLiteral("Fodrina.ini") << true << true << true;
+    QTest::newRow("another's link as a table")
+        << true << UserFolderPart + QStringLiteral("Fodrina_ru.txt") << true << true << true;
+    QTest::newRow("another's folder in a shared home") << true << QStringLiteral("Library") << false << true << true;
+    QTest::newRow("another's folder in a home of one's own")
+        << false << QStringLiteral("Library") << false << true << false;
+    QTest::newRow("one's own link") << true << QStringLiteral("Library") << true << false << false;
+}
+
+void TestStorageLocations::plantedByAnotherUser_isNeverWrittenThrough()
+{
+    QFETCH(bool, SharedHome);
+    QFETCH(QString, Planted);
+    QFETCH(bool, Link);
+    QFETCH(bool, OtherUser);
+    QFETCH(bool, Refused);
+
+    if (OtherUser && ::geteuid() != 0)
+        QSKIP("giving a file to another user needs root");
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Executable = MakeBundle(Dir.path(), true);
+    const QString Home = Dir.filePath(QStringLiteral("home"));
+    const QString Victim = Dir.filePath(QStringLiteral("victim"));
+    QVERIFY(QDir().mkpath(Victim));
+    QVERIFY(WriteBytes(Victim + QStringLiteral("/precious.txt"), QByteArray("mine\n")));
+    QVERIFY(QDir().mkpath(Home));
+    if (SharedHome)
+        QVERIFY(::chmod(QFile::encodeName(Home).constData(), 01777) == 0);
+
+    const QString Path = Home + u'/' + Planted;
+    QVERIFY(QDir().mkpath(QFileInfo(Path).path()));
+    const QString Target = Planted.endsWith(QStringLiteral(".txt")) || Planted.endsWith(QStringLiteral(".ini"))
+                               ? Victim + QStringLiteral("/precious.txt")
+                               : Victim;
+    if (Link)
+        QVERIFY(QFile::link(Target, Path));
+    else
+        QVERIFY(QDir().mkpath(Path));
+    if (OtherUser)
+        QCOMPARE(::lchown(QFile::encodeName(Path).constData(), 4321, 4321), 0);
+    const QStringList VictimBefore = Snapshot(Victim);
+
+    const StorageLocations L = StartWithHome(Home, Executable);
+
+    if (Refused) {
+        QCOMPARE(L.IniFileName, QString());
+        QCOMPARE(L.EnglishProductTableFileName, QString());
+        QCOMPARE(L.RussianProductTableFileName, QString());
+        QCOMPARE(L.LithuanianProductTableFileName, QString());
+        QCOMPARE(Snapshot(Victim), VictimBefore);
+    } else {
+        QVERIFY(!L.IniFileName.isEmpty());
+        QCOMPARE(ReadBytes(L.EnglishProductTableFileName), EnglishTable);
+    }
+    QCOMPARE(ReadBytes(Victim + QStringLiteral("/precious.txt")), QByteArray("mine\n"));
 }
 
 QTEST_GUILESS_MAIN(TestStorageLocations)

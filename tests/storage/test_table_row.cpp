@@ -15,6 +15,8 @@ private Q_SLOTS:
     void constructors_fillMissingCellsWithEmptyOnes();
     void fromLine_splitsFieldsAndPadsColumns_data();
     void fromLine_splitsFieldsAndPadsColumns();
+    void lineWithRequiredCount_dropsOnlyTrailingEmptyOptionalFields_data();
+    void lineWithRequiredCount_dropsOnlyTrailingEmptyOptionalFields();
     void setCell_shiftsLaterCells_data();
     void setCell_shiftsLaterCells();
     void setCell_leavesTheLineItCameFromAlone();
@@ -47,16 +49,55 @@ void TestTableRow::fromLine_splitsFieldsAndPadsColumns_data()
                                   << QStringList{QStringLiteral("Milk"), QStringLiteral("64"), QStringLiteral("3.2"),
                                                  QStringLiteral("3.6"), QStringLiteral("4.8"), QString()}
                                   << QStringLiteral("Milk;64;3.2;3.6;4.8;");
-    QTest::newRow("without final separator") << QStringLiteral("Milk;64;3.2;3.6;4.8") << 5 << 6
-                                             << QStringList{QStringLiteral("Milk"), QStringLiteral("64"),
-                                                            QStringLiteral("3.2"), QStringLiteral("3.6"), QString(),
-                                                            QString()}
-                                             << QStringLiteral("Milk;64;3.2;3.6;;");
+    // A hand-edited line: the text after the last ";" is the next field.
+    QTest::newRow("without final separator")
+        << QStringLiteral("Milk;64;3.2;3.6;4.8") << 5 << 6
+        << QStringList{QStringLiteral("Milk"), QStringLiteral("64"),  QStringLiteral("3.2"),
+                       QStringLiteral("3.6"),  QStringLiteral("4.8"), QString()}
+        << QStringLiteral("Milk;64;3.2;3.6;4.8;");
+    QTest::newRow("name alone") << QStringLiteral("Cherry") << 5 << 6
+                                << QStringList{QStringLiteral("Cherry"), {}, {}, {}, {}, {}}
+                                << QStringLiteral("Cherry;;;;;");
+    QTest::newRow("kcal without separator")
+        << QStringLiteral("Bread;250") << 5 << 6
+        << QStringList{QStringLiteral("Bread"), QStringLiteral("250"), {}, {}, {}, {}}
+        << QStringLiteral("Bread;250;;;;");
+    QTest::newRow("blank after the last separator is a field")
+        << QStringLiteral("Tea; ") << 5 << 5 << QStringList{QStringLiteral("Tea"), QStringLiteral(" "), {}, {}, {}}
+        << QStringLiteral("Tea; ;;;;");
     QTest::newRow("text after the last field dropped") << QStringLiteral("a;b;c;d;e;f;g") << 5 << 5
                                                        << QStringList{QStringLiteral("a"), QStringLiteral("b"),
                                                                       QStringLiteral("c"), QStringLiteral("d"),
                                                                       QStringLiteral("e")}
                                                        << QStringLiteral("a;b;c;d;e;");
+    QTest::newRow("unended text after the last field dropped")
+        << QStringLiteral("a;b;c;d;e;f") << 5 << 6
+        << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                       QStringLiteral("d"), QStringLiteral("e"), QString()}
+        << QStringLiteral("a;b;c;d;e;");
+    QTest::newRow("product with household measure")
+        << QStringLiteral("Egg, whole, boiled;155;12.58;10.61;1.12;1 large;50;") << 7 << 9
+        << QStringList{QStringLiteral("Egg, whole, boiled"),
+                       QStringLiteral("155"),
+                       QStringLiteral("12.58"),
+                       QStringLiteral("10.61"),
+                       QStringLiteral("1.12"),
+                       QStringLiteral("1 large"),
+                       QStringLiteral("50"),
+                       {},
+                       {}}
+        << QStringLiteral("Egg, whole, boiled;155;12.58;10.61;1.12;");
+    QTest::newRow("measure grams without separator, more ignored")
+        << QStringLiteral("Egg;155;12.58;10.61;1.12;1 large;50") << 7 << 7
+        << QStringList{QStringLiteral("Egg"),   QStringLiteral("155"),  QStringLiteral("12.58"),
+                       QStringLiteral("10.61"), QStringLiteral("1.12"), QStringLiteral("1 large"),
+                       QStringLiteral("50")}
+        << QStringLiteral("Egg;155;12.58;10.61;1.12;");
+    QTest::newRow("meal line with grams of nutrients, text beyond ignored")
+        << QStringLiteral("Milk;150 g;64;150;96;4.8;5.4;7.2;later;") << 8 << 8
+        << QStringList{QStringLiteral("Milk"), QStringLiteral("150 g"), QStringLiteral("64"),  QStringLiteral("150"),
+                       QStringLiteral("96"),   QStringLiteral("4.8"),   QStringLiteral("5.4"), QStringLiteral("7.2")}
+        << QStringLiteral("Milk;150 g;64;150;96;");
     QTest::newRow("separators only") << QStringLiteral(";;;;;") << 5 << 5 << QStringList(5, QString())
                                      << QStringLiteral(";;;;;");
     QTest::newRow("empty line") << QString() << 5 << 6 << QStringList(6, QString()) << QStringLiteral(";;;;;");
@@ -75,6 +116,52 @@ void TestTableRow::fromLine_splitsFieldsAndPadsColumns()
     QCOMPARE(Row.ColumnCount(), ColumnCount);
     QCOMPARE(CellsOf(Row), Cells);
     QCOMPARE(Row.Line(5), Line5);
+}
+
+void TestTableRow::lineWithRequiredCount_dropsOnlyTrailingEmptyOptionalFields_data()
+{
+    QTest::addColumn<QString>("Read");    // a line as stored
+    QTest::addColumn<int>("FieldCount");  // fields read and written
+    QTest::addColumn<QString>("Written"); // Line(FieldCount, 5)
+
+    // A line that carries only the five fields is written back byte for byte.
+    QTest::newRow("five fields read as seven")
+        << QStringLiteral("Milk;64;3.2;3.6;4.8;") << 7 << QStringLiteral("Milk;64;3.2;3.6;4.8;");
+    QTest::newRow("five empty fields") << QStringLiteral(";;;;;") << 7 << QStringLiteral(";;;;;");
+    QTest::newRow("empty line") << QString() << 8 << QStringLiteral(";;;;;");
+    QTest::newRow("five fields read as eight")
+        << QStringLiteral("Apple;150 g;52;150;78;") << 8 << QStringLiteral("Apple;150 g;52;150;78;");
+    QTest::newRow("seven fields") << QStringLiteral("Egg;155;12.58;10.61;1.12;1 large;50;") << 7
+                                  << QStringLiteral("Egg;155;12.58;10.61;1.12;1 large;50;");
+    QTest::newRow("hand-edited seven fields") << QStringLiteral("Egg;155;12.58;10.61;1.12;1 large;50") << 7
+                                              << QStringLiteral("Egg;155;12.58;10.61;1.12;1 large;50;");
+    QTest::newRow("empty measure name, grams kept")
+        << QStringLiteral("Egg;155;12.58;10.61;1.12;;50;") << 7 << QStringLiteral("Egg;155;12.58;10.61;1.12;;50;");
+    QTest::newRow("measure name without grams") << QStringLiteral("Egg;155;12.58;10.61;1.12;1 large;;") << 7
+                                                << QStringLiteral("Egg;155;12.58;10.61;1.12;1 large;");
+    QTest::newRow("eight meal fields") << QStringLiteral("Milk;150 g;64;150;96;4.8;5.4;7.2;") << 8
+                                       << QStringLiteral("Milk;150 g;64;150;96;4.8;5.4;7.2;");
+    QTest::newRow("meal fields, fat empty")
+        << QStringLiteral("Milk;150 g;64;150;96;4.8;;7.2;") << 8 << QStringLiteral("Milk;150 g;64;150;96;4.8;;7.2;");
+}
+
+void TestTableRow::lineWithRequiredCount_dropsOnlyTrailingEmptyOptionalFields()
+{
+    QFETCH(QString, Read);
+    QFETCH(int, FieldCount);
+    QFETCH(QString, Written);
+
+    // Computed columns after the stored fields are never written.
+    TableRow Row = TableRow::FromLine(Read, FieldCount, FieldCount + 2);
+    Row.SetCell(FieldCount, QStringLiteral("3125"));
+    QCOMPARE(Row.Line(FieldCount, 5), Written);
+    // What is written reads back as the same cells.
+    const TableRow Again = TableRow::FromLine(Written, FieldCount, FieldCount + 2);
+    for (int Column = 0; Column < FieldCount; ++Column)
+        QCOMPARE(Again.Cell(Column), Row.Cell(Column));
+    // A count beyond the row or below the required one is clamped, not overrun.
+    QCOMPARE(Row.Line(TableRow::MaxColumns + 5, 2).count(u';'), FieldCount + 1);
+    QCOMPARE(Row.Line(3, 5), Row.Line(3));
 }
 
 void TestTableRow::setCell_shiftsLaterCells_data()

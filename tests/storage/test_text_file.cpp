@@ -2,6 +2,7 @@
 
 #include "storage_test_helpers.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -43,6 +44,10 @@ private Q_SLOTS:
     void writeFileAtomically_failedWrite_keepsOldFileByteForByte();
     void readFileBytes_missingFileOrFolder_throws_data();
     void readFileBytes_missingFileOrFolder_throws();
+    void decodeText_notUtf8_readsInLegacyCodePage_data();
+    void decodeText_notUtf8_readsInLegacyCodePage();
+    void fileChangedSince_seesOnlyOtherBytes_data();
+    void fileChangedSince_seesOnlyOtherBytes();
 };
 
 void TestTextFile::decodeText_recognisesByteOrderMark_data()
@@ -285,6 +290,95 @@ void TestTextFile::readFileBytes_missingFileOrFolder_throws()
         QCOMPARE(Error->FileName, Name);
         QVERIFY(!Error->Reason.isEmpty());
     }
+}
+
+void TestTextFile::decodeText_notUtf8_readsInLegacyCodePage_data()
+{
+    QTest::addColumn<QByteArray>("Bytes");
+    QTest::addColumn<int>("CodePage");
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<TextEncoding>("Encoding");
+
+    const int W1252 = int(LegacyCodePage::Windows1252);
+    const int W1251 = int(LegacyCodePage::Windows1251);
+    const int W1257 = int(LegacyCodePage::Windows1257);
+    QTest::newRow("1252 letters and euro sign")
+        << QByteArray("\xC9t\xE9 \x80 \x9C") << W1252 << QString::fromUtf8("Été € œ") << TextEncoding::Legacy;
+    QTest::newRow("1251 letters, yo and euro sign")
+        << QByteArray("\xC5\xF8\xB8 \xA8\x88") << W1251 << QString::fromUtf8("Ешё Ё€") << TextEncoding::Legacy;
+    QTest::newRow("1257 letters") << QByteArray("\xE0\xE8\xE6\xEB\xE1\xF0\xF8\xFB\xFE \xC0\xDE") << W1257
+                                  << QString::fromUtf8("ąčęėįšųūž ĄŽ") << TextEncoding::Legacy;
+    // Bytes a code page leaves undefined still give a character of their own, never U+FFFD.
+    QTest::newRow("1257 undefined bytes")
+        << QByteArray("\xA1\xA5") << W1257 << QString::fromUtf8("\u00A1\u00A5") << TextEncoding::Legacy;
+    QTest::newRow("1251 undefined byte") << QByteArray("a\x98") << W1251 << QString::fromUtf8("a\u0098")
+                                         << TextEncoding::Legacy;
+    QTest::newRow("valid UTF-8 stays UTF-8")
+        << QString::fromUtf8("Ешё").toUtf8() << W1251 << QString::fromUtf8("Ешё") << TextEncoding::Utf8;
+    // One stray byte makes the whole file a code page's: a letter of it is not half decoded.
+    QTest::newRow("UTF-8 with one stray byte")
+        << QByteArray("\xD0\x95 \xC0") << W1251 << QString::fromUtf8("Р• А") << TextEncoding::Legacy;
+    QTest::newRow("UTF-8 mark before code page text") << QByteArray("\xEF\xBB\xBF"
+                                                                    "a\xC0")
+                                                      << W1251 << QString::fromUtf8("aА") << TextEncoding::Legacy;
+}
+
+void TestTextFile::decodeText_notUtf8_readsInLegacyCodePage()
+{
+    QFETCH(QByteArray, Bytes);
+    QFETCH(int, CodePage);
+    QFETCH(QString, Text);
+    QFETCH(TextEncoding, Encoding);
+
+    const DecodedText Decoded = DecodeText(Bytes, LegacyCodePage(CodePage));
+    QCOMPARE(Decoded.Text, Text);
+    QCOMPARE(Decoded.Encoding, Encoding);
+}
+
+void TestTextFile::fileChangedSince_seesOnlyOtherBytes_data()
+{
+    QTest::addColumn<QByteArray>("Before"); // null: missing when read
+    QTest::addColumn<QByteArray>("After");  // null: missing now
+    QTest::addColumn<bool>("Changed");
+
+    QTest::newRow("untouched") << QByteArray("Milk;64;") << QByteArray("Milk;64;") << false;
+    QTest::newRow("same bytes written again") << QByteArray("Milk;64;") << QByteArray("Milk;64;") << false;
+    QTest::newRow("one byte, same size") << QByteArray("Milk;64;") << QByteArray("Milk;65;") << true;
+    QTest::newRow("grown") << QByteArray("Milk;64;") << QByteArray("Milk;64;\n") << true;
+    QTest::newRow("emptied") << QByteArray("Milk;64;") << QByteArray("") << true;
+    QTest::newRow("deleted") << QByteArray("Milk;64;") << QByteArray() << true;
+    QTest::newRow("missing and still missing") << QByteArray() << QByteArray() << false;
+    QTest::newRow("missing, then made") << QByteArray() << QByteArray("") << true;
+}
+
+void TestTextFile::fileChangedSince_seesOnlyOtherBytes()
+{
+    QFETCH(QByteArray, Before);
+    QFETCH(QByteArray, After);
+    QFETCH(bool, Changed);
+
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Name = Dir.filePath(QStringLiteral("table.txt"));
+    FileStamp Stamp;
+    if (!Before.isNull()) {
+        QVERIFY(WriteBytes(Name, Before));
+        QFile Stamped(Name);
+        QVERIFY(Stamped.open(QIODevice::ReadWrite));
+        QVERIFY(Stamped.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC),
+                                    QFileDevice::FileModificationTime));
+        Stamped.close();
+        QCOMPARE(ReadFileBytes(Name, &Stamp), Before);
+        QVERIFY(Stamp.Exists);
+        QCOMPARE(Stamp.Size, Before.size());
+        QCOMPARE(Stamp.ModifiedMs, QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC).toMSecsSinceEpoch());
+    }
+    if (After.isNull())
+        QFile::remove(Name);
+    else if (QTest::currentDataTag() != QByteArrayLiteral("untouched"))
+        QVERIFY(WriteBytes(Name, After)); // a new modification time as well
+
+    QCOMPARE(FileChangedSince(Name, Stamp), Changed);
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

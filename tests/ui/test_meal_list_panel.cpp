@@ -592,8 +592,9 @@ void TestMealListPanel::loadedLines_data()
     QTest::addColumn<QByteArray>("Bytes");
     QTest::addColumn<QList<QStringList>>("Rows");
     QTest::addColumn<QString>("Total");
-    QTest::newRow("no separators at all") << QByteArray("no separators at all\n")
-                                          << QList<QStringList>{EmptyRow} << "0";
+    QTest::newRow("no separators at all is a name")
+        << QByteArray("no separators at all\n") << QList<QStringList>{{u"no separators at all"_s, {}, {}, {}, {}}}
+        << "0";
     QTest::newRow("byte order mark and CRLF")
         << QByteArray("\xEF\xBB\xBF"
                       "Apple;150 g;52;150;78;\r\nSugar;1 kg 0 g;400;1000;4000;\r\n")
@@ -613,9 +614,9 @@ void TestMealListPanel::loadedLines_data()
     QTest::newRow("semicolon in a name shifts the row left")
         << QByteArray("Bread; rye;100 g;259;100;259;\n")
         << QList<QStringList>{{u"Bread"_s, u" rye"_s, u"100 g"_s, u"259"_s, u"100"_s}} << "100";
-    QTest::newRow("no closing semicolon drops the last field")
+    QTest::newRow("no closing semicolon keeps the last field")
         << QByteArray("Apple;150 g;52;150;78\n")
-        << QList<QStringList>{{u"Apple"_s, u"150 g"_s, u"52"_s, u"150"_s, {}}} << "0";
+        << QList<QStringList>{{u"Apple"_s, u"150 g"_s, u"52"_s, u"150"_s, u"78"_s}} << "78";
 }
 
 void TestMealListPanel::loadedLines()

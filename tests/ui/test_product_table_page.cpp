@@ -32,8 +32,10 @@ private Q_SLOTS:
     void missingTable_isReportedInDebugText();
     void tableThatIsAFolder_startsWithMessage();
     void unwritableTable_keepsLanguageAndChanges();
+    void tableChangedOnDisk_asksBeforeReplacing_data();
+    void tableChangedOnDisk_asksBeforeReplacing();
     void unwritableTableAtClose_asksBeforeDroppingChanges();
-    void languageOutOfRange_keepsTextsAndStarts();
+    void languageOutOfRange_readsAsEnglish();
 
 private:
     static void AddProduct(TFodrinaForm &W, const QString &Name, const QString &Kcal)
@@ -343,14 +345,56 @@ void TestProductTablePage::unwritableTable_keepsLanguageAndChanges()
     AddProduct(W, u"Banana"_s, u"89"_s);
     QVERIFY(QFile::remove(English));
     QVERIFY(QDir().mkdir(English)); // writing the table now fails
+    // The file is not what was read: the window asks first, then the write fails.
+    Dialogs::QueueAnswer(QMessageBox::Yes);
     W.LanguageComboBox->setCurrentIndex(1);
     const auto Shown = Dialogs::TakeShown();
-    QCOMPARE(Shown.size(), 1);
-    QVERIFY(Shown[0].Text.contains(English));
+    QCOMPARE(Shown.size(), 2);
+    QCOMPARE(Shown[0].Kind, Dialogs::DialogKind::Question);
+    QCOMPARE(Shown[1].Kind, Dialogs::DialogKind::Error);
+    QVERIFY(Shown[1].Text.contains(English));
     QCOMPARE(W.Language, 1);
     QCOMPARE(W.LanguageComboBox->currentIndex(), 0);
     QVERIFY(W.EnglishProductTableChanged());
     QCOMPARE(W.ProductStringGrid->Cells(0, W.ProductStringGrid->RowCount() - 1), u"Banana"_s);
+}
+
+void TestProductTablePage::tableChangedOnDisk_asksBeforeReplacing_data()
+{
+    QTest::addColumn<bool>("Replace");
+    QTest::newRow("yes writes this window's table") << true;
+    QTest::newRow("no keeps the other version and the language") << false;
+}
+
+// Another program (or a second window) changed the table file after it was read: the switch asks
+// before writing over it, naming the file; No writes nothing and keeps the edits and the language.
+void TestProductTablePage::tableChangedOnDisk_asksBeforeReplacing()
+{
+    QFETCH(bool, Replace);
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    const QString English = F.UserFolder() + u"Fodrina_en.txt"_s;
+    AddProduct(W, u"Banana"_s, u"89"_s);
+    const QByteArray Theirs = F.Read(English) + "Kiwi;61;1.14;0.52;14.66;\n";
+    F.Write(English, Theirs);
+    Dialogs::QueueAnswer(Replace ? QMessageBox::Yes : QMessageBox::No);
+    W.LanguageComboBox->setCurrentIndex(1);
+    const auto Shown = Dialogs::TakeShown();
+    QCOMPARE(Shown.size(), 1);
+    QCOMPARE(Shown[0].Kind, Dialogs::DialogKind::Question);
+    QVERIFY(Shown[0].Text.contains(English));
+    QCOMPARE(W.Language, Replace ? 2 : 1);
+    QCOMPARE(W.EnglishProductTableChanged(), !Replace);
+    QCOMPARE(F.Read(English).contains("Banana;89;"), Replace);
+    QCOMPARE(F.Read(English).contains("Kiwi;61;"), !Replace);
+    if (Replace) {
+        // Written by this window: the next change is saved without a question.
+        W.LanguageComboBox->setCurrentIndex(0);
+        AddProduct(W, u"Fig"_s, u"74"_s);
+        W.LanguageComboBox->setCurrentIndex(1);
+        QCOMPARE(Dialogs::TakeShown().size(), 0);
+        QVERIFY(F.Read(English).contains("Fig;74;"));
+    }
 }
 
 void TestProductTablePage::unwritableTableAtClose_asksBeforeDroppingChanges()
@@ -362,25 +406,27 @@ void TestProductTablePage::unwritableTableAtClose_asksBeforeDroppingChanges()
     QVERIFY(QFile::remove(English));
     QVERIFY(QDir().mkdir(English));
     W.show();
-    Dialogs::QueueAnswer(QMessageBox::No);
+    Dialogs::QueueAnswer(QMessageBox::Yes); // replace what is on disk now
+    Dialogs::QueueAnswer(QMessageBox::No);  // do not close without the changes
     QVERIFY(!W.close());
     QVERIFY(W.isVisible());
     QVERIFY(W.EnglishProductTableChanged());
     const auto Shown = Dialogs::TakeShown();
-    QCOMPARE(Shown.size(), 1);
-    QCOMPARE(Shown[0].Kind, Dialogs::DialogKind::Question);
-    QVERIFY(Shown[0].Text.contains(English));
+    QCOMPARE(Shown.size(), 2);
+    QCOMPARE(Shown[1].Kind, Dialogs::DialogKind::Question);
+    QVERIFY(Shown[1].Text.contains(English));
     Dialogs::QueueAnswer(QMessageBox::Yes);
     QVERIFY(W.close());
 }
 
-void TestProductTablePage::languageOutOfRange_keepsTextsAndStarts()
+void TestProductTablePage::languageOutOfRange_readsAsEnglish()
 {
     FormFixture F("[Calories]\nlanguage=7\n");
     TFodrinaForm &W = F.Start();
-    QCOMPARE(W.LanguageComboBox->currentIndex(), -1);
-    QCOMPARE(W.ProductStringGrid->RowCount(), 1);
-    QVERIFY(!W.DebugText->isHidden());
+    QCOMPARE(W.Language, 1);
+    QCOMPARE(W.LanguageComboBox->currentIndex(), 0);
+    QVERIFY(W.ProductStringGrid->RowCount() > 1);
+    QVERIFY(W.DebugText->isHidden());
     QCOMPARE(W.FodrinaPageControl->tabText(0), u"Personal data"_s); // the stored layout's caption
     W.CalculateBMRButton->click();
     QCOMPARE(W.CaloriesPerDayToMaintainYourWeight, 1881.0);
