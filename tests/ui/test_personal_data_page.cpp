@@ -40,6 +40,7 @@ private Q_SLOTS:
     void losingTargetBelowSafeMinimum_isWarnedWithoutChangingItsText_data();
     void losingTargetBelowSafeMinimum_isWarnedWithoutChangingItsText();
     void safeMinimumWarning_followsTheLanguageAndClearsWhenSafe();
+    void failedSettingsWrite_stillUpdatesThePerDayColumn();
 };
 
 namespace {
@@ -581,6 +582,23 @@ void TestPersonalDataPage::safeMinimumWarning_followsTheLanguageAndClearsWhenSaf
     W.ActivityComboBox->setCurrentIndex(0);
     QVERIFY(Warned(W.Lose05kgPerWeekEdit));
     QVERIFY(Warned(W.Lose1kgPerWeekEdit));
+}
+
+// The settings cannot be written (a folder stands where the file goes): the error names the file and
+// the per-day column still follows the new target.
+void TestPersonalDataPage::failedSettingsWrite_stillUpdatesThePerDayColumn()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    QVERIFY(QDir().mkpath(F.IniFile()));
+    const QString Before = W.ProductStringGrid->Cells(ProductColumn::PerDay, 1); // Apple at 2000 kcal
+    Enter(W, true, u"70"_s, u"170"_s, u"40"_s, 0); // 1568 kcal
+    const auto Shown = Dialogs::TakeShown(); // one per calculation the entries set off
+    QVERIFY(!Shown.isEmpty());
+    for (const Dialogs::Shown &Error : Shown)
+        QVERIFY(Error.Kind == Dialogs::DialogKind::Error && Error.Text.contains(F.IniFile()));
+    QCOMPARE(Before, u"3 kg 846 g"_s);
+    QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::PerDay, 1), u"3 kg 15 g"_s); // 1568 / 52 * 100 g
 }
 
 QTEST_MAIN(TestPersonalDataPage)
