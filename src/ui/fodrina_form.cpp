@@ -180,6 +180,7 @@ void TFodrinaForm::WireEvents()
     connect(MenuItemSaveSelectedProductsList, &QAction::triggered, this,
             &TFodrinaForm::MenuItemSaveSelectedProductsListClick);
     WireCueEvents();
+    WireShareEvents();
 }
 
 void TFodrinaForm::FormCreate()
@@ -436,6 +437,7 @@ void TFodrinaForm::ApplyLanguage()
         OutputText->setAccessibleName(T->ForecastName);
         AboutMemo->setAccessibleName(T->AboutTabSheet);
         ApplyCueLanguage();
+        ApplyShareLanguage();
     }
     FitCaptions();
     // 8.
