@@ -13,7 +13,7 @@ namespace Fodrina {
 namespace {
 
 // Column widths as parts of the page width: the name gets the most, the five figures share the rest.
-constexpr std::array<double, 6> ColumnParts{0.40, 0.12, 0.12, 0.12, 0.12, 0.12};
+constexpr std::array<double, 6> ColumnParts{0.35, 0.13, 0.13, 0.13, 0.13, 0.13};
 
 QFont FontOf(const QPagedPaintDevice &Device, double Points, bool Bold = false)
 {
@@ -102,10 +102,27 @@ void DrawCells(QPainter &Painter, const Metrics &M, double Y, const QStringList 
     }
 }
 
+// The bold face, made smaller where a word of a title would not fit its column ("Angliavandeniai,").
+QFont TitleFont(const QPainter &Painter, const Metrics &M, const QStringList &Titles)
+{
+    QFont Font = M.Bold;
+    const auto Fits = [&] {
+        const QFontMetricsF Measure(Font, Painter.device());
+        for (qsizetype Col = 0; Col < Titles.size() && Col < qsizetype(ColumnParts.size()); ++Col)
+            for (const QString &Word : Titles[Col].split(u' ', Qt::SkipEmptyParts))
+                if (Measure.horizontalAdvance(Word) > ColumnParts[size_t(Col)] * M.Width - M.Line * 0.4)
+                    return false;
+        return true;
+    };
+    while (!Fits() && Font.pixelSize() > 4)
+        Font.setPixelSize(Font.pixelSize() * 9 / 10);
+    return Font;
+}
+
 double DrawTable(QPainter &Painter, const Metrics &M, double Y, const PlanSheet &Sheet, qsizetype First, qsizetype End,
                  bool WithTotal)
 {
-    Painter.setFont(M.Bold);
+    Painter.setFont(TitleFont(Painter, M, Sheet.ColumnTitles));
     Painter.fillRect(QRectF(0, Y, M.Width, 2 * M.Line), QColor(230, 230, 230));
     DrawCells(Painter, M, Y, Sheet.ColumnTitles, true);
     Y += 2 * M.Line;
