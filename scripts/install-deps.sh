@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     fonts-dejavu-core fonts-liberation2
     xvfb xauth
+    poppler-utils # pdftotext: the printed plan's text is checked in its PDF
 )
 # Extra groups for the optional targets: `scripts/install-deps.sh screenshots` and so on.
 for extra in "$@"; do

@@ -93,6 +93,9 @@ int main(int argc, char *argv[])
         Form.KgKcalSwitch->setChecked(true);
         Ok = Ok && Save(Form, Output + QStringLiteral("/product-tables-full-%1.png").arg(QLatin1String(Codes[Language])));
         Form.KgKcalSwitch->setChecked(false);
+        // The printed plan of the same day, as a PDF; scripts/screenshots.sh turns its first page into a picture.
+        Dialogs::QueueFileName(Output + QStringLiteral("/plan-%1.pdf").arg(QLatin1String(Codes[Language])));
+        Form.MenuItemPrintSelectedProductsList->trigger();
 
         Form.MenuItemAddNewProduct->trigger();
         Form.AddNewProductNameEdit->setText(QString::fromUtf8(Searches[Language][0]).section(u',', 0, 0));

@@ -84,6 +84,67 @@ CueTexts LithuanianCues()
     };
 }
 
+ShareTexts EnglishShare()
+{
+    return ShareTexts{
+        .MenuItemCopy = QStringLiteral(u"Copy the list"),
+        .MenuItemExport = QStringLiteral(u"Export the list as CSV"),
+        .MenuItemPrint = QStringLiteral(u"Print the list"),
+        .MealTitles = {QStringLiteral(u"Product"), QStringLiteral(u"Weight, g"), QStringLiteral(u"Energy, kcal"),
+                       QStringLiteral(u"Protein, g"), QStringLiteral(u"Fat, g"), QStringLiteral(u"Carbohydrate, g")},
+        .CsvFileFilter = QStringLiteral(u"Spreadsheet files, CSV"),
+        .ReplaceFileQuestion = QStringLiteral(u"The file \"%1\" already exists.\nDo you want to replace it?"),
+        .PlanTitle = QStringLiteral(u"Meal plan for %1"),
+        .PlanTargets = QStringLiteral(u"Daily targets"),
+        .PlanTotal = QStringLiteral(u"Total"),
+        .PlanSplit = QStringLiteral(u"Energy split"),
+        .PlanForecast = QStringLiteral(u"Weekly forecast"),
+        .PlanPercent = QStringLiteral(u"Total: %1 kcal, %2 of the daily target"),
+        .PlanPage = QStringLiteral(u"Page %1 of %2"),
+    };
+}
+
+ShareTexts RussianShare()
+{
+    return ShareTexts{
+        .MenuItemCopy = QStringLiteral(u"Копировать список"),
+        .MenuItemExport = QStringLiteral(u"Экспортировать список в CSV"),
+        .MenuItemPrint = QStringLiteral(u"Распечатать список"),
+        .MealTitles = {QStringLiteral(u"Продукт"), QStringLiteral(u"Вес, г"), QStringLiteral(u"Энергия, ккал"),
+                       QStringLiteral(u"Белки, г"), QStringLiteral(u"Жиры, г"), QStringLiteral(u"Углеводы, г")},
+        .CsvFileFilter = QStringLiteral(u"Таблицы CSV"),
+        .ReplaceFileQuestion = QStringLiteral(u"Файл «%1» уже существует.\nЗаменить его?"),
+        .PlanTitle = QStringLiteral(u"План питания на %1"),
+        .PlanTargets = QStringLiteral(u"Дневные нормы"),
+        .PlanTotal = QStringLiteral(u"Итого"),
+        .PlanSplit = QStringLiteral(u"Распределение энергии"),
+        .PlanForecast = QStringLiteral(u"Прогноз на неделю"),
+        .PlanPercent = QStringLiteral(u"Итого: %1 ккал, %2 дневной нормы"),
+        .PlanPage = QStringLiteral(u"Страница %1 из %2"),
+    };
+}
+
+ShareTexts LithuanianShare()
+{
+    return ShareTexts{
+        .MenuItemCopy = QStringLiteral(u"Kopijuoti sąrašą"),
+        .MenuItemExport = QStringLiteral(u"Eksportuoti sąrašą į CSV"),
+        .MenuItemPrint = QStringLiteral(u"Spausdinti sąrašą"),
+        .MealTitles = {QStringLiteral(u"Produktas"), QStringLiteral(u"Svoris, g"), QStringLiteral(u"Energija, kcal"),
+                       QStringLiteral(u"Baltymai, g"), QStringLiteral(u"Riebalai, g"),
+                       QStringLiteral(u"Angliavandeniai, g")},
+        .CsvFileFilter = QStringLiteral(u"CSV skaičiuoklių failai"),
+        .ReplaceFileQuestion = QStringLiteral(u"Failas „%1“ jau yra.\nAr norite jį pakeisti?"),
+        .PlanTitle = QStringLiteral(u"Mitybos planas, %1"),
+        .PlanTargets = QStringLiteral(u"Dienos normos"),
+        .PlanTotal = QStringLiteral(u"Iš viso"),
+        .PlanSplit = QStringLiteral(u"Energijos pasiskirstymas"),
+        .PlanForecast = QStringLiteral(u"Savaitės prognozė"),
+        .PlanPercent = QStringLiteral(u"Iš viso: %1 kcal, %2 dienos normos"),
+        .PlanPage = QStringLiteral(u"%1 psl. iš %2"),
+    };
+}
+
 LanguageTexts EnglishTexts()
 {
     return LanguageTexts{
@@ -212,6 +273,7 @@ LanguageTexts EnglishTexts()
         .AboutTablesLocation = QStringLiteral(u"Product tables files location:"),
 
         .Cues = EnglishCues(),
+        .Share = EnglishShare(),
     };
 }
 
@@ -345,6 +407,7 @@ LanguageTexts RussianTexts()
         .AboutTablesLocation = QStringLiteral(u"Расположение файлов таблиц продуктов:"),
 
         .Cues = RussianCues(),
+        .Share = RussianShare(),
     };
 }
 
@@ -480,6 +543,7 @@ LanguageTexts LithuanianTexts()
         .AboutTablesLocation = QStringLiteral(u"Produktų lentelių failų vieta:"),
 
         .Cues = LithuanianCues(),
+        .Share = LithuanianShare(),
     };
 }
 

@@ -31,6 +31,20 @@ struct CueTexts
     EnergyCheckWords EnergyCheck;      // the add-new-product panel's energy line
 };
 
+// The texts of the ways a plan leaves the program: the clipboard, a CSV file and print.
+struct ShareTexts
+{
+    QString MenuItemCopy, MenuItemExport, MenuItemPrint; // the meal list's pop-up items
+    // Titles of the shared columns, with units: product, grams, kcal, protein, fat, carbohydrate.
+    std::array<QString, 6> MealTitles;
+    QString CsvFileFilter;       // the description of "*.csv" in the save dialog
+    QString ReplaceFileQuestion; // %1 the file the program would replace
+    QString PlanTitle;           // %1 the date
+    QString PlanTargets, PlanTotal, PlanSplit, PlanForecast;
+    QString PlanPercent; // %1 total kcal, %2 its percentage of the daily target (with " %")
+    QString PlanPage;    // %1 page, %2 pages
+};
+
 struct LanguageTexts
 {
     // Window and pages
@@ -106,6 +120,7 @@ struct LanguageTexts
     QString AboutIniLocation, AboutTablesLocation;
 
     CueTexts Cues;
+    ShareTexts Share;
 };
 
 // Which of the three plural forms (one, few, many) goes with Count in Language: English one/many,

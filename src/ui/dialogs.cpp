@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QList>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QWidget>
 
 namespace Fodrina::Dialogs {
@@ -88,12 +91,23 @@ int ShowCenteredMessageDialog(const QString &Text, QMessageBox::Icon DialogType,
     return Box.exec();
 }
 
-QString GetSaveFileName(QWidget *Parent, const QString &Description, const QString &Mask)
+QString GetSaveFileName(QWidget *Parent, const QString &Description, const QString &Mask,
+                        const QString &DefaultSuffix)
 {
-    if (Test().On)
-        return NextFileName();
-    return QFileDialog::getSaveFileName(Parent, QString(), QString(), FilterOf(Description, Mask), nullptr,
-                                        QFileDialog::HideNameFilterDetails);
+    if (Test().On) {
+        // The name as the dialog would confirm it: the suffix goes on where the file name has no dot.
+        QString Name = NextFileName();
+        if (!Name.isEmpty() && !DefaultSuffix.isEmpty() && !QFileInfo(Name).fileName().contains(u'.'))
+            Name += u'.' + DefaultSuffix;
+        return Name;
+    }
+    QFileDialog Dialog(Parent, QString(), QString(), FilterOf(Description, Mask));
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Dialog.setOption(QFileDialog::HideNameFilterDetails);
+    Dialog.setDefaultSuffix(DefaultSuffix);
+    if (Dialog.exec() != QDialog::Accepted)
+        return QString();
+    return Dialog.selectedFiles().value(0);
 }
 
 QString GetOpenFileName(QWidget *Parent, const QString &Description, const QString &Mask)
@@ -102,6 +116,21 @@ QString GetOpenFileName(QWidget *Parent, const QString &Description, const QStri
         return NextFileName();
     return QFileDialog::getOpenFileName(Parent, QString(), QString(), FilterOf(Description, Mask), nullptr,
                                         QFileDialog::HideNameFilterDetails);
+}
+
+bool Print(QWidget *Parent, QPrinter &Printer)
+{
+    if (Test().On) {
+        Record(DialogKind::Print, QString());
+        const QString File = NextFileName();
+        if (File.isEmpty())
+            return false;
+        Printer.setOutputFormat(QPrinter::PdfFormat);
+        Printer.setOutputFileName(File);
+        return true;
+    }
+    QPrintDialog Dialog(&Printer, Parent);
+    return Dialog.exec() == QDialog::Accepted;
 }
 
 void SetTestMode(bool On)

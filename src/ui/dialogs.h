@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
 class QWidget;
 
 namespace Fodrina::Dialogs {
@@ -22,12 +23,18 @@ int ShowCenteredMessageDialog(const QString &Text, QMessageBox::Icon DialogType,
                               QMessageBox::StandardButtons Buttons, QWidget *OverWindow);
 
 // Standard save and open dialogs with one filter: Description is shown, Mask selects the files.
-// Empty when cancelled.
-QString GetSaveFileName(QWidget *Parent, const QString &Description, const QString &Mask);
+// Empty when cancelled. DefaultSuffix (without the dot) is added to a name that has no dot, before
+// the dialog asks whether to replace an existing file, so its question is about the file written.
+QString GetSaveFileName(QWidget *Parent, const QString &Description, const QString &Mask,
+                        const QString &DefaultSuffix = {});
 QString GetOpenFileName(QWidget *Parent, const QString &Description, const QString &Mask);
 
+// The system's print dialog for Printer; true when the user chose to print ("Print to file" makes a
+// PDF). In test mode a queued file name stands for the choice: the printer then writes that PDF.
+bool Print(QWidget *Parent, QPrinter &Printer);
+
 // Test seam.
-enum class DialogKind { Message, Error, Question, Centred };
+enum class DialogKind { Message, Error, Question, Centred, Print };
 struct Shown
 {
     DialogKind Kind;

@@ -180,6 +180,7 @@ void TFodrinaForm::WireEvents()
     connect(MenuItemSaveSelectedProductsList, &QAction::triggered, this,
             &TFodrinaForm::MenuItemSaveSelectedProductsListClick);
     WireCueEvents();
+    WireShareEvents();
 }
 
 void TFodrinaForm::FormCreate()
@@ -440,6 +441,7 @@ void TFodrinaForm::ApplyLanguage()
         OutputText->setAccessibleName(T->ForecastName);
         AboutMemo->setAccessibleName(T->AboutTabSheet);
         ApplyCueLanguage();
+        ApplyShareLanguage();
     }
     FitCaptions();
     // 8.

@@ -9,6 +9,8 @@
 //   meal_list_panel.cpp     portions, meal list, totals, meal list files
 //   figure_cues.cpp         what the figures mean: the calculation line, safe-minimum warnings, the
 //                           status box's symbol, the new product's energy check
+//   share_actions.cpp       the plan leaves the program: clipboard, CSV file, print; asking before
+//                           a file is replaced
 
 #include "document/meal_list.h"
 #include "document/product_table.h"
@@ -16,6 +18,7 @@
 #include "storage/settings.h"
 #include "storage/storage_locations.h"
 #include "storage/text_file.h"
+#include "ui/plan_print.h"
 #include "ui_fodrina_form.h"
 
 #include <QMainWindow>
@@ -161,6 +164,22 @@ public:
     void ShowEnergyCheck();
     void ApplyCueLanguage();
 
+    // --- sharing the plan: the meal list's pop-up items after its two file items, Ctrl+C on both grids ---
+    QAction *MenuItemCopySelectedProductsList = nullptr;
+    QAction *MenuItemExportSelectedProductsList = nullptr;
+    QAction *MenuItemPrintSelectedProductsList = nullptr;
+    QAction *CopyProductRowAction = nullptr; // Ctrl+C on the product grid: the current row
+    void MenuItemCopySelectedProductsListClick();
+    void MenuItemExportSelectedProductsListClick();
+    void MenuItemPrintSelectedProductsListClick();
+    void CopyProductRow();
+    // The day's plan as printed, in the current language with today's date.
+    PlanSheet PlanOfTheDay() const;
+    // The name to write after the save dialog: Rule turns the confirmed name into the file's name,
+    // and when that is another, existing file the user is asked first. Empty: write nothing.
+    QString ChooseFileToWrite(const QString &Description, const QString &Mask, const QString &Suffix,
+                              QString (*Rule)(const QString &));
+
     // The text table of the current language, or nullptr outside 1..3.
     const LanguageTexts *Texts() const { return TextsFor(Language); }
     // For messages and the words of new rows: the current language, or English outside 1..3.
@@ -176,6 +195,8 @@ protected:
 private:
     void WireEvents();
     void WireCueEvents();
+    void WireShareEvents();
+    void ApplyShareLanguage();
     void SetAnchors();
     void FitCaptions();
     // Runs a file operation; a FileError it throws is shown (file name and reason, in the current

@@ -198,11 +198,11 @@ void TFodrinaForm::MenuItemSaveSelectedProductsListClick()
 
 void TFodrinaForm::SaveSelectedProductsList()
 {
-    const QString Chosen =
-        Dialogs::GetSaveFileName(this, MessageTexts().MealListFileFilter, QStringLiteral("*.ca"));
-    if (Chosen.isEmpty())
+    const QString FileName =
+        ChooseFileToWrite(MessageTexts().MealListFileFilter, QStringLiteral("*.ca"), QStringLiteral("ca"), MealListFileName);
+    if (FileName.isEmpty())
         return;
-    ReportFileError([&] { Meals.Save(MealListFileName(Chosen)); });
+    ReportFileError([&] { Meals.Save(FileName); });
 }
 
 bool TFodrinaForm::LoadSelectedProductsList()

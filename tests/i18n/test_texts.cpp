@@ -133,6 +133,19 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Cues.EnergyCheck.NutrientsOnly);
     FODRINA_TEXT(Cues.EnergyCheck.Agrees);
     FODRINA_TEXT(Cues.EnergyCheck.Differs);
+    FODRINA_TEXT(Share.MenuItemCopy);
+    FODRINA_TEXT(Share.MenuItemExport);
+    FODRINA_TEXT(Share.MenuItemPrint);
+    AddArray("Share.MealTitles", T.Share.MealTitles);
+    FODRINA_TEXT(Share.CsvFileFilter);
+    FODRINA_TEXT(Share.ReplaceFileQuestion);
+    FODRINA_TEXT(Share.PlanTitle);
+    FODRINA_TEXT(Share.PlanTargets);
+    FODRINA_TEXT(Share.PlanTotal);
+    FODRINA_TEXT(Share.PlanSplit);
+    FODRINA_TEXT(Share.PlanForecast);
+    FODRINA_TEXT(Share.PlanPercent);
+    FODRINA_TEXT(Share.PlanPage);
 #undef FODRINA_TEXT
     return Texts;
 }

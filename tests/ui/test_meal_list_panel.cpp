@@ -93,6 +93,7 @@ private Q_SLOTS:
     void savedList_loadsBackTheSameCells();
     void savedName_data();
     void savedName();
+    void savedName_newFile_isWrittenWithoutAQuestion();
     void loadingTwice_appendsTwice();
     void emptyList_savesEmptyFile();
     void unwritableFile_isReported();
@@ -458,29 +459,63 @@ void TestMealListPanel::savedList_loadsBackTheSameCells()
 
 void TestMealListPanel::savedName_data()
 {
+    // The dialog adds ".ca" to a name without a dot and asks itself about that file; a file that
+    // the extension rule makes of another name is the program's to ask about.
     QTest::addColumn<QString>("Chosen");
     QTest::addColumn<QString>("Written");
-    QTest::newRow("other extension replaced") << "lunch.txt" << "lunch.ca";
-    QTest::newRow("number after the dot replaced") << "day.1" << "day.ca";
-    QTest::newRow("no extension") << "menu" << "menu.ca";
-    QTest::newRow("dot in the folder only") << "week.d/menu" << "week.d/menu.ca";
-    QTest::newRow("the right extension kept") << "supper.ca" << "supper.ca";
+    QTest::addColumn<bool>("Asked");
+    QTest::newRow("other extension replaced") << "lunch.txt" << "lunch.ca" << true;
+    QTest::newRow("word after the dot replaced") << "lunch.monday" << "lunch.ca" << true;
+    QTest::newRow("number after the dot replaced") << "day.1" << "day.ca" << true;
+    QTest::newRow("dot inside the name") << "Mr. Smith lunch" << "Mr.ca" << true;
+    QTest::newRow("decimal point in the name") << "diet 1.5kg" << "diet 1.ca" << true;
+    QTest::newRow("no extension: the dialog's suffix") << "menu" << "menu.ca" << false;
+    QTest::newRow("dot in the folder only") << "week.d/menu" << "week.d/menu.ca" << false;
+    QTest::newRow("the right extension kept") << "supper.ca" << "supper.ca" << false;
 }
 
 void TestMealListPanel::savedName()
 {
     QFETCH(QString, Chosen);
     QFETCH(QString, Written);
+    QFETCH(bool, Asked);
     FormFixture F;
     QDir().mkpath(F.Path(u"week.d"_s));
-    F.Write(F.Path(Written), "old content\n"); // replaced without a question
+    F.Write(F.Path(Written), "old content\n");
     TFodrinaForm &W = F.Start();
     AddPortion(W, u"apple"_s, u"150"_s);
+    const QByteArray Saved("Apple;150 g;52;150;78;0.39;0.255;20.715;\n");
+    const QList<Dialogs::Shown> Question{
+        {Dialogs::DialogKind::Question,
+         W.MessageTexts().Share.ReplaceFileQuestion.arg(QDir::toNativeSeparators(F.Path(Written)))}};
+
+    // Yes replaces the file.
     Dialogs::QueueFileName(F.Path(Chosen));
     W.MenuItemSaveSelectedProductsList->trigger();
-    QCOMPARE(F.Read(F.Path(Written)), QByteArray("Apple;150 g;52;150;78;0.39;0.255;20.715;\n"));
+    QCOMPARE(F.Read(F.Path(Written)), Saved);
     if (Chosen != Written)
         QVERIFY(!QFile::exists(F.Path(Chosen)));
+    QCOMPARE(Dialogs::TakeShown(), Asked ? Question : NothingShown);
+
+    // No writes nothing.
+    if (Asked) {
+        F.Write(F.Path(Written), "old content\n");
+        Dialogs::QueueFileName(F.Path(Chosen));
+        Dialogs::QueueAnswer(QMessageBox::No);
+        W.MenuItemSaveSelectedProductsList->trigger();
+        QCOMPARE(F.Read(F.Path(Written)), QByteArray("old content\n"));
+        QCOMPARE(Dialogs::TakeShown(), Question);
+    }
+}
+
+void TestMealListPanel::savedName_newFile_isWrittenWithoutAQuestion()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    AddPortion(W, u"apple"_s, u"150"_s);
+    Dialogs::QueueFileName(F.Path(u"diet 1.5kg"_s));
+    W.MenuItemSaveSelectedProductsList->trigger();
+    QCOMPARE(F.Read(F.Path(u"diet 1.ca"_s)), QByteArray("Apple;150 g;52;150;78;0.39;0.255;20.715;\n"));
     QCOMPARE(Dialogs::TakeShown(), NothingShown);
 }
 

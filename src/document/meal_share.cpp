@@ -1,0 +1,34 @@
+#include "document/meal_share.h"
+
+#include "model/number_text.h"
+
+namespace Fodrina {
+
+QList<QStringList> SharedMealRows(const MealList &Meals)
+{
+    QList<QStringList> Rows;
+    Rows.reserve(Meals.RowCount() - 1);
+    for (int Row = 1; Row < Meals.RowCount(); ++Row) {
+        QStringList Cells;
+        for (int Col : SharedMealColumns)
+            Cells.append(Meals.Cells(Col, Row));
+        Rows.append(Cells);
+    }
+    return Rows;
+}
+
+QStringList SharedMealTotals(const MealList &Meals, const QString &Title)
+{
+    auto Whole = [](double Value) { return FloatToText(RoundHalfEven(HoldFinite(Value))); };
+    double Grams = 0;
+    for (int Row = 1; Row < Meals.RowCount(); ++Row)
+        Grams += TextToFloat(Meals.Cells(MealColumn::Grams, Row), 0);
+    const NutrientTotals Nutrients = Meals.Nutrition();
+    const bool AnyKnown = Nutrients.Unknown < Meals.RowCount() - 1;
+    QStringList Cells{Title, Whole(Grams), Meals.Totals(0, {}).TotalText};
+    for (double Value : Nutrients.Grams)
+        Cells.append(AnyKnown ? Whole(Value) : QString());
+    return Cells;
+}
+
+} // namespace Fodrina

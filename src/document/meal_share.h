@@ -1,0 +1,23 @@
+#pragma once
+// The meal list as it leaves the program (clipboard, CSV file, print): product, grams, kcal,
+// protein, fat and carbohydrate of every row, and the same columns for the whole list.
+
+#include "document/meal_list.h"
+
+#include <QList>
+#include <QStringList>
+#include <array>
+
+namespace Fodrina {
+
+inline constexpr std::array<int, 6> SharedMealColumns{MealColumn::Name,    MealColumn::Grams, MealColumn::Kcal,
+                                                      MealColumn::Protein, MealColumn::Fat,   MealColumn::Carbohydrate};
+
+// One list of six cells per meal row, as the list holds them (an unknown nutrient stays empty).
+QList<QStringList> SharedMealRows(const MealList &Meals);
+
+// Title, then the list's grams, kcal and nutrient grams, each rounded half to even to whole units as
+// the window shows its totals; a nutrient stays empty when no row knows it.
+QStringList SharedMealTotals(const MealList &Meals, const QString &Title);
+
+} // namespace Fodrina
