@@ -38,6 +38,8 @@ public:
     void Save();
     bool Changed() const { return IsChanged; }
     void SetChanged() { IsChanged = true; }
+    // Forgets the rows and their changes: they will not be written (the file could not be read).
+    void DropChanges();
     const std::optional<FileError> &ReadError() const { return LastReadError; }
 
     // The per-day column for a daily target, for every row now and every row added or edited later.

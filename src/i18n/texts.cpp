@@ -208,6 +208,10 @@ LanguageTexts EnglishTexts()
         .AboutTablesLocation = QStringLiteral(u"Product tables files location:"),
 
         .Cues = EnglishCues(),
+
+        .UnreadTableChangesDropped = QStringLiteral(u"The product table could not be read from\n%1\n\n"
+                                                    u"The products added to it since then cannot be saved to that file and are "
+                                                    u"dropped with the change of language."),
     };
 }
 
@@ -337,6 +341,10 @@ LanguageTexts RussianTexts()
         .AboutTablesLocation = QStringLiteral(u"Расположение файлов таблиц продуктов:"),
 
         .Cues = RussianCues(),
+
+        .UnreadTableChangesDropped = QStringLiteral(u"Не удалось прочитать таблицу продуктов из файла\n%1\n\n"
+                                                    u"Продукты, добавленные в неё с тех пор, нельзя сохранить в этот файл: при "
+                                                    u"смене языка они будут удалены."),
     };
 }
 
@@ -468,6 +476,10 @@ LanguageTexts LithuanianTexts()
         .AboutTablesLocation = QStringLiteral(u"Produktų lentelių failų vieta:"),
 
         .Cues = LithuanianCues(),
+
+        .UnreadTableChangesDropped = QStringLiteral(u"Nepavyko nuskaityti produktų lentelės iš failo\n%1\n\n"
+                                                    u"Nuo tada į ją pridėtų produktų negalima išsaugoti į šį failą: pakeitus "
+                                                    u"kalbą jie bus pašalinti."),
     };
 }
 

@@ -129,6 +129,7 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Cues.EnergyCheck.NutrientsOnly);
     FODRINA_TEXT(Cues.EnergyCheck.Agrees);
     FODRINA_TEXT(Cues.EnergyCheck.Differs);
+    FODRINA_TEXT(UnreadTableChangesDropped);
 #undef FODRINA_TEXT
     return Texts;
 }
