@@ -209,9 +209,10 @@ LanguageTexts EnglishTexts()
 
         .Cues = EnglishCues(),
 
-        .UnreadTableChangesDropped = QStringLiteral(u"The product table could not be read from\n%1\n\n"
-                                                    u"The products added to it since then cannot be saved to that file and are "
-                                                    u"dropped with the change of language."),
+        .UnreadTableChangesDropped =
+            QStringLiteral(u"The product table could not be read from\n%1\n\n"
+                           u"The products added to it since then cannot be saved to that file and are "
+                           u"dropped with the change of language."),
     };
 }
 
@@ -342,9 +343,10 @@ LanguageTexts RussianTexts()
 
         .Cues = RussianCues(),
 
-        .UnreadTableChangesDropped = QStringLiteral(u"Не удалось прочитать таблицу продуктов из файла\n%1\n\n"
-                                                    u"Продукты, добавленные в неё с тех пор, нельзя сохранить в этот файл: при "
-                                                    u"смене языка они будут удалены."),
+        .UnreadTableChangesDropped =
+            QStringLiteral(u"Не удалось прочитать таблицу продуктов из файла\n%1\n\n"
+                           u"Продукты, добавленные в неё с тех пор, нельзя сохранить в этот файл: при "
+                           u"смене языка они будут удалены."),
     };
 }
 
@@ -477,9 +479,10 @@ LanguageTexts LithuanianTexts()
 
         .Cues = LithuanianCues(),
 
-        .UnreadTableChangesDropped = QStringLiteral(u"Nepavyko nuskaityti produktų lentelės iš failo\n%1\n\n"
-                                                    u"Nuo tada į ją pridėtų produktų negalima išsaugoti į šį failą: pakeitus "
-                                                    u"kalbą jie bus pašalinti."),
+        .UnreadTableChangesDropped =
+            QStringLiteral(u"Nepavyko nuskaityti produktų lentelės iš failo\n%1\n\n"
+                           u"Nuo tada į ją pridėtų produktų negalima išsaugoti į šį failą: pakeitus "
+                           u"kalbą jie bus pašalinti."),
     };
 }
 

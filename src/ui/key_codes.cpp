@@ -114,7 +114,8 @@ int KeyOfChar(QChar Char)
 class InsertedTextValidator : public QValidator
 {
 public:
-    InsertedTextValidator(QLineEdit *Edit, TypingRule Rule) : QValidator(Edit), Edit(Edit), Rule(Rule), Known(Edit->text())
+    InsertedTextValidator(QLineEdit *Edit, TypingRule Rule)
+        : QValidator(Edit), Edit(Edit), Rule(Rule), Known(Edit->text())
     {
         connect(Edit, &QLineEdit::textChanged, this, [this](const QString &Text) { Known = Text; });
     }
