@@ -1,8 +1,11 @@
 // Program start-up: the application and its title, the one window, the event loop.
 
+#include "app/single_instance.h"
+#include "storage/storage_locations.h"
 #include "ui/fodrina_form.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -14,8 +17,24 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(FODRINA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("fodrina"));
 
+    // One window per account: a second start brings the running window to the front and ends. The
+    // per-user folder is made here already, as the lock lives in it.
+    const Fodrina::StorageLocations Storage =
+        Fodrina::PrepareStorage(Fodrina::UserHomeFolder(), QApplication::applicationFilePath());
+    Fodrina::SingleInstance Instance(Storage.UserDataFolder);
+    switch (Instance.Start()) {
+    case Fodrina::SingleInstance::Role::HandedOver: return 0;
+    case Fodrina::SingleInstance::Role::Unanswered:
+        std::fprintf(stderr, "Fodrina is already running for this user but does not answer.\n");
+        return 1;
+    case Fodrina::SingleInstance::Role::First:
+    case Fodrina::SingleInstance::Role::Alone: break;
+    }
+
     // The shipped product tables are found from the real path of the running program.
     Fodrina::TFodrinaForm FodrinaForm(QApplication::applicationFilePath());
+    QObject::connect(&Instance, &Fodrina::SingleInstance::Activate, &FodrinaForm,
+                     [&FodrinaForm] { Fodrina::BringToFront(&FodrinaForm); });
     FodrinaForm.show();
     return App.exec();
 }

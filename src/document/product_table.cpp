@@ -54,6 +54,12 @@ void ProductTable::Unload()
     SearchForms = QStringList{QString()};
 }
 
+void ProductTable::DropChanges()
+{
+    Unload();
+    IsChanged = false;
+}
+
 void ProductTable::Save()
 {
     if (!IsChanged)

@@ -39,6 +39,8 @@ public:
     void Save();
     bool Changed() const { return IsChanged; }
     void SetChanged() { IsChanged = true; }
+    // Forgets the rows and their changes: they will not be written (the file could not be read).
+    void DropChanges();
     const std::optional<FileError> &ReadError() const { return LastReadError; }
     // Whether the file on disk is no longer what this table read or wrote last (another program or
     // another window changed it).

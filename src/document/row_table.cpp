@@ -41,7 +41,10 @@ QVariant RowTable::data(const QModelIndex &Index, int Role) const
 {
     if (!checkIndex(Index, CheckIndexOption::IndexIsValid) || (Role != Qt::DisplayRole && Role != Qt::EditRole))
         return {};
-    return Rows[size_t(Index.row())].Cell(Index.column());
+    const QStringView Cell = Rows[size_t(Index.row())].CellView(Index.column());
+    if (Role == Qt::DisplayRole && Cell.size() > LongestDisplayedText)
+        return QVariant(Cell.first(LongestDisplayedText).toString() + QChar(0x2026));
+    return Cell.toString();
 }
 
 QVariant RowTable::headerData(int Section, Qt::Orientation Orientation, int Role) const

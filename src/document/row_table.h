@@ -33,6 +33,10 @@ public:
     // --- QAbstractTableModel ---
     int rowCount(const QModelIndex &Parent = {}) const override;
     int columnCount(const QModelIndex &Parent = {}) const override;
+    // The display role gives at most LongestDisplayedText characters of a cell and "…": a view asks
+    // for it at every repaint, and a pasted megabyte copied each time would freeze it. The edit role
+    // gives the whole text.
+    static constexpr qsizetype LongestDisplayedText = 1000;
     QVariant data(const QModelIndex &Index, int Role) const override;
     QVariant headerData(int Section, Qt::Orientation Orientation, int Role) const override;
     Qt::ItemFlags flags(const QModelIndex &Index) const override;

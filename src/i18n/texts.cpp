@@ -274,6 +274,11 @@ LanguageTexts EnglishTexts()
 
         .Cues = EnglishCues(),
         .Share = EnglishShare(),
+
+        .UnreadTableChangesDropped =
+            QStringLiteral(u"The product table could not be read from\n%1\n\n"
+                           u"The products added to it since then cannot be saved to that file and are "
+                           u"dropped with the change of language."),
     };
 }
 
@@ -408,6 +413,11 @@ LanguageTexts RussianTexts()
 
         .Cues = RussianCues(),
         .Share = RussianShare(),
+
+        .UnreadTableChangesDropped =
+            QStringLiteral(u"Не удалось прочитать таблицу продуктов из файла\n%1\n\n"
+                           u"Продукты, добавленные в неё с тех пор, нельзя сохранить в этот файл: при "
+                           u"смене языка они будут удалены."),
     };
 }
 
@@ -544,6 +554,11 @@ LanguageTexts LithuanianTexts()
 
         .Cues = LithuanianCues(),
         .Share = LithuanianShare(),
+
+        .UnreadTableChangesDropped =
+            QStringLiteral(u"Nepavyko nuskaityti produktų lentelės iš failo\n%1\n\n"
+                           u"Nuo tada į ją pridėtų produktų negalima išsaugoti į šį failą: pakeitus "
+                           u"kalbą jie bus pašalinti."),
     };
 }
 

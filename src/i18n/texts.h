@@ -121,6 +121,10 @@ struct LanguageTexts
 
     CueTexts Cues;
     ShareTexts Share;
+
+    // %1 file name: the product table could not be read, so the products added to it since cannot
+    // be written there; they are dropped when the language changes.
+    QString UnreadTableChangesDropped;
 };
 
 // Which of the three plural forms (one, few, many) goes with Count in Language: English one/many,

@@ -181,6 +181,24 @@ void TFodrinaForm::WireEvents()
             &TFodrinaForm::MenuItemSaveSelectedProductsListClick);
     WireCueEvents();
     WireShareEvents();
+    WireTypingRules();
+}
+
+void TFodrinaForm::WireTypingRules()
+{
+    // The same rules as the key handlers of these edits.
+    const TypingRule Digits5{false, 5};
+    for (QLineEdit *Edit : {AgeEdit, HeightEdit, WeightEdit, ProteinEdit, FatEdit, CarbohydrateEdit, ProductKgEdit,
+                            ProductGEdit, QuantityEdit})
+        FilterInsertedText(Edit, Digits5);
+    FilterInsertedText(AddNewProductkcalEdit, {true, 62});
+    FilterInsertedText(AddNewProductGramsEdit, {true, 62});
+    // The editor of a cell is made for the current cell; the number columns take decimals.
+    connect(ProductStringGrid, &StringGrid::EditorCreated, this, [this](QWidget *Editor) {
+        if (auto *Line = qobject_cast<QLineEdit *>(Editor); Line && ProductStringGrid->Col() != ProductColumn::Name)
+            FilterInsertedText(Line, {true, 65});
+    });
+    AddNewProductPanel->parentWidget()->installEventFilter(this); // resized
 }
 
 void TFodrinaForm::FormCreate()
@@ -303,6 +321,8 @@ void TFodrinaForm::FormShow()
 
 bool TFodrinaForm::FormClose()
 {
+    // A cell still being edited is kept like any finished edit.
+    ProductStringGrid->SetEditing(false);
     ReportFileError([this] { SaveSettings(); });
     try {
         SaveProductTable();
@@ -342,12 +362,17 @@ bool TFodrinaForm::eventFilter(QObject *Watched, QEvent *Event)
                (Event->type() == QEvent::MouseMove || Event->type() == QEvent::MouseButtonPress ||
                 Event->type() == QEvent::MouseButtonRelease)) {
         AddNewProductPanelMouse(Event);
+    } else if (Watched == AddNewProductPanel->parentWidget() && Event->type() == QEvent::Resize) {
+        KeepAddNewProductPanelOnPage();
     }
     return QMainWindow::eventFilter(Watched, Event);
 }
 
 void TFodrinaForm::LanguageComboBoxChange()
 {
+    // A cell still being edited is written with its table.
+    ProductStringGrid->SetEditing(false);
+    DropUnreadTablesChanges();
     if (!ReportFileError([this] { SaveProductTable(); })) {
         // The table of the old language is still in the grid and still marked as changed: stay with
         // that language rather than drop the edits.
@@ -359,6 +384,18 @@ void TFodrinaForm::LanguageComboBoxChange()
     if (Index >= 0 && Index <= 2)
         Language = Index + 1;
     ApplyLanguage();
+}
+
+void TFodrinaForm::DropUnreadTablesChanges()
+{
+    // Such a table is never written (it holds none of the file's products); kept, it would hold the
+    // window in its language for good, as every switch writes the changed tables first.
+    for (ProductTable *Table : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable}) {
+        if (!Table->Changed() || !Table->ReadError())
+            continue;
+        Dialogs::ShowError(this, MessageTexts().UnreadTableChangesDropped.arg(Table->FileName()));
+        Table->DropChanges();
+    }
 }
 
 void TFodrinaForm::ApplyLanguage()

@@ -222,6 +222,14 @@ private:
     // Saves every table that changed; throws the first FileError.
     void SaveChangedTables();
     void AddNewProductPanelMouse(QEvent *Event);
+    // Pasted and dropped text obeys the key filters of the numeric edits and cells.
+    void WireTypingRules();
+    // The add-new-product panel stays whole on its page, whatever the size of the window.
+    void KeepAddNewProductPanelOnPage();
+    // A current cell in a column the brief view hides gives way to the name of its row.
+    void KeepProductCellInView();
+    // Tables whose file could not be read cannot keep products added since: say so and drop them.
+    void DropUnreadTablesChanges();
 
     int MealGridDesignedHeight = 0;
     ProductTable NoTable; // stands for the current table while the language is not one of the three

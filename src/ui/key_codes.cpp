@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QValidator>
 
 namespace Fodrina {
 
@@ -80,6 +82,93 @@ bool DecimalKeyAllowed(int Key, const QString &Text, int MaxLength)
     if (Key == VK::Period)
         return !Text.contains(u'.');
     return IsDigitKey(Key);
+}
+
+QString TextAroundSelection(const QLineEdit *Edit)
+{
+    QString Text = Edit->text();
+    if (Edit->hasSelectedText())
+        Text.remove(Edit->selectionStart(), Edit->selectedText().size());
+    return Text;
+}
+
+bool KeyAllowed(int Key, const QString &Text, TypingRule Rule)
+{
+    return Rule.Decimal ? DecimalKeyAllowed(Key, Text, Rule.MaxLength) : DigitKeyAllowed(Key, Text, Rule.MaxLength);
+}
+
+namespace {
+
+// The key that types Char, as far as the numeric filters tell keys apart.
+int KeyOfChar(QChar Char)
+{
+    if (Char >= u'0' && Char <= u'9')
+        return VK::Digit0 + (Char.unicode() - u'0');
+    if (Char == u'.')
+        return VK::Period;
+    if (Char == u',')
+        return VK::Comma;
+    return VK::Unknown;
+}
+
+class InsertedTextValidator : public QValidator
+{
+public:
+    InsertedTextValidator(QLineEdit *Edit, TypingRule Rule)
+        : QValidator(Edit), Edit(Edit), Rule(Rule), Known(Edit->text())
+    {
+        connect(Edit, &QLineEdit::textChanged, this, [this](const QString &Text) { Known = Text; });
+    }
+
+    State validate(QString &Input, int &Position) const override
+    {
+        // Text set from code (setText, a cell's text put into its editor) starts a new undo history;
+        // everything the user does adds to it.
+        if (!Edit->isUndoAvailable() || Input == Known)
+            return Acceptable;
+        int Cursor = Position;
+        const QString Clean = CleanInsertedText(Known, Input, Rule, &Cursor);
+        if (Clean != Input) {
+            Input = Clean;
+            Position = Cursor;
+        }
+        return Acceptable;
+    }
+
+private:
+    QLineEdit *Edit;
+    TypingRule Rule;
+    QString Known; // the edit's text before the change being validated
+};
+
+} // namespace
+
+QString CleanInsertedText(const QString &Before, const QString &After, TypingRule Rule, int *Cursor)
+{
+    // The changed stretch: what After has between the beginning and the end it shares with Before.
+    const qsizetype Shortest = std::min(Before.size(), After.size());
+    qsizetype Prefix = 0;
+    while (Prefix < Shortest && Before[Prefix] == After[Prefix])
+        ++Prefix;
+    qsizetype Suffix = 0;
+    while (Suffix < Shortest - Prefix && Before[Before.size() - 1 - Suffix] == After[After.size() - 1 - Suffix])
+        ++Suffix;
+    const QString Left = After.first(Prefix);
+    const QString Right = After.last(Suffix);
+    const QStringView Inserted = QStringView(After).sliced(Prefix, After.size() - Prefix - Suffix);
+    QString Kept;
+    for (const QChar Char : Inserted) {
+        if (KeyAllowed(KeyOfChar(Char), Left + Kept + Right, Rule))
+            Kept += Char;
+    }
+    if (Cursor)
+        *Cursor = int(Left.size() + Kept.size());
+    return Left + Kept + Right;
+}
+
+void FilterInsertedText(QLineEdit *Edit, TypingRule Rule)
+{
+    Edit->setValidator(new InsertedTextValidator(Edit, Rule));
 }
 
 KeyFilter::KeyFilter(QObject *Watched, Handler Handler) : QObject(Watched), OnKeyDown(std::move(Handler))

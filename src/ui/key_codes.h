@@ -6,6 +6,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QLineEdit;
 
 namespace Fodrina {
 
@@ -35,6 +36,27 @@ bool IsPassingKey(int Key);
 // shorter than MaxLength, and then digits only, or digits and one point.
 bool DigitKeyAllowed(int Key, const QString &Text, int MaxLength);
 bool DecimalKeyAllowed(int Key, const QString &Text, int MaxLength);
+
+// The text a key typed into Edit joins: its text without the selection, which the key replaces (so a
+// full edit still takes a digit typed over selected text).
+QString TextAroundSelection(const QLineEdit *Edit);
+
+// The rule of a numeric filter, for keys and for text that comes any other way.
+struct TypingRule
+{
+    bool Decimal = false; // digits and one point; else digits only
+    int MaxLength = 0;
+};
+bool KeyAllowed(int Key, const QString &Text, TypingRule Rule);
+
+// The text an edit holds after the user turned Before into After (pasting, dropping, typing): every
+// character put in is kept only if the rule would have let it be typed at its place, what was there
+// before stays as it was. Cursor, when given, receives the place after the kept characters.
+QString CleanInsertedText(const QString &Before, const QString &After, TypingRule Rule, int *Cursor = nullptr);
+
+// Keeps what the user puts into Edit by any way (paste, middle click, drag and drop, input method)
+// within Rule, as CleanInsertedText does; text set from code is taken as it is.
+void FilterInsertedText(QLineEdit *Edit, TypingRule Rule);
 
 // Calls Handler(Key) for every key press on the watched object and swallows the press when the
 // handler set Key to 0. Clipboard and undo shortcuts (Ctrl+C, Ctrl+V, Ctrl+Z, ...), modifier keys

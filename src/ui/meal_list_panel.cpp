@@ -39,6 +39,9 @@ void TFodrinaForm::ProductKgEditKeyDown(int &Key)
         ProductGEdit->setText(QStringLiteral("0"));
         ProductGEdit->setFocus(Qt::OtherFocusReason);
     }
+    // Whole kilograms, at most five digits, as the grams.
+    if (!DigitKeyAllowed(Key, TextAroundSelection(ProductKgEdit), 5))
+        Key = 0;
 }
 
 void TFodrinaForm::ProductGEditKeyDown(int &Key)
@@ -46,13 +49,13 @@ void TFodrinaForm::ProductGEditKeyDown(int &Key)
     if (Key == VK::Return)
         AddProductButtonClick();
     // At most five digits from the keyboard; Return itself never reaches the edit.
-    if (!DigitKeyAllowed(Key, ProductGEdit->text(), 5))
+    if (!DigitKeyAllowed(Key, TextAroundSelection(ProductGEdit), 5))
         Key = 0;
 }
 
 void TFodrinaForm::QuantityEditKeyDown(int &Key)
 {
-    if (!DigitKeyAllowed(Key, QuantityEdit->text(), 5))
+    if (!DigitKeyAllowed(Key, TextAroundSelection(QuantityEdit), 5))
         Key = 0;
 }
 
@@ -66,14 +69,17 @@ void TFodrinaForm::AddProductButtonClick()
         SearchEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (qint64(ProductKg) + ProductG <= 0) {
+    // A negative part would take grams or energy away from the day: no such portion.
+    const double Quantity = TextToFloat(QuantityEdit->text(), 1);
+    const bool WeightRefused = qint64(ProductKg) + ProductG <= 0 || ProductKg < 0 || ProductG < 0;
+    if (WeightRefused || Quantity < 0) {
         Dialogs::ShowMessage(this, MessageTexts().WeightMustBePositive);
-        ProductGEdit->setFocus(Qt::OtherFocusReason);
+        (WeightRefused ? ProductGEdit : QuantityEdit)->setFocus(Qt::OtherFocusReason);
         return;
     }
     const auto Portion =
         Meals.AddPortion(ProductStringGrid->Cells(ProductColumn::Name, ProductRow), ProductKg, ProductG,
-                         TextToFloat(QuantityEdit->text(), 1), ProductStringGrid->Cells(ProductColumn::Energy, ProductRow),
+                         Quantity, ProductStringGrid->Cells(ProductColumn::Energy, ProductRow),
                          {ProductStringGrid->Cells(ProductColumn::Protein, ProductRow),
                           ProductStringGrid->Cells(ProductColumn::Fat, ProductRow),
                           ProductStringGrid->Cells(ProductColumn::Carbohydrate, ProductRow)},

@@ -58,17 +58,17 @@ void TFodrinaForm::CalculateBMRButtonClick()
 
 void TFodrinaForm::AgeEditKeyDown(int &Key)
 {
-    PersonalDataKeyFilter(*this, Key, AgeEdit->text());
+    PersonalDataKeyFilter(*this, Key, TextAroundSelection(AgeEdit));
 }
 
 void TFodrinaForm::HeightEditKeyDown(int &Key)
 {
-    PersonalDataKeyFilter(*this, Key, HeightEdit->text());
+    PersonalDataKeyFilter(*this, Key, TextAroundSelection(HeightEdit));
 }
 
 void TFodrinaForm::WeightEditKeyDown(int &Key)
 {
-    PersonalDataKeyFilter(*this, Key, WeightEdit->text());
+    PersonalDataKeyFilter(*this, Key, TextAroundSelection(WeightEdit));
 }
 
 // Qt reports a switch for both buttons, the one being unchecked first; each report calculates.

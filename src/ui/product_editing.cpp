@@ -15,6 +15,7 @@ void TFodrinaForm::MenuItemAddNewProductClick()
 {
     AddNewProductPanel->show();
     AddNewProductPanel->raise();
+    KeepAddNewProductPanelOnPage();
     AddNewProductGramsEdit->setText(QStringLiteral("100"));
     AddNewProductNameEdit->setFocus(Qt::OtherFocusReason);
 }
@@ -39,7 +40,7 @@ void TFodrinaForm::AddNewProductkcalEditKeyDown(int &Key)
     if (Key == VK::Return) {
         AddNewProductGramsEdit->setFocus(Qt::OtherFocusReason);
         Key = 0;
-    } else if (!DecimalKeyAllowed(Key, AddNewProductkcalEdit->text(), 62)) {
+    } else if (!DecimalKeyAllowed(Key, TextAroundSelection(AddNewProductkcalEdit), 62)) {
         Key = 0;
     }
 }
@@ -49,7 +50,7 @@ void TFodrinaForm::AddNewProductGramsEditKeyDown(int &Key)
     if (Key == VK::Return) {
         AddNewProductButtonClick();
         Key = 0;
-    } else if (!DecimalKeyAllowed(Key, AddNewProductGramsEdit->text(), 62)) {
+    } else if (!DecimalKeyAllowed(Key, TextAroundSelection(AddNewProductGramsEdit), 62)) {
         Key = 0;
     }
 }
@@ -57,19 +58,19 @@ void TFodrinaForm::AddNewProductGramsEditKeyDown(int &Key)
 // Whole grams of a nutrient: at most five digits; Return is not one and does nothing.
 void TFodrinaForm::ProteinEditKeyDown(int &Key)
 {
-    if (!DigitKeyAllowed(Key, ProteinEdit->text(), 5))
+    if (!DigitKeyAllowed(Key, TextAroundSelection(ProteinEdit), 5))
         Key = 0;
 }
 
 void TFodrinaForm::FatEditKeyDown(int &Key)
 {
-    if (!DigitKeyAllowed(Key, FatEdit->text(), 5))
+    if (!DigitKeyAllowed(Key, TextAroundSelection(FatEdit), 5))
         Key = 0;
 }
 
 void TFodrinaForm::CarbohydrateEditKeyDown(int &Key)
 {
-    if (!DigitKeyAllowed(Key, CarbohydrateEdit->text(), 5))
+    if (!DigitKeyAllowed(Key, TextAroundSelection(CarbohydrateEdit), 5))
         Key = 0;
 }
 
@@ -108,12 +109,20 @@ void TFodrinaForm::AddNewProductPanelMouseMove(Qt::MouseButtons Buttons, int X, 
         return;
     }
     // The grabbed point stays under the pointer; the panel stays on its page so it cannot be lost.
+    AddNewProductPanel->move(AddNewProductPanel->x() + X - AddNewProductPanelDragX,
+                             AddNewProductPanel->y() + Y - AddNewProductPanelDragY);
+    KeepAddNewProductPanelOnPage();
+}
+
+void TFodrinaForm::KeepAddNewProductPanelOnPage()
+{
     const QSize Page = AddNewProductPanel->parentWidget()->size();
-    const int Left = std::clamp(AddNewProductPanel->x() + X - AddNewProductPanelDragX, 0,
-                                std::max(0, Page.width() - AddNewProductPanel->width()));
-    const int Top = std::clamp(AddNewProductPanel->y() + Y - AddNewProductPanelDragY, 0,
-                               std::max(0, Page.height() - AddNewProductPanel->height()));
-    AddNewProductPanel->move(Left, Top);
+    if (Page.isEmpty())
+        return; // the page is not laid out yet
+    const int Left = std::clamp(AddNewProductPanel->x(), 0, std::max(0, Page.width() - AddNewProductPanel->width()));
+    const int Top = std::clamp(AddNewProductPanel->y(), 0, std::max(0, Page.height() - AddNewProductPanel->height()));
+    if (Left != AddNewProductPanel->x() || Top != AddNewProductPanel->y())
+        AddNewProductPanel->move(Left, Top);
 }
 
 void TFodrinaForm::AddNewProductPanelMouse(QEvent *Event)
@@ -125,9 +134,18 @@ void TFodrinaForm::AddNewProductPanelMouse(QEvent *Event)
 
 void TFodrinaForm::MenuItemEditProductClick()
 {
+    // An editor in a hidden column would take the keys unseen: edit the row's name instead.
+    KeepProductCellInView();
     const int Col = ProductStringGrid->Col();
     if (Col >= 0 && Col < ProductFieldCount)
         ProductStringGrid->SetEditing(true);
+}
+
+void TFodrinaForm::KeepProductCellInView()
+{
+    const int Col = ProductStringGrid->Col();
+    if (Col >= 0 && ProductStringGrid->ColWidths(Col) == 0)
+        ProductStringGrid->SetCol(ProductColumn::Name);
 }
 
 void TFodrinaForm::ProductStringGridEditingDone()

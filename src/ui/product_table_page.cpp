@@ -88,6 +88,7 @@ void TFodrinaForm::SetProductGridColumnWidths(int FullDetails)
         default: ProductStringGrid->SetColWidths(Col, FullDetails == 1 ? 100 : 0); break;
         }
     }
+    KeepProductCellInView();
     ShowMealNutrients(FullDetails == 1);
 }
 
@@ -128,7 +129,7 @@ void TFodrinaForm::ProductStringGridKeyDown(int &Key)
     QString Text = ProductStringGrid->Cells(ProductStringGrid->Col(), ProductStringGrid->Row());
     if (auto *Editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         Editor && ProductStringGrid->isAncestorOf(Editor))
-        Text = Editor->text();
+        Text = TextAroundSelection(Editor);
     if (!DecimalKeyAllowed(Key, Text, 65))
         Key = 0;
 }

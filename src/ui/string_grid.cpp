@@ -159,6 +159,29 @@ void StringGrid::SetRow(int Row)
     setCurrentIndex(Target);
 }
 
+void StringGrid::SetCol(int Col)
+{
+    const QModelIndex Current = currentIndex();
+    if (!Shown || !Current.isValid() || Col < 0 || Col >= ColCount() || Col == Current.column())
+        return;
+    setCurrentIndex(Shown->index(Current.row(), Col));
+}
+
+void StringGrid::CommitOpenEdit()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    // The editor of the current cell, wherever the focus went since it opened.
+    QWidget *Editor = indexWidget(currentIndex());
+    if (!Editor) {
+        Editor = QApplication::focusWidget();
+        if (!Editor || !isAncestorOf(Editor))
+            return;
+    }
+    commitData(Editor);
+    closeEditor(Editor, QAbstractItemDelegate::NoHint);
+}
+
 void StringGrid::CurrentChanged(const QModelIndex &Current)
 {
     if (!Current.isValid())
@@ -180,12 +203,8 @@ void StringGrid::SetEditing(bool On)
         OpenEditorOnCurrent();
     } else {
         setEditTriggers(QAbstractItemView::NoEditTriggers);
-        // The open editor, if any, has the focus: keep what it holds and close it.
-        QWidget *Editor = QApplication::focusWidget();
-        if (state() == QAbstractItemView::EditingState && Editor && isAncestorOf(Editor)) {
-            commitData(Editor);
-            closeEditor(Editor, QAbstractItemDelegate::NoHint);
-        }
+        // Keep what the open editor, if any, holds.
+        CommitOpenEdit();
     }
 }
 

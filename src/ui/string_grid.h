@@ -42,6 +42,10 @@ public:
     // Makes Row current: a too large row is brought to the last row, -1 (or 0) to the first; a grid
     // without table rows is left unchanged. Scrolls the row into view and raises select-cell.
     void SetRow(int Row);
+    // Makes column Col of the current row current (nothing without a current row).
+    void SetCol(int Col);
+    // Writes what the open cell editor holds into the table and closes it; nothing when none is open.
+    void CommitOpenEdit();
 
     // Detaching select-cell holds the signal back until it is attached again.
     void DetachSelectCell() { SelectCellAttached = false; }

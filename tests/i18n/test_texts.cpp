@@ -146,6 +146,7 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Share.PlanForecast);
     FODRINA_TEXT(Share.PlanPercent);
     FODRINA_TEXT(Share.PlanPage);
+    FODRINA_TEXT(UnreadTableChangesDropped);
 #undef FODRINA_TEXT
     return Texts;
 }

@@ -281,7 +281,7 @@ void TestMealListPanel::returnInKilograms_clearsGramsAndMovesThere()
 
 void TestMealListPanel::digitFilter_data()
 {
-    QTest::addColumn<bool>("Filtered"); // the grams and quantity edits; else the kilogram edit
+    QTest::addColumn<bool>("Filtered"); // the grams and quantity edits; else the kilogram edit (the same filter)
     QTest::addColumn<QString>("Before");
     QTest::addColumn<QTestEventList>("Keys");
     QTest::addColumn<QString>("After");
@@ -301,8 +301,10 @@ void TestMealListPanel::digitFilter_data()
     QTest::newRow("left and right when full") << true << "12345" << Keys({Qt::Key_Left, Qt::Key_Left, Qt::Key_Right})
                                               << "12345" << 4;
     QTest::newRow("home and end when full") << true << "12345" << Keys({Qt::Key_Home, Qt::Key_End}) << "12345" << 5;
-    QTest::newRow("kg: sixth digit") << false << "12345" << Keys({Qt::Key_6}) << "123456" << 6;
-    QTest::newRow("kg: letter and point") << false << "1" << Keys({Qt::Key_A, Qt::Key_Period}) << "1a." << 3;
+    QTest::newRow("kg: sixth digit refused") << false << "12345" << Keys({Qt::Key_6}) << "12345" << 5;
+    QTest::newRow("kg: letter, point and minus refused")
+        << false << "1" << Keys({Qt::Key_A, Qt::Key_Period, Qt::Key_Minus}) << "1" << 1;
+    QTest::newRow("kg: fifth digit") << false << "1234" << Keys({Qt::Key_5}) << "12345" << 5;
 }
 
 void TestMealListPanel::digitFilter()

@@ -142,8 +142,6 @@ void TestProductEditing::newProductEnergy_data()
     QTest::newRow("decimals rounded to whole") << "72.6" << "100" << "73" << "2 kg 740 g";
     QTest::newRow("empty kcal is 0") << "" << "100" << "0" << "unlimited";
     QTest::newRow("empty grams count as 1") << "5" << "" << "500" << "400 g";
-    QTest::newRow("pasted energy beyond a double is held") << "1e300" << "1e-300" << "1.79769313486231E308"
-                                                           << "0 g";
 }
 
 void TestProductEditing::newProductEnergy()
@@ -156,7 +154,7 @@ void TestProductEditing::newProductEnergy()
     TFodrinaForm &W = F.Start();
     W.MenuItemAddNewProduct->trigger();
     Type(W.AddNewProductNameEdit, u"Kefir"_s);
-    // Pasted, so that texts the keys could not type arrive too.
+    // Pasted (the same rules as typing: see the typing rules test).
     W.AddNewProductkcalEdit->selectAll();
     Paste(W.AddNewProductkcalEdit, Kcal);
     W.AddNewProductGramsEdit->selectAll();
@@ -287,17 +285,19 @@ void TestProductEditing::panelKeyFilter()
 
 void TestProductEditing::gramsNotPositive_data()
 {
-    QTest::addColumn<QString>("Grams");
+    QTest::addColumn<QString>("Pasted");
+    QTest::addColumn<QString>("Grams"); // what the edit holds then: what the keys could have typed
     QTest::addColumn<bool>("Refused");
     QTest::addColumn<QString>("Energy");
-    QTest::newRow("zero") << "0" << true << "";
-    QTest::newRow("zero with decimals") << "0.0" << true << "";
-    QTest::newRow("pasted negative") << "-50" << true << "";
-    QTest::newRow("not a number reads as 1 gram") << "abc" << false << "12000";
+    QTest::newRow("zero") << "0" << "0" << true << "";
+    QTest::newRow("zero with decimals") << "0.0" << "0.0" << true << "";
+    QTest::newRow("pasted minus is dropped") << "-50" << "50" << false << "240";
+    QTest::newRow("pasted letters dropped, empty reads as 1 gram") << "abc" << "" << false << "12000";
 }
 
 void TestProductEditing::gramsNotPositive()
 {
+    QFETCH(QString, Pasted);
     QFETCH(QString, Grams);
     QFETCH(bool, Refused);
     QFETCH(QString, Energy);
@@ -308,7 +308,7 @@ void TestProductEditing::gramsNotPositive()
     Type(W.AddNewProductNameEdit, u"Kefir"_s);
     Type(W.AddNewProductkcalEdit, u"120"_s);
     W.AddNewProductGramsEdit->selectAll();
-    Paste(W.AddNewProductGramsEdit, Grams);
+    Paste(W.AddNewProductGramsEdit, Pasted);
     QCOMPARE(W.AddNewProductGramsEdit->text(), Grams);
     QTest::keyClick(W.AddNewProductGramsEdit, Qt::Key_Return);
     if (!Refused) {
@@ -496,15 +496,15 @@ void TestProductEditing::editEnergy_inPlace_refreshesPerDay()
              (QStringList{u"Apple"_s, u"200"_s, u"0.26"_s, u"0.17"_s, u"13.81"_s, u"1 kg "_s}));
     QVERIFY(W.EnglishProductTableChanged());
 
-    // A pasted text with a separator or a line break is cleaned before it can reach the file.
+    // A pasted text keeps what the keys could have typed: no separator or line break reaches the file.
     W.MenuItemEditProduct->trigger();
     Editor = CellEditor(W);
     QVERIFY(Editor);
     Editor->selectAll();
     Paste(Editor, u"1;5\n0"_s);
     EndEditWithReturn(Editor);
-    QCOMPARE(W.ProductStringGrid->Cells(1, 1), u"1,5 0"_s);
-    QCOMPARE(W.ProductStringGrid->Cells(5, 1), u"unlimited"_s); // not a number: no energy
+    QCOMPARE(W.ProductStringGrid->Cells(1, 1), u"150"_s);
+    QCOMPARE(W.ProductStringGrid->Cells(5, 1), u"1 kg 333 g"_s);
 }
 
 void TestProductEditing::dragPanel_keepsGrabbedPointUnderPointer()
