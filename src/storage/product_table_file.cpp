@@ -1,5 +1,6 @@
 #include "storage/product_table_file.h"
 
+#include "model/measures.h"
 #include "storage/text_file.h"
 
 #include <QCollator>
@@ -41,6 +42,33 @@ std::vector<qsizetype> SortedOrder(const std::vector<QStringView> &Lines, const 
     return Order;
 }
 
+// The household measure after the five fields: "...;1 large;50;". Older versions wrote none, and a
+// measure whose grams are not a number above 0 is dropped. The last field may lack its ";".
+void ReadMeasure(QStringView Line, TableRow &Row)
+{
+    qsizetype Start = 0;
+    for (int Field = 0; Field < ProductFieldCount; ++Field) {
+        Start = Line.indexOf(u';', Start);
+        if (Start < 0)
+            return;
+        ++Start;
+    }
+    if (Start >= Line.size())
+        return;
+    const QStringView Rest = Line.sliced(Start);
+    const qsizetype NameEnd = Rest.indexOf(u';');
+    if (NameEnd < 0)
+        return;
+    QStringView GramsField = Rest.sliced(NameEnd + 1);
+    if (const qsizetype End = GramsField.indexOf(u';'); End >= 0)
+        GramsField = GramsField.first(End);
+    const QString Grams = MeasureGramsText(GramsField);
+    if (Grams.isEmpty())
+        return;
+    Row.SetCell(ProductColumn::MeasureName, Rest.first(NameEnd).toString());
+    Row.SetCell(ProductColumn::MeasureGrams, Grams);
+}
+
 } // namespace
 
 void SortTableLines(QStringList &Lines, const QLocale &Locale)
@@ -60,8 +88,10 @@ std::vector<TableRow> ReadProductTable(const QString &FileName, const QLocale &L
     const std::vector<QStringView> Lines = SplitLineViews(Text);
     std::vector<TableRow> Rows;
     Rows.reserve(Lines.size());
-    for (qsizetype i : SortedOrder(Lines, Locale))
-        Rows.push_back(TableRow::FromLine(Lines[size_t(i)], ProductFieldCount, ProductColumnCount));
+    for (qsizetype i : SortedOrder(Lines, Locale)) {
+        Rows.push_back(TableRow::FromLine(Lines[size_t(i)], ProductFieldCount, ProductCellCount));
+        ReadMeasure(Lines[size_t(i)], Rows.back());
+    }
     return Rows;
 }
 

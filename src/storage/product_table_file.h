@@ -1,5 +1,6 @@
 #pragma once
-// The product table files: one product per line, "name;kcal;protein;fat;carbohydrate;".
+// The product table files: one product per line, "name;kcal;protein;fat;carbohydrate;", followed by
+// "measure;grams;" for a product with a household measure.
 
 #include "model/columns.h"
 #include "model/table_row.h"
@@ -15,7 +16,8 @@ namespace Fodrina {
 // their order, so loading and saving give the same order on every run.
 void SortTableLines(QStringList &Lines, const QLocale &Locale);
 
-// Reads, sorts and splits the file into rows of ProductColumnCount cells (the last one empty).
+// Reads, sorts and splits the file into rows of ProductCellCount cells: the five fields, the shown
+// cells worked out later (empty), and the measure's name and grams (empty without one).
 // Throws FileError. The caller tests for a missing file beforehand.
 std::vector<TableRow> ReadProductTable(const QString &FileName, const QLocale &Locale);
 

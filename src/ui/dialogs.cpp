@@ -1,5 +1,7 @@
 #include "ui/dialogs.h"
 
+#include "ui/save_list_dialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QList>
@@ -15,6 +17,7 @@ struct TestState
     QList<QMessageBox::StandardButton> Answers;
     QStringList FileNames;
     QList<Shown> ShownDialogs;
+    QList<std::optional<DishAnswer>> DishAnswers;
 };
 
 TestState &Test()
@@ -102,6 +105,23 @@ QString GetOpenFileName(QWidget *Parent, const QString &Description, const QStri
         return NextFileName();
     return QFileDialog::getOpenFileName(Parent, QString(), QString(), FilterOf(Description, Mask), nullptr,
                                         QFileDialog::HideNameFilterDetails);
+}
+
+std::optional<DishAnswer> AskDish(QWidget *Parent, const MeasureTexts &Texts, const QString &DefaultWeight)
+{
+    if (Test().On) {
+        Record(DialogKind::Dish, DefaultWeight);
+        return Test().DishAnswers.isEmpty() ? std::nullopt : Test().DishAnswers.takeFirst();
+    }
+    SaveListAsProductDialog Dialog(Texts, DefaultWeight, Parent);
+    if (Dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Dialog.Answer();
+}
+
+void QueueDishAnswer(const std::optional<DishAnswer> &Answer)
+{
+    Test().DishAnswers.append(Answer);
 }
 
 void SetTestMode(bool On)

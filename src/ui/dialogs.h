@@ -6,6 +6,11 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+namespace Fodrina {
+struct MeasureTexts;
+}
 
 class QWidget;
 
@@ -26,8 +31,15 @@ int ShowCenteredMessageDialog(const QString &Text, QMessageBox::Icon DialogType,
 QString GetSaveFileName(QWidget *Parent, const QString &Description, const QString &Mask);
 QString GetOpenFileName(QWidget *Parent, const QString &Description, const QString &Mask);
 
+// The name, weight and servings of a meal list saved as a product, as typed; nothing when cancelled.
+struct DishAnswer
+{
+    QString Name, Weight, Servings;
+};
+std::optional<DishAnswer> AskDish(QWidget *Parent, const MeasureTexts &Texts, const QString &DefaultWeight);
+
 // Test seam.
-enum class DialogKind { Message, Error, Question, Centred };
+enum class DialogKind { Message, Error, Question, Centred, Dish };
 struct Shown
 {
     DialogKind Kind;
@@ -37,5 +49,7 @@ void SetTestMode(bool On);
 void QueueAnswer(QMessageBox::StandardButton Answer); // for Confirm and centred boxes; default Yes/Ok
 void QueueFileName(const QString &Name);              // for the file dialogs; default cancel
 QList<Shown> TakeShown();
+// For AskDish, which records the default weight it offered; default cancel.
+void QueueDishAnswer(const std::optional<DishAnswer> &Answer);
 
 } // namespace Fodrina::Dialogs

@@ -7,6 +7,7 @@
 //   product_table_page.cpp  product grid view, per-day column, search
 //   product_editing.cpp     adding, editing and deleting products
 //   meal_list_panel.cpp     portions, meal list, totals, meal list files
+//   household_measures.cpp  portions by household measure, the meal list saved as a product
 //   figure_cues.cpp         what the figures mean: the calculation line, safe-minimum warnings, the
 //                           status box's symbol, the new product's energy check
 
@@ -157,6 +158,14 @@ public:
     void ShowEnergyCheck();
     void ApplyCueLanguage();
 
+    // --- household measures and the meal list as a product ---
+    QLabel *MeasureHintText = nullptr; // "1 large = 50 g" of the chosen product
+    QLabel *MeasureNameLabel = nullptr, *MeasureGramsLabel = nullptr;
+    QLineEdit *MeasureNameEdit = nullptr, *MeasureGramsEdit = nullptr; // in the add-new-product panel
+    QAction *MenuItemSaveListAsProduct = nullptr;
+    void ShowMeasureHint();
+    void MenuItemSaveListAsProductClick();
+
     // The text table of the current language, or nullptr outside 1..3.
     const LanguageTexts *Texts() const { return TextsFor(Language); }
     // For messages and the words of new rows: the current language, or English outside 1..3.
@@ -197,6 +206,17 @@ private:
     // Saves every table that changed; throws the first FileError.
     void SaveChangedTables();
     void AddNewProductPanelMouse(QEvent *Event);
+    void CreateMeasureControls();
+    void ApplyMeasureLanguage();
+    Measure ChosenProductMeasure() const;
+    void OfferMeasure();
+    // The measures the portion edits stand for: the grams edit still holds the chosen product's
+    // measure and no kilograms are given; nothing otherwise (the edits then hold grams as ever).
+    std::optional<double> MeasuresInPortionEdits() const;
+    void ProductMeasureRejected(int Row, const QString &Text);
+    // The measure typed in the add-new-product panel (none when its grams box is empty); nothing
+    // when its grams are not a number above 0, which is reported.
+    std::optional<Measure> NewProductMeasure();
 
     int MealGridDesignedHeight = 0;
     ProductTable NoTable; // stands for the current table while the language is not one of the three

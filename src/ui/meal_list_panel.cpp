@@ -45,8 +45,12 @@ void TFodrinaForm::ProductGEditKeyDown(int &Key)
 {
     if (Key == VK::Return)
         AddProductButtonClick();
-    // At most five digits from the keyboard; Return itself never reaches the edit.
-    if (!DigitKeyAllowed(Key, ProductGEdit->text(), 5))
+    // At most five digits from the keyboard; Return itself never reaches the edit. A typed digit
+    // replaces the selection (an offered measure), so only the rest counts.
+    QString Kept = ProductGEdit->text();
+    if (ProductGEdit->hasSelectedText())
+        Kept.remove(ProductGEdit->selectionStart(), ProductGEdit->selectedText().size());
+    if (!DigitKeyAllowed(Key, Kept, 5))
         Key = 0;
 }
 
@@ -66,14 +70,19 @@ void TFodrinaForm::AddProductButtonClick()
         SearchEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (qint64(ProductKg) + ProductG <= 0) {
+    // A measure counted by Quantity: one gram times the measures' grams keeps a measure such as
+    // 14.2 g whole, which the grams edit could not hold.
+    const std::optional<double> MeasureGrams = MeasuresInPortionEdits();
+    if (!MeasureGrams && qint64(ProductKg) + ProductG <= 0) {
         Dialogs::ShowMessage(this, MessageTexts().WeightMustBePositive);
         ProductGEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
     const auto Portion =
-        Meals.AddPortion(ProductStringGrid->Cells(ProductColumn::Name, ProductRow), ProductKg, ProductG,
-                         TextToFloat(QuantityEdit->text(), 1), ProductStringGrid->Cells(ProductColumn::Energy, ProductRow),
+        Meals.AddPortion(ProductStringGrid->Cells(ProductColumn::Name, ProductRow), MeasureGrams ? 0 : ProductKg,
+                         MeasureGrams ? 1 : ProductG,
+                         TextToFloat(QuantityEdit->text(), 1) * (MeasureGrams ? *MeasureGrams : 1),
+                         ProductStringGrid->Cells(ProductColumn::Energy, ProductRow),
                          {ProductStringGrid->Cells(ProductColumn::Protein, ProductRow),
                           ProductStringGrid->Cells(ProductColumn::Fat, ProductRow),
                           ProductStringGrid->Cells(ProductColumn::Carbohydrate, ProductRow)},

@@ -14,10 +14,21 @@ const QLocale English(QLocale::English, QLocale::UnitedStates);
 const QLocale Russian(QLocale::Russian, QLocale::Russia);
 const QLocale Lithuanian(QLocale::Lithuanian, QLocale::Lithuania);
 
+// A row as read: the five fields, the shown cells worked out later (empty), the measure's two cells.
+QStringList Product(const QString &Name, const QString &Kcal, const QString &Protein, const QString &Fat,
+                    const QString &Carbohydrate, const QString &MeasureName, const QString &MeasureGrams)
+{
+    QStringList Cells{Name, Kcal, Protein, Fat, Carbohydrate};
+    Cells.resize(ProductCellCount);
+    Cells[ProductColumn::MeasureName] = MeasureName;
+    Cells[ProductColumn::MeasureGrams] = MeasureGrams;
+    return Cells;
+}
+
 QStringList Product(const QString &Name, const QString &Kcal, const QString &Protein, const QString &Fat,
                     const QString &Carbohydrate)
 {
-    return {Name, Kcal, Protein, Fat, Carbohydrate, QString()};
+    return Product(Name, Kcal, Protein, Fat, Carbohydrate, {}, {});
 }
 
 QStringList Utf8(std::initializer_list<const char *> Texts)
