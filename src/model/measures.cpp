@@ -10,11 +10,14 @@ namespace Fodrina {
 
 namespace {
 
-// Value rounded half to even to Places decimals, in the general format.
+// Value rounded half to even to Places decimals, in the general format. The sums of decimal figures
+// are inexact (9.6 + 33.15 is a hair below 42.75): the scaled value is first rounded to six
+// decimals, so that a half that the figures meant is taken as a half.
 QString Rounded(long double Value, int Places)
 {
     const long double Scale = std::pow(10.0L, Places);
-    return FloatToText(HoldFinite(RoundHalfEven(Value * Scale) / Scale));
+    const long double Scaled = RoundHalfEven(Value * Scale * 1e6L) / 1e6L;
+    return FloatToText(HoldFinite(RoundHalfEven(Scaled) / Scale));
 }
 
 } // namespace
