@@ -63,13 +63,8 @@ void ProductTable::Save()
         throw *LastReadError;
     QStringList Lines;
     Lines.reserve(qsizetype(Rows.size()));
-    for (const TableRow &R : Rows) {
-        // Five fields as ever; a household measure follows them only where the product has one.
-        QString Line = R.Line(ProductFieldCount);
-        if (const QStringView Grams = R.CellView(ProductColumn::MeasureGrams); !Grams.isEmpty())
-            Line.append(R.CellView(ProductColumn::MeasureName)).append(u';').append(Grams).append(u';');
-        Lines.append(std::move(Line));
-    }
+    for (const TableRow &R : Rows)
+        Lines.append(ProductLine(R)); // five fields as ever, a measure only where there is one
     // A failed write throws before the flag is cleared, so the table stays marked as changed.
     WriteProductTable(File, Lines, Locale);
     IsChanged = false;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Household measures ("1 large" of 50 g) and a home-made dish worked out as a product per 100 g.
 

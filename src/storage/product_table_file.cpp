@@ -81,6 +81,21 @@ void SortTableLines(QStringList &Lines, const QLocale &Locale)
     Lines = std::move(Sorted);
 }
 
+TableRow ProductRowFromLine(QStringView Line)
+{
+    TableRow Row = TableRow::FromLine(Line, ProductFieldCount, ProductCellCount);
+    ReadMeasure(Line, Row);
+    return Row;
+}
+
+QString ProductLine(const TableRow &Row)
+{
+    QString Line = Row.Line(ProductFieldCount);
+    if (const QStringView Grams = Row.CellView(ProductColumn::MeasureGrams); !Grams.isEmpty())
+        Line.append(Row.CellView(ProductColumn::MeasureName)).append(u';').append(Grams).append(u';');
+    return Line;
+}
+
 std::vector<TableRow> ReadProductTable(const QString &FileName, const QLocale &Locale)
 {
     // Rows are made straight from the file's text: no string per line in between.
@@ -88,10 +103,8 @@ std::vector<TableRow> ReadProductTable(const QString &FileName, const QLocale &L
     const std::vector<QStringView> Lines = SplitLineViews(Text);
     std::vector<TableRow> Rows;
     Rows.reserve(Lines.size());
-    for (qsizetype i : SortedOrder(Lines, Locale)) {
-        Rows.push_back(TableRow::FromLine(Lines[size_t(i)], ProductFieldCount, ProductCellCount));
-        ReadMeasure(Lines[size_t(i)], Rows.back());
-    }
+    for (qsizetype i : SortedOrder(Lines, Locale))
+        Rows.push_back(ProductRowFromLine(Lines[size_t(i)]));
     return Rows;
 }
 

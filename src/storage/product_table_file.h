@@ -16,6 +16,11 @@ namespace Fodrina {
 // their order, so loading and saving give the same order on every run.
 void SortTableLines(QStringList &Lines, const QLocale &Locale);
 
+// One line of a table file as a row of ProductCellCount cells, and the line a row is written as: the
+// five fields, then the measure's two only where the product has one.
+TableRow ProductRowFromLine(QStringView Line);
+QString ProductLine(const TableRow &Row);
+
 // Reads, sorts and splits the file into rows of ProductCellCount cells: the five fields, the shown
 // cells worked out later (empty), and the measure's name and grams (empty without one).
 // Throws FileError. The caller tests for a missing file beforehand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Household measures in the window: the hint beside the portion edits and a portion counted in
 // measures, the two measure boxes of the add-new-product panel, a rejected Measure cell, and the
 // meal list saved as a product.
@@ -12,7 +13,6 @@
 #include <QMenu>
 
 namespace Fodrina {
-
 
 void TFodrinaForm::CreateMeasureControls()
 {
@@ -159,12 +159,11 @@ void TFodrinaForm::MenuItemSaveListAsProductClick()
     case DishProblem::BadWeight: Dialogs::ShowMessage(this, T.DishWeightWrong); return;
     case DishProblem::BadServings: Dialogs::ShowMessage(this, T.DishServingsWrong); return;
     }
-    const Measure Serving =
-        Made.ServingGrams.isEmpty() ? Measure{} : Measure{T.OneServing, Made.ServingGrams};
+    const Measure Serving = Made.ServingGrams.isEmpty() ? Measure{} : Measure{T.OneServing, Made.ServingGrams};
     // As the add-new-product panel adds a product: last row, current, the chosen product unchanged.
     ProductStringGrid->DetachSelectCell();
-    const int Row = CurrentTable().Add(Answer->Name.trimmed(), Made.Energy, Made.Protein, Made.Fat,
-                                       Made.Carbohydrate, Serving);
+    const int Row =
+        CurrentTable().Add(Answer->Name.trimmed(), Made.Energy, Made.Protein, Made.Fat, Made.Carbohydrate, Serving);
     ProductStringGrid->SetRow(Row);
     ProductStringGrid->AttachSelectCell();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small dialog that asks how a meal list becomes a product: its name, the weight of the finished
 // dish and, if the user wants, the number of servings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Household measures as typed and shown, and a meal list worked out as a product per 100 g.
 
 #include "model/measures.h"
@@ -63,11 +64,12 @@ private Q_SLOTS:
         // 128 + 194.5 = 322.5 kcal; protein 6.4 + 8.45, fat 7.2 + 3.45, carbohydrate 9.6 + 33.15.
         QTest::newRow("raw weight") << u"250"_s << QString()
                                     << QStringList{u"129"_s, u"5.94"_s, u"4.26"_s, u"17.1"_s, QString()};
-        // Cooked down to 200 g: everything per 100 g grows by a quarter; 7.425 and 5.325 go to the even neighbour, 21.375 up.
-        QTest::newRow("cooked down, 3 servings") << u"200"_s << u"3"_s
-                                                 << QStringList{u"161"_s, u"7.42"_s, u"5.32"_s, u"21.38"_s, u"66.7"_s};
-        QTest::newRow("blanks around the numbers") << u" 250 "_s << u" 2 "_s
-                                                   << QStringList{u"129"_s, u"5.94"_s, u"4.26"_s, u"17.1"_s, u"125"_s};
+        // Cooked down to 200 g: everything per 100 g grows by a quarter; 7.425 and 5.325 go to the even
+        // neighbour, 21.375 up.
+        QTest::newRow("cooked down, 3 servings")
+            << u"200"_s << u"3"_s << QStringList{u"161"_s, u"7.42"_s, u"5.32"_s, u"21.38"_s, u"66.7"_s};
+        QTest::newRow("blanks around the numbers")
+            << u" 250 "_s << u" 2 "_s << QStringList{u"129"_s, u"5.94"_s, u"4.26"_s, u"17.1"_s, u"125"_s};
     }
     void dishOf_givesPer100gOfTheFinishedWeight()
     {

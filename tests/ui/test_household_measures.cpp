@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Household measures in the window: a portion counted in measures from the keyboard, the measure of
 // a new product, and the meal list saved as a product through its dialog.
 
@@ -62,8 +63,8 @@ private Q_SLOTS:
                                         << u"150"_s;
         QTest::newRow("typed grams replace the measure")
             << u"egg"_s << u"50"_s << u"1 large = 50 g"_s << u"2"_s << u"70"_s << u"140"_s;
-        QTest::newRow("measure of 14.2 g, twice") << u"butter"_s << u"14.2"_s << u"1 tbsp = 14.2 g"_s << u"2"_s
-                                                  << QString() << u"28"_s;
+        QTest::newRow("measure of 14.2 g, twice")
+            << u"butter"_s << u"14.2"_s << u"1 tbsp = 14.2 g"_s << u"2"_s << QString() << u"28"_s;
         QTest::newRow("no measure: grams as ever")
             << u"milk"_s << u"0"_s << QString() << QString() << u"200"_s << u"200"_s;
     }
@@ -111,8 +112,8 @@ private Q_SLOTS:
         W.MeasureGramsEdit->setText(u"0"_s);
         W.AddNewProductButton->click();
         QCOMPARE(Dialogs::TakeShown(),
-                 (QList<Dialogs::Shown>{
-                     {Dialogs::DialogKind::Message, u"The weight of the measure must be a number of grams bigger than 0."_s}}));
+                 (QList<Dialogs::Shown>{{Dialogs::DialogKind::Message,
+                                         u"The weight of the measure must be a number of grams bigger than 0."_s}}));
         QVERIFY(W.AddNewProductPanel->isVisible());
         QCOMPARE(W.ProductStringGrid->RowCount(), 5);
 
@@ -165,7 +166,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("withRows");
         QTest::addColumn<std::optional<Dialogs::DishAnswer>>("answer");
         QTest::addColumn<QString>("message"); // empty: none
-        QTest::newRow("empty list") << false << std::optional<Dialogs::DishAnswer>() << u"The list is empty: there is nothing to save as a product."_s;
+        QTest::newRow("empty list") << false << std::optional<Dialogs::DishAnswer>()
+                                    << u"The list is empty: there is nothing to save as a product."_s;
         QTest::newRow("cancelled") << true << std::optional<Dialogs::DishAnswer>() << QString();
         QTest::newRow("no name") << true << std::optional(Dialogs::DishAnswer{u" "_s, u"200"_s, {}})
                                  << u"Please enter the name of the product."_s;
