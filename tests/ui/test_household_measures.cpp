@@ -100,6 +100,27 @@ private Q_SLOTS:
         QCOMPARE(Win.LastGrams(), grams);
     }
 
+    void measureColumn_showsWithFullDetailsAndRefusesWhatIsNoMeasure()
+    {
+        Window Win;
+        TFodrinaForm &W = *Win.W;
+        QCOMPARE(W.ProductStringGrid->ColWidths(ProductColumn::Measure), 0);
+        W.KgKcalSwitch->setChecked(true);
+        QVERIFY(W.ProductStringGrid->ColWidths(ProductColumn::Measure) > 0);
+        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, 2), u"1 large = 50 g"_s);
+
+        ProductTable &Table = W.CurrentTable();
+        QVERIFY(Table.setData(Table.index(1, ProductColumn::Measure), u"a big one"_s, Qt::EditRole));
+        QCOMPARE(Dialogs::TakeShown(),
+                 (QList<Dialogs::Shown>{
+                     {Dialogs::DialogKind::Message,
+                      u"“a big one” is not a measure, so the measure was not changed.\n"
+                      u"Write it as “1 large = 50 g” or “50 g”, or leave the cell empty to remove it."_s}}));
+        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, 2), u"1 large = 50 g"_s);
+        QVERIFY(Table.setData(Table.index(1, ProductColumn::Measure), u"1 medium = 44 g"_s, Qt::EditRole));
+        QCOMPARE(Table.MeasureOf(2).Grams, u"44"_s);
+    }
+
     void newProduct_takesTheMeasureOfThePanel()
     {
         Window Win;
