@@ -49,21 +49,23 @@ void CheckRows(const std::vector<TableRow> &Rows, qsizetype LineCount, int Colum
         for (const QString &Cell : Cells)
             Require(!Cell.contains(u';') && !Cell.contains(u'\n') && !Cell.contains(u'\r'),
                     "no cell holds a separator or a line end", Escaped(Cell));
-        for (int i = Fields; i < Columns; ++i)
+        // A product keeps its measure in the cells after the shown ones.
+        const bool Product = Columns == ProductCellCount;
+        for (int i = Fields; i < (Product ? ProductColumnCount : Columns); ++i)
             Require(Cells[i].isEmpty(), "the columns after the stored fields are empty", Escaped(Cells[i]));
         // The line written for the row splits into the same cells.
-        const QString Line = Row.Line(Fields);
-        Require(CellsOf(TableRow::FromLine(Line, Fields, Columns)) == Cells, "a row's line splits into its cells",
-                Escaped(Line));
+        const QString Line = Product ? ProductLine(Row) : Row.Line(Fields);
+        const TableRow Again = Product ? ProductRowFromLine(Line) : TableRow::FromLine(Line, Fields, Columns);
+        Require(CellsOf(Again) == Cells, "a row's line splits into its cells", Escaped(Line));
     }
 }
 
 QStringList LinesOf(const std::vector<TableRow> &Rows)
 {
-    // The fields a file holds: a product row has the computed per-day column beyond them.
+    // The fields a file holds: a product row has computed columns beyond them, and its measure.
     QStringList Lines;
     for (const TableRow &Row : Rows)
-        Lines.append(Row.Line(Row.ColumnCount() == ProductColumnCount ? ProductFieldCount : Row.ColumnCount()));
+        Lines.append(Row.ColumnCount() == ProductCellCount ? ProductLine(Row) : Row.Line(Row.ColumnCount()));
     return Lines;
 }
 
@@ -111,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
     }
 
     const std::vector<TableRow> Products = ReadProductTable(Input, Locale, CodePage);
-    CheckRows(Products, LineCount, ProductColumnCount, ProductFieldCount, "product table");
+    CheckRows(Products, LineCount, ProductCellCount, ProductFieldCount, "product table");
     const std::vector<TableRow> Meals = ReadMealList(Input, CodePage);
     CheckRows(Meals, LineCount, MealColumnCount, MealColumnCount, "meal list");
 

@@ -2,8 +2,10 @@
 // README's pictures stay current:  fodrina_screenshots OUTPUT_FOLDER
 // Runs the real window on a private, empty home folder; scripts/screenshots.sh starts it under Xvfb.
 
+#include "model/measures.h"
 #include "ui/dialogs.h"
 #include "ui/fodrina_form.h"
+#include "ui/save_list_dialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -131,6 +133,36 @@ int main(int argc, char *argv[])
         if (!SaveScreen(Form, Output + QStringLiteral("/personal-data-warning-%1.png").arg(QLatin1String(Codes[Language]))))
             return 1;
         QToolTip::hideText();
+    }
+
+    // Household measures: a product chosen with Return offers one cup and names it beside the edits;
+    // the list of a cup of milk and 50 g of oats is then saved as a product of two servings.
+    const char *DishSearches[][3] = {{"milk, 3.25", "oats, rolled", "Porridge with milk"},
+                                     {"молоко, 3,25", "овсяные хлопья", "Овсянка на молоке"},
+                                     {"pienas, 3,25", "avižiniai dribsniai", "Avižinė košė su pienu"}};
+    for (int Language = 0; Language < 3; ++Language) {
+        Form.LanguageComboBox->setCurrentIndex(Language);
+        Form.FodrinaPageControl->setCurrentWidget(Form.ProductTablesTabSheet);
+        Form.KgKcalSwitch->setChecked(true);
+        Form.ClearButton->click();
+        Form.SearchEdit->setFocus();
+        Form.SearchEdit->setText(QString::fromUtf8(DishSearches[Language][0]));
+        QTest::keyClick(Form.SearchEdit, Qt::Key_Return);
+        if (!Save(Form, Output + QStringLiteral("/measure-hint-%1.png").arg(QLatin1String(Codes[Language]))))
+            return 1;
+        QTest::keyClick(Form.ProductGEdit, Qt::Key_Return); // one cup
+        AddPortion(Form, QString::fromUtf8(DishSearches[Language][1]), QStringLiteral("50"));
+        std::vector<DishRow> Rows;
+        for (int Row = 1; Row < Form.Meals.RowCount(); ++Row)
+            Rows.push_back({Form.Meals.Cells(MealColumn::Grams, Row), {}, {}, {}, {}});
+        SaveListAsProductDialog Dish(Form.Texts()->Measures, DishWeightText(Rows), &Form);
+        Dish.NameEdit->setText(QString::fromUtf8(DishSearches[Language][2]));
+        Dish.ServingsEdit->setText(QStringLiteral("2"));
+        Dish.show();
+        if (!QTest::qWaitForWindowExposed(&Dish) ||
+            !Save(Dish, Output + QStringLiteral("/save-list-as-product-%1.png").arg(QLatin1String(Codes[Language]))))
+            return 1;
+        Form.KgKcalSwitch->setChecked(false);
     }
     return 0;
 }

@@ -9,7 +9,7 @@
 
 namespace Fodrina {
 
-ProductTable::ProductTable(QObject *Parent) : RowTable(ProductColumnCount, Parent)
+ProductTable::ProductTable(QObject *Parent) : RowTable(ProductColumnCount, ProductCellCount, Parent)
 {
     SearchForms.append(QString());
 }
@@ -41,8 +41,11 @@ bool ProductTable::Load()
     QStringList Forms;
     Forms.reserve(qsizetype(Read.size()) + 1);
     Forms.append(QString());
-    for (const TableRow &R : Read)
+    for (TableRow &R : Read) {
         Forms.append(SearchFormOf(R.CellView(ProductColumn::Name)));
+        if (!R.CellView(ProductColumn::MeasureGrams).isEmpty())
+            R.SetCell(ProductColumn::Measure, MeasureCellText(R));
+    }
     ReplaceRows(std::move(Read));
     SearchForms = std::move(Forms);
     return Found;
@@ -69,7 +72,7 @@ void ProductTable::Save()
     QStringList Lines;
     Lines.reserve(qsizetype(Rows.size()));
     for (const TableRow &R : Rows)
-        Lines.append(R.Line(ProductFieldCount));
+        Lines.append(ProductLine(R)); // five fields as ever, a measure only where there is one
     // A failed write throws before the flag is cleared, so the table stays marked as changed.
     WriteProductTable(File, Lines, Locale);
     IsChanged = false;
@@ -86,12 +89,33 @@ QString ProductTable::PerDayText(QStringView Energy) const
     return PerDayWords ? PerDayAmountText(Target, TextToFloat(Energy, 0), *PerDayWords) : QString();
 }
 
+QString ProductTable::GramWord() const
+{
+    return PerDayWords ? PerDayWords->Gram : QStringLiteral(" g");
+}
+
+QString ProductTable::MeasureCellText(const TableRow &Row) const
+{
+    return MeasureText({Row.Cell(ProductColumn::MeasureName), Row.Cell(ProductColumn::MeasureGrams)}, GramWord());
+}
+
+Measure ProductTable::MeasureOf(int Row) const
+{
+    if (Row < 1 || Row >= RowCount())
+        return {};
+    const TableRow &R = RowAt(Row);
+    return {R.Cell(ProductColumn::MeasureName), R.Cell(ProductColumn::MeasureGrams)};
+}
+
 void ProductTable::ShowPerDay(double DailyTarget, const AmountWords *Words)
 {
     if (!Words)
         return;
     Target = DailyTarget;
+    const bool NewGramWord = GramWord() != Words->Gram;
     PerDayWords = *Words;
+    if (NewGramWord)
+        UpdateColumn(ProductColumn::Measure, [&](const TableRow &R) { return MeasureCellText(R); });
     // A table holds far fewer distinct energies than products: work each amount out once.
     QHash<double, QString> Amounts;
     UpdateColumn(ProductColumn::PerDay, [&](const TableRow &R) {
@@ -104,17 +128,23 @@ void ProductTable::ShowPerDay(double DailyTarget, const AmountWords *Words)
 }
 
 int ProductTable::Add(const QString &Name, const QString &Energy, const QString &Protein, const QString &Fat,
-                      const QString &Carbohydrate)
+                      const QString &Carbohydrate, const Measure &HouseholdMeasure)
 {
-    QStringList Cells(ProductColumnCount);
+    QStringList Cells(ProductCellCount);
     Cells[ProductColumn::Name] = CleanCellText(Name);
     Cells[ProductColumn::Energy] = CleanCellText(Energy);
     Cells[ProductColumn::Protein] = CleanCellText(Protein);
     Cells[ProductColumn::Fat] = CleanCellText(Fat);
     Cells[ProductColumn::Carbohydrate] = CleanCellText(Carbohydrate);
     Cells[ProductColumn::PerDay] = PerDayText(Cells[ProductColumn::Energy]);
+    Cells[ProductColumn::MeasureGrams] = MeasureGramsText(HouseholdMeasure.Grams);
+    if (!Cells[ProductColumn::MeasureGrams].isEmpty()) {
+        Cells[ProductColumn::MeasureName] = CleanCellText(HouseholdMeasure.Name);
+        Cells[ProductColumn::Measure] =
+            MeasureText({Cells[ProductColumn::MeasureName], Cells[ProductColumn::MeasureGrams]}, GramWord());
+    }
     std::vector<TableRow> New;
-    New.emplace_back(Cells, ProductColumnCount);
+    New.emplace_back(Cells, ProductCellCount);
     AppendRows(std::move(New));
     SearchForms.append(SearchFormOf(Cells[ProductColumn::Name]));
     IsChanged = true;
@@ -135,6 +165,18 @@ void ProductTable::Delete(int Row)
 void ProductTable::SetCellByUser(int Col, int Row, const QString &Text)
 {
     const QString Clean = CleanCellText(Text);
+    if (Col == ProductColumn::Measure) {
+        const std::optional<Measure> Typed = ParseMeasureText(Clean);
+        if (!Typed) {
+            SetCell(Col, Row, MeasureCellText(RowAt(Row))); // the view shows the old measure again
+            Q_EMIT MeasureRejected(Row, Clean);
+            return;
+        }
+        SetCell(ProductColumn::MeasureName, Row, Typed->Name);
+        SetCell(ProductColumn::MeasureGrams, Row, Typed->Grams);
+        SetCell(Col, Row, MeasureCellText(RowAt(Row)));
+        return;
+    }
     SetCell(Col, Row, Clean);
     if (Col == ProductColumn::Name && Row < SearchForms.size())
         SearchForms[Row] = SearchFormOf(Clean);

@@ -5,6 +5,7 @@
 
 #include "document/row_table.h"
 #include "model/columns.h"
+#include "model/measures.h"
 #include "model/portions.h"
 #include "model/search.h"
 #include "storage/text_file.h"
@@ -51,13 +52,17 @@ public:
     void ShowPerDay(double DailyTarget, const AmountWords *Words);
 
     // A new product as last row (the texts cleaned of ";" and line breaks); returns its row.
+    // A measure is kept only when its grams are a number above 0.
     int Add(const QString &Name, const QString &Energy, const QString &Protein, const QString &Fat,
-            const QString &Carbohydrate);
+            const QString &Carbohydrate, const Measure &HouseholdMeasure = {});
     void Delete(int Row);
 
     // Protein, fat and carbohydrate per 100 g of the products of these names (the first product of
     // each name), in one pass over the table.
     QHash<QString, std::array<QString, 3>> NutrientsOf(const QStringList &Names) const;
+
+    // The household measure of a row (1..); empty grams when it has none.
+    Measure MeasureOf(int Row) const;
 
     // The search forms of the names; entry 0 belongs to the title row.
     const QStringList &SearchList() const { return SearchForms; }
@@ -69,11 +74,17 @@ public:
     qint32 SearchMatchPosition = 0;
     qint32 SearchWrapCount = 0;
 
+Q_SIGNALS:
+    // The user's text for the Measure cell of Row did not read as a measure; the old one stays.
+    void MeasureRejected(int Row, const QString &Text);
+
 protected:
     void SetCellByUser(int Col, int Row, const QString &Text) override;
 
 private:
     QString PerDayText(QStringView Energy) const;
+    QString MeasureCellText(const TableRow &Row) const;
+    QString GramWord() const;
     SearchResult Remember(const SearchResult &Found);
 
     QString File;

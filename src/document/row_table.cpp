@@ -7,7 +7,13 @@
 namespace Fodrina {
 
 RowTable::RowTable(int Columns, QObject *Parent)
-    : QAbstractTableModel(Parent), Columns(std::clamp(Columns, 0, TableRow::MaxColumns))
+    : RowTable(Columns, Columns, Parent)
+{
+}
+
+RowTable::RowTable(int Columns, int CellCount, QObject *Parent)
+    : QAbstractTableModel(Parent), Columns(std::clamp(Columns, 0, TableRow::MaxColumns)),
+      CellsPerRow(std::clamp(CellCount, this->Columns, TableRow::MaxColumns))
 {
 }
 
@@ -75,9 +81,11 @@ bool RowTable::setData(const QModelIndex &Index, const QVariant &Value, int Role
 
 void RowTable::SetCell(int Col, int Row, const QString &Text)
 {
-    if (Col < 0 || Col >= Columns || Row < 1 || Row >= RowCount())
+    if (Col < 0 || Col >= CellsPerRow || Row < 1 || Row >= RowCount())
         return;
     Rows[size_t(Row - 1)].SetCell(Col, Text);
+    if (Col >= Columns)
+        return; // not shown
     const QModelIndex Index = index(Row - 1, Col);
     Q_EMIT dataChanged(Index, Index, {Qt::DisplayRole, Qt::EditRole});
 }

@@ -17,6 +17,8 @@ class RowTable : public QAbstractTableModel
 
 public:
     explicit RowTable(int Columns, QObject *Parent = nullptr);
+    // Rows of CellCount cells of which the first Columns are shown; the others are the document's own.
+    RowTable(int Columns, int CellCount, QObject *Parent = nullptr);
 
     // --- the document's vocabulary ---
     int RowCount() const { return int(Rows.size()) + 1; } // with the title row
@@ -70,6 +72,7 @@ protected:
 private:
     QStringList Titles;
     int Columns = 0;
+    int CellsPerRow = 0;
     bool CellsEditable = false;
 };
 

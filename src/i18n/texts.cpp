@@ -175,7 +175,7 @@ LanguageTexts EnglishTexts()
 
         .ProductGridTitles = {QStringLiteral(u"Product"), QStringLiteral(u"kcal/100 g"), QStringLiteral(u"Protein, g"),
                               QStringLiteral(u"Fat, g"), QStringLiteral(u"Carbohydrate, g"),
-                              QStringLiteral(u"You can eat per day")},
+                              QStringLiteral(u"You can eat per day"), QStringLiteral(u"Measure")},
         .HowMuchPerDayLabel = QStringLiteral(u"You can eat per day"),
         .KgKcalSwitch = QStringLiteral(u"Full details"),
         .SearchLabel = QStringLiteral(u"Quick search"),
@@ -279,6 +279,26 @@ LanguageTexts EnglishTexts()
             QStringLiteral(u"The product table could not be read from\n%1\n\n"
                            u"The products added to it since then cannot be saved to that file and are "
                            u"dropped with the change of language."),
+        .Measures =
+            {
+                .MeasureNameLabel = QStringLiteral(u"Measure"),
+                .MeasureNameExample = QStringLiteral(u"1 large"),
+                .MeasureGramsLabel = QStringLiteral(u"g"),
+                .MeasureGramsName = QStringLiteral(u"Weight of the measure, g"),
+                .MeasureGramsMustBePositive = QStringLiteral(u"The weight of the measure must be a number of grams bigger than 0."),
+                .MeasureNotUnderstood = QStringLiteral(u"“%1” is not a measure, so the measure was not changed.\n"
+                                               u"Write it as “1 large = 50 g” or “50 g”, or leave the cell empty to remove it."),
+                .PortionHint = QStringLiteral(u"Enter adds one measure and Quantity counts measures; type grams to weigh instead."),
+                .MenuItemSaveListAsProduct = QStringLiteral(u"Save the list as a product"),
+                .DishNameLabel = QStringLiteral(u"Product name"),
+                .DishWeightLabel = QStringLiteral(u"Weight of the finished dish, g"),
+                .DishServingsLabel = QStringLiteral(u"Servings (optional)"),
+                .OneServing = QStringLiteral(u"1 serving"),
+                .ListIsEmpty = QStringLiteral(u"The list is empty: there is nothing to save as a product."),
+                .DishNameMissing = QStringLiteral(u"Please enter the name of the product."),
+                .DishWeightWrong = QStringLiteral(u"The weight of the dish must be a number of grams bigger than 0."),
+                .DishServingsWrong = QStringLiteral(u"The number of servings must be a whole number bigger than 0, or left empty."),
+            },
     };
 }
 
@@ -313,7 +333,7 @@ LanguageTexts RussianTexts()
         // The product grid keeps the Latin "kcal/100 g" in Russian; only the meal list translates it.
         .ProductGridTitles = {QStringLiteral(u"Продукт"), QStringLiteral(u"kcal/100 g"), QStringLiteral(u"Белки, г"),
                               QStringLiteral(u"Жиры, г"), QStringLiteral(u"Углеводы, г"),
-                              QStringLiteral(u"В день можете съесть")},
+                              QStringLiteral(u"В день можете съесть"), QStringLiteral(u"Мера")},
         .HowMuchPerDayLabel = QStringLiteral(u"В день можете съесть"),
         .KgKcalSwitch = QStringLiteral(u"Детально"),
         .SearchLabel = QStringLiteral(u"Быстрый поиск"),
@@ -418,6 +438,26 @@ LanguageTexts RussianTexts()
             QStringLiteral(u"Не удалось прочитать таблицу продуктов из файла\n%1\n\n"
                            u"Продукты, добавленные в неё с тех пор, нельзя сохранить в этот файл: при "
                            u"смене языка они будут удалены."),
+        .Measures =
+            {
+                .MeasureNameLabel = QStringLiteral(u"Мера"),
+                .MeasureNameExample = QStringLiteral(u"1 штука"),
+                .MeasureGramsLabel = QStringLiteral(u"г"),
+                .MeasureGramsName = QStringLiteral(u"Вес меры, г"),
+                .MeasureGramsMustBePositive = QStringLiteral(u"Вес меры должен быть числом граммов больше 0."),
+                .MeasureNotUnderstood = QStringLiteral(u"«%1» — не мера, поэтому мера не изменена.\n"
+                                               u"Запишите её как «1 штука = 50 г» или «50 г» либо оставьте ячейку пустой, чтобы убрать меру."),
+                .PortionHint = QStringLiteral(u"Enter добавляет одну меру, а «Кол-во» считает меры; чтобы взвесить, введите граммы."),
+                .MenuItemSaveListAsProduct = QStringLiteral(u"Сохранить список как продукт"),
+                .DishNameLabel = QStringLiteral(u"Название продукта"),
+                .DishWeightLabel = QStringLiteral(u"Вес готового блюда, г"),
+                .DishServingsLabel = QStringLiteral(u"Число порций (необязательно)"),
+                .OneServing = QStringLiteral(u"1 порция"),
+                .ListIsEmpty = QStringLiteral(u"Список пуст: нечего сохранить как продукт."),
+                .DishNameMissing = QStringLiteral(u"Пожалуйста, введите название продукта."),
+                .DishWeightWrong = QStringLiteral(u"Вес блюда должен быть числом граммов больше 0."),
+                .DishServingsWrong = QStringLiteral(u"Число порций должно быть целым числом больше 0 или не указано."),
+            },
     };
 }
 
@@ -451,7 +491,8 @@ LanguageTexts LithuanianTexts()
 
         .ProductGridTitles = {QStringLiteral(u"Produktas"), QStringLiteral(u"kcal/100 g"),
                               QStringLiteral(u"Baltymai, g"), QStringLiteral(u"Riebalai, g"),
-                              QStringLiteral(u"Angliavandeniai, g"), QStringLiteral(u"Gali suvalgyt per dieną")},
+                              QStringLiteral(u"Angliavandeniai, g"), QStringLiteral(u"Gali suvalgyt per dieną"),
+                              QStringLiteral(u"Matas")},
         .HowMuchPerDayLabel = QStringLiteral(u"Gali suvalgyt per dieną"),
         .KgKcalSwitch = QStringLiteral(u"Detaliai"),
         .SearchLabel = QStringLiteral(u"Greita paieška"),
@@ -559,6 +600,26 @@ LanguageTexts LithuanianTexts()
             QStringLiteral(u"Nepavyko nuskaityti produktų lentelės iš failo\n%1\n\n"
                            u"Nuo tada į ją pridėtų produktų negalima išsaugoti į šį failą: pakeitus "
                            u"kalbą jie bus pašalinti."),
+        .Measures =
+            {
+                .MeasureNameLabel = QStringLiteral(u"Matas"),
+                .MeasureNameExample = QStringLiteral(u"1 vienetas"),
+                .MeasureGramsLabel = QStringLiteral(u"g"),
+                .MeasureGramsName = QStringLiteral(u"Mato svoris, g"),
+                .MeasureGramsMustBePositive = QStringLiteral(u"Mato svoris turi būti gramų skaičius, didesnis nei 0."),
+                .MeasureNotUnderstood = QStringLiteral(u"„%1“ nėra matas, todėl matas nepakeistas.\n"
+                                               u"Rašykite „1 vienetas = 50 g“ arba „50 g“, arba palikite langelį tuščią, kad matą pašalintumėte."),
+                .PortionHint = QStringLiteral(u"Enter prideda vieną matą, o „Kiekis“ skaičiuoja matus; norėdami sverti, įveskite gramus."),
+                .MenuItemSaveListAsProduct = QStringLiteral(u"Išsaugoti sąrašą kaip produktą"),
+                .DishNameLabel = QStringLiteral(u"Produkto pavadinimas"),
+                .DishWeightLabel = QStringLiteral(u"Paruošto patiekalo svoris, g"),
+                .DishServingsLabel = QStringLiteral(u"Porcijų skaičius (neprivaloma)"),
+                .OneServing = QStringLiteral(u"1 porcija"),
+                .ListIsEmpty = QStringLiteral(u"Sąrašas tuščias: nėra ką išsaugoti kaip produktą."),
+                .DishNameMissing = QStringLiteral(u"Įveskite produkto pavadinimą."),
+                .DishWeightWrong = QStringLiteral(u"Patiekalo svoris turi būti gramų skaičius, didesnis nei 0."),
+                .DishServingsWrong = QStringLiteral(u"Porcijų skaičius turi būti sveikasis skaičius, didesnis nei 0, arba nenurodytas."),
+            },
     };
 }
 

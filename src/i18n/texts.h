@@ -45,6 +45,22 @@ struct ShareTexts
     QString PlanPage;    // %1 page, %2 pages
 };
 
+// Household measures and a meal list saved as a product.
+struct MeasureTexts
+{
+    // The add-new-product panel's optional row "Measure [1 large] = [50] g": the label before the
+    // name box, the example the empty name box shows, the unit after the grams box and that box's
+    // name for assistive technology.
+    QString MeasureNameLabel, MeasureNameExample, MeasureGramsLabel, MeasureGramsName;
+    QString MeasureGramsMustBePositive; // its grams box holds no number above 0
+    QString MeasureNotUnderstood;                // %1 the text typed into the Measure cell
+    QString PortionHint;                         // tooltip of the measure hint beside the portion edits
+    QString MenuItemSaveListAsProduct;           // also the dialog's title
+    QString DishNameLabel, DishWeightLabel, DishServingsLabel;
+    QString OneServing; // the dish's measure: "1 serving"
+    QString ListIsEmpty, DishNameMissing, DishWeightWrong, DishServingsWrong;
+};
+
 struct LanguageTexts
 {
     // Window and pages
@@ -125,6 +141,7 @@ struct LanguageTexts
     // %1 file name: the product table could not be read, so the products added to it since cannot
     // be written there; they are dropped when the language changes.
     QString UnreadTableChangesDropped;
+    MeasureTexts Measures;
 };
 
 // Which of the three plural forms (one, few, many) goes with Count in Language: English one/many,

@@ -6,9 +6,18 @@ namespace Fodrina {
 
 struct ProductColumn
 {
-    enum : int { Name, Energy, Protein, Fat, Carbohydrate, PerDay, Count };
+    enum : int {
+        Name, Energy, Protein, Fat, Carbohydrate, PerDay,
+        Measure, // "1 large = 50 g", made from the two cells below
+        Count,
+        // Kept in every row beyond the shown columns: the household measure as the file stores it,
+        // after the five fields, and only when the product has one.
+        MeasureName = Count, MeasureGrams,
+        CellCount
+    };
 };
-inline constexpr int ProductColumnCount = ProductColumn::Count;
+inline constexpr int ProductColumnCount = ProductColumn::Count; // shown in the grid
+inline constexpr int ProductCellCount = ProductColumn::CellCount; // held in a row
 inline constexpr int ProductFieldCount = ProductColumn::PerDay; // stored in the file: the columns before it
 
 struct MealColumn

@@ -1,5 +1,6 @@
 #include "storage/product_table_file.h"
 
+#include "model/measures.h"
 #include "storage/text_file.h"
 
 #include <QCollator>
@@ -41,6 +42,33 @@ std::vector<qsizetype> SortedOrder(const std::vector<QStringView> &Lines, const 
     return Order;
 }
 
+// The household measure after the five fields: "...;1 large;50;". Older versions wrote none, and a
+// measure whose grams are not a number above 0 is dropped. The last field may lack its ";".
+void ReadMeasure(QStringView Line, TableRow &Row)
+{
+    qsizetype Start = 0;
+    for (int Field = 0; Field < ProductFieldCount; ++Field) {
+        Start = Line.indexOf(u';', Start);
+        if (Start < 0)
+            return;
+        ++Start;
+    }
+    if (Start >= Line.size())
+        return;
+    const QStringView Rest = Line.sliced(Start);
+    const qsizetype NameEnd = Rest.indexOf(u';');
+    if (NameEnd < 0)
+        return;
+    QStringView GramsField = Rest.sliced(NameEnd + 1);
+    if (const qsizetype End = GramsField.indexOf(u';'); End >= 0)
+        GramsField = GramsField.first(End);
+    const QString Grams = MeasureGramsText(GramsField);
+    if (Grams.isEmpty())
+        return;
+    Row.SetCell(ProductColumn::MeasureName, Rest.first(NameEnd).toString());
+    Row.SetCell(ProductColumn::MeasureGrams, Grams);
+}
+
 } // namespace
 
 void SortTableLines(QStringList &Lines, const QLocale &Locale)
@@ -53,8 +81,23 @@ void SortTableLines(QStringList &Lines, const QLocale &Locale)
     Lines = std::move(Sorted);
 }
 
+TableRow ProductRowFromLine(QStringView Line)
+{
+    TableRow Row = TableRow::FromLine(Line, ProductFieldCount, ProductCellCount);
+    ReadMeasure(Line, Row);
+    return Row;
+}
+
+QString ProductLine(const TableRow &Row)
+{
+    QString Line = Row.Line(ProductFieldCount);
+    if (const QStringView Grams = Row.CellView(ProductColumn::MeasureGrams); !Grams.isEmpty())
+        Line.append(Row.CellView(ProductColumn::MeasureName)).append(u';').append(Grams).append(u';');
+    return Line;
+}
+
 std::vector<TableRow> ReadProductTable(const QString &FileName, const QLocale &Locale, LegacyCodePage CodePage,
-                                       FileStamp *Stamp, int FieldCount, int ColumnCount)
+                                       FileStamp *Stamp)
 {
     // Rows are made straight from the file's text: no string per line in between.
     const QString Text = DecodeText(ReadFileBytes(FileName, Stamp), CodePage).Text;
@@ -63,7 +106,7 @@ std::vector<TableRow> ReadProductTable(const QString &FileName, const QLocale &L
     std::vector<TableRow> Rows;
     Rows.reserve(Lines.size());
     for (qsizetype i : SortedOrder(Lines, Locale))
-        Rows.push_back(TableRow::FromLine(Lines[size_t(i)], FieldCount, ColumnCount));
+        Rows.push_back(ProductRowFromLine(Lines[size_t(i)]));
     return Rows;
 }
 

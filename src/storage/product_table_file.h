@@ -1,5 +1,6 @@
 #pragma once
-// The product table files: one product per line, "name;kcal;protein;fat;carbohydrate;".
+// The product table files: one product per line, "name;kcal;protein;fat;carbohydrate;", followed by
+// "measure;grams;" for a product with a household measure.
 
 #include "model/columns.h"
 #include "model/table_row.h"
@@ -20,15 +21,19 @@ inline constexpr int ProductMaxFieldCount = 7;
 // their order, so loading and saving give the same order on every run.
 void SortTableLines(QStringList &Lines, const QLocale &Locale);
 
-// Reads, sorts and splits the file into rows of ColumnCount cells: up to FieldCount fields of each
-// line, then empty cells. Text that is not UTF-8 is read in CodePage (that of the table's
-// language). Stamp, when given, gets the stamp of the bytes read. Throws FileError, also for a
-// file that is not a regular file or holds NUL characters. The caller tests for a missing file
-// beforehand.
+// One line of a table file as a row of ProductCellCount cells, and the line a row is written as: the
+// five fields, then the measure's two only where the product has one.
+TableRow ProductRowFromLine(QStringView Line);
+QString ProductLine(const TableRow &Row);
+
+// Reads, sorts and splits the file into rows of ProductCellCount cells: the five fields, the shown
+// cells worked out later (empty), and the measure's name and grams (empty without one). Text that is
+// not UTF-8 is read in CodePage (that of the table's language). Stamp, when given, gets the stamp of
+// the bytes read. Throws FileError, also for a file that is not a regular file or holds NUL
+// characters. The caller tests for a missing file beforehand.
 std::vector<TableRow> ReadProductTable(const QString &FileName, const QLocale &Locale,
                                        LegacyCodePage CodePage = LegacyCodePage::Windows1252,
-                                       FileStamp *Stamp = nullptr, int FieldCount = ProductFieldCount,
-                                       int ColumnCount = ProductColumnCount);
+                                       FileStamp *Stamp = nullptr);
 
 // Sorts Lines (each already "a;b;c;d;e;") and writes them atomically. Throws FileError.
 void WriteProductTable(const QString &FileName, QStringList Lines, const QLocale &Locale);

@@ -1,5 +1,7 @@
 #include "ui/dialogs.h"
 
+#include "ui/save_list_dialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,6 +20,7 @@ struct TestState
     QList<QMessageBox::StandardButton> Answers;
     QStringList FileNames;
     QList<Shown> ShownDialogs;
+    QList<std::optional<DishAnswer>> DishAnswers;
 };
 
 TestState &Test()
@@ -131,6 +134,23 @@ bool Print(QWidget *Parent, QPrinter &Printer)
     }
     QPrintDialog Dialog(&Printer, Parent);
     return Dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<DishAnswer> AskDish(QWidget *Parent, const MeasureTexts &Texts, const QString &DefaultWeight)
+{
+    if (Test().On) {
+        Record(DialogKind::Dish, DefaultWeight);
+        return Test().DishAnswers.isEmpty() ? std::nullopt : Test().DishAnswers.takeFirst();
+    }
+    SaveListAsProductDialog Dialog(Texts, DefaultWeight, Parent);
+    if (Dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Dialog.Answer();
+}
+
+void QueueDishAnswer(const std::optional<DishAnswer> &Answer)
+{
+    Test().DishAnswers.append(Answer);
 }
 
 void SetTestMode(bool On)

@@ -6,6 +6,11 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+namespace Fodrina {
+struct MeasureTexts;
+}
 
 class QPrinter;
 class QWidget;
@@ -33,8 +38,17 @@ QString GetOpenFileName(QWidget *Parent, const QString &Description, const QStri
 // PDF). In test mode a queued file name stands for the choice: the printer then writes that PDF.
 bool Print(QWidget *Parent, QPrinter &Printer);
 
+
+
+// The name, weight and servings of a meal list saved as a product, as typed; nothing when cancelled.
+struct DishAnswer
+{
+    QString Name, Weight, Servings;
+};
+std::optional<DishAnswer> AskDish(QWidget *Parent, const MeasureTexts &Texts, const QString &DefaultWeight);
+
 // Test seam.
-enum class DialogKind { Message, Error, Question, Centred, Print };
+enum class DialogKind { Message, Error, Question, Centred, Print, Dish };
 struct Shown
 {
     DialogKind Kind;
@@ -44,5 +58,7 @@ void SetTestMode(bool On);
 void QueueAnswer(QMessageBox::StandardButton Answer); // for Confirm and centred boxes; default Yes/Ok
 void QueueFileName(const QString &Name);              // for the file dialogs; default cancel
 QList<Shown> TakeShown();
+// For AskDish, which records the default weight it offered; default cancel.
+void QueueDishAnswer(const std::optional<DishAnswer> &Answer);
 
 } // namespace Fodrina::Dialogs

@@ -69,6 +69,7 @@ TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
     EnergySplit = new EnergySplitBar(ProductTablesTabSheet);
     EnergySplit->setGeometry(8, 547, 96, 12);
     EnergySplit->hide();
+    CreateMeasureControls();
 
     SetAnchors();
     WireEvents();
@@ -102,6 +103,7 @@ void TFodrinaForm::SetAnchors()
     A->Add(SelectedProductstListStringGrid, Anchor::LeftRightBottom, DesignedPage);
     A->Add(EnergySplit, Anchor::LeftBottom, DesignedPage);
     A->Add(NutrientTotalsText, Anchor::LeftRightBottom, DesignedPage);
+    A->Add(MeasureHintText, Anchor::LeftBottom, DesignedPage);
     A->Add(AboutMemo, Anchor::All, DesignedPage);
 }
 
@@ -479,6 +481,7 @@ void TFodrinaForm::ApplyLanguage()
         AboutMemo->setAccessibleName(T->AboutTabSheet);
         ApplyCueLanguage();
         ApplyShareLanguage();
+        ApplyMeasureLanguage();
     }
     FitCaptions();
     // 8.

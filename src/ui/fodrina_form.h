@@ -7,6 +7,7 @@
 //   product_table_page.cpp  product grid view, per-day column, search
 //   product_editing.cpp     adding, editing and deleting products
 //   meal_list_panel.cpp     portions, meal list, totals, meal list files
+//   household_measures.cpp  portions by household measure, the meal list saved as a product
 //   figure_cues.cpp         what the figures mean: the calculation line, safe-minimum warnings, the
 //                           status box's symbol, the new product's energy check
 //   share_actions.cpp       the plan leaves the program: clipboard, CSV file, print; asking before
@@ -179,6 +180,13 @@ public:
     // and when that is another, existing file the user is asked first. Empty: write nothing.
     QString ChooseFileToWrite(const QString &Description, const QString &Mask, const QString &Suffix,
                               QString (*Rule)(const QString &));
+    // --- household measures and the meal list as a product ---
+    QLabel *MeasureHintText = nullptr; // "1 large = 50 g" of the chosen product
+    QLabel *MeasureNameLabel = nullptr, *MeasureGramsLabel = nullptr;
+    QLineEdit *MeasureNameEdit = nullptr, *MeasureGramsEdit = nullptr; // in the add-new-product panel
+    QAction *MenuItemSaveListAsProduct = nullptr;
+    void ShowMeasureHint();
+    void MenuItemSaveListAsProductClick();
 
     // The text table of the current language, or nullptr outside 1..3.
     const LanguageTexts *Texts() const { return TextsFor(Language); }
@@ -230,6 +238,17 @@ private:
     void KeepProductCellInView();
     // Tables whose file could not be read cannot keep products added since: say so and drop them.
     void DropUnreadTablesChanges();
+    void CreateMeasureControls();
+    void ApplyMeasureLanguage();
+    Measure ChosenProductMeasure() const;
+    void OfferMeasure();
+    // The measures the portion edits stand for: the grams edit still holds the chosen product's
+    // measure and no kilograms are given; nothing otherwise (the edits then hold grams as ever).
+    std::optional<double> MeasuresInPortionEdits() const;
+    void ProductMeasureRejected(int Row, const QString &Text);
+    // The measure typed in the add-new-product panel (none when its grams box is empty); nothing
+    // when its grams are not a number above 0, which is reported.
+    std::optional<Measure> NewProductMeasure();
 
     int MealGridDesignedHeight = 0;
     ProductTable NoTable; // stands for the current table while the language is not one of the three

@@ -48,7 +48,8 @@ void TFodrinaForm::ProductGEditKeyDown(int &Key)
 {
     if (Key == VK::Return)
         AddProductButtonClick();
-    // At most five digits from the keyboard; Return itself never reaches the edit.
+    // At most five digits from the keyboard; Return itself never reaches the edit. A typed digit
+    // replaces the selection (an offered measure), so only the rest counts.
     if (!DigitKeyAllowed(Key, TextAroundSelection(ProductGEdit), 5))
         Key = 0;
 }
@@ -69,17 +70,22 @@ void TFodrinaForm::AddProductButtonClick()
         SearchEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // A negative part would take grams or energy away from the day: no such portion.
+    // A negative part would take grams or energy away from the day: no such portion. A measure
+    // counted by Quantity: one gram times the measures' grams keeps a measure such as 14.2 g whole,
+    // which the grams edit could not hold.
     const double Quantity = TextToFloat(QuantityEdit->text(), 1);
-    const bool WeightRefused = qint64(ProductKg) + ProductG <= 0 || ProductKg < 0 || ProductG < 0;
+    const std::optional<double> MeasureGrams = MeasuresInPortionEdits();
+    const bool WeightRefused =
+        !MeasureGrams && (qint64(ProductKg) + ProductG <= 0 || ProductKg < 0 || ProductG < 0);
     if (WeightRefused || Quantity < 0) {
         Dialogs::ShowMessage(this, MessageTexts().WeightMustBePositive);
         (WeightRefused ? ProductGEdit : QuantityEdit)->setFocus(Qt::OtherFocusReason);
         return;
     }
     const auto Portion =
-        Meals.AddPortion(ProductStringGrid->Cells(ProductColumn::Name, ProductRow), ProductKg, ProductG,
-                         Quantity, ProductStringGrid->Cells(ProductColumn::Energy, ProductRow),
+        Meals.AddPortion(ProductStringGrid->Cells(ProductColumn::Name, ProductRow), MeasureGrams ? 0 : ProductKg,
+                         MeasureGrams ? 1 : ProductG, Quantity * (MeasureGrams ? *MeasureGrams : 1),
+                         ProductStringGrid->Cells(ProductColumn::Energy, ProductRow),
                          {ProductStringGrid->Cells(ProductColumn::Protein, ProductRow),
                           ProductStringGrid->Cells(ProductColumn::Fat, ProductRow),
                           ProductStringGrid->Cells(ProductColumn::Carbohydrate, ProductRow)},

@@ -84,13 +84,19 @@ void TFodrinaForm::AddNewProductButtonClick()
         AddNewProductGramsEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
+    const std::optional<Measure> HouseholdMeasure = NewProductMeasure();
+    if (!HouseholdMeasure)
+        return;
     ProductStringGrid->DetachSelectCell();
     const int Row = CurrentTable().Add(AddNewProductNameEdit->text(), EnergyPer100gText(Kcal, Grams),
-                                       ProteinEdit->text(), FatEdit->text(), CarbohydrateEdit->text());
+                                       ProteinEdit->text(), FatEdit->text(), CarbohydrateEdit->text(),
+                                       *HouseholdMeasure);
     ProductStringGrid->SetRow(Row);
 
     AddNewProductNameEdit->clear();
     AddNewProductkcalEdit->clear();
+    MeasureNameEdit->clear();
+    MeasureGramsEdit->clear();
     AddNewProductGramsEdit->setText(QStringLiteral("100"));
     AddNewProductPanel->hide();
     ProductStringGrid->AttachSelectCell();
@@ -137,7 +143,7 @@ void TFodrinaForm::MenuItemEditProductClick()
     // An editor in a hidden column would take the keys unseen: edit the row's name instead.
     KeepProductCellInView();
     const int Col = ProductStringGrid->Col();
-    if (Col >= 0 && Col < ProductFieldCount)
+    if ((Col >= 0 && Col < ProductFieldCount) || Col == ProductColumn::Measure)
         ProductStringGrid->SetEditing(true);
 }
 

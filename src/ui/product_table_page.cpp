@@ -85,6 +85,7 @@ void TFodrinaForm::SetProductGridColumnWidths(int FullDetails)
         switch (Col) {
         case ProductColumn::Name: ProductStringGrid->SetColWidths(Col, ProductNameListColumnWidth); break;
         case ProductColumn::PerDay: ProductStringGrid->SetColWidths(Col, 200); break;
+        case ProductColumn::Measure: ProductStringGrid->SetColWidths(Col, FullDetails == 1 ? 160 : 0); break;
         default: ProductStringGrid->SetColWidths(Col, FullDetails == 1 ? 100 : 0); break;
         }
     }
@@ -120,7 +121,7 @@ void TFodrinaForm::ProductStringGridKeyDown(int &Key)
         ProductStringGrid->SetEditing(false);
         return;
     }
-    if (ProductStringGrid->Col() == ProductColumn::Name) {
+    if (ProductStringGrid->Col() == ProductColumn::Name || ProductStringGrid->Col() == ProductColumn::Measure) {
         if (Key == VK::Semicolon)
             Key = 0; // it would split the product in the table file
         return;
@@ -161,6 +162,7 @@ void TFodrinaForm::SearchEditKeyDown(int &Key)
     CurrentProductText->setText(ProductStringGrid->Cells(ProductColumn::Name, ProductStringGrid->Row()));
     ResetPortionEdits();
     ProductGEdit->setFocus(Qt::OtherFocusReason);
+    OfferMeasure(); // after leaving the search box, which resets the edits
 }
 
 void TFodrinaForm::FindNextButtonClick()
@@ -188,6 +190,7 @@ void TFodrinaForm::FindAndChoose(SearchResult (ProductTable::*Finder)(const QStr
     CurrentProductText->setText(ProductStringGrid->Cells(ProductColumn::Name, ProductStringGrid->Row()));
     ResetPortionEdits();
     ProductGEdit->setFocus(Qt::OtherFocusReason);
+    OfferMeasure();
 }
 
 } // namespace Fodrina

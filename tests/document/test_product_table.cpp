@@ -39,6 +39,9 @@ private Q_SLOTS:
     void save_writesSortedOnlyWhenChanged();
     void findNextAndPrevious_wrapAndRemember();
     void unload_keepsTheChangeFlag();
+    void measures_readShownEditedAndWrittenBack_data();
+    void measures_readShownEditedAndWrittenBack();
+    void measureCell_thatDoesNotRead_keepsTheOldMeasure();
 
 private:
     QTemporaryDir Dir;
@@ -171,6 +174,72 @@ void TestProductTable::unload_keepsTheChangeFlag()
     QCOMPARE(Table.RowCount(), 1);
     QCOMPARE(Table.SearchList(), QStringList{QString()});
     QVERIFY(Table.Changed());
+}
+
+// A line of an older version stays five fields byte for byte; a measure is two more; what the user
+// types or pastes into a measure never splits the line.
+void TestProductTable::measures_readShownEditedAndWrittenBack_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("typed"); // into the Measure cell of Egg, or null for no edit
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("written");
+    const QByteArray Old = "Egg;155;12.58;10.61;1.12;\nMilk;64;3.2;3.6;4.8;\n";
+    const QByteArray New = "Egg;155;12.58;10.61;1.12;1 large;50;\nMilk;64;3.2;3.6;4.8;\n";
+    QTest::newRow("old file, no edit") << Old << QString() << QString() << Old;
+    QTest::newRow("new file, no edit") << New << QString() << u"1 large = 50 g"_s << New;
+    QTest::newRow("new file, last field without ;")
+        << QByteArray("Egg;155;12.58;10.61;1.12;1 large;50\nMilk;64;3.2;3.6;4.8;\n") << QString()
+        << u"1 large = 50 g"_s << New;
+    QTest::newRow("grams not a number: dropped")
+        << QByteArray("Egg;155;12.58;10.61;1.12;1 large;many;\nMilk;64;3.2;3.6;4.8;\n") << QString() << QString()
+        << Old;
+    QTest::newRow("measure added to an old line") << Old << u"1 large = 50 g"_s << u"1 large = 50 g"_s << New;
+    QTest::newRow("measure removed") << New << u""_s << QString() << Old;
+    QTest::newRow("comma and ; in the name")
+        << Old << u"1 egg, large; boiled = 50.0 g"_s << u"1 egg, large, boiled = 50 g"_s
+        << QByteArray("Egg;155;12.58;10.61;1.12;1 egg, large, boiled;50;\nMilk;64;3.2;3.6;4.8;\n");
+    QTest::newRow("line break pasted in") << Old << u"1\r\nlarge = 50 g"_s << u"1 large = 50 g"_s << New;
+}
+
+void TestProductTable::measures_readShownEditedAndWrittenBack()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, written);
+    const QString File = Dir.filePath(u"measures.txt"_s);
+    QVERIFY(WriteBytes(File, file));
+    ProductTable Table;
+    QAbstractItemModelTester Tester(&Table, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    Table.SetFile(File, QLocale(QLocale::English), LegacyCodePage::Windows1252);
+    QVERIFY(Table.Load());
+    QCOMPARE(Table.columnCount(), ProductColumnCount); // the stored measure cells are not shown
+    if (!typed.isNull())
+        QVERIFY(Table.setData(Table.index(0, ProductColumn::Measure), typed, Qt::EditRole));
+    QCOMPARE(Table.Cells(ProductColumn::Measure, 1), shown);
+    QCOMPARE(Table.Cells(ProductColumn::Measure, 2), QString());
+    Table.SetChanged();
+    Table.Save();
+    QCOMPARE(ReadBytes(File), written);
+}
+
+void TestProductTable::measureCell_thatDoesNotRead_keepsTheOldMeasure()
+{
+    const QString File = Dir.filePath(u"rejected.txt"_s);
+    QVERIFY(WriteBytes(File, "Egg;155;12.58;10.61;1.12;1 large;50;\n"));
+    ProductTable Table;
+    Table.SetFile(File, QLocale(QLocale::English), LegacyCodePage::Windows1252);
+    QVERIFY(Table.Load());
+    QSignalSpy Rejected(&Table, &ProductTable::MeasureRejected);
+    QVERIFY(Table.setData(Table.index(0, ProductColumn::Measure), u"a big one"_s, Qt::EditRole));
+    QCOMPARE(Rejected.size(), 1);
+    QCOMPARE(Table.Cells(ProductColumn::Measure, 1), u"1 large = 50 g"_s);
+    QCOMPARE(Table.MeasureOf(1).Grams, u"50"_s);
+    // The unit follows the language of the words the table is shown with.
+    const AmountWords RussianWords{u"неограниченно"_s, u" кг "_s, u" г"_s};
+    Table.ShowPerDay(2000, &RussianWords);
+    QCOMPARE(Table.Cells(ProductColumn::Measure, 1), u"1 large = 50 г"_s);
 }
 
 QTEST_GUILESS_MAIN(TestProductTable)

@@ -147,6 +147,22 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Share.PlanPercent);
     FODRINA_TEXT(Share.PlanPage);
     FODRINA_TEXT(UnreadTableChangesDropped);
+    FODRINA_TEXT(Measures.MeasureNameLabel);
+    FODRINA_TEXT(Measures.MeasureNameExample);
+    FODRINA_TEXT(Measures.MeasureGramsLabel);
+    FODRINA_TEXT(Measures.MeasureGramsName);
+    FODRINA_TEXT(Measures.MeasureGramsMustBePositive);
+    FODRINA_TEXT(Measures.MeasureNotUnderstood);
+    FODRINA_TEXT(Measures.PortionHint);
+    FODRINA_TEXT(Measures.MenuItemSaveListAsProduct);
+    FODRINA_TEXT(Measures.DishNameLabel);
+    FODRINA_TEXT(Measures.DishWeightLabel);
+    FODRINA_TEXT(Measures.DishServingsLabel);
+    FODRINA_TEXT(Measures.OneServing);
+    FODRINA_TEXT(Measures.ListIsEmpty);
+    FODRINA_TEXT(Measures.DishNameMissing);
+    FODRINA_TEXT(Measures.DishWeightWrong);
+    FODRINA_TEXT(Measures.DishServingsWrong);
 #undef FODRINA_TEXT
     return Texts;
 }

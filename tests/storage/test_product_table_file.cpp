@@ -14,10 +14,21 @@ const QLocale English(QLocale::English, QLocale::UnitedStates);
 const QLocale Russian(QLocale::Russian, QLocale::Russia);
 const QLocale Lithuanian(QLocale::Lithuanian, QLocale::Lithuania);
 
+// A row as read: the five fields, the shown cells worked out later (empty), the measure's two cells.
+QStringList Product(const QString &Name, const QString &Kcal, const QString &Protein, const QString &Fat,
+                    const QString &Carbohydrate, const QString &MeasureName, const QString &MeasureGrams)
+{
+    QStringList Cells{Name, Kcal, Protein, Fat, Carbohydrate};
+    Cells.resize(ProductCellCount);
+    Cells[ProductColumn::MeasureName] = MeasureName;
+    Cells[ProductColumn::MeasureGrams] = MeasureGrams;
+    return Cells;
+}
+
 QStringList Product(const QString &Name, const QString &Kcal, const QString &Protein, const QString &Fat,
                     const QString &Carbohydrate)
 {
-    return {Name, Kcal, Protein, Fat, Carbohydrate, QString()};
+    return Product(Name, Kcal, Protein, Fat, Carbohydrate, {}, {});
 }
 
 QStringList Utf8(std::initializer_list<const char *> Texts)
@@ -319,17 +330,15 @@ void TestProductTableFile::householdMeasureFields_readAndWrittenBackUnchanged()
                              "Milk;64;3.2;3.6;4.8;\n");
     QVERIFY(WriteBytes(Name, Content));
 
-    constexpr int Columns = ProductMaxFieldCount + 2; // plus per day and the shown measure
-    const std::vector<TableRow> Rows =
-        ReadProductTable(Name, English, LegacyCodePage::Windows1252, nullptr, ProductMaxFieldCount, Columns);
+    const std::vector<TableRow> Rows = ReadProductTable(Name, English);
     QCOMPARE(Rows.size(), size_t(3));
-    QCOMPARE(Rows[1].Cell(5), QStringLiteral("1 large"));
-    QCOMPARE(Rows[1].Cell(6), QStringLiteral("50"));
-    QCOMPARE(Rows[1].ColumnCount(), Columns);
+    QCOMPARE(Rows[1].Cell(ProductColumn::MeasureName), QStringLiteral("1 large"));
+    QCOMPARE(Rows[1].Cell(ProductColumn::MeasureGrams), QStringLiteral("50"));
+    QCOMPARE(Rows[1].ColumnCount(), ProductCellCount);
 
     QStringList Lines;
     for (const TableRow &Row : Rows)
-        Lines.append(Row.Line(ProductMaxFieldCount, ProductFieldCount));
+        Lines.append(ProductLine(Row));
     WriteProductTable(Name, Lines, English);
     QCOMPARE(ReadBytes(Name), Content);
     // An older reader of five fields sees the same five.

@@ -26,7 +26,8 @@ void Paste(QWidget *Edit, const QString &Text)
 QStringList RowCells(const StringGrid *Grid, int Row)
 {
     QStringList Cells;
-    for (int Col = 0; Col < Grid->ColCount(); ++Col)
+    // The columns every table has had; the measure is checked where it is the point.
+    for (int Col = 0; Col < std::min(Grid->ColCount(), int(ProductColumn::Measure)); ++Col)
         Cells.append(Grid->Cells(Col, Row));
     return Cells;
 }

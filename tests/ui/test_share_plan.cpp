@@ -119,12 +119,13 @@ void TestSharePlan::popupMenu_keepsFileItemsFirst()
         Names.append(Item->objectName());
         Texts.append(Item->text());
     }
-    QCOMPARE(Names.mid(0, 5),
+    // The two file items first, then "Save the list as a product", then the ways out of the plan.
+    QCOMPARE(Names,
              (QStringList{u"MenuItemLoadSelectedProductsList"_s, u"MenuItemSaveSelectedProductsList"_s,
-                          u"MenuItemCopySelectedProductsList"_s, u"MenuItemExportSelectedProductsList"_s,
-                          u"MenuItemPrintSelectedProductsList"_s}));
-    // The first two keep their wording (checked elsewhere); only the new ones are compared here.
-    QCOMPARE(Texts.mid(2, 3), Captions.mid(2, 3));
+                          u"MenuItemSaveListAsProduct"_s, u"MenuItemCopySelectedProductsList"_s,
+                          u"MenuItemExportSelectedProductsList"_s, u"MenuItemPrintSelectedProductsList"_s}));
+    // The first two keep their wording (checked elsewhere); only the sharing ones are compared here.
+    QCOMPARE(Texts.mid(3, 3), Captions.mid(2, 3));
     QCOMPARE(W.MenuItemCopySelectedProductsList->shortcut(), QKeySequence(QKeySequence::Copy));
 }
 

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/measures.h"
+
+#include "model/number_text.h"
+#include "model/portions.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace Fodrina {
+
+namespace {
+
+// Value rounded half to even to Places decimals, in the general format. The sums of decimal figures
+// are inexact (9.6 + 33.15 is a hair below 42.75): the scaled value is first rounded to six
+// decimals, so that a half that the figures meant is taken as a half.
+QString Rounded(long double Value, int Places)
+{
+    const long double Scale = std::pow(10.0L, Places);
+    const long double Scaled = RoundHalfEven(Value * Scale * 1e6L) / 1e6L;
+    return FloatToText(HoldFinite(RoundHalfEven(Scaled) / Scale));
+}
+
+} // namespace
+
+QString MeasureGramsText(QStringView Text)
+{
+    const double Grams = TextToFloat(Text, 0);
+    return Grams > 0 ? FloatToText(Grams) : QString();
+}
+
+QString MeasureText(const Measure &M, const QString &Gram)
+{
+    if (M.Grams.isEmpty())
+        return {};
+    const QString Weight = M.Grams + Gram;
+    return M.Name.isEmpty() ? Weight : M.Name + QStringLiteral(" = ") + Weight;
+}
+
+std::optional<Measure> ParseMeasureText(const QString &Text)
+{
+    if (Text.trimmed().isEmpty())
+        return Measure{};
+    // The name is everything before the last "="; the weight a number with an optional unit.
+    static const QRegularExpression Pattern(
+        QStringLiteral(R"(^\s*(?:(.*)=)?\s*([0-9]*[.,]?[0-9]+)\s*(?:g|gr|г|гр)?\.?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch Match = Pattern.match(Text);
+    if (!Match.hasMatch())
+        return std::nullopt;
+    QString Number = Match.captured(2);
+    Number.replace(u',', u'.');
+    const QString Grams = MeasureGramsText(Number);
+    if (Grams.isEmpty())
+        return std::nullopt;
+    return Measure{Match.captured(1).trimmed(), Grams};
+}
+
+QString DishWeightText(const std::vector<DishRow> &Rows)
+{
+    long double Sum = 0;
+    for (const DishRow &Row : Rows)
+        Sum += TextToFloat(Row.Grams, 0);
+    return FloatToText(HoldFinite(Sum));
+}
+
+Dish DishOf(const std::vector<DishRow> &Rows, const QString &Name, const QString &WeightText,
+            const QString &ServingsText)
+{
+    Dish Result;
+    const double Weight = TextToFloat(WeightText, 0);
+    const qint32 Servings = TextToInt(ServingsText.trimmed(), 0);
+    if (Rows.empty())
+        Result.Problem = DishProblem::NoRows;
+    else if (Name.trimmed().isEmpty())
+        Result.Problem = DishProblem::NoName;
+    else if (!(Weight > 0))
+        Result.Problem = DishProblem::BadWeight;
+    else if (!ServingsText.trimmed().isEmpty() && Servings <= 0)
+        Result.Problem = DishProblem::BadServings;
+    if (Result.Problem != DishProblem::None)
+        return Result;
+
+    long double Kcal = 0;
+    std::optional<long double> Nutrients[3] = {0.0L, 0.0L, 0.0L};
+    for (const DishRow &Row : Rows) {
+        Kcal += TextToFloat(Row.Kcal, 0);
+        const QString *Cells[3] = {&Row.Protein, &Row.Fat, &Row.Carbohydrate};
+        for (int i = 0; i < 3; ++i) {
+            if (Cells[i]->isEmpty())
+                Nutrients[i].reset(); // one unknown row leaves the whole figure unknown
+            else if (Nutrients[i])
+                *Nutrients[i] += TextToFloat(*Cells[i], 0);
+        }
+    }
+    Result.Energy = EnergyPer100gText(HoldFinite(Kcal), Weight);
+    QString *Per100g[3] = {&Result.Protein, &Result.Fat, &Result.Carbohydrate};
+    for (int i = 0; i < 3; ++i)
+        if (Nutrients[i])
+            *Per100g[i] = Rounded(*Nutrients[i] / Weight * 100, 2);
+    if (Servings > 0)
+        Result.ServingGrams = MeasureGramsText(Rounded((long double)Weight / Servings, 1)); // none below 0.05 g
+    return Result;
+}
+
+} // namespace Fodrina

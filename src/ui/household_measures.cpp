@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Household measures in the window: the hint beside the portion edits and a portion counted in
+// measures, the two measure boxes of the add-new-product panel, a rejected Measure cell, and the
+// meal list saved as a product.
+
+#include "model/measures.h"
+#include "model/number_text.h"
+#include "ui/dialogs.h"
+#include "ui/fodrina_form.h"
+#include "ui/key_codes.h"
+
+#include <QLabel>
+#include <QMenu>
+
+namespace Fodrina {
+
+void TFodrinaForm::CreateMeasureControls()
+{
+    // Above the search buttons, on the row of the search box's label: the only free room near the
+    // portion edits that moves no designed control.
+    MeasureHintText = new QLabel(ProductTablesTabSheet);
+    MeasureHintText->setObjectName(QStringLiteral("MeasureHintText"));
+    MeasureHintText->setGeometry(376, 304, 257, 17);
+    MeasureHintText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    // The add-new-product panel: "Measure [1 large] = [50] g" beside its buttons, inside its
+    // designed size, which the energy line below them still grows by.
+    auto Place = [](QWidget *W, const char *Name, QRect At) {
+        W->setObjectName(QLatin1String(Name));
+        W->setGeometry(At);
+    };
+    MeasureNameLabel = new QLabel(AddNewProductPanel);
+    Place(MeasureNameLabel, "MeasureNameLabel", {312, 109, 52, 15});
+    MeasureNameEdit = new QLineEdit(AddNewProductPanel);
+    Place(MeasureNameEdit, "MeasureNameEdit", {366, 105, 120, 23});
+    auto *Equals = new QLabel(QStringLiteral("="), AddNewProductPanel);
+    Place(Equals, "MeasureEqualsText", {490, 109, 10, 15});
+    MeasureGramsEdit = new QLineEdit(AddNewProductPanel);
+    Place(MeasureGramsEdit, "MeasureGramsEdit", {502, 105, 64, 23});
+    MeasureGramsLabel = new QLabel(AddNewProductPanel);
+    Place(MeasureGramsLabel, "MeasureGramsLabel", {570, 109, 30, 15});
+    MeasureNameLabel->setBuddy(MeasureNameEdit);
+    setTabOrder(CarbohydrateEdit, MeasureNameEdit);
+    setTabOrder(MeasureNameEdit, MeasureGramsEdit);
+
+    MenuItemSaveListAsProduct = new QAction(this);
+    MenuItemSaveListAsProduct->setObjectName(QStringLiteral("MenuItemSaveListAsProduct"));
+    // Third, right after the two file items, whatever was added to the menu before.
+    PopupMenuSelectedProductstListStringGrid->insertAction(PopupMenuSelectedProductstListStringGrid->actions().value(2),
+                                                           MenuItemSaveListAsProduct);
+
+    connect(MenuItemSaveListAsProduct, &QAction::triggered, this, &TFodrinaForm::MenuItemSaveListAsProductClick);
+    connect(CurrentProductText, &QLineEdit::textChanged, this, &TFodrinaForm::ShowMeasureHint);
+    KeyFilter::Install(MeasureNameEdit, [](int &Key) {
+        if (Key == VK::Semicolon)
+            Key = 0; // it would split the product in the table file
+    });
+    KeyFilter::Install(MeasureGramsEdit, [this](int &Key) {
+        if (Key == VK::Return) {
+            AddNewProductButtonClick();
+            Key = 0;
+        } else if (!DecimalKeyAllowed(Key, MeasureGramsEdit->text(), 9)) {
+            Key = 0;
+        }
+    });
+    for (ProductTable *Table : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable})
+        connect(Table, &ProductTable::MeasureRejected, this, &TFodrinaForm::ProductMeasureRejected);
+}
+
+void TFodrinaForm::ApplyMeasureLanguage()
+{
+    const LanguageTexts *T = Texts();
+    if (!T)
+        return;
+    MeasureNameLabel->setText(T->Measures.MeasureNameLabel);
+    MeasureNameEdit->setPlaceholderText(T->Measures.MeasureNameExample);
+    MeasureGramsLabel->setText(T->Measures.MeasureGramsLabel);
+    MeasureGramsEdit->setAccessibleName(T->Measures.MeasureGramsName);
+    MenuItemSaveListAsProduct->setText(T->Measures.MenuItemSaveListAsProduct);
+    ShowMeasureHint();
+}
+
+Measure TFodrinaForm::ChosenProductMeasure() const
+{
+    // Only the product named in the chosen-product box: while a search runs the box is empty.
+    const int Row = ProductStringGrid->Row();
+    if (Row < 1 || CurrentProductText->text().isEmpty())
+        return {};
+    return CurrentTable().MeasureOf(Row);
+}
+
+void TFodrinaForm::ShowMeasureHint()
+{
+    const Measure M = ChosenProductMeasure();
+    const LanguageTexts *T = Texts();
+    const QString Hint = T ? MeasureText(M, T->PortionWords.Gram) : QString();
+    MeasureHintText->setText(Hint);
+    MeasureHintText->setVisible(!Hint.isEmpty());
+    const QString Tip = Hint.isEmpty() ? QString() : Hint + QStringLiteral("\n") + T->Measures.PortionHint;
+    MeasureHintText->setToolTip(Tip);
+    ProductGEdit->setToolTip(Tip);
+    ProductGEdit->setAccessibleDescription(Hint);
+}
+
+// The grams edit gets one measure, selected, so that Return adds it and typed digits replace it.
+void TFodrinaForm::OfferMeasure()
+{
+    const Measure M = ChosenProductMeasure();
+    if (M.Grams.isEmpty())
+        return;
+    ProductGEdit->setText(M.Grams);
+    ProductGEdit->selectAll();
+}
+
+std::optional<double> TFodrinaForm::MeasuresInPortionEdits() const
+{
+    const Measure M = ChosenProductMeasure();
+    if (M.Grams.isEmpty() || ProductGEdit->text() != M.Grams || TextToInt(ProductKgEdit->text()) != 0)
+        return std::nullopt;
+    return TextToFloat(M.Grams, 0);
+}
+
+void TFodrinaForm::ProductMeasureRejected(int, const QString &Text)
+{
+    Dialogs::ShowMessage(this, MessageTexts().Measures.MeasureNotUnderstood.arg(Text));
+}
+
+std::optional<Measure> TFodrinaForm::NewProductMeasure()
+{
+    if (MeasureGramsEdit->text().trimmed().isEmpty())
+        return Measure{};
+    const QString Grams = MeasureGramsText(MeasureGramsEdit->text().trimmed());
+    if (Grams.isEmpty()) {
+        Dialogs::ShowMessage(this, MessageTexts().Measures.MeasureGramsMustBePositive);
+        MeasureGramsEdit->setFocus(Qt::OtherFocusReason);
+        return std::nullopt;
+    }
+    return Measure{MeasureNameEdit->text().trimmed(), Grams};
+}
+
+void TFodrinaForm::MenuItemSaveListAsProductClick()
+{
+    const MeasureTexts &T = MessageTexts().Measures;
+    std::vector<DishRow> Rows;
+    for (int Row = 1; Row < Meals.RowCount(); ++Row)
+        Rows.push_back({Meals.Cells(MealColumn::Grams, Row), Meals.Cells(MealColumn::Kcal, Row),
+                        Meals.Cells(MealColumn::Protein, Row), Meals.Cells(MealColumn::Fat, Row),
+                        Meals.Cells(MealColumn::Carbohydrate, Row)});
+    if (Rows.empty()) {
+        Dialogs::ShowMessage(this, T.ListIsEmpty);
+        return;
+    }
+    const std::optional<Dialogs::DishAnswer> Answer = Dialogs::AskDish(this, T, DishWeightText(Rows));
+    if (!Answer)
+        return;
+    const Dish Made = DishOf(Rows, Answer->Name, Answer->Weight, Answer->Servings);
+    switch (Made.Problem) {
+    case DishProblem::None: break;
+    case DishProblem::NoRows: Dialogs::ShowMessage(this, T.ListIsEmpty); return;
+    case DishProblem::NoName: Dialogs::ShowMessage(this, T.DishNameMissing); return;
+    case DishProblem::BadWeight: Dialogs::ShowMessage(this, T.DishWeightWrong); return;
+    case DishProblem::BadServings: Dialogs::ShowMessage(this, T.DishServingsWrong); return;
+    }
+    const Measure Serving = Made.ServingGrams.isEmpty() ? Measure{} : Measure{T.OneServing, Made.ServingGrams};
+    // As the add-new-product panel adds a product: last row, current, the chosen product unchanged.
+    ProductStringGrid->DetachSelectCell();
+    const int Row =
+        CurrentTable().Add(Answer->Name.trimmed(), Made.Energy, Made.Protein, Made.Fat, Made.Carbohydrate, Serving);
+    ProductStringGrid->SetRow(Row);
+    ProductStringGrid->AttachSelectCell();
+}
+
+} // namespace Fodrina

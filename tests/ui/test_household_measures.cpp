@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Household measures in the window: a portion counted in measures from the keyboard, the measure of
+// a new product, and the meal list saved as a product through its dialog.
+
+#include "form_fixture.h"
+
+#include <QLabel>
+#include <QMenu>
+
+using namespace Fodrina;
+using namespace Fodrina::Testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray Table = "Butter;717;0.85;81.11;0.06;1 tbsp;14.2;\n"
+                         "Egg;155;12.58;10.61;1.12;1 large;50;\n"
+                         "Milk;64;3.2;3.6;4.8;\n"
+                         "Oats;389;16.9;6.9;66.3;\n";
+const QList<Dialogs::Shown> NothingShown;
+
+struct Window
+{
+    Window()
+    {
+        Fixture.Write(Fixture.Path(u"program/Resources/Fodrina_en.txt"_s), Table);
+        W = &Fixture.Start();
+        W->show();
+        W->FodrinaPageControl->setCurrentWidget(W->ProductTablesTabSheet);
+    }
+    // The quick search and Return, as the user chooses a product.
+    void Choose(const QString &Search)
+    {
+        W->SearchEdit->clear();
+        Type(W->SearchEdit, Search);
+        QTest::keyClick(W->SearchEdit, Qt::Key_Return);
+    }
+    QString LastGrams() const { return W->Meals.Cells(MealColumn::Grams, W->Meals.RowCount() - 1); }
+
+    FormFixture Fixture;
+    TFodrinaForm *W = nullptr;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::optional<Fodrina::Dialogs::DishAnswer>)
+
+class TestHouseholdMeasures : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void portionLoop_countsMeasuresOrTakesTypedGrams_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("offered"); // the grams edit after Return in the search box
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("quantity"); // null: left at 1
+        QTest::addColumn<QString>("typed");    // digits typed over the offer, or null
+        QTest::addColumn<QString>("grams");    // the meal row's grams
+        QTest::newRow("one measure") << u"egg"_s << u"50"_s << u"1 large = 50 g"_s << QString() << QString() << u"50"_s;
+        QTest::newRow("three measures") << u"egg"_s << u"50"_s << u"1 large = 50 g"_s << u"3"_s << QString()
+                                        << u"150"_s;
+        QTest::newRow("typed grams replace the measure")
+            << u"egg"_s << u"50"_s << u"1 large = 50 g"_s << u"2"_s << u"70"_s << u"140"_s;
+        QTest::newRow("measure of 14.2 g, twice")
+            << u"butter"_s << u"14.2"_s << u"1 tbsp = 14.2 g"_s << u"2"_s << QString() << u"28"_s;
+        QTest::newRow("no measure: grams as ever")
+            << u"milk"_s << u"0"_s << QString() << QString() << u"200"_s << u"200"_s;
+    }
+    void portionLoop_countsMeasuresOrTakesTypedGrams()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, offered);
+        QFETCH(QString, hint);
+        QFETCH(QString, quantity);
+        QFETCH(QString, typed);
+        QFETCH(QString, grams);
+        Window Win;
+        TFodrinaForm &W = *Win.W;
+        QVERIFY(ShowActive(W));
+        Win.Choose(search);
+        QCOMPARE(W.ProductGEdit->text(), offered);
+        QCOMPARE(W.MeasureHintText->text(), hint);
+        QCOMPARE(W.MeasureHintText->isVisible(), !hint.isEmpty());
+        if (!hint.isEmpty()) {
+            QCOMPARE(W.ProductGEdit->selectedText(), offered); // typing replaces it
+            QVERIFY(W.ProductGEdit->toolTip().startsWith(hint));
+        }
+        if (!quantity.isNull()) {
+            Retype(W.QuantityEdit, quantity);
+            W.ProductGEdit->setFocus();
+            W.ProductGEdit->selectAll();
+        }
+        if (!typed.isNull())
+            Type(W.ProductGEdit, typed);
+        QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+        QCOMPARE(Dialogs::TakeShown(), NothingShown);
+        QCOMPARE(W.Meals.RowCount(), 2);
+        QCOMPARE(Win.LastGrams(), grams);
+    }
+
+    void measureColumn_showsWithFullDetailsAndRefusesWhatIsNoMeasure()
+    {
+        Window Win;
+        TFodrinaForm &W = *Win.W;
+        QCOMPARE(W.ProductStringGrid->ColWidths(ProductColumn::Measure), 0);
+        W.KgKcalSwitch->setChecked(true);
+        QVERIFY(W.ProductStringGrid->ColWidths(ProductColumn::Measure) > 0);
+        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, 2), u"1 large = 50 g"_s);
+
+        ProductTable &Table = W.CurrentTable();
+        QVERIFY(Table.setData(Table.index(1, ProductColumn::Measure), u"a big one"_s, Qt::EditRole));
+        QCOMPARE(Dialogs::TakeShown(),
+                 (QList<Dialogs::Shown>{
+                     {Dialogs::DialogKind::Message,
+                      u"“a big one” is not a measure, so the measure was not changed.\n"
+                      u"Write it as “1 large = 50 g” or “50 g”, or leave the cell empty to remove it."_s}}));
+        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, 2), u"1 large = 50 g"_s);
+        QVERIFY(Table.setData(Table.index(1, ProductColumn::Measure), u"1 medium = 44 g"_s, Qt::EditRole));
+        QCOMPARE(Table.MeasureOf(2).Grams, u"44"_s);
+    }
+
+    void newProduct_takesTheMeasureOfThePanel()
+    {
+        Window Win;
+        TFodrinaForm &W = *Win.W;
+        W.MenuItemAddNewProduct->trigger();
+        QCOMPARE(W.AddNewProductPanel->size(), QSize(609, 137)); // the measure row fits its designed size
+        W.AddNewProductNameEdit->setText(u"Yogurt"_s);
+        W.AddNewProductkcalEdit->setText(u"61"_s);
+        W.MeasureNameEdit->setText(u"1 cup"_s);
+        W.MeasureGramsEdit->setText(u"0"_s);
+        W.AddNewProductButton->click();
+        QCOMPARE(Dialogs::TakeShown(),
+                 (QList<Dialogs::Shown>{{Dialogs::DialogKind::Message,
+                                         u"The weight of the measure must be a number of grams bigger than 0."_s}}));
+        QVERIFY(W.AddNewProductPanel->isVisible());
+        QCOMPARE(W.ProductStringGrid->RowCount(), 5);
+
+        W.MeasureGramsEdit->setText(u"245"_s);
+        W.AddNewProductButton->click();
+        QCOMPARE(W.ProductStringGrid->RowCount(), 6);
+        QCOMPARE(W.ProductStringGrid->Row(), 5);
+        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, 5), u"1 cup = 245 g"_s);
+        QVERIFY(W.MeasureNameEdit->text().isEmpty());
+        QVERIFY(W.EnglishProductTableChanged());
+    }
+
+    void mealList_savedAsProduct_withServings()
+    {
+        Window Win;
+        TFodrinaForm &W = *Win.W;
+        QVERIFY(ShowActive(W));
+        for (const auto &[Search, Grams] : {std::pair{u"milk"_s, u"200"_s}, std::pair{u"oats"_s, u"50"_s}}) {
+            Win.Choose(Search);
+            Retype(W.ProductGEdit, Grams);
+            QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+        }
+        QCOMPARE(W.PopupMenuSelectedProductstListStringGrid->actions().value(2), W.MenuItemSaveListAsProduct);
+        QCOMPARE(W.MenuItemSaveListAsProduct->text(), u"Save the list as a product"_s);
+
+        // Cooked down from 250 g to 200 g, two servings.
+        Dialogs::QueueDishAnswer(Dialogs::DishAnswer{u"Porridge"_s, u"200"_s, u"2"_s});
+        W.MenuItemSaveListAsProduct->trigger();
+        QCOMPARE(Dialogs::TakeShown(), (QList<Dialogs::Shown>{{Dialogs::DialogKind::Dish, u"250"_s}}));
+        const int Row = W.ProductStringGrid->RowCount() - 1;
+        QCOMPARE(W.ProductStringGrid->Row(), Row);
+        QStringList Cells;
+        for (int Col = 0; Col < ProductColumnCount; ++Col)
+            Cells.append(W.ProductStringGrid->Cells(Col, Row));
+        QCOMPARE(Cells.mid(0, ProductColumn::PerDay),
+                 (QStringList{u"Porridge"_s, u"161"_s, u"7.42"_s, u"5.32"_s, u"21.38"_s}));
+        QCOMPARE(Cells[ProductColumn::Measure], u"1 serving = 100 g"_s);
+        QVERIFY(!Cells[ProductColumn::PerDay].isEmpty());
+        QVERIFY(W.EnglishProductTableChanged());
+        QCOMPARE(W.Meals.RowCount(), 3); // the list stays
+
+        // Eaten by servings the next time: it is found and offers one serving.
+        Win.Choose(u"porr"_s);
+        QCOMPARE(W.CurrentProductText->text(), u"Porridge"_s);
+        QCOMPARE(W.ProductGEdit->text(), u"100"_s);
+    }
+
+    void mealList_savedAsProduct_badInputChangesNothing_data()
+    {
+        QTest::addColumn<bool>("withRows");
+        QTest::addColumn<std::optional<Dialogs::DishAnswer>>("answer");
+        QTest::addColumn<QString>("message"); // empty: none
+        QTest::newRow("empty list") << false << std::optional<Dialogs::DishAnswer>()
+                                    << u"The list is empty: there is nothing to save as a product."_s;
+        QTest::newRow("cancelled") << true << std::optional<Dialogs::DishAnswer>() << QString();
+        QTest::newRow("no name") << true << std::optional(Dialogs::DishAnswer{u" "_s, u"200"_s, {}})
+                                 << u"Please enter the name of the product."_s;
+        QTest::newRow("weight 0") << true << std::optional(Dialogs::DishAnswer{u"Soup"_s, u"0"_s, {}})
+                                  << u"The weight of the dish must be a number of grams bigger than 0."_s;
+        QTest::newRow("weight not a number") << true << std::optional(Dialogs::DishAnswer{u"Soup"_s, u"lots"_s, {}})
+                                             << u"The weight of the dish must be a number of grams bigger than 0."_s;
+        QTest::newRow("servings 0") << true << std::optional(Dialogs::DishAnswer{u"Soup"_s, u"200"_s, u"0"_s})
+                                    << u"The number of servings must be a whole number bigger than 0, or left empty."_s;
+    }
+    void mealList_savedAsProduct_badInputChangesNothing()
+    {
+        QFETCH(bool, withRows);
+        QFETCH(std::optional<Dialogs::DishAnswer>, answer);
+        QFETCH(QString, message);
+        Window Win;
+        TFodrinaForm &W = *Win.W;
+        if (withRows) {
+            QVERIFY(ShowActive(W));
+            Win.Choose(u"milk"_s);
+            Retype(W.ProductGEdit, u"200"_s);
+            QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+        }
+        Dialogs::TakeShown();
+        Dialogs::QueueDishAnswer(answer);
+        W.MenuItemSaveListAsProduct->trigger();
+        QList<Dialogs::Shown> Expected;
+        if (withRows)
+            Expected.append({Dialogs::DialogKind::Dish, u"200"_s});
+        if (!message.isEmpty())
+            Expected.append({Dialogs::DialogKind::Message, message});
+        QCOMPARE(Dialogs::TakeShown(), Expected);
+        QCOMPARE(W.ProductStringGrid->RowCount(), 5);
+        QVERIFY(!W.EnglishProductTableChanged());
+    }
+};
+
+QTEST_MAIN(TestHouseholdMeasures)
+#include "test_household_measures.moc"
