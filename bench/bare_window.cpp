@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the start-up figure: a Qt program that shows a window of Fodrina's size holding one
 // empty table view, measured the same way as the real window.
 

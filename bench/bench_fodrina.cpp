@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's heavy paths: loading a product table and a quick-search keystroke, each against a
 // floor measured in the same run, and the meal totals and a language switch in absolute time. After
 // the runs a summary gives the medians, one line per figure.

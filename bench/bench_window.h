@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window on an account of its own for the benchmarks: a temporary HOME whose English table (and,
 // when given, Russian and Lithuanian ones) is the benchmark's, the settings of a returning user, and

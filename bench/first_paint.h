@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The moment both start-up programs report: the end of the first frame painted for their window.
 // The runner passes the moment it started the process (CLOCK_MONOTONIC, in nanoseconds) as the

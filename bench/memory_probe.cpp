@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resident memory that 100,000 loaded products add to the running window: the window is shown
 // with an empty table, then the big table is loaded and painted; each figure is VmRSS after
 // malloc_trim, so memory that was only needed while loading is not counted.

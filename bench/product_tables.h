@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Large product tables for the benchmarks, made the same way on every run: food names in Latin,
 // Cyrillic and Lithuanian letters (a word, a qualifier and a number), realistic figures, and the
@@ -65,12 +66,9 @@ inline const QStringList &Words(Names Script)
                                            u"Vištiena"_s,      u"Žirniai"_s,
                                            u"Žuvis"_s,         u"Ūkiška dešra"_s};
     switch (Script) {
-    case Names::Russian:
-        return Russian;
-    case Names::Lithuanian:
-        return Lithuanian;
-    default:
-        return English;
+    case Names::Russian: return Russian;
+    case Names::Lithuanian: return Lithuanian;
+    default: return English;
     }
 }
 
@@ -86,12 +84,9 @@ inline const QStringList &Qualifiers(Names Script)
                                            u"džiovinti"_s,  u"konservuoti"_s, u"rūkyti"_s,   u"liesi"_s,
                                            u"viso grūdo"_s, u"šaldyti"_s,     u"naminiai"_s, u"sūdyti"_s};
     switch (Script) {
-    case Names::Russian:
-        return Russian;
-    case Names::Lithuanian:
-        return Lithuanian;
-    default:
-        return English;
+    case Names::Russian: return Russian;
+    case Names::Lithuanian: return Lithuanian;
+    default: return English;
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start, measured: main.cpp's steps, the real window with the shipped tables found
 // from the probe's own path (it lies in bin/ beside the program, so Resources/ is two levels up),
 // and the first painted frame reported by FirstPaintProbe.

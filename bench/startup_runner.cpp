@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the start-up programs one after the other, round after round, and prints the median time
 // from process start to the first painted frame of each, with its ratio to the first program (the
 // floor), and the median processor time of the whole run beside it: on a busy machine the wall time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the three shipped product tables from the food source file, sorted as the program sorts
 // them:  fodrina_tablegen foods.csv OUTPUT_FOLDER
 //

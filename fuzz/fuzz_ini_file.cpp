@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI file: reading and writing back must not change a file that is already in the written
 // form, and any sequence of values set must read back after the file is written and read again.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the fuzz targets. A broken property prints what broke and aborts, so libFuzzer keeps the
 // input as a reproducer (crash-<hash> in the working folder).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts: any text converts without a crash and gives either the default or the number it
 // spells; every finite double is written as a text that reads back, and one with at most 15
 // significant digits reads back as itself.

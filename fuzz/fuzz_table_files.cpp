@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The product table and meal list readers on any bytes: no crash, no hang, no read out of bounds;
 // every line becomes one row of the table's width whose cells hold no separator; and a table
 // written and read again is written again byte for byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program start-up: the application and its title, the one window, the event loop.
 
 #include "app/single_instance.h"

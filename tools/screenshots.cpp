@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of every page of the window in every language, with a day's meal entered, so the
 // README's pictures stay current:  fodrina_screenshots OUTPUT_FOLDER
 // Runs the real window on a private, empty home folder; scripts/screenshots.sh starts it under Xvfb.
@@ -93,7 +94,8 @@ int main(int argc, char *argv[])
         Form.SearchEdit->setText(QString::fromUtf8(Searches[Language][0]).left(3));
         Ok = Ok && Save(Form, Output + QStringLiteral("/product-tables-%1.png").arg(QLatin1String(Codes[Language])));
         Form.KgKcalSwitch->setChecked(true);
-        Ok = Ok && Save(Form, Output + QStringLiteral("/product-tables-full-%1.png").arg(QLatin1String(Codes[Language])));
+        Ok = Ok &&
+             Save(Form, Output + QStringLiteral("/product-tables-full-%1.png").arg(QLatin1String(Codes[Language])));
         Form.KgKcalSwitch->setChecked(false);
         // The printed plan of the same day, as a PDF; scripts/screenshots.sh turns its first page into a picture.
         Dialogs::QueueFileName(Output + QStringLiteral("/plan-%1.pdf").arg(QLatin1String(Codes[Language])));
@@ -130,7 +132,8 @@ int main(int argc, char *argv[])
         // Placed above the edit from the window's left, so that the longer translations fit too.
         QToolTip::showText(QPoint(Form.mapToGlobal(QPoint(8, 0)).x(), Warned->mapToGlobal(QPoint(0, -70)).y()),
                            Warned->toolTip(), Warned);
-        if (!SaveScreen(Form, Output + QStringLiteral("/personal-data-warning-%1.png").arg(QLatin1String(Codes[Language]))))
+        if (!SaveScreen(Form,
+                        Output + QStringLiteral("/personal-data-warning-%1.png").arg(QLatin1String(Codes[Language]))))
             return 1;
         QToolTip::hideText();
     }

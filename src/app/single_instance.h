@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One window per account: the first start holds a lock file in the per-user folder and listens on a
 // local socket; a later start finds the lock held, asks the running one to come to the front and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/meal_list.h"
 
 #include "storage/meal_list_file.h"

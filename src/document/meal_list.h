@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The meal list as a document: its rows (product, weight, energy per 100 g, grams, kcal, and the
 // grams of protein, fat and carbohydrate where they are known), adding a portion, deleting, clearing,

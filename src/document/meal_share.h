@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The meal list as it leaves the program (clipboard, CSV file, print): product, grams, kcal,
 // protein, fat and carbohydrate of every row, and the same columns for the whole list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One language's product table as a document: its rows (name, energy, protein, fat, carbohydrate and
 // the computed per-day amount), their search forms, the file it came from, whether it changed since

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/row_table.h"
 
 #include <QTimer>
@@ -6,10 +7,7 @@
 
 namespace Fodrina {
 
-RowTable::RowTable(int Columns, QObject *Parent)
-    : RowTable(Columns, Columns, Parent)
-{
-}
+RowTable::RowTable(int Columns, QObject *Parent) : RowTable(Columns, Columns, Parent) {}
 
 RowTable::RowTable(int Columns, int CellCount, QObject *Parent)
     : QAbstractTableModel(Parent), Columns(std::clamp(Columns, 0, TableRow::MaxColumns)),

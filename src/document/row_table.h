@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of a document shown in a grid: one TableRow per row (no object per cell), column titles,
 // and the Qt model interface a view reads them through. Rows are numbered as the grid shows them:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface texts of the three languages. The tables keep the program's established wording
 // character for character, its misspellings ("Weigth", "realy", "Moderatetely", "kcalc") and the
 // trailing blank of Russian activity item 4 included: saved meal lists, screenshots and users' habits
@@ -228,7 +229,8 @@ LanguageTexts EnglishTexts()
                      .EmptyList = QStringLiteral(u"Please select and add products")},
         .ClearedListPrompt = QStringLiteral(u"Please select and add products"),
 
-        .NutrientTotalsLine = QStringLiteral(u"Protein %1 g (%2 %) · fat %3 g (%4 %) · carbohydrate %5 g (%6 %) of the energy"),
+        .NutrientTotalsLine =
+            QStringLiteral(u"Protein %1 g (%2 %) · fat %3 g (%4 %) · carbohydrate %5 g (%6 %) of the energy"),
         .UnknownNutrientRows = {QStringLiteral(u"%1 product without nutrient data"),
                                 QStringLiteral(u"%1 products without nutrient data"),
                                 QStringLiteral(u"%1 products without nutrient data")},
@@ -248,8 +250,10 @@ LanguageTexts EnglishTexts()
         .CannotWriteFile = QStringLiteral(u"Cannot write file \"%1\":\n%2"),
         .NotRegularFileReason = QStringLiteral(u"It is not an ordinary file (a pipe or a device, for instance)."),
         .NotTextFileReason = QStringLiteral(u"It is not a text file."),
-        .ReplaceChangedFileQuestion = QStringLiteral(u"%1\nwas changed by another program since Fodrina read it. Replace it with the table shown here?"),
-        .ChangedFileKeptReason = QStringLiteral(u"Another program changed it since Fodrina read it, and you chose to keep that version."),
+        .ReplaceChangedFileQuestion = QStringLiteral(
+            u"%1\nwas changed by another program since Fodrina read it. Replace it with the table shown here?"),
+        .ChangedFileKeptReason =
+            QStringLiteral(u"Another program changed it since Fodrina read it, and you chose to keep that version."),
         .CloseWithoutSaving = QStringLiteral(u"The product table could not be saved to\n%1\n\n"
                                              u"Close anyway? Your changes to the table will be lost."),
         .MealListFileFilter = QStringLiteral(u"Product list files (*.cal)"),
@@ -285,10 +289,13 @@ LanguageTexts EnglishTexts()
                 .MeasureNameExample = QStringLiteral(u"1 large"),
                 .MeasureGramsLabel = QStringLiteral(u"g"),
                 .MeasureGramsName = QStringLiteral(u"Weight of the measure, g"),
-                .MeasureGramsMustBePositive = QStringLiteral(u"The weight of the measure must be a number of grams bigger than 0."),
-                .MeasureNotUnderstood = QStringLiteral(u"“%1” is not a measure, so the measure was not changed.\n"
-                                               u"Write it as “1 large = 50 g” or “50 g”, or leave the cell empty to remove it."),
-                .PortionHint = QStringLiteral(u"Enter adds one measure and Quantity counts measures; type grams to weigh instead."),
+                .MeasureGramsMustBePositive =
+                    QStringLiteral(u"The weight of the measure must be a number of grams bigger than 0."),
+                .MeasureNotUnderstood =
+                    QStringLiteral(u"“%1” is not a measure, so the measure was not changed.\n"
+                                   u"Write it as “1 large = 50 g” or “50 g”, or leave the cell empty to remove it."),
+                .PortionHint = QStringLiteral(
+                    u"Enter adds one measure and Quantity counts measures; type grams to weigh instead."),
                 .MenuItemSaveListAsProduct = QStringLiteral(u"Save the list as a product"),
                 .DishNameLabel = QStringLiteral(u"Product name"),
                 .DishWeightLabel = QStringLiteral(u"Weight of the finished dish, g"),
@@ -297,7 +304,8 @@ LanguageTexts EnglishTexts()
                 .ListIsEmpty = QStringLiteral(u"The list is empty: there is nothing to save as a product."),
                 .DishNameMissing = QStringLiteral(u"Please enter the name of the product."),
                 .DishWeightWrong = QStringLiteral(u"The weight of the dish must be a number of grams bigger than 0."),
-                .DishServingsWrong = QStringLiteral(u"The number of servings must be a whole number bigger than 0, or left empty."),
+                .DishServingsWrong =
+                    QStringLiteral(u"The number of servings must be a whole number bigger than 0, or left empty."),
             },
     };
 }
@@ -405,8 +413,10 @@ LanguageTexts RussianTexts()
         .CannotWriteFile = QStringLiteral(u"Не удаётся записать файл «%1»:\n%2"),
         .NotRegularFileReason = QStringLiteral(u"Это не обычный файл (а, например, канал или устройство)."),
         .NotTextFileReason = QStringLiteral(u"Это не текстовый файл."),
-        .ReplaceChangedFileQuestion = QStringLiteral(u"Файл %1\nбыл изменён другой программой после того, как Fodrina его прочитала. Заменить его таблицей, показанной здесь?"),
-        .ChangedFileKeptReason = QStringLiteral(u"Другая программа изменила его после того, как Fodrina его прочитала, и вы решили оставить ту версию."),
+        .ReplaceChangedFileQuestion = QStringLiteral(u"Файл %1\nбыл изменён другой программой после того, как Fodrina "
+                                                     u"его прочитала. Заменить его таблицей, показанной здесь?"),
+        .ChangedFileKeptReason = QStringLiteral(
+            u"Другая программа изменила его после того, как Fodrina его прочитала, и вы решили оставить ту версию."),
         .CloseWithoutSaving = QStringLiteral(u"Не удалось сохранить таблицу продуктов в файл\n%1\n\n"
                                              u"Всё равно закрыть? Изменения в таблице будут потеряны."),
         .MealListFileFilter = QStringLiteral(u"Product list files (*.cal)"),
@@ -445,9 +455,11 @@ LanguageTexts RussianTexts()
                 .MeasureGramsLabel = QStringLiteral(u"г"),
                 .MeasureGramsName = QStringLiteral(u"Вес меры, г"),
                 .MeasureGramsMustBePositive = QStringLiteral(u"Вес меры должен быть числом граммов больше 0."),
-                .MeasureNotUnderstood = QStringLiteral(u"«%1» — не мера, поэтому мера не изменена.\n"
-                                               u"Запишите её как «1 штука = 50 г» или «50 г» либо оставьте ячейку пустой, чтобы убрать меру."),
-                .PortionHint = QStringLiteral(u"Enter добавляет одну меру, а «Кол-во» считает меры; чтобы взвесить, введите граммы."),
+                .MeasureNotUnderstood = QStringLiteral(
+                    u"«%1» — не мера, поэтому мера не изменена.\n"
+                    u"Запишите её как «1 штука = 50 г» или «50 г» либо оставьте ячейку пустой, чтобы убрать меру."),
+                .PortionHint = QStringLiteral(
+                    u"Enter добавляет одну меру, а «Кол-во» считает меры; чтобы взвесить, введите граммы."),
                 .MenuItemSaveListAsProduct = QStringLiteral(u"Сохранить список как продукт"),
                 .DishNameLabel = QStringLiteral(u"Название продукта"),
                 .DishWeightLabel = QStringLiteral(u"Вес готового блюда, г"),
@@ -505,9 +517,8 @@ LanguageTexts LithuanianTexts()
         .DeleteProductButton = QStringLiteral(u"Ištrinti produktą"),
         .ClearButton = QStringLiteral(u"Išvalyti viską"),
         .MealGridTitles = {QStringLiteral(u"Produktas"), QStringLiteral(u"Svoris"), QStringLiteral(u"kcal/100 g"),
-                           QStringLiteral(u"Svoris"), QStringLiteral(u"Galutinės kcal"),
-                           QStringLiteral(u"Baltymai, g"), QStringLiteral(u"Riebalai, g"),
-                           QStringLiteral(u"Angliavandeniai, g")},
+                           QStringLiteral(u"Svoris"), QStringLiteral(u"Galutinės kcal"), QStringLiteral(u"Baltymai, g"),
+                           QStringLiteral(u"Riebalai, g"), QStringLiteral(u"Angliavandeniai, g")},
 
         .AddNewProductNameLabel = QStringLiteral(u"Produkto pavadinimas"),
         .kcalLabel = QStringLiteral(u"kcal"),
@@ -547,7 +558,8 @@ LanguageTexts LithuanianTexts()
         // "Clear all" has always written the longer, polite form; an emptied list the short one.
         .ClearedListPrompt = QStringLiteral(u"Pasirinkite ir pridėkite produktus"),
 
-        .NutrientTotalsLine = QStringLiteral(u"Baltymai %1 g (%2 %) · riebalai %3 g (%4 %) · angliavandeniai %5 g (%6 %) energijos"),
+        .NutrientTotalsLine =
+            QStringLiteral(u"Baltymai %1 g (%2 %) · riebalai %3 g (%4 %) · angliavandeniai %5 g (%6 %) energijos"),
         .UnknownNutrientRows = {QStringLiteral(u"%1 produktas be maistinės vertės duomenų"),
                                 QStringLiteral(u"%1 produktai be maistinės vertės duomenų"),
                                 QStringLiteral(u"%1 produktų be maistinės vertės duomenų")},
@@ -567,8 +579,10 @@ LanguageTexts LithuanianTexts()
         .CannotWriteFile = QStringLiteral(u"Nepavyksta įrašyti failo „%1“:\n%2"),
         .NotRegularFileReason = QStringLiteral(u"Tai ne įprastas failas (o, pavyzdžiui, kanalas ar įrenginys)."),
         .NotTextFileReason = QStringLiteral(u"Tai ne tekstinis failas."),
-        .ReplaceChangedFileQuestion = QStringLiteral(u"Failą %1\npakeitė kita programa po to, kai Fodrina jį perskaitė. Pakeisti jį čia rodoma lentele?"),
-        .ChangedFileKeptReason = QStringLiteral(u"Kita programa jį pakeitė po to, kai Fodrina jį perskaitė, ir jūs nusprendėte palikti tą versiją."),
+        .ReplaceChangedFileQuestion = QStringLiteral(
+            u"Failą %1\npakeitė kita programa po to, kai Fodrina jį perskaitė. Pakeisti jį čia rodoma lentele?"),
+        .ChangedFileKeptReason = QStringLiteral(
+            u"Kita programa jį pakeitė po to, kai Fodrina jį perskaitė, ir jūs nusprendėte palikti tą versiją."),
         .CloseWithoutSaving = QStringLiteral(u"Nepavyko išsaugoti produktų lentelės į failą\n%1\n\n"
                                              u"Vis tiek uždaryti? Lentelės pakeitimai bus prarasti."),
         .MealListFileFilter = QStringLiteral(u"Product list files (*.cal)"),
@@ -607,9 +621,11 @@ LanguageTexts LithuanianTexts()
                 .MeasureGramsLabel = QStringLiteral(u"g"),
                 .MeasureGramsName = QStringLiteral(u"Mato svoris, g"),
                 .MeasureGramsMustBePositive = QStringLiteral(u"Mato svoris turi būti gramų skaičius, didesnis nei 0."),
-                .MeasureNotUnderstood = QStringLiteral(u"„%1“ nėra matas, todėl matas nepakeistas.\n"
-                                               u"Rašykite „1 vienetas = 50 g“ arba „50 g“, arba palikite langelį tuščią, kad matą pašalintumėte."),
-                .PortionHint = QStringLiteral(u"Enter prideda vieną matą, o „Kiekis“ skaičiuoja matus; norėdami sverti, įveskite gramus."),
+                .MeasureNotUnderstood = QStringLiteral(
+                    u"„%1“ nėra matas, todėl matas nepakeistas.\n"
+                    u"Rašykite „1 vienetas = 50 g“ arba „50 g“, arba palikite langelį tuščią, kad matą pašalintumėte."),
+                .PortionHint = QStringLiteral(
+                    u"Enter prideda vieną matą, o „Kiekis“ skaičiuoja matus; norėdami sverti, įveskite gramus."),
                 .MenuItemSaveListAsProduct = QStringLiteral(u"Išsaugoti sąrašą kaip produktą"),
                 .DishNameLabel = QStringLiteral(u"Produkto pavadinimas"),
                 .DishWeightLabel = QStringLiteral(u"Paruošto patiekalo svoris, g"),
@@ -618,7 +634,8 @@ LanguageTexts LithuanianTexts()
                 .ListIsEmpty = QStringLiteral(u"Sąrašas tuščias: nėra ką išsaugoti kaip produktą."),
                 .DishNameMissing = QStringLiteral(u"Įveskite produkto pavadinimą."),
                 .DishWeightWrong = QStringLiteral(u"Patiekalo svoris turi būti gramų skaičius, didesnis nei 0."),
-                .DishServingsWrong = QStringLiteral(u"Porcijų skaičius turi būti sveikasis skaičius, didesnis nei 0, arba nenurodytas."),
+                .DishServingsWrong =
+                    QStringLiteral(u"Porcijų skaičius turi būti sveikasis skaičius, didesnis nei 0, arba nenurodytas."),
             },
     };
 }
@@ -643,8 +660,7 @@ int PluralForm(int Language, qint64 Count)
         if (Last == 1 && LastTwo != 11)
             return 0;
         return Last >= 2 && (LastTwo < 11 || LastTwo > 19) ? 1 : 2;
-    default:
-        return N == 1 ? 0 : 2;
+    default: return N == 1 ? 0 : 2;
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text the interface shows, in English, Russian and Lithuanian. The window code asks for the
 // table of the current language and never chooses between the three itself.
@@ -53,9 +54,9 @@ struct MeasureTexts
     // name for assistive technology.
     QString MeasureNameLabel, MeasureNameExample, MeasureGramsLabel, MeasureGramsName;
     QString MeasureGramsMustBePositive; // its grams box holds no number above 0
-    QString MeasureNotUnderstood;                // %1 the text typed into the Measure cell
-    QString PortionHint;                         // tooltip of the measure hint beside the portion edits
-    QString MenuItemSaveListAsProduct;           // also the dialog's title
+    QString MeasureNotUnderstood;       // %1 the text typed into the Measure cell
+    QString PortionHint;                // tooltip of the measure hint beside the portion edits
+    QString MenuItemSaveListAsProduct;  // also the dialog's title
     QString DishNameLabel, DishWeightLabel, DishServingsLabel;
     QString OneServing; // the dish's measure: "1 serving"
     QString ListIsEmpty, DishNameMissing, DishWeightWrong, DishServingsWrong;
@@ -91,8 +92,7 @@ struct LanguageTexts
     QString MenuItemLoadSelectedProductsList, MenuItemSaveSelectedProductsList;
 
     // Bottom of the window
-    QString TotalCaloriesLabel, CaloriesPerDayLabel, Lose1kgPerWeekLabel, Lose05kgPerWeekLabel,
-        MaintainYourWeightLabel;
+    QString TotalCaloriesLabel, CaloriesPerDayLabel, Lose1kgPerWeekLabel, Lose05kgPerWeekLabel, MaintainYourWeightLabel;
 
     // Words of the arithmetic
     DailyTargetWords TargetWords; // " kcalc (100 %)", " kcalc (", "%)"; Lithuanian uses the English
@@ -112,22 +112,22 @@ struct LanguageTexts
     QString ProductGridName, MealGridName, ChosenProductName, ForecastName;
 
     // Messages
-    QString LoadingProductTable;    // "Loading product list table..."
-    QString SelectProductToAdd;     // "Please select and add the product from the list."
-    QString WeightMustBePositive;   // "The weigth of the product must be bigger than 0 grams."
-    QString PortionTooLarge;        // a portion whose weight cannot be held (pasted absurd quantity)
-    QString SelectProductToDelete;  // "Please select the product for deletion."
-    QString DeleteQuestion;         // "Do you realy want to delete\n" (then the name, "\n", "?")
-    QString GramsMustBePositive;    // the add-new-product panel's grams box holds 0
-    QString CannotReadFile;         // %1 file name, %2 the system's reason
-    QString CannotWriteFile;        // %1 file name, %2 the system's reason
-    QString NotRegularFileReason;   // %2 of CannotReadFile for a pipe, a device and the like
-    QString NotTextFileReason;      // %2 of CannotReadFile for a file holding NUL characters
+    QString LoadingProductTable;        // "Loading product list table..."
+    QString SelectProductToAdd;         // "Please select and add the product from the list."
+    QString WeightMustBePositive;       // "The weigth of the product must be bigger than 0 grams."
+    QString PortionTooLarge;            // a portion whose weight cannot be held (pasted absurd quantity)
+    QString SelectProductToDelete;      // "Please select the product for deletion."
+    QString DeleteQuestion;             // "Do you realy want to delete\n" (then the name, "\n", "?")
+    QString GramsMustBePositive;        // the add-new-product panel's grams box holds 0
+    QString CannotReadFile;             // %1 file name, %2 the system's reason
+    QString CannotWriteFile;            // %1 file name, %2 the system's reason
+    QString NotRegularFileReason;       // %2 of CannotReadFile for a pipe, a device and the like
+    QString NotTextFileReason;          // %2 of CannotReadFile for a file holding NUL characters
     QString ReplaceChangedFileQuestion; // %1 file name: another program changed the table file since it was read
-    QString ChangedFileKeptReason;  // %2 of CannotWriteFile when the user kept that other version
-    QString CloseWithoutSaving;     // %1 file name: the product table could not be written at close;
-                                    // asks whether to close anyway (the edits are then lost)
-    QString MealListFileFilter;     // "Product list files (*.cal)" — the mask "*.ca" is added by the caller
+    QString ChangedFileKeptReason;      // %2 of CannotWriteFile when the user kept that other version
+    QString CloseWithoutSaving;         // %1 file name: the product table could not be written at close;
+                                        // asks whether to close anyway (the edits are then lost)
+    QString MealListFileFilter;         // "Product list files (*.cal)" — the mask "*.ca" is added by the caller
 
     // About page: line 1 prefix ("Fodrina v. "), lines 3, 5, 6, 7, 9, the three pieces of line 12,
     // and the captions of lines 14 and 17.
@@ -155,8 +155,7 @@ const LanguageTexts *TextsFor(int Language);
 struct AboutFacts
 {
     QString ProgramVersion, PlatformName, BuildDate, BuildTime, WebAddress;
-    QString IniFileName, EnglishProductTableFileName, RussianProductTableFileName,
-        LithuanianProductTableFileName;
+    QString IniFileName, EnglishProductTableFileName, RussianProductTableFileName, LithuanianProductTableFileName;
 };
 
 // The 20 lines of the About page, in order.

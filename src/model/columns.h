@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The columns of the two tables, by name. A column added later is one more enumerator before Count
 // (and its title in every language); the file fields are the columns before the computed ones.
@@ -7,18 +8,24 @@ namespace Fodrina {
 struct ProductColumn
 {
     enum : int {
-        Name, Energy, Protein, Fat, Carbohydrate, PerDay,
+        Name,
+        Energy,
+        Protein,
+        Fat,
+        Carbohydrate,
+        PerDay,
         Measure, // "1 large = 50 g", made from the two cells below
         Count,
         // Kept in every row beyond the shown columns: the household measure as the file stores it,
         // after the five fields, and only when the product has one.
-        MeasureName = Count, MeasureGrams,
+        MeasureName = Count,
+        MeasureGrams,
         CellCount
     };
 };
-inline constexpr int ProductColumnCount = ProductColumn::Count; // shown in the grid
+inline constexpr int ProductColumnCount = ProductColumn::Count;   // shown in the grid
 inline constexpr int ProductCellCount = ProductColumn::CellCount; // held in a row
-inline constexpr int ProductFieldCount = ProductColumn::PerDay; // stored in the file: the columns before it
+inline constexpr int ProductFieldCount = ProductColumn::PerDay;   // stored in the file: the columns before it
 
 struct MealColumn
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Energy needs: the basal metabolic rate (Mifflin-St Jeor), the daily target for an activity level
 // and the two losing targets. Pure arithmetic in double precision.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/meal_totals.h"
 
 #include "model/number_text.h"
@@ -100,12 +101,9 @@ NutrientTotals NutrientTotalsOf(const std::vector<std::array<QString, 3>> &Rows)
 StatusCue StatusCueOf(StatusColour Colour, double Percent)
 {
     switch (Colour) {
-    case StatusColour::Green:
-        return StatusCue::OnTrack;
-    case StatusColour::Yellow:
-        return StatusCue::Little;
-    case StatusColour::Red:
-        break;
+    case StatusColour::Green: return StatusCue::OnTrack;
+    case StatusColour::Yellow: return StatusCue::Little;
+    case StatusColour::Red: break;
     }
     return Percent >= 100 ? StatusCue::TooMuch : StatusCue::TooLittle;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The totals of a meal list against the daily target: total, percentage, status colour, progress
 // bar position and the weekly forecast.
@@ -23,13 +24,13 @@ struct ForecastWords
 
 struct MealTotals
 {
-    double Total = 0;        // sum of the final kcal cells (a cell that is not a number counts 0)
-    QString TotalText;       // Total rounded half to even
-    double Percent = 0;      // Total / T * 100
-    QString PercentText;     // Percent rounded half to even, then " %"
+    double Total = 0;    // sum of the final kcal cells (a cell that is not a number counts 0)
+    QString TotalText;   // Total rounded half to even
+    double Percent = 0;  // Total / T * 100
+    QString PercentText; // Percent rounded half to even, then " %"
     StatusColour Colour = StatusColour::Green;
     int ProgressPosition = 0; // floor(Percent), kept within 0..100
-    QString OutputText;      // forecast, or EmptyList when there are no rows
+    QString OutputText;       // forecast, or EmptyList when there are no rows
 };
 
 // FinalKcalTexts: column "Final kcal" of every meal row (title row excluded).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversions between numbers and the texts that edits, grid cells and files hold. The system
 // locale plays no part anywhere: a point is the decimal separator and digits are never grouped.

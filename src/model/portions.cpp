@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/portions.h"
 
 #include "model/number_text.h"
@@ -60,8 +61,7 @@ std::optional<Portion> PortionOf(qint32 Kg, qint32 G, double Quantity, const QSt
 
 QString NutrientGramsText(const QString &GramsText, QStringView Per100gText)
 {
-    const long double Grams =
-        (long double)TextToFloat(GramsText, 0) * (long double)TextToFloat(Per100gText, 0) / 100;
+    const long double Grams = (long double)TextToFloat(GramsText, 0) * (long double)TextToFloat(Per100gText, 0) / 100;
     return FloatToText(HoldFinite(Grams));
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quick search over the product names. Every name is kept in its search form, so a keystroke
 // converts only the search text and compares it with each entry.

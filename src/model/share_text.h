@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rows of a table as text for other programs: tab-separated for the clipboard, CSV for a file.
 // Pure text building; writing a file is the storage layer's.

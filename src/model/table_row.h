@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One row of a string table (a product of the product table, a row of the meal list) held as a
 // single string: the cells one after the other, each followed by one separator character, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tables written for spreadsheet programs: CSV files (RFC 4180) in UTF-8 with a byte order mark, so
 // that Cyrillic and Lithuanian letters open right, and a point as decimal separator.

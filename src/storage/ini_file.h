@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A line-preserving INI file: sections and keys are matched without regard to ASCII letter case,
 // and rewriting changes only the lines of the keys that were set. Comments, other sections and

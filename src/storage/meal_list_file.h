@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Meal list files: one meal row per line, five fields each ended by ";", extension ".ca".
 

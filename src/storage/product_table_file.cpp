@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/product_table_file.h"
 
 #include "model/measures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The product table files: one product per line, "name;kcal;protein;fat;carbohydrate;", followed by
 // "measure;grams;" for a product with a household measure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The nine values the program keeps between runs, in section "Calories" of the settings file.
 

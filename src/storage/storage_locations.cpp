@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/storage_locations.h"
 
 #include "storage/text_file.h"

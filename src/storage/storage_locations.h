@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program's files live: the per-user folder with the settings file and the three
 // editable product tables, and the shipped tables beside the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/text_file.h"
 
 #include <QCryptographicHash>
@@ -82,12 +83,9 @@ constexpr char16_t Windows1257Upper[128] = {
 const char16_t *UpperHalfOf(LegacyCodePage CodePage)
 {
     switch (CodePage) {
-    case LegacyCodePage::Windows1251:
-        return Windows1251Upper;
-    case LegacyCodePage::Windows1257:
-        return Windows1257Upper;
-    case LegacyCodePage::Windows1252:
-        break;
+    case LegacyCodePage::Windows1251: return Windows1251Upper;
+    case LegacyCodePage::Windows1257: return Windows1257Upper;
+    case LegacyCodePage::Windows1252: break;
     }
     return Windows1252Upper;
 }
@@ -120,12 +118,9 @@ FileError::FileError(Operation Op, const QString &FileName, const QString &Reaso
 LegacyCodePage LegacyCodePageOf(int Language)
 {
     switch (Language) {
-    case 2:
-        return LegacyCodePage::Windows1251;
-    case 3:
-        return LegacyCodePage::Windows1257;
-    default:
-        return LegacyCodePage::Windows1252;
+    case 2: return LegacyCodePage::Windows1251;
+    case 3: return LegacyCodePage::Windows1257;
+    default: return LegacyCodePage::Windows1252;
     }
 }
 
@@ -164,8 +159,7 @@ DecodedText DecodeText(const QByteArray &Bytes, LegacyCodePage CodePage)
 QByteArray EncodeText(const QString &Text, TextEncoding Encoding)
 {
     switch (Encoding) {
-    case TextEncoding::Utf8WithMark:
-        return QByteArray("\xEF\xBB\xBF") + Text.toUtf8();
+    case TextEncoding::Utf8WithMark: return QByteArray("\xEF\xBB\xBF") + Text.toUtf8();
     case TextEncoding::Utf16LE: {
         QStringEncoder Encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
         return Encoder.encode(Text);
@@ -175,8 +169,7 @@ QByteArray EncodeText(const QString &Text, TextEncoding Encoding)
         return Encoder.encode(Text);
     }
     case TextEncoding::Utf8:
-    case TextEncoding::Legacy:
-        break;
+    case TextEncoding::Legacy: break;
     }
     return Text.toUtf8();
 }

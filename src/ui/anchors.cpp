@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/anchors.h"
 
 #include <QEvent>
@@ -22,9 +23,7 @@ void Anchors::Apply(const Entry &E, QSize Parent) const
 {
     QRect G = E.Control->geometry();
     switch (E.Kind) {
-    case Anchor::LeftBottom:
-        G.moveTop(Parent.height() - E.TopFromBottom);
-        break;
+    case Anchor::LeftBottom: G.moveTop(Parent.height() - E.TopFromBottom); break;
     case Anchor::LeftRightBottom:
         G.moveTop(Parent.height() - E.TopFromBottom);
         G.setWidth(std::max(0, Parent.width() - E.RightGap - G.x()));

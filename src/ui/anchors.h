@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Anchors for absolutely placed controls: a control keeps its distances to the edges it is
 // anchored to when its parent is resized.
@@ -9,8 +10,7 @@
 
 namespace Fodrina {
 
-enum class Anchor
-{
+enum class Anchor {
     LeftBottom,      // keeps its distance to the bottom edge
     LeftRightBottom, // ... and stretches with the right edge
     All,             // stretches with the right and bottom edges

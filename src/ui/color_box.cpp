@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/color_box.h"
 
 #include <QPainter>
@@ -27,9 +28,7 @@ void DrawSymbol(QPainter &Painter, StatusCue Cue, qreal X, qreal Y, qreal Size)
         Path.closeSubpath();
         Painter.fillPath(Path, Painter.pen().color());
         return;
-    case StatusCue::Little:
-        Painter.drawLine(QPointF(X, Y + Size / 2), QPointF(X + Size, Y + Size / 2));
-        return;
+    case StatusCue::Little: Painter.drawLine(QPointF(X, Y + Size / 2), QPointF(X + Size, Y + Size / 2)); return;
     case StatusCue::OnTrack:
         Path.moveTo(X, Y + Size * 0.55);
         Path.lineTo(X + Size * 0.4, Y + Size);
@@ -61,14 +60,10 @@ void ColorBox::SetCue(StatusCue Cue)
 QString ColorBox::CueSymbol(StatusCue Cue)
 {
     switch (Cue) {
-    case StatusCue::TooLittle:
-        return QStringLiteral(u"▼");
-    case StatusCue::Little:
-        return QStringLiteral(u"−");
-    case StatusCue::OnTrack:
-        return QStringLiteral(u"✓");
-    case StatusCue::TooMuch:
-        return QStringLiteral(u"▲");
+    case StatusCue::TooLittle: return QStringLiteral(u"▼");
+    case StatusCue::Little: return QStringLiteral(u"−");
+    case StatusCue::OnTrack: return QStringLiteral(u"✓");
+    case StatusCue::TooMuch: return QStringLiteral(u"▲");
     }
     return {};
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A filled rectangle with separate fill and outline colours. Along its top and bottom edges it draws
 // the symbol of what its colour means (▼ too little, − rather little, ✓ on track, ▲ too much), so the

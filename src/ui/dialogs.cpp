@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs.h"
 
 #include "ui/save_list_dialog.h"
@@ -94,8 +95,7 @@ int ShowCenteredMessageDialog(const QString &Text, QMessageBox::Icon DialogType,
     return Box.exec();
 }
 
-QString GetSaveFileName(QWidget *Parent, const QString &Description, const QString &Mask,
-                        const QString &DefaultSuffix)
+QString GetSaveFileName(QWidget *Parent, const QString &Description, const QString &Mask, const QString &DefaultSuffix)
 {
     if (Test().On) {
         // The name as the dialog would confirm it: the suffix goes on where the file name has no dot.

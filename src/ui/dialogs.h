@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every modal message box and file dialog of the window goes through here. The program shows the
 // real Qt dialogs; tests switch to test mode, queue the answers and file names the next dialogs
@@ -24,8 +25,8 @@ void ShowError(QWidget *Parent, const QString &Text);
 // A confirmation with Yes and No; true unless the answer is No.
 bool Confirm(QWidget *Parent, const QString &Text);
 // A message box centred over OverWindow and kept on top; gives the button pressed.
-int ShowCenteredMessageDialog(const QString &Text, QMessageBox::Icon DialogType,
-                              QMessageBox::StandardButtons Buttons, QWidget *OverWindow);
+int ShowCenteredMessageDialog(const QString &Text, QMessageBox::Icon DialogType, QMessageBox::StandardButtons Buttons,
+                              QWidget *OverWindow);
 
 // Standard save and open dialogs with one filter: Description is shown, Mask selects the files.
 // Empty when cancelled. DefaultSuffix (without the dot) is added to a name that has no dot, before
@@ -37,8 +38,6 @@ QString GetOpenFileName(QWidget *Parent, const QString &Description, const QStri
 // The system's print dialog for Printer; true when the user chose to print ("Print to file" makes a
 // PDF). In test mode a queued file name stands for the choice: the printer then writes that PDF.
 bool Print(QWidget *Parent, QPrinter &Printer);
-
-
 
 // The name, weight and servings of a meal list saved as a product, as typed; nothing when cancelled.
 struct DishAnswer

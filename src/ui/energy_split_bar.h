@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small bar split in three by the shares of the energy that protein, fat and carbohydrate give.
 // Its text (the nutrient line) is its accessible name: the colours are never the only cue.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the figures mean, beyond their colour: the arithmetic of the calculation, a warning on a
 // losing target below the safe minimum, the symbol of the status box and the energy check of a new
 // product. The words and the arithmetic come from the text tables and the model.

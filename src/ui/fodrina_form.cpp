@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window: creation, show, close, the language switch and the reporting of file errors.
 
 #include "ui/fodrina_form.h"
@@ -95,10 +96,10 @@ void TFodrinaForm::SetAnchors()
     A->Add(OutputText, Anchor::LeftRightBottom, DesignedClientArea);
 
     A->Add(ProductStringGrid, Anchor::All, DesignedPage);
-    for (QWidget *W : std::initializer_list<QWidget *>{
-             SearchLabel, SearchEdit, FindNextButton, FindPreviousButton, CurrentProductText, ProductKgEdit,
-             ProductKgLabel, ProductGEdit, ProductGLabel, QuantityEdit, QuantityLabel, AddProductButton,
-             DeleteProductButton, ClearButton})
+    for (QWidget *W : std::initializer_list<QWidget *>{SearchLabel, SearchEdit, FindNextButton, FindPreviousButton,
+                                                       CurrentProductText, ProductKgEdit, ProductKgLabel, ProductGEdit,
+                                                       ProductGLabel, QuantityEdit, QuantityLabel, AddProductButton,
+                                                       DeleteProductButton, ClearButton})
         A->Add(W, Anchor::LeftBottom, DesignedPage);
     A->Add(SelectedProductstListStringGrid, Anchor::LeftRightBottom, DesignedPage);
     A->Add(EnergySplit, Anchor::LeftBottom, DesignedPage);
@@ -138,8 +139,9 @@ void TFodrinaForm::WireEvents()
     });
     KeyFilter::Install(ProductStringGrid, [this](int &Key) { ProductStringGridKeyDown(Key); });
     ProductStringGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ProductStringGrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &At) { PopupMenuProductStringGrid->popup(ProductStringGrid->viewport()->mapToGlobal(At)); });
+    connect(ProductStringGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &At) {
+        PopupMenuProductStringGrid->popup(ProductStringGrid->viewport()->mapToGlobal(At));
+    });
     connect(KgKcalSwitch, &QCheckBox::toggled, this, &TFodrinaForm::KgKcalSwitchChange);
     connect(SearchEdit, &QLineEdit::textChanged, this, &TFodrinaForm::SearchEditChange);
     KeyFilter::Install(SearchEdit, [this](int &Key) { SearchEditKeyDown(Key); });
@@ -158,7 +160,8 @@ void TFodrinaForm::WireEvents()
     connect(AddNewProductButton, &QPushButton::clicked, this, &TFodrinaForm::AddNewProductButtonClick);
     connect(CancelAddProductButton, &QPushButton::clicked, this, &TFodrinaForm::CancelAddProductButtonClick);
     connect(MenuItemEditProduct, &QAction::triggered, this, &TFodrinaForm::MenuItemEditProductClick);
-    connect(MenuItemDeleteSelectedProduct, &QAction::triggered, this, &TFodrinaForm::MenuItemDeleteSelectedProductClick);
+    connect(MenuItemDeleteSelectedProduct, &QAction::triggered, this,
+            &TFodrinaForm::MenuItemDeleteSelectedProductClick);
     connect(MenuItemAddNewProduct, &QAction::triggered, this, &TFodrinaForm::MenuItemAddNewProductClick);
 
     // Meal list panel
@@ -229,7 +232,9 @@ void TFodrinaForm::FormCreate()
     ProductStringGrid->SetTable(&NoTable);
     SelectedProductstListStringGrid->SetTable(&Meals);
     for (int Col = 0; Col < MealColumnCount; ++Col)
-        SelectedProductstListStringGrid->SetColWidths(Col, Col == MealColumn::Grams ? 0 : Col == MealColumn::Name ? 250 : 100);
+        SelectedProductstListStringGrid->SetColWidths(Col, Col == MealColumn::Grams  ? 0
+                                                           : Col == MealColumn::Name ? 250
+                                                                                     : 100);
     // 6.
     DebugText->hide();
     // 7.
@@ -545,14 +550,10 @@ QString TFodrinaForm::FileErrorText(const FileError &Error) const
     const LanguageTexts &T = MessageTexts();
     const QString &Text = Error.Op == FileError::Operation::Read ? T.CannotReadFile : T.CannotWriteFile;
     switch (Error.Kind) {
-    case FileError::Problem::NotRegularFile:
-        return Text.arg(Error.FileName, T.NotRegularFileReason);
-    case FileError::Problem::NotText:
-        return Text.arg(Error.FileName, T.NotTextFileReason);
-    case FileError::Problem::KeptChangedFile:
-        return Text.arg(Error.FileName, T.ChangedFileKeptReason);
-    case FileError::Problem::System:
-        break;
+    case FileError::Problem::NotRegularFile: return Text.arg(Error.FileName, T.NotRegularFileReason);
+    case FileError::Problem::NotText: return Text.arg(Error.FileName, T.NotTextFileReason);
+    case FileError::Problem::KeptChangedFile: return Text.arg(Error.FileName, T.ChangedFileKeptReason);
+    case FileError::Problem::System: break;
     }
     return Text.arg(Error.FileName, Error.Reason);
 }

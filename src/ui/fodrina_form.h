@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one window of the program. Its controls show two kinds of documents, the product tables (one
 // per language) and the meal list; the window keeps the personal data and the handlers of its
@@ -30,7 +31,6 @@ class QMenu;
 class QLabel;
 
 namespace Fodrina {
-
 
 class TFodrinaForm : public QMainWindow, public Ui::TFodrinaForm
 {

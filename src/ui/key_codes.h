@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Virtual key codes as the key handlers of the window see them, and an event filter that hands
 // every key press of a control to such a handler.
@@ -11,12 +12,12 @@ class QLineEdit;
 namespace Fodrina {
 
 namespace VK {
-inline constexpr int Backspace = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Alt = 18, Escape = 27,
-                     Space = 32, PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39,
-                     Down = 40, Insert = 45, Delete = 46, Digit0 = 48, Digit9 = 57, LetterA = 65, LetterZ = 90,
-                     Numpad0 = 96, Numpad9 = 105, Multiply = 106, Add = 107, Subtract = 109, Decimal = 110,
-                     Divide = 111, F1 = 112, F12 = 123, Semicolon = 186, Plus = 187, Comma = 188, Minus = 189,
-                     Period = 190, Slash = 191, Unknown = 229;
+inline constexpr int Backspace = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Alt = 18, Escape = 27, Space = 32,
+                     PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39, Down = 40,
+                     Insert = 45, Delete = 46, Digit0 = 48, Digit9 = 57, LetterA = 65, LetterZ = 90, Numpad0 = 96,
+                     Numpad9 = 105, Multiply = 106, Add = 107, Subtract = 109, Decimal = 110, Divide = 111, F1 = 112,
+                     F12 = 123, Semicolon = 186, Plus = 187, Comma = 188, Minus = 189, Period = 190, Slash = 191,
+                     Unknown = 229;
 }
 
 // The virtual key code of a key press: Return 13, digits 48..57, keypad digits 96..105, comma 188,

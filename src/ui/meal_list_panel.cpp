@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meal list panel: portions, the meal list, its totals and its files.
 
+#include "model/meal_totals.h"
 #include "model/number_text.h"
 #include "storage/meal_list_file.h"
-#include "model/meal_totals.h"
 #include "ui/dialogs.h"
 #include "ui/energy_split_bar.h"
 #include "ui/fodrina_form.h"
@@ -75,8 +76,7 @@ void TFodrinaForm::AddProductButtonClick()
     // which the grams edit could not hold.
     const double Quantity = TextToFloat(QuantityEdit->text(), 1);
     const std::optional<double> MeasureGrams = MeasuresInPortionEdits();
-    const bool WeightRefused =
-        !MeasureGrams && (qint64(ProductKg) + ProductG <= 0 || ProductKg < 0 || ProductG < 0);
+    const bool WeightRefused = !MeasureGrams && (qint64(ProductKg) + ProductG <= 0 || ProductKg < 0 || ProductG < 0);
     if (WeightRefused || Quantity < 0) {
         Dialogs::ShowMessage(this, MessageTexts().WeightMustBePositive);
         (WeightRefused ? ProductGEdit : QuantityEdit)->setFocus(Qt::OtherFocusReason);
@@ -210,8 +210,8 @@ void TFodrinaForm::MenuItemSaveSelectedProductsListClick()
 
 void TFodrinaForm::SaveSelectedProductsList()
 {
-    const QString FileName =
-        ChooseFileToWrite(MessageTexts().MealListFileFilter, QStringLiteral("*.ca"), QStringLiteral("ca"), MealListFileName);
+    const QString FileName = ChooseFileToWrite(MessageTexts().MealListFileFilter, QStringLiteral("*.ca"),
+                                               QStringLiteral("ca"), MealListFileName);
     if (FileName.isEmpty())
         return;
     ReportFileError([&] { Meals.Save(FileName); });
@@ -219,8 +219,7 @@ void TFodrinaForm::SaveSelectedProductsList()
 
 bool TFodrinaForm::LoadSelectedProductsList()
 {
-    const QString Chosen =
-        Dialogs::GetOpenFileName(this, MessageTexts().MealListFileFilter, QStringLiteral("*.ca"));
+    const QString Chosen = Dialogs::GetOpenFileName(this, MessageTexts().MealListFileFilter, QStringLiteral("*.ca"));
     if (Chosen.isEmpty())
         return true; // cancelled: the totals are still recomputed
     if (!QFileInfo::exists(Chosen)) {
@@ -230,7 +229,8 @@ bool TFodrinaForm::LoadSelectedProductsList()
     }
     const ProductTable &Table = CurrentTable();
     return ReportFileError([&] {
-        Meals.AppendFile(Chosen, LegacyCodePageOf(Language), [&Table](const QStringList &Names) { return Table.NutrientsOf(Names); });
+        Meals.AppendFile(Chosen, LegacyCodePageOf(Language),
+                         [&Table](const QStringList &Names) { return Table.NutrientsOf(Names); });
     });
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Personal data page: the three edits with their key filter, sex and activity, and the
 // calculation of the daily target.
 

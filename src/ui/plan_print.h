@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The day's plan on paper: one function paints it on any paged device, the printer that the print
 // dialog set up or a PDF writer. The window gathers the texts; this file only lays them out.

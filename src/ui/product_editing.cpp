@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing the product table: the add-new-product panel, editing cells in place, deleting products.
 
 #include "model/number_text.h"
@@ -88,9 +89,9 @@ void TFodrinaForm::AddNewProductButtonClick()
     if (!HouseholdMeasure)
         return;
     ProductStringGrid->DetachSelectCell();
-    const int Row = CurrentTable().Add(AddNewProductNameEdit->text(), EnergyPer100gText(Kcal, Grams),
-                                       ProteinEdit->text(), FatEdit->text(), CarbohydrateEdit->text(),
-                                       *HouseholdMeasure);
+    const int Row =
+        CurrentTable().Add(AddNewProductNameEdit->text(), EnergyPer100gText(Kcal, Grams), ProteinEdit->text(),
+                           FatEdit->text(), CarbohydrateEdit->text(), *HouseholdMeasure);
     ProductStringGrid->SetRow(Row);
 
     AddNewProductNameEdit->clear();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Product tables page: loading and writing the product table, the per-day column, the view,
 // the grid's key filter and the quick search.
 

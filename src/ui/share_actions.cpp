@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day's plan leaves the program: the meal list (or the product grid's current row) on the
 // clipboard as tab-separated text, the meal list as a CSV file, and the plan printed or as a PDF.
 // Files are written only after asking when the name the program writes is another, existing file.

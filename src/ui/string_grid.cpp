@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/string_grid.h"
 
 #include <QApplication>
@@ -97,14 +98,14 @@ void StringGrid::SetTable(RowTable *Table)
     Table->SetEditable(WasEditing);
     for (int Col = 0; Col < std::min(int(Widths.size()), ColCount()); ++Col)
         SetColWidths(Col, Widths[Col]);
-    TableConnections.append(connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-                                     [this](const QModelIndex &Current, const QModelIndex &) { CurrentChanged(Current); }));
-    TableConnections.append(connect(Table, &QAbstractItemModel::modelAboutToBeReset, this,
-                                     [this] { ColumnBeforeReset = std::max(Col(), 0); }));
-    TableConnections.append(connect(Table, &QAbstractItemModel::modelReset, this,
-                                     [this] { EnsureCurrentRow(ColumnBeforeReset); }));
     TableConnections.append(
-        connect(Table, &QAbstractItemModel::rowsInserted, this, [this] { EnsureCurrentRow(0); }));
+        connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this](const QModelIndex &Current, const QModelIndex &) { CurrentChanged(Current); }));
+    TableConnections.append(connect(Table, &QAbstractItemModel::modelAboutToBeReset, this,
+                                    [this] { ColumnBeforeReset = std::max(Col(), 0); }));
+    TableConnections.append(
+        connect(Table, &QAbstractItemModel::modelReset, this, [this] { EnsureCurrentRow(ColumnBeforeReset); }));
+    TableConnections.append(connect(Table, &QAbstractItemModel::rowsInserted, this, [this] { EnsureCurrentRow(0); }));
     EnsureCurrentRow(Column);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The string grid: a QTableView that shows the rows of a document (a RowTable: one string per row,
 // no object per cell, so 100,000 rows load and scroll at once) under one fixed title row. Rows are

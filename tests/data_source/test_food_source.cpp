@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks data/foods.csv, the source of the three shipped product tables: its format, and that
 // every food's four values and household measure equal the USDA SR21 record it names (when the
 // USDA file is at hand).

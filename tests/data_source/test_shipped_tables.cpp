@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three product tables the build ships: read through the program's own loader, the same foods
 // in every language, well-formed rows and the values of the source file; read line by line, the
 // household measures of the source file in their two fields after the five.

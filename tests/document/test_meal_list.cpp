@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meal list document without a window: portions, deleting, clearing, files and totals.
 
 #include "../storage/storage_test_helpers.h"
@@ -15,8 +16,8 @@ namespace {
 const AmountWords Words{QString(), u" kg "_s, u" g"_s};
 const MealList::Nutrients Milk{u"3.2"_s, u"3.6"_s, u"4.8"_s};
 const MealList::Nutrients None{};
-const ForecastWords Forecast{u"You will lose "_s, u"You will gain "_s, u" kg "_s, u" g per week"_s,
-                             u" kg per week"_s, u"Please select and add products"_s};
+const ForecastWords Forecast{u"You will lose "_s, u"You will gain "_s, u" kg "_s,
+                             u" g per week"_s,    u" kg per week"_s,   u"Please select and add products"_s};
 } // namespace
 
 class TestMealList : public QObject
@@ -39,12 +40,11 @@ void TestMealList::addPortion_fillsTheRowAndTotalsFollow()
     const auto Portion = Meals.AddPortion(u"Milk"_s, 2, 500, 1, u"64"_s, Milk, Words);
     QVERIFY(Portion);
     QCOMPARE(Meals.RowCount(), 2);
-    QCOMPARE(CellsOf(Meals.RowAt(1)), (QStringList{u"Milk"_s, u"2 kg 500 g"_s, u"64"_s, u"2500"_s, u"1600"_s, u"80"_s,
-                                                   u"90"_s, u"120"_s}));
+    QCOMPARE(CellsOf(Meals.RowAt(1)),
+             (QStringList{u"Milk"_s, u"2 kg 500 g"_s, u"64"_s, u"2500"_s, u"1600"_s, u"80"_s, u"90"_s, u"120"_s}));
     // Quantity 2 of 50 g: the nutrients follow the rounded grams, empty cells of the product count 0.
     Meals.AddPortion(u"Bread"_s, 0, 50, 2, u"259"_s, {u"8.5"_s, QString(), u"48.3"_s}, Words);
-    QCOMPARE(CellsOf(Meals.RowAt(2)).mid(MealColumn::Kcal),
-             (QStringList{u"259"_s, u"8.5"_s, u"0"_s, u"48.3"_s}));
+    QCOMPARE(CellsOf(Meals.RowAt(2)).mid(MealColumn::Kcal), (QStringList{u"259"_s, u"8.5"_s, u"0"_s, u"48.3"_s}));
     const MealTotals Totals = Meals.Totals(2000, Forecast);
     QCOMPARE(Totals.TotalText, u"1859"_s);
     QCOMPARE(Totals.PercentText, u"93 %"_s);
@@ -71,15 +71,16 @@ void TestMealList::saveAndAppend_roundTripAndAppendToWhatIsThere()
     Meals.AddPortion(u"Milk"_s, 0, 150, 1, u"64"_s, Milk, Words);
     Meals.AddPortion(u"Apple"_s, 0, 200, 1, u"52"_s, {u"0.26"_s, u"0.17"_s, u"13.81"_s}, Words);
     Meals.Save(File);
-    QCOMPARE(ReadBytes(File), QByteArray("Milk;150 g;64;150;96;4.8;5.4;7.2;\nApple;200 g;52;200;104;0.52;0.34;27.62;\n"));
+    QCOMPARE(ReadBytes(File),
+             QByteArray("Milk;150 g;64;150;96;4.8;5.4;7.2;\nApple;200 g;52;200;104;0.52;0.34;27.62;\n"));
 
     MealList Other;
     Other.AddPortion(u"Tea"_s, 0, 200, 1, u"1"_s, Milk, Words);
     Other.AppendFile(File);
     QCOMPARE(Other.RowCount(), 4);
     QCOMPARE(Other.Cells(MealColumn::Name, 1), u"Tea"_s);
-    QCOMPARE(CellsOf(Other.RowAt(3)), (QStringList{u"Apple"_s, u"200 g"_s, u"52"_s, u"200"_s, u"104"_s, u"0.52"_s,
-                                                   u"0.34"_s, u"27.62"_s}));
+    QCOMPARE(CellsOf(Other.RowAt(3)),
+             (QStringList{u"Apple"_s, u"200 g"_s, u"52"_s, u"200"_s, u"104"_s, u"0.52"_s, u"0.34"_s, u"27.62"_s}));
 }
 
 // A file of an older version (or made by hand) has no nutrients: rows whose name is a product of the

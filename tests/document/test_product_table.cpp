@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The product table document without a window: loading, the change flag, saving, editing, search
 // and the per-day column, and its model contract.
 
@@ -189,8 +190,8 @@ void TestProductTable::measures_readShownEditedAndWrittenBack_data()
     QTest::newRow("old file, no edit") << Old << QString() << QString() << Old;
     QTest::newRow("new file, no edit") << New << QString() << u"1 large = 50 g"_s << New;
     QTest::newRow("new file, last field without ;")
-        << QByteArray("Egg;155;12.58;10.61;1.12;1 large;50\nMilk;64;3.2;3.6;4.8;\n") << QString()
-        << u"1 large = 50 g"_s << New;
+        << QByteArray("Egg;155;12.58;10.61;1.12;1 large;50\nMilk;64;3.2;3.6;4.8;\n") << QString() << u"1 large = 50 g"_s
+        << New;
     QTest::newRow("grams not a number: dropped")
         << QByteArray("Egg;155;12.58;10.61;1.12;1 large;many;\nMilk;64;3.2;3.6;4.8;\n") << QString() << QString()
         << Old;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the fault tests: the state of a folder in bytes, so that a failed action is shown to
 // have damaged nothing, and the re-run of a case in a child process where file modes bite.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes that do not finish: the process killed in the middle of writing a file, and a write that
 // fails half way from the window (the file size limit binds root too, as a full disk would). The old
 // file stays byte for byte and the window names the file.
@@ -128,12 +129,8 @@ void TestInterruptedWrites::failedWrite_keepsOldFileAndNamesIt()
     {
         const auto Limit = LimitFileSize(64);
         switch (Which) {
-        case Write::TableAtLanguageSwitch:
-            W.LanguageComboBox->setCurrentIndex(1);
-            break;
-        case Write::SettingsAtCalculation:
-            W.CalculateBMRButton->click();
-            break;
+        case Write::TableAtLanguageSwitch: W.LanguageComboBox->setCurrentIndex(1); break;
+        case Write::SettingsAtCalculation: W.CalculateBMRButton->click(); break;
         case Write::MealListOverOlder:
             Dialogs::QueueFileName(Target);
             W.MenuItemSaveSelectedProductsList->trigger();

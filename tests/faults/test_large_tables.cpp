@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tables far beyond what anyone types: 100,000 products, names of 100,000 characters, a meal list of
 // 100,000 rows. They load into the window, search, total and paint without a crash.
 

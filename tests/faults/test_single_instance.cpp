@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One window per account: the first start holds the lock and answers, a later one hands over and
 // ends; a lock or socket left by a crashed start does not block, and a start that holds the lock but
 // does not answer is told apart from one that does.

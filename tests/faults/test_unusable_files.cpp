@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files and folders the window cannot use: a HOME that is a regular file, folders where its files
 // should be, a read-only per-user folder and files without read permission. Each time the window
 // starts or the action ends with a message naming the file, and no file is damaged.
@@ -50,12 +51,8 @@ QStringList MealRows(const TFodrinaForm &W)
 void Run(TFodrinaForm &W, Action Do, const QString &MealListFile)
 {
     switch (Do) {
-    case Action::Calculate:
-        W.CalculateBMRButton->click();
-        break;
-    case Action::SwitchToRussian:
-        W.LanguageComboBox->setCurrentIndex(1);
-        break;
+    case Action::Calculate: W.CalculateBMRButton->click(); break;
+    case Action::SwitchToRussian: W.LanguageComboBox->setCurrentIndex(1); break;
     case Action::LoadMealList:
         Dialogs::QueueFileName(MealListFile);
         W.MenuItemLoadSelectedProductsList->trigger();

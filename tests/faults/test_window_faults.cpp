@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults of the window found by hostile use: text pasted or dropped past the key filters, negative
 // portions, a cell edit open at closing or at a language switch, a huge cell, a product table that
 // could not be read, editing a hidden cell, the add-product panel lost off its page.
@@ -103,17 +104,24 @@ void TestWindowFaults::pastedText_keepsWhatTheKeysCouldType_data()
     QTest::addColumn<Route>("By");
     QTest::addColumn<QString>("After");
 
-    QTest::newRow("kg: minus") << "ProductKgEdit" << "0" << true << "-1" << Route::CtrlV << "1";
-    QTest::newRow("kg: point of a fraction") << "ProductKgEdit" << "0" << true << "1.5" << Route::CtrlV << "15";
-    QTest::newRow("grams: letters inside") << "ProductGEdit" << "" << false << "12abc34" << Route::CtrlV << "1234";
+    QTest::newRow("kg: minus") << "ProductKgEdit"
+                               << "0" << true << "-1" << Route::CtrlV << "1";
+    QTest::newRow("kg: point of a fraction") << "ProductKgEdit"
+                                             << "0" << true << "1.5" << Route::CtrlV << "15";
+    QTest::newRow("grams: letters inside") << "ProductGEdit"
+                                           << "" << false << "12abc34" << Route::CtrlV << "1234";
     QTest::newRow("grams: beyond five digits") << "ProductGEdit"
                                                << "12" << false << "345678" << Route::CtrlV << "12345";
     QTest::newRow("grams: full edit takes nothing") << "ProductGEdit"
                                                     << "12345" << false << "6" << Route::CtrlV << "12345";
-    QTest::newRow("quantity: minus by menu") << "QuantityEdit" << "1" << true << "-3" << Route::MenuPaste << "3";
-    QTest::newRow("quantity: dropped") << "QuantityEdit" << "1" << false << "-2x" << Route::Drop << "12";
-    QTest::newRow("age: exponent") << "AgeEdit" << "" << false << "4e1" << Route::CtrlV << "41";
-    QTest::newRow("protein: minus") << "ProteinEdit" << "" << false << "-5" << Route::Drop << "5";
+    QTest::newRow("quantity: minus by menu") << "QuantityEdit"
+                                             << "1" << true << "-3" << Route::MenuPaste << "3";
+    QTest::newRow("quantity: dropped") << "QuantityEdit"
+                                       << "1" << false << "-2x" << Route::Drop << "12";
+    QTest::newRow("age: exponent") << "AgeEdit"
+                                   << "" << false << "4e1" << Route::CtrlV << "41";
+    QTest::newRow("protein: minus") << "ProteinEdit"
+                                    << "" << false << "-5" << Route::Drop << "5";
     QTest::newRow("kcal: second point dropped") << "AddNewProductkcalEdit"
                                                 << "" << false << "1.2.3" << Route::CtrlV << "1.23";
     QTest::newRow("kcal: point already there") << "AddNewProductkcalEdit"
@@ -177,8 +185,10 @@ void TestWindowFaults::typedKey_replacesSelectionOfFullEdit_data()
     QTest::addColumn<QString>("After");
     for (const char *Edit : {"ProductKgEdit", "ProductGEdit", "QuantityEdit", "AgeEdit"})
         QTest::addRow("%s: all selected", Edit) << QString::fromLatin1(Edit) << "12345" << 0 << 5 << Qt::Key_7 << "7";
-    QTest::newRow("grams: part selected") << "ProductGEdit" << "12345" << 1 << 2 << Qt::Key_9 << "1945";
-    QTest::newRow("grams: no selection") << "ProductGEdit" << "12345" << 5 << 0 << Qt::Key_9 << "12345";
+    QTest::newRow("grams: part selected") << "ProductGEdit"
+                                          << "12345" << 1 << 2 << Qt::Key_9 << "1945";
+    QTest::newRow("grams: no selection") << "ProductGEdit"
+                                         << "12345" << 5 << 0 << Qt::Key_9 << "12345";
     QTest::newRow("kcal: point over the point") << "AddNewProductkcalEdit"
                                                 << "1.5" << 1 << 1 << Qt::Key_Period << "1.5";
 }
@@ -226,11 +236,26 @@ void TestWindowFaults::negativePortion_isRefused_data()
     QTest::addColumn<QString>("G");
     QTest::addColumn<QString>("Quantity");
     QTest::addColumn<QString>("Focus");
-    QTest::newRow("kg -1, g 2") << 1 << "-1" << "2" << "1" << "ProductGEdit";
-    QTest::newRow("kg 1, g -1") << 1 << "1" << "-1" << "1" << "ProductGEdit";
-    QTest::newRow("quantity -1") << 1 << "0" << "100" << "-1" << "QuantityEdit";
-    QTest::newRow("quantity -0.5, Russian") << 2 << "0" << "100" << "-0.5" << "QuantityEdit";
-    QTest::newRow("kg -1, Lithuanian") << 3 << "-1" << "1500" << "1" << "ProductGEdit";
+    QTest::newRow("kg -1, g 2") << 1 << "-1"
+                                << "2"
+                                << "1"
+                                << "ProductGEdit";
+    QTest::newRow("kg 1, g -1") << 1 << "1"
+                                << "-1"
+                                << "1"
+                                << "ProductGEdit";
+    QTest::newRow("quantity -1") << 1 << "0"
+                                 << "100"
+                                 << "-1"
+                                 << "QuantityEdit";
+    QTest::newRow("quantity -0.5, Russian") << 2 << "0"
+                                            << "100"
+                                            << "-0.5"
+                                            << "QuantityEdit";
+    QTest::newRow("kg -1, Lithuanian") << 3 << "-1"
+                                       << "1500"
+                                       << "1"
+                                       << "ProductGEdit";
 }
 
 void TestWindowFaults::negativePortion_isRefused()

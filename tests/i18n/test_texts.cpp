@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface text tables: which languages exist, that no caption is left blank, the exact
 // wording users and saved files rely on, and the layout of the About page.
 

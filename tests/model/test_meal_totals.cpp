@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/meal_totals.h"
 
 #include <QRegularExpression>
@@ -15,12 +16,9 @@ namespace Fodrina {
 char *toString(StatusColour Colour)
 {
     switch (Colour) {
-    case StatusColour::Red:
-        return qstrdup("Red");
-    case StatusColour::Yellow:
-        return qstrdup("Yellow");
-    case StatusColour::Green:
-        return qstrdup("Green");
+    case StatusColour::Red: return qstrdup("Red");
+    case StatusColour::Yellow: return qstrdup("Yellow");
+    case StatusColour::Green: return qstrdup("Green");
     }
     return qstrdup("?");
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quick search: the search form of a name, and the scans of Find next and Find previous.
 
 #include "model/search.h"

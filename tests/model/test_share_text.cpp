@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rows as text for other programs: quoting of CSV fields, the formula guard, and tab-separated text
 // that pastes into a spreadsheet cell by cell.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers shared by the storage tests. Files are prepared and inspected with QFile directly,
 // never through the code under test, and UTF-16 bytes are spelled out by hand for the same reason.

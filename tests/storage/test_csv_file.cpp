@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV files for spreadsheet programs: the byte order mark, CRLF lines, the name rule, and a round
 // trip through a CSV reader written here after RFC 4180 that gives every name back unchanged,
 // except the apostrophe before a would-be formula.

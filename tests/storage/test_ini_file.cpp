@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/ini_file.h"
 
 #include "storage_test_helpers.h"
@@ -102,9 +103,8 @@ void TestIniFile::save_changesOnlyTheLinesOfSetKeys_data()
         << QByteArray("[Calories]\nLanguage=2\nage_in_years=40\n");
     QTest::newRow("section in another case is the same section")
         << QByteArray("[calories]\nlanguage=1\n") << Language2 << QByteArray("[calories]\nlanguage=2\n");
-    QTest::newRow("UTF-8 byte order mark is kept")
-        << QByteArray("\xEF\xBB\xBF[Calories]\nlanguage=1\n") << Language2
-        << QByteArray("\xEF\xBB\xBF[Calories]\nlanguage=2\n");
+    QTest::newRow("UTF-8 byte order mark is kept") << QByteArray("\xEF\xBB\xBF[Calories]\nlanguage=1\n") << Language2
+                                                   << QByteArray("\xEF\xBB\xBF[Calories]\nlanguage=2\n");
     QTest::newRow("UTF-16 LE file stays UTF-16 LE with its mark")
         << Utf16WithMark(QStringLiteral("[Calories]\r\nlanguage=1\r\n"), Endian::Little) << Gender2
         << Utf16WithMark(QStringLiteral("[Calories]\nlanguage=1\ngender=2\n"), Endian::Little);
@@ -128,14 +128,12 @@ void TestIniFile::save_changesOnlyTheLinesOfSetKeys_data()
         << QByteArray("[Calories]\nlanguage=1\n")
         << QStringList{QStringLiteral("Calories|first_run_of_program|0"), QStringLiteral("Calories|gender|2")}
         << QByteArray("[Calories]\nlanguage=1\nfirst_run_of_program=0\ngender=2\n");
-    QTest::newRow("CRLF file is written with LF")
-        << QByteArray("[Other]\r\nx=1\r\n[Calories]\r\nlanguage=1\r\n") << Language2
-        << QByteArray("[Other]\nx=1\n[Calories]\nlanguage=2\n");
+    QTest::newRow("CRLF file is written with LF") << QByteArray("[Other]\r\nx=1\r\n[Calories]\r\nlanguage=1\r\n")
+                                                  << Language2 << QByteArray("[Other]\nx=1\n[Calories]\nlanguage=2\n");
     QTest::newRow("last line without line end gets one")
         << QByteArray("[Calories]\nlanguage=1") << Gender2 << QByteArray("[Calories]\nlanguage=1\ngender=2\n");
-    QTest::newRow("first of duplicate keys wins")
-        << QByteArray("[Calories]\nlanguage=1\nlanguage=3\n") << Language2
-        << QByteArray("[Calories]\nlanguage=2\nlanguage=3\n");
+    QTest::newRow("first of duplicate keys wins") << QByteArray("[Calories]\nlanguage=1\nlanguage=3\n") << Language2
+                                                  << QByteArray("[Calories]\nlanguage=2\nlanguage=3\n");
     QTest::newRow("key of another section is not touched")
         << QByteArray("[Window]\nlanguage=1\n") << Language2
         << QByteArray("[Window]\nlanguage=1\n[Calories]\nlanguage=2\n");
@@ -175,27 +173,26 @@ void TestIniFile::value_isTrimmedAndFoundOnlyInItsSection_data()
     QTest::addColumn<bool>("Found");
     QTest::addColumn<QString>("Value"); // of Calories/language
 
-    QTest::newRow("blanks around key and value") << QByteArray("[Calories]\n  language  =\t 2 \n") << true
-                                                 << QStringLiteral("2");
-    QTest::newRow("blanks around section name") << QByteArray(" [ Calories ] \nlanguage=2\n") << true
-                                                << QStringLiteral("2");
-    QTest::newRow("key and section in other case") << QByteArray("[CALORIES]\nLANGUAGE=2\n") << true
-                                                   << QStringLiteral("2");
+    QTest::newRow("blanks around key and value")
+        << QByteArray("[Calories]\n  language  =\t 2 \n") << true << QStringLiteral("2");
+    QTest::newRow("blanks around section name")
+        << QByteArray(" [ Calories ] \nlanguage=2\n") << true << QStringLiteral("2");
+    QTest::newRow("key and section in other case")
+        << QByteArray("[CALORIES]\nLANGUAGE=2\n") << true << QStringLiteral("2");
     QTest::newRow("empty value") << QByteArray("[Calories]\nlanguage=\n") << true << QString();
     QTest::newRow("value holding =") << QByteArray("[Calories]\nlanguage=a=b\n") << true << QStringLiteral("a=b");
-    QTest::newRow("CRLF leaves no CR in the value") << QByteArray("[Calories]\r\nlanguage=2\r\n") << true
-                                                    << QStringLiteral("2");
-    QTest::newRow("byte order mark before the first section") << QByteArray("\xEF\xBB\xBF[Calories]\nlanguage=2")
-                                                              << true << QStringLiteral("2");
-    QTest::newRow("first of duplicate keys") << QByteArray("[Calories]\nlanguage=2\nlanguage=3\n") << true
-                                             << QStringLiteral("2");
+    QTest::newRow("CRLF leaves no CR in the value")
+        << QByteArray("[Calories]\r\nlanguage=2\r\n") << true << QStringLiteral("2");
+    QTest::newRow("byte order mark before the first section")
+        << QByteArray("\xEF\xBB\xBF[Calories]\nlanguage=2") << true << QStringLiteral("2");
+    QTest::newRow("first of duplicate keys")
+        << QByteArray("[Calories]\nlanguage=2\nlanguage=3\n") << true << QStringLiteral("2");
     QTest::newRow("missing key") << QByteArray("[Calories]\ngender=2\n") << false << QString();
-    QTest::newRow("key only in another section") << QByteArray("[Window]\nlanguage=2\n[Calories]\n") << false
-                                                 << QString();
+    QTest::newRow("key only in another section")
+        << QByteArray("[Window]\nlanguage=2\n[Calories]\n") << false << QString();
     QTest::newRow("key before any section") << QByteArray("language=2\n[Calories]\n") << false << QString();
     QTest::newRow("commented out key") << QByteArray("[Calories]\n;language=2\n# language=3\n") << false << QString();
-    QTest::newRow("key that only starts like it") << QByteArray("[Calories]\nlanguage_old=2\n") << false
-                                                  << QString();
+    QTest::newRow("key that only starts like it") << QByteArray("[Calories]\nlanguage_old=2\n") << false << QString();
     QTest::newRow("empty file") << QByteArray() << false << QString();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/meal_list_file.h"
 
 #include "storage/product_table_file.h"
@@ -42,8 +43,8 @@ void TestMealListFile::mealListFileName_replacesLastExtensionWithCa_data()
     QTest::newRow("no extension") << QStringLiteral("menu") << QStringLiteral("menu.ca");
     QTest::newRow("already .ca") << QStringLiteral("menu.ca") << QStringLiteral("menu.ca");
     QTest::newRow("only the last extension") << QStringLiteral("a.b.c") << QStringLiteral("a.b.ca");
-    QTest::newRow("dot only in a folder name") << QStringLiteral("/dir.with.dot/menu")
-                                               << QStringLiteral("/dir.with.dot/menu.ca");
+    QTest::newRow("dot only in a folder name")
+        << QStringLiteral("/dir.with.dot/menu") << QStringLiteral("/dir.with.dot/menu.ca");
     QTest::newRow("full path") << QString::fromUtf8("/home/Jūratė/Обед.txt")
                                << QString::fromUtf8("/home/Jūratė/Обед.ca");
 }
@@ -75,8 +76,9 @@ void TestMealListFile::writeThenRead_keepsRowsCellsAndOrder()
     QCOMPARE(ReadBytes(Name), (Lines.join(u'\n') + u'\n').toUtf8());
     const std::vector<TableRow> Rows = ReadMealList(Name);
     QCOMPARE(Rows.size(), size_t(4));
-    QCOMPARE(CellsOf(Rows[1]), (QStringList{QStringLiteral("Apple"), QStringLiteral("150 g"), QStringLiteral("52"),
-                                            QStringLiteral("150"), QStringLiteral("78"), QString(), QString(), QString()}));
+    QCOMPARE(CellsOf(Rows[1]),
+             (QStringList{QStringLiteral("Apple"), QStringLiteral("150 g"), QStringLiteral("52"), QStringLiteral("150"),
+                          QStringLiteral("78"), QString(), QString(), QString()}));
     QCOMPARE(CellsOf(Rows[3]), QStringList(MealColumnCount, QString()));
     for (size_t i = 0; i < Rows.size(); ++i)
         QCOMPARE(Rows[i].Line(MealBaseFieldCount), Lines[qsizetype(i)]);
@@ -118,8 +120,7 @@ void TestMealListFile::readMealList_splitsEveryLineIntoFiveCells_data()
         << QByteArray("no separators here\n")
         << QList<QStringList>{{QStringLiteral("no separators here"), QString(), QString(), QString(), QString()}};
     QTest::newRow("empty line in the middle gives an empty row")
-        << QByteArray("Apple;150 g;52;150;78;\n\nApple;150 g;52;150;78;\n")
-        << QList<QStringList>{Apple, Empty, Apple};
+        << QByteArray("Apple;150 g;52;150;78;\n\nApple;150 g;52;150;78;\n") << QList<QStringList>{Apple, Empty, Apple};
     QTest::newRow("missing final separator keeps the last cell")
         << QByteArray("Apple;150 g;52;150;78\n") << QList<QStringList>{Apple};
     // Older versions wrote such a line from a name holding ";": its last field now reads as protein.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/product_table_file.h"
 
 #include "storage_test_helpers.h"
@@ -78,27 +79,28 @@ void TestProductTableFile::readProductTable_sortsAndSplitsLines_data()
     QTest::newRow("kcal without separator")
         << QByteArray("Bread;250\n")
         << QList<QStringList>{Product(QStringLiteral("Bread"), QStringLiteral("250"), {}, {}, {})};
-    QTest::newRow("three fields missing") << QByteArray("Bread;250;\n")
-                                          << QList<QStringList>{
-                                                 Product(QStringLiteral("Bread"), QStringLiteral("250"), {}, {}, {})};
+    QTest::newRow("three fields missing")
+        << QByteArray("Bread;250;\n")
+        << QList<QStringList>{Product(QStringLiteral("Bread"), QStringLiteral("250"), {}, {}, {})};
     QTest::newRow("text after the fifth separator ignored")
         << QByteArray("Milk;64;3.2;3.6;4.8;1000;extra\n") << QList<QStringList>{Milk};
     QTest::newRow("no separator at all is a name")
         << QByteArray("just a name\n") << QList<QStringList>{Product(QStringLiteral("just a name"), {}, {}, {}, {})};
     QTest::newRow("empty line gives an empty row")
         << QByteArray("Milk;64;3.2;3.6;4.8;\n\napple;52;0.3;0.2;14;\n") << QList<QStringList>{Empty, Apple, Milk};
-    QTest::newRow("cells are not trimmed") << QByteArray(" Tea ; 1 ;0;0;0.2;\n")
-                                           << QList<QStringList>{Product(QStringLiteral(" Tea "), QStringLiteral(" 1 "),
-                                                                         QStringLiteral("0"), QStringLiteral("0"),
-                                                                         QStringLiteral("0.2"))};
+    QTest::newRow("cells are not trimmed")
+        << QByteArray(" Tea ; 1 ;0;0;0.2;\n")
+        << QList<QStringList>{Product(QStringLiteral(" Tea "), QStringLiteral(" 1 "), QStringLiteral("0"),
+                                      QStringLiteral("0"), QStringLiteral("0.2"))};
     QTest::newRow("0 bytes: no rows") << QByteArray() << QList<QStringList>{};
     QTest::newRow("byte order mark and CR line ends")
         << QByteArray("\xEF\xBB\xBFMilk;64;3.2;3.6;4.8;\rapple;52;0.3;0.2;14;\r") << QList<QStringList>{Apple, Milk};
     QTest::newRow("CRLF, last line without line end")
         << QByteArray("Milk;64;3.2;3.6;4.8;\r\napple;52;0.3;0.2;14;") << QList<QStringList>{Apple, Milk};
-    QTest::newRow("UTF-16 with mark")
-        << Utf16WithMark(QStringLiteral("Milk;64;3.2;3.6;4.8;\r\napple;52;0.3;0.2;14;\r\n"), Endian::Little)
-        << QList<QStringList>{Apple, Milk};
+    QTest::newRow("UTF-16 with mark") << Utf16WithMark(
+                                             QStringLiteral("Milk;64;3.2;3.6;4.8;\r\napple;52;0.3;0.2;14;\r\n"),
+                                             Endian::Little)
+                                      << QList<QStringList>{Apple, Milk};
 }
 
 void TestProductTableFile::readProductTable_sortsAndSplitsLines()
@@ -167,10 +169,10 @@ void TestProductTableFile::sortTableLines_ignoresCaseAndFollowsLanguage_data()
     QTest::newRow("English ignores case") << English << Utf8({"banana;", "Apple;", "cherry;", "apricot;"})
                                           << Utf8({"Apple;", "apricot;", "banana;", "cherry;"});
     // Lines equal but for case keep their order, whichever order that is.
-    QTest::newRow("equal but for case, small first") << English << Utf8({"milk;1;", "Milk;1;", "apple;"})
-                                                     << Utf8({"apple;", "milk;1;", "Milk;1;"});
-    QTest::newRow("equal but for case, capital first") << English << Utf8({"Milk;1;", "apple;", "milk;1;"})
-                                                       << Utf8({"apple;", "Milk;1;", "milk;1;"});
+    QTest::newRow("equal but for case, small first")
+        << English << Utf8({"milk;1;", "Milk;1;", "apple;"}) << Utf8({"apple;", "milk;1;", "Milk;1;"});
+    QTest::newRow("equal but for case, capital first")
+        << English << Utf8({"Milk;1;", "apple;", "milk;1;"}) << Utf8({"apple;", "Milk;1;", "milk;1;"});
     {
         // Enough lines that a sort which is not stable would move equal ones about.
         QStringList Lines;
@@ -187,18 +189,19 @@ void TestProductTableFile::sortTableLines_ignoresCaseAndFollowsLanguage_data()
             Lines.append(i % 2 ? QStringLiteral("zucchini;") : QStringLiteral("apple;"));
             Lines.append(Milk);
         }
-        const QStringList Sorted = QStringList(32, QStringLiteral("apple;")) + Milks +
-                                   QStringList(32, QStringLiteral("zucchini;"));
+        const QStringList Sorted =
+            QStringList(32, QStringLiteral("apple;")) + Milks + QStringList(32, QStringLiteral("zucchini;"));
         QTest::newRow("many lines equal but for case keep their order") << English << Lines << Sorted;
     }
     QTest::newRow("Russian ignores case") << Russian << Utf8({"Яблоко;", "банан;", "Апельсин;", "груша;"})
                                           << Utf8({"Апельсин;", "банан;", "груша;", "Яблоко;"});
     // Ё comes before every other Cyrillic capital in Unicode, but sorts with Е.
-    QTest::newRow("Russian Ё sorts with Е") << Russian << Utf8({"Жир;", "Ёрш;", "Арбуз;", "Ель;"})
-                                            << Utf8({"Арбуз;", "Ель;", "Ёрш;", "Жир;"});
+    QTest::newRow("Russian Ё sorts with Е")
+        << Russian << Utf8({"Жир;", "Ёрш;", "Арбуз;", "Ель;"}) << Utf8({"Арбуз;", "Ель;", "Ёрш;", "Жир;"});
     // Ą is an A; in Unicode it comes after Z.
-    QTest::newRow("Lithuanian Ą among the A words") << Lithuanian << Utf8({"Zuikis;", "Ąžuolas;", "Bananas;", "Avižos;"})
-                                                    << Utf8({"Avižos;", "Ąžuolas;", "Bananas;", "Zuikis;"});
+    QTest::newRow("Lithuanian Ą among the A words")
+        << Lithuanian << Utf8({"Zuikis;", "Ąžuolas;", "Bananas;", "Avižos;"})
+        << Utf8({"Avižos;", "Ąžuolas;", "Bananas;", "Zuikis;"});
     // Č and Š are letters of their own after C and S in Lithuanian (in English Č would go with C).
     QTest::newRow("Lithuanian Č after C, Š after S")
         << Lithuanian << Utf8({"Šaltibarščiai;", "Dešra;", "Česnakas;", "Tešla;", "Cukrus;", "Sūris;"})

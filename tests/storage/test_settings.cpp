@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/settings.h"
 
 #include "storage/text_file.h"
@@ -196,10 +197,10 @@ void TestSettings::saveSettings_writesOnlyValuesThatDifferFromFile_data()
     QTest::newRow("reals in general format") << QByteArray() << Reals
                                              << QByteArray("[Calories]\nheight_in_cm=172.5\n"
                                                            "calories_per_day_to_maintain_your_weight=2350\n");
-    QTest::newRow("age 40.0 and age 40: left as is") << QByteArray("[Calories]\nage_in_years=40.0\n") << Settings{}
-                                                     << QByteArray("[Calories]\nage_in_years=40.0\n");
-    QTest::newRow("age abc and age 40: left as is") << QByteArray("[Calories]\nage_in_years=abc\n") << Settings{}
-                                                    << QByteArray("[Calories]\nage_in_years=abc\n");
+    QTest::newRow("age 40.0 and age 40: left as is")
+        << QByteArray("[Calories]\nage_in_years=40.0\n") << Settings{} << QByteArray("[Calories]\nage_in_years=40.0\n");
+    QTest::newRow("age abc and age 40: left as is")
+        << QByteArray("[Calories]\nage_in_years=abc\n") << Settings{} << QByteArray("[Calories]\nage_in_years=abc\n");
     QTest::newRow("age 40.0 and age 41: rewritten in place")
         << QByteArray("[Calories]\nage_in_years=40.0\ngender=1\n") << Age41
         << QByteArray("[Calories]\nage_in_years=41\ngender=1\n");
@@ -212,14 +213,13 @@ void TestSettings::saveSettings_writesOnlyValuesThatDifferFromFile_data()
     QTest::newRow("Language with capital L updated in place")
         << QByteArray("[Calories]\nLanguage=3\nage_in_years=40\n") << Language2
         << QByteArray("[Calories]\nLanguage=2\nage_in_years=40\n");
-    QTest::newRow("back to the default is written") << QByteArray("[Calories]\nlanguage=3\n") << Settings{}
-                                                    << QByteArray("[Calories]\nlanguage=1\n");
+    QTest::newRow("back to the default is written")
+        << QByteArray("[Calories]\nlanguage=3\n") << Settings{} << QByteArray("[Calories]\nlanguage=1\n");
     QTest::newRow("new key joins its section, not the end")
         << QByteArray("; mine\n[Calories]\nlanguage=1\n\n[Other]\nage_in_years=12\n") << Age41
         << QByteArray("; mine\n[Calories]\nlanguage=1\nage_in_years=41\n\n[Other]\nage_in_years=12\n");
-    QTest::newRow("byte order mark kept")
-        << QByteArray("\xEF\xBB\xBF[Calories]\r\nlanguage=1\r\n") << Language2
-        << QByteArray("\xEF\xBB\xBF[Calories]\nlanguage=2\n");
+    QTest::newRow("byte order mark kept") << QByteArray("\xEF\xBB\xBF[Calories]\r\nlanguage=1\r\n") << Language2
+                                          << QByteArray("\xEF\xBB\xBF[Calories]\nlanguage=2\n");
 }
 
 void TestSettings::saveSettings_writesOnlyValuesThatDifferFromFile()

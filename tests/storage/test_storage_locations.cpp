@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/storage_locations.h"
 
 #include "storage_test_helpers.h"
@@ -178,8 +179,8 @@ void TestStorageLocations::contentsFolderOf_isTwoLevelsUpFromExecutable_data()
     QTest::newRow("installed") << QStringLiteral("/a/b/bin/fodrina") << QStringLiteral("/a/b/");
     QTest::newRow("macOS bundle") << QStringLiteral("/Applications/Fodrina.app/Contents/MacOS/Fodrina")
                                   << QStringLiteral("/Applications/Fodrina.app/Contents/");
-    QTest::newRow("dots in folder names") << QString::fromUtf8("/opt/fo.dr/Jūra 2.0/bin/fodrina")
-                                          << QString::fromUtf8("/opt/fo.dr/Jūra 2.0/");
+    QTest::newRow("dots in folder names")
+        << QString::fromUtf8("/opt/fo.dr/Jūra 2.0/bin/fodrina") << QString::fromUtf8("/opt/fo.dr/Jūra 2.0/");
     QTest::newRow("program in a top folder") << QStringLiteral("/bin/fodrina") << QStringLiteral("/");
     // The root folder is its own parent.
     QTest::newRow("program in the root folder") << QStringLiteral("/fodrina") << QStringLiteral("/");
@@ -223,9 +224,8 @@ void TestStorageLocations::freshHome_makesUserFolderAndCopiesAllTablesByteForByt
     QCOMPARE(ReadBytes(L.RussianProductTableFileName), RussianTable);
     QCOMPARE(ReadBytes(L.LithuanianProductTableFileName), LithuanianTable);
     // No settings file yet, and nothing else either.
-    QCOMPARE(FilesIn(Folder),
-             (QStringList{QStringLiteral("Fodrina_en.txt"), QStringLiteral("Fodrina_lt.txt"),
-                          QStringLiteral("Fodrina_ru.txt")}));
+    QCOMPARE(FilesIn(Folder), (QStringList{QStringLiteral("Fodrina_en.txt"), QStringLiteral("Fodrina_lt.txt"),
+                                           QStringLiteral("Fodrina_ru.txt")}));
 }
 
 void TestStorageLocations::deletedRussianTable_isRestoredFromBundle()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/table_row.h"
 
 #include "storage_test_helpers.h"
@@ -46,8 +47,8 @@ void TestTableRow::fromLine_splitsFieldsAndPadsColumns_data()
     QTest::addColumn<QString>("Line5"); // Line(5)
 
     QTest::newRow("product line") << QStringLiteral("Milk;64;3.2;3.6;4.8;") << 5 << 6
-                                  << QStringList{QStringLiteral("Milk"), QStringLiteral("64"), QStringLiteral("3.2"),
-                                                 QStringLiteral("3.6"), QStringLiteral("4.8"), QString()}
+                                  << QStringList{QStringLiteral("Milk"), QStringLiteral("64"),  QStringLiteral("3.2"),
+                                                 QStringLiteral("3.6"),  QStringLiteral("4.8"), QString()}
                                   << QStringLiteral("Milk;64;3.2;3.6;4.8;");
     // A hand-edited line: the text after the last ";" is the next field.
     QTest::newRow("without final separator")
@@ -65,11 +66,11 @@ void TestTableRow::fromLine_splitsFieldsAndPadsColumns_data()
     QTest::newRow("blank after the last separator is a field")
         << QStringLiteral("Tea; ") << 5 << 5 << QStringList{QStringLiteral("Tea"), QStringLiteral(" "), {}, {}, {}}
         << QStringLiteral("Tea; ;;;;");
-    QTest::newRow("text after the last field dropped") << QStringLiteral("a;b;c;d;e;f;g") << 5 << 5
-                                                       << QStringList{QStringLiteral("a"), QStringLiteral("b"),
-                                                                      QStringLiteral("c"), QStringLiteral("d"),
-                                                                      QStringLiteral("e")}
-                                                       << QStringLiteral("a;b;c;d;e;");
+    QTest::newRow("text after the last field dropped")
+        << QStringLiteral("a;b;c;d;e;f;g") << 5 << 5
+        << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                       QStringLiteral("e")}
+        << QStringLiteral("a;b;c;d;e;");
     QTest::newRow("unended text after the last field dropped")
         << QStringLiteral("a;b;c;d;e;f") << 5 << 6
         << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
@@ -176,15 +177,14 @@ void TestTableRow::setCell_shiftsLaterCells_data()
     };
     QTest::newRow("longer first cell") << 0 << QString::fromUtf8("Whole milk Žalia")
                                        << Cells("Whole milk Žalia", "64", "3.2", "3.6", "4.8", "");
-    QTest::newRow("shorter middle cell") << 2 << QStringLiteral("3")
-                                         << Cells("Milk", "64", "3", "3.6", "4.8", "");
+    QTest::newRow("shorter middle cell") << 2 << QStringLiteral("3") << Cells("Milk", "64", "3", "3.6", "4.8", "");
     QTest::newRow("emptied cell") << 1 << QString() << Cells("Milk", "", "3.2", "3.6", "4.8", "");
-    QTest::newRow("last, computed column") << 5 << QStringLiteral("3125")
-                                           << Cells("Milk", "64", "3.2", "3.6", "4.8", "3125");
-    QTest::newRow("column out of range ignored") << 6 << QStringLiteral("x")
-                                                 << Cells("Milk", "64", "3.2", "3.6", "4.8", "");
-    QTest::newRow("negative column ignored") << -1 << QStringLiteral("x")
-                                             << Cells("Milk", "64", "3.2", "3.6", "4.8", "");
+    QTest::newRow("last, computed column")
+        << 5 << QStringLiteral("3125") << Cells("Milk", "64", "3.2", "3.6", "4.8", "3125");
+    QTest::newRow("column out of range ignored")
+        << 6 << QStringLiteral("x") << Cells("Milk", "64", "3.2", "3.6", "4.8", "");
+    QTest::newRow("negative column ignored")
+        << -1 << QStringLiteral("x") << Cells("Milk", "64", "3.2", "3.6", "4.8", "");
 }
 
 void TestTableRow::setCell_shiftsLaterCells()
@@ -225,8 +225,8 @@ void TestTableRow::cleanCellText_removesSeparatorsAndLineBreaks_data()
     QTest::newRow("CR becomes blank") << QStringLiteral("a\rb") << QStringLiteral("a b");
     QTest::newRow("CRLF becomes one blank") << QStringLiteral("a\r\nb") << QStringLiteral("a b");
     QTest::newRow("all together") << QStringLiteral("1;5\r\n;\n") << QStringLiteral("1,5 , ");
-    QTest::newRow("other text unchanged") << QString::fromUtf8("Šaltibarščiai, Яблоко 1.5\t")
-                                          << QString::fromUtf8("Šaltibarščiai, Яблоко 1.5\t");
+    QTest::newRow("other text unchanged")
+        << QString::fromUtf8("Šaltibarščiai, Яблоко 1.5\t") << QString::fromUtf8("Šaltibarščiai, Яблоко 1.5\t");
 }
 
 void TestTableRow::cleanCellText_removesSeparatorsAndLineBreaks()

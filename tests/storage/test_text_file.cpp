@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/text_file.h"
 
 #include "storage_test_helpers.h"
@@ -64,13 +65,16 @@ void TestTextFile::decodeText_recognisesByteOrderMark_data()
     QTest::newRow("empty") << QByteArray() << QString() << TextEncoding::Utf8;
     QTest::newRow("UTF-8 mark alone") << QByteArray("\xEF\xBB\xBF") << QString() << TextEncoding::Utf8WithMark;
     // A mark in the middle of the text is a character of the text, not a mark.
-    QTest::newRow("UTF-8 mark not at start") << QByteArray("a\xEF\xBB\xBF") << QString::fromUtf8("a\xEF\xBB\xBF")
-                                             << TextEncoding::Utf8;
+    QTest::newRow("UTF-8 mark not at start")
+        << QByteArray("a\xEF\xBB\xBF") << QString::fromUtf8("a\xEF\xBB\xBF") << TextEncoding::Utf8;
     // Only one mark is skipped: a second one is the first character of the text.
-    QTest::newRow("UTF-8 mark twice") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a") << QChar(0xFEFF) + QStringLiteral("a")
-                                      << TextEncoding::Utf8WithMark;
-    QTest::newRow("UTF-16 LE mark twice") << QByteArray("\xFF\xFE\xFF\xFE" "a\0", 6) << QChar(0xFEFF) + QStringLiteral("a")
-                                          << TextEncoding::Utf16LE;
+    QTest::newRow("UTF-8 mark twice") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                    "a")
+                                      << QChar(0xFEFF) + QStringLiteral("a") << TextEncoding::Utf8WithMark;
+    QTest::newRow("UTF-16 LE mark twice") << QByteArray("\xFF\xFE\xFF\xFE"
+                                                        "a\0",
+                                                        6)
+                                          << QChar(0xFEFF) + QStringLiteral("a") << TextEncoding::Utf16LE;
 }
 
 void TestTextFile::decodeText_recognisesByteOrderMark()
@@ -125,12 +129,12 @@ void TestTextFile::splitLines_endsLinesAtEveryLineEnd_data()
     QTest::newRow("trailing line end adds no empty line") << QStringLiteral("a\n") << QStringList{QStringLiteral("a")};
     QTest::newRow("empty") << QString() << QStringList{};
     QTest::newRow("line end alone is one empty line") << QStringLiteral("\r\n") << QStringList{QString()};
-    QTest::newRow("empty lines between LF") << QStringLiteral("a\n\nb\n")
-                                            << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
-    QTest::newRow("empty line between CRLF") << QStringLiteral("a\r\n\r\nb")
-                                             << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
-    QTest::newRow("CR CR LF is two line ends") << QStringLiteral("a\r\r\nb")
-                                               << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
+    QTest::newRow("empty lines between LF")
+        << QStringLiteral("a\n\nb\n") << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
+    QTest::newRow("empty line between CRLF")
+        << QStringLiteral("a\r\n\r\nb") << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
+    QTest::newRow("CR CR LF is two line ends")
+        << QStringLiteral("a\r\r\nb") << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
     QTest::newRow("blanks are kept") << QStringLiteral(" a \n\t\n")
                                      << QStringList{QStringLiteral(" a "), QStringLiteral("\t")};
 }
@@ -154,8 +158,9 @@ void TestTextFile::linesToBytes_endsEveryLineWithLineFeed_data()
         << QStringList{QString::fromUtf8("Ąžuolas;"), QString::fromUtf8("Яблоко;")}
         << QByteArray("\xC4\x84\xC5\xBEuolas;\n\xD0\xAF\xD0\xB1\xD0\xBB\xD0\xBE\xD0\xBA\xD0\xBE;\n");
     // Text that begins with U+FEFF gets a mark in front, or reading would take it for the mark.
-    QTest::newRow("first line begins with U+FEFF")
-        << QStringList{QChar(0xFEFF) + QStringLiteral("a;")} << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a;\n");
+    QTest::newRow("first line begins with U+FEFF") << QStringList{QChar(0xFEFF) + QStringLiteral("a;")}
+                                                   << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                                 "a;\n");
 }
 
 void TestTextFile::linesToBytes_endsEveryLineWithLineFeed()
@@ -205,8 +210,7 @@ void TestTextFile::writeFileAtomically_impossiblePath_throwsAndLeavesObstacle_da
     QTest::addColumn<QString>("Obstacle"); // what is in the way, made before the write
 
     QTest::newRow("a folder where the file must go") << QStringLiteral("table.txt") << QStringLiteral("folder");
-    QTest::newRow("a parent that is a regular file") << QStringLiteral("plain.txt/table.txt")
-                                                     << QStringLiteral("file");
+    QTest::newRow("a parent that is a regular file") << QStringLiteral("plain.txt/table.txt") << QStringLiteral("file");
     QTest::newRow("a parent that does not exist") << QStringLiteral("missing/table.txt") << QString();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window on a fresh account: a temporary HOME, a temporary program folder with its shipped
 // tables, optional settings, and the dialogs in test mode (answers queued, messages recorded).
@@ -21,9 +22,10 @@ inline const QByteArray EnglishTable = QByteArrayLiteral("Apple;52;0.26;0.17;13.
                                                          "Milk;64;3.2;3.6;4.8;\n"
                                                          "Sugar;400;0;0;99.98;\n"
                                                          "Water;0;0;0;0;\n");
-inline const QByteArray RussianTable = QByteArrayLiteral("\xd0\x9c\xd0\xbe\xd0\xbb\xd0\xbe\xd0\xba\xd0\xbe;64;3.2;3.6;4.8;\n" // Молоко
-                                                         "\xd0\xa5\xd0\xbb\xd0\xb5\xd0\xb1;259;8.5;3.3;48.3;\n"); // Хлеб
-inline const QByteArray LithuanianTable = QByteArrayLiteral("\xc5\xbduvis;100;20;2;0;\n" // Žuvis
+inline const QByteArray RussianTable =
+    QByteArrayLiteral("\xd0\x9c\xd0\xbe\xd0\xbb\xd0\xbe\xd0\xba\xd0\xbe;64;3.2;3.6;4.8;\n" // Молоко
+                      "\xd0\xa5\xd0\xbb\xd0\xb5\xd0\xb1;259;8.5;3.3;48.3;\n");             // Хлеб
+inline const QByteArray LithuanianTable = QByteArrayLiteral("\xc5\xbduvis;100;20;2;0;\n"   // Žuvis
                                                             "Pienas;64;3.2;3.6;4.8;\n");
 
 class FormFixture

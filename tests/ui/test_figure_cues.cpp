@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window says beside its colours: the symbol and words of the status box, the forecast's
 // tooltip, and the energy line of the add-new-product panel, in the three languages.
 
@@ -143,10 +144,10 @@ void TestFigureCues::energyLine_comparesNutrientsWhileTyping_data()
     QTest::newRow("Russian") << 2 << u"По белкам, жирам и углеводам: 285 ккал/100 г; введено: 300 ккал/100 г"_s
                              << u"⚠ По белкам, жирам и углеводам: 285 ккал/100 г; введено: 400 ккал/100 г. "
                                 u"Проверьте цифры."_s;
-    QTest::newRow("Lithuanian") << 3
-                                << u"Pagal baltymus, riebalus ir angliavandenius: 285 kcal/100 g; įvesta: 300 kcal/100 g"_s
-                                << u"⚠ Pagal baltymus, riebalus ir angliavandenius: 285 kcal/100 g; įvesta: "
-                                   u"400 kcal/100 g. Patikrinkite skaičius."_s;
+    QTest::newRow("Lithuanian")
+        << 3 << u"Pagal baltymus, riebalus ir angliavandenius: 285 kcal/100 g; įvesta: 300 kcal/100 g"_s
+        << u"⚠ Pagal baltymus, riebalus ir angliavandenius: 285 kcal/100 g; įvesta: "
+           u"400 kcal/100 g. Patikrinkite skaičius."_s;
 }
 
 void TestFigureCues::energyLine_comparesNutrientsWhileTyping()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meal list panel: the keyboard loop of adding portions, the portion arithmetic as the window
 // shows it, the checks before adding, deleting and clearing, the totals, and meal list files.
 
@@ -56,9 +57,12 @@ QList<QStringList> TableRows(const StringGrid *Grid)
 // What the bottom of the window shows.
 QStringList Totals(const TFodrinaForm &W)
 {
-    return {W.TotalCaloriesEdit->text(), W.TotalCaloriesPercentLabel->text(),
-            QString::number(W.TotalCaloriesProgressBar->value()), W.TotalCaloriesColorBox->Fill().name(),
-            W.TotalCaloriesColorBox->Outline().name(), W.OutputText->text()};
+    return {W.TotalCaloriesEdit->text(),
+            W.TotalCaloriesPercentLabel->text(),
+            QString::number(W.TotalCaloriesProgressBar->value()),
+            W.TotalCaloriesColorBox->Fill().name(),
+            W.TotalCaloriesColorBox->Outline().name(),
+            W.OutputText->text()};
 }
 
 QList<Dialogs::Shown> Messages(const QString &Text)
@@ -153,20 +157,33 @@ void TestMealListPanel::portion_data()
     QTest::addColumn<QString>("G");
     QTest::addColumn<QString>("Quantity");
     QTest::addColumn<QStringList>("Row");
-    QTest::newRow("two portions of 150 g") << "apple" << "0" << "150" << "2"
-                                           << QStringList{u"Apple"_s, u"300 g"_s, u"52"_s, u"300"_s, u"156"_s};
-    QTest::newRow("grams above 1000 carry into kg") << "apple" << "1" << "1500" << "1"
-                                                    << QStringList{u"Apple"_s, u"2 kg 500 g"_s, u"52"_s,
-                                                                   u"2500"_s, u"1300"_s};
-    QTest::newRow("whole kilogram shows 0 g") << "apple" << "1" << "0" << "1"
-                                              << QStringList{u"Apple"_s, u"1 kg 0 g"_s, u"52"_s, u"1000"_s,
-                                                             u"520"_s};
-    QTest::newRow("quantity 0 adds nothing to eat") << "apple" << "0" << "150" << "0"
-                                                    << QStringList{u"Apple"_s, u"0 g"_s, u"52"_s, u"0"_s, u"0"_s};
-    QTest::newRow("energy not rounded") << "chee" << "0" << "150" << "1"
-                                        << QStringList{u"Cheese"_s, u"150 g"_s, u"403"_s, u"150"_s, u"604.5"_s};
-    QTest::newRow("product without energy") << "wat" << "0" << "250" << "1"
-                                            << QStringList{u"Water"_s, u"250 g"_s, u"0"_s, u"250"_s, u"0"_s};
+    QTest::newRow("two portions of 150 g") << "apple"
+                                           << "0"
+                                           << "150"
+                                           << "2" << QStringList{u"Apple"_s, u"300 g"_s, u"52"_s, u"300"_s, u"156"_s};
+    QTest::newRow("grams above 1000 carry into kg")
+        << "apple"
+        << "1"
+        << "1500"
+        << "1" << QStringList{u"Apple"_s, u"2 kg 500 g"_s, u"52"_s, u"2500"_s, u"1300"_s};
+    QTest::newRow("whole kilogram shows 0 g")
+        << "apple"
+        << "1"
+        << "0"
+        << "1" << QStringList{u"Apple"_s, u"1 kg 0 g"_s, u"52"_s, u"1000"_s, u"520"_s};
+    QTest::newRow("quantity 0 adds nothing to eat")
+        << "apple"
+        << "0"
+        << "150"
+        << "0" << QStringList{u"Apple"_s, u"0 g"_s, u"52"_s, u"0"_s, u"0"_s};
+    QTest::newRow("energy not rounded") << "chee"
+                                        << "0"
+                                        << "150"
+                                        << "1" << QStringList{u"Cheese"_s, u"150 g"_s, u"403"_s, u"150"_s, u"604.5"_s};
+    QTest::newRow("product without energy") << "wat"
+                                            << "0"
+                                            << "250"
+                                            << "1" << QStringList{u"Water"_s, u"250 g"_s, u"0"_s, u"250"_s, u"0"_s};
 }
 
 void TestMealListPanel::portion()
@@ -189,14 +206,14 @@ void TestMealListPanel::totals_data()
     QTest::addColumn<QString>("Grams"); // of sugar, 400 kcal per 100 g, against a target of 2000
     QTest::addColumn<QStringList>("Shown");
     QTest::newRow("60 % is yellow") << "300"
-                                    << QStringList{u"1200"_s, u"60 %"_s, u"60"_s, u"#ffff00"_s, u"#ffff00"_s,
-                                                   u"You will lose 800 g per week"_s};
+                                    << QStringList{u"1200"_s,    u"60 %"_s,    u"60"_s,
+                                                   u"#ffff00"_s, u"#ffff00"_s, u"You will lose 800 g per week"_s};
     QTest::newRow("equal to the target") << "500"
-                                         << QStringList{u"2000"_s, u"100 %"_s, u"100"_s, u"#ff0000"_s, u"#ff0000"_s,
-                                                        u"You will gain 0 g per week"_s};
+                                         << QStringList{u"2000"_s,    u"100 %"_s,   u"100"_s,
+                                                        u"#ff0000"_s, u"#ff0000"_s, u"You will gain 0 g per week"_s};
     QTest::newRow("above the target keeps the bar full")
-        << "800" << QStringList{u"3200"_s, u"160 %"_s, u"100"_s, u"#ff0000"_s, u"#ff0000"_s,
-                                u"You will gain 1 kg 200 g per week"_s};
+        << "800" << QStringList{u"3200"_s,    u"160 %"_s,   u"100"_s,
+                                u"#ff0000"_s, u"#ff0000"_s, u"You will gain 1 kg 200 g per week"_s};
 }
 
 void TestMealListPanel::totals()
@@ -234,11 +251,20 @@ void TestMealListPanel::refusedPortion_data()
     QTest::addColumn<QString>("Message");
     QTest::addColumn<QString>("Focus");
     const QString Weight = u"The weigth of the product must be bigger than 0 grams."_s;
-    QTest::newRow("no weight, whatever the quantity") << "0" << "0" << "3" << Weight << "ProductGEdit";
-    QTest::newRow("letters in kg count as 0") << "abc" << "0" << "1" << Weight << "ProductGEdit";
-    QTest::newRow("negative weight") << "-1" << "0" << "1" << Weight << "ProductGEdit";
-    QTest::newRow("weight beyond the kilogram field")
-        << "2147483647" << "1" << "99999" << "The weight of the portion is too large." << "QuantityEdit";
+    QTest::newRow("no weight, whatever the quantity") << "0"
+                                                      << "0"
+                                                      << "3" << Weight << "ProductGEdit";
+    QTest::newRow("letters in kg count as 0") << "abc"
+                                              << "0"
+                                              << "1" << Weight << "ProductGEdit";
+    QTest::newRow("negative weight") << "-1"
+                                     << "0"
+                                     << "1" << Weight << "ProductGEdit";
+    QTest::newRow("weight beyond the kilogram field") << "2147483647"
+                                                      << "1"
+                                                      << "99999"
+                                                      << "The weight of the portion is too large."
+                                                      << "QuantityEdit";
 }
 
 void TestMealListPanel::refusedPortion()
@@ -289,17 +315,17 @@ void TestMealListPanel::digitFilter_data()
     QTest::newRow("fifth digit") << true << "1234" << Keys({Qt::Key_5}) << "12345" << 5;
     QTest::newRow("keypad digit") << true << "12" << Keys({Qt::Key_7}, Qt::KeypadModifier) << "127" << 3;
     QTest::newRow("sixth digit refused") << true << "12345" << Keys({Qt::Key_6}) << "12345" << 5;
-    QTest::newRow("sixth keypad digit refused") << true << "12345" << Keys({Qt::Key_6}, Qt::KeypadModifier)
-                                                << "12345" << 5;
+    QTest::newRow("sixth keypad digit refused")
+        << true << "12345" << Keys({Qt::Key_6}, Qt::KeypadModifier) << "12345" << 5;
     QTest::newRow("letter refused") << true << "12" << Keys({Qt::Key_A}) << "12" << 2;
     QTest::newRow("point refused") << true << "12" << Keys({Qt::Key_Period}) << "12" << 2;
     QTest::newRow("comma refused") << true << "12" << Keys({Qt::Key_Comma}) << "12" << 2;
     QTest::newRow("minus refused") << true << "12" << Keys({Qt::Key_Minus}) << "12" << 2;
     QTest::newRow("backspace when full") << true << "12345" << Keys({Qt::Key_Backspace}) << "1234" << 4;
-    QTest::newRow("home and delete when full") << true << "12345" << Keys({Qt::Key_Home, Qt::Key_Delete}) << "2345"
-                                               << 0;
-    QTest::newRow("left and right when full") << true << "12345" << Keys({Qt::Key_Left, Qt::Key_Left, Qt::Key_Right})
-                                              << "12345" << 4;
+    QTest::newRow("home and delete when full")
+        << true << "12345" << Keys({Qt::Key_Home, Qt::Key_Delete}) << "2345" << 0;
+    QTest::newRow("left and right when full")
+        << true << "12345" << Keys({Qt::Key_Left, Qt::Key_Left, Qt::Key_Right}) << "12345" << 4;
     QTest::newRow("home and end when full") << true << "12345" << Keys({Qt::Key_Home, Qt::Key_End}) << "12345" << 5;
     QTest::newRow("kg: sixth digit refused") << false << "12345" << Keys({Qt::Key_6}) << "12345" << 5;
     QTest::newRow("kg: letter, point and minus refused")
@@ -316,8 +342,8 @@ void TestMealListPanel::digitFilter()
     QFETCH(int, Cursor);
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    const QList<QLineEdit *> Edits = Filtered ? QList<QLineEdit *>{W.ProductGEdit, W.QuantityEdit}
-                                              : QList<QLineEdit *>{W.ProductKgEdit};
+    const QList<QLineEdit *> Edits =
+        Filtered ? QList<QLineEdit *>{W.ProductGEdit, W.QuantityEdit} : QList<QLineEdit *>{W.ProductKgEdit};
     for (QLineEdit *Edit : Edits) {
         Edit->setText(Before);
         Keys.simulate(Edit);
@@ -364,8 +390,8 @@ void TestMealListPanel::deleteProduct_removesCurrentRowAndHighlightsFirst()
     QCOMPARE(Meal->RowCount(), 1);
     QCOMPARE(Meal->Row(), -1);
     QCOMPARE(W.TotalCalories, 0.0);
-    QCOMPARE(Totals(W), (QStringList{u"0"_s, u"0 %"_s, u"0"_s, u"#ff0000"_s, u"#ff0000"_s,
-                                     u"Please select and add products"_s}));
+    QCOMPARE(Totals(W),
+             (QStringList{u"0"_s, u"0 %"_s, u"0"_s, u"#ff0000"_s, u"#ff0000"_s, u"Please select and add products"_s}));
     QVERIFY(!W.SelectedProductstListStringGridPrepareCanvas(0, 1).isValid());
     QCOMPARE(Dialogs::TakeShown(), NothingShown);
 }
@@ -406,8 +432,8 @@ void TestMealListPanel::clearAll_resetsListTextsBarAndBox()
     QCOMPARE(W.ProductGEdit->text(), u"0"_s);
     QCOMPARE(W.QuantityEdit->text(), u"1"_s);
     // The bar and the box show what an empty list gives: nothing eaten is far below the target.
-    QCOMPARE(Totals(W), (QStringList{u"0"_s, u"0 %"_s, u"0"_s, u"#ff0000"_s, u"#ff0000"_s,
-                                     u"Please select and add products"_s}));
+    QCOMPARE(Totals(W),
+             (QStringList{u"0"_s, u"0 %"_s, u"0"_s, u"#ff0000"_s, u"#ff0000"_s, u"Please select and add products"_s}));
     QCOMPARE(W.SearchEdit->text(), QString());
     QCOMPARE(QApplication::focusWidget(), W.SearchEdit);
 
@@ -453,7 +479,7 @@ void TestMealListPanel::savedList_loadsBackTheSameCells()
     Dialogs::QueueFileName(F.Path(u"day.ca"_s));
     W.MenuItemLoadSelectedProductsList->trigger();
     QCOMPARE(TableRows(W.SelectedProductstListStringGrid), Rows);
-    QCOMPARE(W.TotalCaloriesEdit->text(), u"3388"_s); // 3387.5, half to even
+    QCOMPARE(W.TotalCaloriesEdit->text(), u"3388"_s);                        // 3387.5, half to even
     QCOMPARE(W.OutputText->text(), u"Tu priaugsi 1 kg 387 g per savaitę"_s); // 0.3875 * 1000 is just below 387.5
     QCOMPARE(W.SelectedProductstListStringGrid->Row(), 1);
     QCOMPARE(Dialogs::TakeShown(), NothingShown);
@@ -466,14 +492,22 @@ void TestMealListPanel::savedName_data()
     QTest::addColumn<QString>("Chosen");
     QTest::addColumn<QString>("Written");
     QTest::addColumn<bool>("Asked");
-    QTest::newRow("other extension replaced") << "lunch.txt" << "lunch.ca" << true;
-    QTest::newRow("word after the dot replaced") << "lunch.monday" << "lunch.ca" << true;
-    QTest::newRow("number after the dot replaced") << "day.1" << "day.ca" << true;
-    QTest::newRow("dot inside the name") << "Mr. Smith lunch" << "Mr.ca" << true;
-    QTest::newRow("decimal point in the name") << "diet 1.5kg" << "diet 1.ca" << true;
-    QTest::newRow("no extension: the dialog's suffix") << "menu" << "menu.ca" << false;
-    QTest::newRow("dot in the folder only") << "week.d/menu" << "week.d/menu.ca" << false;
-    QTest::newRow("the right extension kept") << "supper.ca" << "supper.ca" << false;
+    QTest::newRow("other extension replaced") << "lunch.txt"
+                                              << "lunch.ca" << true;
+    QTest::newRow("word after the dot replaced") << "lunch.monday"
+                                                 << "lunch.ca" << true;
+    QTest::newRow("number after the dot replaced") << "day.1"
+                                                   << "day.ca" << true;
+    QTest::newRow("dot inside the name") << "Mr. Smith lunch"
+                                         << "Mr.ca" << true;
+    QTest::newRow("decimal point in the name") << "diet 1.5kg"
+                                               << "diet 1.ca" << true;
+    QTest::newRow("no extension: the dialog's suffix") << "menu"
+                                                       << "menu.ca" << false;
+    QTest::newRow("dot in the folder only") << "week.d/menu"
+                                            << "week.d/menu.ca" << false;
+    QTest::newRow("the right extension kept") << "supper.ca"
+                                              << "supper.ca" << false;
 }
 
 void TestMealListPanel::savedName()
@@ -638,10 +672,9 @@ void TestMealListPanel::loadedLines_data()
         << QList<QStringList>{{u"Apple"_s, u"150 g"_s, u"52"_s, u"150"_s, u"78"_s},
                               {u"Sugar"_s, u"1 kg 0 g"_s, u"400"_s, u"1000"_s, u"4000"_s}}
         << "4078";
-    QTest::newRow("last line without line feed") << QByteArray("Apple;150 g;52;150;78;")
-                                                 << QList<QStringList>{{u"Apple"_s, u"150 g"_s, u"52"_s, u"150"_s,
-                                                                        u"78"_s}}
-                                                 << "78";
+    QTest::newRow("last line without line feed")
+        << QByteArray("Apple;150 g;52;150;78;")
+        << QList<QStringList>{{u"Apple"_s, u"150 g"_s, u"52"_s, u"150"_s, u"78"_s}} << "78";
     QTest::newRow("empty line in the middle")
         << QByteArray("Apple;150 g;52;150;78;\n\nSugar;10 g;400;10;40;\n")
         << QList<QStringList>{{u"Apple"_s, u"150 g"_s, u"52"_s, u"150"_s, u"78"_s},
@@ -688,7 +721,7 @@ void TestMealListPanel::languageSwitch_keepsRowsAndUsesNewWords()
     QCOMPARE(RowCells(W.SelectedProductstListStringGrid, 2),
              (QStringList{u"Хлеб"_s, u"1 кг 250 г"_s, u"259"_s, u"1250"_s, u"3237.5"_s}));
     QCOMPARE(W.OutputText->text(), u"Прибавишь 1 кг 315 г в неделю"_s); // 3315.5 - 2000
-    AddPortion(W, u"молоко"_s, u"5"_s); // the quick search lowers Cyrillic capitals too
+    AddPortion(W, u"молоко"_s, u"5"_s);                                 // the quick search lowers Cyrillic capitals too
     QCOMPARE(RowCells(W.SelectedProductstListStringGrid, 3),
              (QStringList{u"Молоко"_s, u"5 г"_s, u"64"_s, u"5"_s, u"3.2"_s}));
 }

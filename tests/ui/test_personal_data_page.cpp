@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at start and the Personal data page: start values, the key filter of the three edits,
 // the calculation and what it writes.
 
@@ -135,14 +136,22 @@ void TestPersonalDataPage::controls_haveDesignedNamesAndPlaces()
         const char *Name;
         QRect Geometry;
     } Designed[] = {
-        {"FodrinaPageControl", {0, 0, 679, 592}},  {"AgeEdit", {8, 88, 70, 23}},
-        {"HeightEdit", {120, 88, 70, 23}},         {"WeightEdit", {224, 88, 70, 23}},
-        {"CalculateBMRButton", {512, 80, 89, 33}}, {"ActivityComboBox", {8, 168, 497, 23}},
-        {"LanguageComboBox", {8, 240, 249, 23}},   {"DebugText", {11, 456, 617, 23}},
-        {"TotalCaloriesEdit", {16, 623, 89, 23}},  {"TotalCaloriesColorBox", {8, 613, 105, 41}},
-        {"OutputText", {152, 613, 512, 23}},       {"TotalCaloriesProgressBar", {8, 655, 657, 25}},
-        {"Lose1kgPerWeekEdit", {160, 687, 128, 23}}, {"Lose05kgPerWeekEdit", {344, 687, 128, 23}},
-        {"MaintainYourWeightEdit", {520, 687, 128, 23}}, {"AddNewProductPanel", {8, 184, 609, 137}},
+        {"FodrinaPageControl", {0, 0, 679, 592}},
+        {"AgeEdit", {8, 88, 70, 23}},
+        {"HeightEdit", {120, 88, 70, 23}},
+        {"WeightEdit", {224, 88, 70, 23}},
+        {"CalculateBMRButton", {512, 80, 89, 33}},
+        {"ActivityComboBox", {8, 168, 497, 23}},
+        {"LanguageComboBox", {8, 240, 249, 23}},
+        {"DebugText", {11, 456, 617, 23}},
+        {"TotalCaloriesEdit", {16, 623, 89, 23}},
+        {"TotalCaloriesColorBox", {8, 613, 105, 41}},
+        {"OutputText", {152, 613, 512, 23}},
+        {"TotalCaloriesProgressBar", {8, 655, 657, 25}},
+        {"Lose1kgPerWeekEdit", {160, 687, 128, 23}},
+        {"Lose05kgPerWeekEdit", {344, 687, 128, 23}},
+        {"MaintainYourWeightEdit", {520, 687, 128, 23}},
+        {"AddNewProductPanel", {8, 184, 609, 137}},
     };
     for (const auto &Control : Designed) {
         auto *Widget = W.findChild<QWidget *>(QString::fromLatin1(Control.Name));
@@ -168,9 +177,9 @@ void TestPersonalDataPage::resize_keepsAnchoredControlsInPlace()
     const QRect Pages = W.FodrinaPageControl->geometry();
     W.resize(W.width() + 100, W.height() + 50);
     QTRY_COMPARE(W.FodrinaPageControl->geometry().size(), Pages.size() + QSize(100, 50));
-    QCOMPARE(W.TotalCaloriesEdit->geometry(), Edit.translated(0, 50));     // follows the bottom
-    QCOMPARE(W.OutputText->geometry().top(), Output.top() + 50);           // follows the bottom ...
-    QCOMPARE(W.OutputText->geometry().width(), Output.width() + 100);      // ... and stretches
+    QCOMPARE(W.TotalCaloriesEdit->geometry(), Edit.translated(0, 50)); // follows the bottom
+    QCOMPARE(W.OutputText->geometry().top(), Output.top() + 50);       // follows the bottom ...
+    QCOMPARE(W.OutputText->geometry().width(), Output.width() + 100);  // ... and stretches
 }
 
 void TestPersonalDataPage::storedSettings_openProductTablesPage()
@@ -265,18 +274,32 @@ void TestPersonalDataPage::calculation_data()
     QTest::addColumn<QString>("Age");
     QTest::addColumn<int>("Activity");
     QTest::addColumn<QStringList>("Targets");
-    QTest::newRow("male sedentary") << true << "70" << "170" << "40" << 1
-                                    << QStringList{u"1881 kcalc (100 %)"_s, u"1381 kcalc (73%)"_s, u"881 kcalc (47%)"_s};
-    QTest::newRow("male basal") << true << "70" << "170" << "40" << 0
+    QTest::newRow("male sedentary") << true << "70"
+                                    << "170"
+                                    << "40" << 1
+                                    << QStringList{u"1881 kcalc (100 %)"_s, u"1381 kcalc (73%)"_s,
+                                                   u"881 kcalc (47%)"_s};
+    QTest::newRow("male basal") << true << "70"
+                                << "170"
+                                << "40" << 0
                                 << QStringList{u"1568 kcalc (100 %)"_s, u"1068 kcalc (68%)"_s, u"568 kcalc (36%)"_s};
-    QTest::newRow("female moderate") << false << "60" << "165" << "30" << 3
-                                     << QStringList{u"2046 kcalc (100 %)"_s, u"1546 kcalc (76%)"_s, u"1046 kcalc (51%)"_s};
-    QTest::newRow("half rounds to even") << true << "70" << "174" << "40" << 0
-                                         << QStringList{u"1592 kcalc (100 %)"_s, u"1092 kcalc (69%)"_s, u"592 kcalc (37%)"_s};
-    QTest::newRow("negative shown as it comes") << false << "0" << "0" << "0" << 0
-                                                << QStringList{u"-161 kcalc (100 %)"_s, u"-661 kcalc (411%)"_s,
-                                                               u"-1161 kcalc (721%)"_s};
-    QTest::newRow("zero target") << true << "0" << "0" << "1" << 0
+    QTest::newRow("female moderate") << false << "60"
+                                     << "165"
+                                     << "30" << 3
+                                     << QStringList{u"2046 kcalc (100 %)"_s, u"1546 kcalc (76%)"_s,
+                                                    u"1046 kcalc (51%)"_s};
+    QTest::newRow("half rounds to even") << true << "70"
+                                         << "174"
+                                         << "40" << 0
+                                         << QStringList{u"1592 kcalc (100 %)"_s, u"1092 kcalc (69%)"_s,
+                                                        u"592 kcalc (37%)"_s};
+    QTest::newRow("negative shown as it comes")
+        << false << "0"
+        << "0"
+        << "0" << 0 << QStringList{u"-161 kcalc (100 %)"_s, u"-661 kcalc (411%)"_s, u"-1161 kcalc (721%)"_s};
+    QTest::newRow("zero target") << true << "0"
+                                 << "0"
+                                 << "1" << 0
                                  << QStringList{u"0 kcalc (100 %)"_s, u"-500 kcalc (0%)"_s, u"-1000 kcalc (0%)"_s};
 }
 
@@ -302,7 +325,8 @@ void TestPersonalDataPage::calculation()
     const QString Target = Targets[0].section(u' ', 0, 0);
     QCOMPARE(W.YouNeedCaloriesPerDayText->text(),
              QStringLiteral("You need ") + Target +
-                 QStringLiteral(" kilocalories per day to maintain your weight\n(calculated by Mifflin - St Jeor equation)"));
+                 QStringLiteral(
+                     " kilocalories per day to maintain your weight\n(calculated by Mifflin - St Jeor equation)"));
     // The per-day column follows the new target; a zero target makes everything unlimited.
     const QString PerDay = W.ProductStringGrid->Cells(5, 1);
     QVERIFY(!PerDay.isEmpty());
@@ -392,9 +416,12 @@ void TestPersonalDataPage::editsAndLists_carryTheirLabelsAsNames()
         QWidget *Control;
         QString Name;
     } Expected[] = {
-        {W.AgeEdit, QStringLiteral("Age (years)")},       {W.HeightEdit, QStringLiteral("Height (cm)")},
-        {W.WeightEdit, QStringLiteral("Weight (kg)")},    {W.SearchEdit, QStringLiteral("Quick search")},
-        {W.CalculateBMRButton, QStringLiteral("Calculate")}, {W.ProductGEdit, QStringLiteral("grams")},
+        {W.AgeEdit, QStringLiteral("Age (years)")},
+        {W.HeightEdit, QStringLiteral("Height (cm)")},
+        {W.WeightEdit, QStringLiteral("Weight (kg)")},
+        {W.SearchEdit, QStringLiteral("Quick search")},
+        {W.CalculateBMRButton, QStringLiteral("Calculate")},
+        {W.ProductGEdit, QStringLiteral("grams")},
         {W.ProductStringGrid, QStringLiteral("Product table")},
         {W.SelectedProductstListStringGrid, QStringLiteral("Selected products")},
         {W.OutputText, QStringLiteral("Weekly forecast")},
@@ -405,14 +432,16 @@ void TestPersonalDataPage::editsAndLists_carryTheirLabelsAsNames()
         QCOMPARE(Access->text(QAccessible::Name), E.Name);
     }
     // A drop-down list names its current item (as Qt does on Linux) and is labelled by its label.
-    for (const auto &[List, Label] : {std::pair{W.ActivityComboBox, W.ActivityLabel}, std::pair{W.LanguageComboBox, W.LanguageLabel}}) {
+    for (const auto &[List, Label] :
+         {std::pair{W.ActivityComboBox, W.ActivityLabel}, std::pair{W.LanguageComboBox, W.LanguageLabel}}) {
         const auto Labels = QAccessible::queryAccessibleInterface(List)->relations(QAccessible::Label);
         QVERIFY(!Labels.isEmpty());
         QCOMPARE(Labels.first().first->object(), Label);
     }
     // The names follow a switch of language.
     W.LanguageComboBox->setCurrentIndex(2);
-    QCOMPARE(QAccessible::queryAccessibleInterface(W.AgeEdit)->text(QAccessible::Name), QStringLiteral("Amžius (metais)"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(W.AgeEdit)->text(QAccessible::Name),
+             QStringLiteral("Amžius (metais)"));
 }
 
 void TestPersonalDataPage::close_withoutChanges_createsNoSettingsFile()
@@ -592,7 +621,7 @@ void TestPersonalDataPage::failedSettingsWrite_stillUpdatesThePerDayColumn()
     TFodrinaForm &W = F.Start();
     QVERIFY(QDir().mkpath(F.IniFile()));
     const QString Before = W.ProductStringGrid->Cells(ProductColumn::PerDay, 1); // Apple at 2000 kcal
-    Enter(W, true, u"70"_s, u"170"_s, u"40"_s, 0); // 1568 kcal
+    Enter(W, true, u"70"_s, u"170"_s, u"40"_s, 0);                               // 1568 kcal
     const auto Shown = Dialogs::TakeShown(); // one per calculation the entries set off
     QVERIFY(!Shown.isEmpty());
     for (const Dialogs::Shown &Error : Shown)

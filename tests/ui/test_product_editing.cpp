@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing the product table: the add-new-product panel and its key filters, deleting a product,
 // editing cells in place, writing the edited table, and dragging the panel.
 
@@ -136,13 +137,34 @@ void TestProductEditing::newProductEnergy_data()
     QTest::addColumn<QString>("Grams");
     QTest::addColumn<QString>("Energy");
     QTest::addColumn<QString>("PerDay"); // of a daily target of 2000 kcal
-    QTest::newRow("120 kcal in 30 g") << "120" << "30" << "400" << "500 g";
-    QTest::newRow("per 100 g taken over") << "250" << "100" << "250" << "800 g";
-    QTest::newRow("12.5 to even") << "25" << "200" << "12" << "16 kg 667 g";
-    QTest::newRow("37.5 to even") << "75" << "200" << "38" << "5 kg 263 g";
-    QTest::newRow("decimals rounded to whole") << "72.6" << "100" << "73" << "2 kg 740 g";
-    QTest::newRow("empty kcal is 0") << "" << "100" << "0" << "unlimited";
-    QTest::newRow("empty grams count as 1") << "5" << "" << "500" << "400 g";
+    QTest::newRow("120 kcal in 30 g") << "120"
+                                      << "30"
+                                      << "400"
+                                      << "500 g";
+    QTest::newRow("per 100 g taken over") << "250"
+                                          << "100"
+                                          << "250"
+                                          << "800 g";
+    QTest::newRow("12.5 to even") << "25"
+                                  << "200"
+                                  << "12"
+                                  << "16 kg 667 g";
+    QTest::newRow("37.5 to even") << "75"
+                                  << "200"
+                                  << "38"
+                                  << "5 kg 263 g";
+    QTest::newRow("decimals rounded to whole") << "72.6"
+                                               << "100"
+                                               << "73"
+                                               << "2 kg 740 g";
+    QTest::newRow("empty kcal is 0") << ""
+                                     << "100"
+                                     << "0"
+                                     << "unlimited";
+    QTest::newRow("empty grams count as 1") << "5"
+                                            << ""
+                                            << "500"
+                                            << "400 g";
 }
 
 void TestProductEditing::newProductEnergy()
@@ -252,14 +274,14 @@ void TestProductEditing::panelKeyFilter_data()
     QTest::newRow("nutrient: fifth digit") << Nutrients << "1234" << Keys({Qt::Key_5}) << "12345";
     QTest::newRow("nutrient: sixth digit refused") << Nutrients << "12345" << Keys({Qt::Key_6}) << "12345";
     QTest::newRow("nutrient: point refused") << Nutrients << "12" << Keys({Qt::Key_Period}) << "12";
-    QTest::newRow("nutrient: keypad decimal refused") << Nutrients << "12" << Keys({Qt::Key_Period}, Qt::KeypadModifier)
-                                                      << "12";
+    QTest::newRow("nutrient: keypad decimal refused")
+        << Nutrients << "12" << Keys({Qt::Key_Period}, Qt::KeypadModifier) << "12";
     QTest::newRow("nutrient: Return discarded") << Nutrients << "12" << Keys({Qt::Key_Return}) << "12";
     QTest::newRow("nutrient: backspace when full") << Nutrients << "12345" << Keys({Qt::Key_Backspace}) << "1234";
     QTest::newRow("name: semicolon refused") << Name << "Bread" << Keys({Qt::Key_Semicolon}) << "Bread";
     QTest::newRow("name: other keys pass")
-        << Name << "Bread"
-        << Keys({Qt::Key_Comma, Qt::Key_Space, Qt::Key_R, Qt::Key_Minus, Qt::Key_1, Qt::Key_Period}) << "Bread, r-1.";
+        << Name << "Bread" << Keys({Qt::Key_Comma, Qt::Key_Space, Qt::Key_R, Qt::Key_Minus, Qt::Key_1, Qt::Key_Period})
+        << "Bread, r-1.";
 }
 
 void TestProductEditing::panelKeyFilter()
@@ -290,10 +312,14 @@ void TestProductEditing::gramsNotPositive_data()
     QTest::addColumn<QString>("Grams"); // what the edit holds then: what the keys could have typed
     QTest::addColumn<bool>("Refused");
     QTest::addColumn<QString>("Energy");
-    QTest::newRow("zero") << "0" << "0" << true << "";
-    QTest::newRow("zero with decimals") << "0.0" << "0.0" << true << "";
-    QTest::newRow("pasted minus is dropped") << "-50" << "50" << false << "240";
-    QTest::newRow("pasted letters dropped, empty reads as 1 gram") << "abc" << "" << false << "12000";
+    QTest::newRow("zero") << "0"
+                          << "0" << true << "";
+    QTest::newRow("zero with decimals") << "0.0"
+                                        << "0.0" << true << "";
+    QTest::newRow("pasted minus is dropped") << "-50"
+                                             << "50" << false << "240";
+    QTest::newRow("pasted letters dropped, empty reads as 1 gram") << "abc"
+                                                                   << "" << false << "12000";
 }
 
 void TestProductEditing::gramsNotPositive()
@@ -360,8 +386,8 @@ void TestProductEditing::deleteProduct_asksWithTheName()
     const QStringList Before = RowCells(W.ProductStringGrid, 4);
     Dialogs::QueueAnswer(QMessageBox::No);
     W.MenuItemDeleteSelectedProduct->trigger();
-    QCOMPARE(Dialogs::TakeShown(), (QList<Dialogs::Shown>{{Dialogs::DialogKind::Question,
-                                                            u"Do you realy want to delete\nCheese\n?"_s}}));
+    QCOMPARE(Dialogs::TakeShown(),
+             (QList<Dialogs::Shown>{{Dialogs::DialogKind::Question, u"Do you realy want to delete\nCheese\n?"_s}}));
     QCOMPARE(W.ProductStringGrid->RowCount(), 8);
     QCOMPARE(RowCells(W.ProductStringGrid, 4), Before);
     QCOMPARE(W.ProductSearchList().size(), 8);
@@ -413,8 +439,8 @@ void TestProductEditing::deleteProduct_withoutRow_showsMessage()
     TFodrinaForm &W = F.Start();
     QCOMPARE(W.ProductStringGrid->Row(), -1);
     W.MenuItemDeleteSelectedProduct->trigger();
-    QCOMPARE(Dialogs::TakeShown(), (QList<Dialogs::Shown>{{Dialogs::DialogKind::Message,
-                                                            u"Please select the product for deletion."_s}}));
+    QCOMPARE(Dialogs::TakeShown(),
+             (QList<Dialogs::Shown>{{Dialogs::DialogKind::Message, u"Please select the product for deletion."_s}}));
     QCOMPARE(W.ProductStringGrid->RowCount(), 1);
     QVERIFY(!W.EnglishProductTableChanged());
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Product tables page: loading per language, the per-day column, the view, the grid's key
 // filter, the quick search with Find next and Find previous, and writing a changed table back.
 

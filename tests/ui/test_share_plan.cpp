@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan leaves the program: the meal list's pop-up items, Ctrl+C on both grids, the CSV export
 // and its question before replacing a file, and the printed plan rendered to a PDF.
 // The PDF's pages are counted in its own structure (one "/Type /Page" object per page); its text is
@@ -120,10 +121,9 @@ void TestSharePlan::popupMenu_keepsFileItemsFirst()
         Texts.append(Item->text());
     }
     // The two file items first, then "Save the list as a product", then the ways out of the plan.
-    QCOMPARE(Names,
-             (QStringList{u"MenuItemLoadSelectedProductsList"_s, u"MenuItemSaveSelectedProductsList"_s,
-                          u"MenuItemSaveListAsProduct"_s, u"MenuItemCopySelectedProductsList"_s,
-                          u"MenuItemExportSelectedProductsList"_s, u"MenuItemPrintSelectedProductsList"_s}));
+    QCOMPARE(Names, (QStringList{u"MenuItemLoadSelectedProductsList"_s, u"MenuItemSaveSelectedProductsList"_s,
+                                 u"MenuItemSaveListAsProduct"_s, u"MenuItemCopySelectedProductsList"_s,
+                                 u"MenuItemExportSelectedProductsList"_s, u"MenuItemPrintSelectedProductsList"_s}));
     // The first two keep their wording (checked elsewhere); only the sharing ones are compared here.
     QCOMPARE(Texts.mid(3, 3), Captions.mid(2, 3));
     QCOMPARE(W.MenuItemCopySelectedProductsList->shortcut(), QKeySequence(QKeySequence::Copy));
