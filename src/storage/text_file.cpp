@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/text_file.h"
 
-#include <QCryptographicHash>
+#include <QHashFunctions>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -263,7 +263,10 @@ QByteArray ReadFileBytes(const QString &FileName, FileStamp *Stamp)
         Stamp->Exists = true;
         Stamp->Size = Bytes.size();
         Stamp->ModifiedMs = qint64(Status.st_mtim.tv_sec) * 1000 + Status.st_mtim.tv_nsec / 1000000;
-        Stamp->Hash = QCryptographicHash::hash(Bytes, QCryptographicHash::Sha1);
+        // A fast 64-bit hash is enough to tell another program's change (not an attacker's) and
+        // keeps the stamp off the load's critical path; two seeds make a chance match rarer still.
+        Stamp->Hash = QByteArray::number(quint64(qHashBits(Bytes.constData(), size_t(Bytes.size()), 0)), 16) + ':' +
+                      QByteArray::number(quint64(qHashBits(Bytes.constData(), size_t(Bytes.size()), 0x9e3779b9)), 16);
     }
     return Bytes;
 }

@@ -68,7 +68,7 @@ struct FileStamp
     bool Exists = false;   // false: the file was missing (a default stamp)
     qint64 Size = 0;       // of the bytes read
     qint64 ModifiedMs = 0; // modification time of the file those bytes came from, ms since 1970
-    QByteArray Hash;       // SHA-1 of the bytes read
+    QByteArray Hash;       // two 64-bit hashes of the bytes read
 };
 
 // The whole file. Throws FileError when it cannot be opened or read, or when it is not a regular

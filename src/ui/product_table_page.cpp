@@ -43,9 +43,11 @@ void TFodrinaForm::LoadProductTable()
     for (ProductTable *Other : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable})
         if (Other != &Table && !Other->Changed())
             Other->Unload();
+    // Shown before it is read: the view takes a new document cheaply while it is empty, and the
+    // load then resets it once.
+    ProductStringGrid->SetTable(&Table);
     bool Found = true;
     ReportFileError([&] { Found = Table.Load(); });
-    ProductStringGrid->SetTable(&Table);
     if (!Found) {
         DebugText->setVisible(true);
         DebugText->setText(QStringLiteral("Error: Unable to find product list file file\n") + Table.FileName());
