@@ -47,14 +47,11 @@ std::vector<qsizetype> SortedOrder(const std::vector<QStringView> &Lines, const 
 // measure whose grams are not a number above 0 is dropped. The last field may lack its ";".
 void ReadMeasure(QStringView Line, TableRow &Row)
 {
-    qsizetype Start = 0;
-    for (int Field = 0; Field < ProductFieldCount; ++Field) {
-        Start = Line.indexOf(u';', Start);
-        if (Start < 0)
-            return;
-        ++Start;
-    }
-    if (Start >= Line.size())
+    // The row begins with the line's first five fields as they stand: the measure starts after them.
+    // A line of only the five (most of a table) is told without scanning it again.
+    const QStringView First = Row.CellView(0), Fifth = Row.CellView(ProductFieldCount - 1);
+    const qsizetype Start = (Fifth.data() - First.data()) + Fifth.size() + 1;
+    if (Start >= Line.size() || Line[Start - 1] != u';')
         return;
     const QStringView Rest = Line.sliced(Start);
     const qsizetype NameEnd = Rest.indexOf(u';');

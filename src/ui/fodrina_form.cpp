@@ -229,7 +229,7 @@ void TFodrinaForm::FormCreate()
     CarbohydrateEdit->clear();
     // 4. The tables start unchanged and empty.
     // 5.
-    ProductStringGrid->SetTable(&NoTable);
+    // The product grid gets its table when that is loaded (a view takes its first document once).
     SelectedProductstListStringGrid->SetTable(&Meals);
     for (int Col = 0; Col < MealColumnCount; ++Col)
         SelectedProductstListStringGrid->SetColWidths(Col, Col == MealColumn::Grams  ? 0
