@@ -78,7 +78,7 @@ void MealList::Save(const QString &FileName) const
     QStringList Lines;
     Lines.reserve(qsizetype(Rows.size()));
     for (const TableRow &R : Rows)
-        Lines.append(R.Line(HasNutrients(R) ? MealFieldCount : MealBaseFieldCount));
+        Lines.append(R.Line(MealFieldCount, MealBaseFieldCount)); // no nutrients: the five fields as ever
     WriteMealList(FileName, Lines);
 }
 

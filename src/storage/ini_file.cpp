@@ -54,30 +54,6 @@ std::optional<QStringView> KeyName(QStringView Line)
     return Line.first(Equals).trimmed();
 }
 
-// The lines of Bytes without their ends, split as SplitLineViews splits text.
-std::vector<QByteArrayView> SplitByteLines(QByteArrayView Bytes)
-{
-    std::vector<QByteArrayView> Lines;
-    const qsizetype Size = Bytes.size();
-    qsizetype Start = 0;
-    qsizetype i = 0;
-    while (i < Size) {
-        const char c = Bytes[i];
-        if (c != '\n' && c != '\r') {
-            ++i;
-            continue;
-        }
-        Lines.push_back(Bytes.sliced(Start, i - Start));
-        ++i;
-        if (i < Size && (Bytes[i] == '\n' || Bytes[i] == '\r') && Bytes[i] != c)
-            ++i;
-        Start = i;
-    }
-    if (Start < Size)
-        Lines.push_back(Bytes.sliced(Start));
-    return Lines;
-}
-
 } // namespace
 
 IniFile::IniFile(const QString &FileName)
@@ -117,7 +93,7 @@ void IniFile::LoadFromBytes(const QByteArray &Bytes)
     // to be right where it is ASCII.
     Encoding = Bytes.startsWith("\xEF\xBB\xBF") ? TextEncoding::Utf8WithMark : TextEncoding::Utf8;
     const qsizetype MarkSize = Encoding == TextEncoding::Utf8WithMark ? 3 : 0;
-    for (const QByteArrayView Line : SplitByteLines(QByteArrayView(Bytes).sliced(MarkSize))) {
+    for (const QByteArrayView Line : SplitLineViews(QByteArrayView(Bytes).sliced(MarkSize))) {
         // A U+FEFF that begins a line is text, as anywhere else in the file: not skipped as a mark.
         QStringDecoder Decoder(QStringDecoder::Utf8,
                                QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <type_traits>
 
 #include <cerrno>
 #include <cstring>
@@ -174,28 +175,46 @@ QByteArray EncodeText(const QString &Text, TextEncoding Encoding)
     return Text.toUtf8();
 }
 
-std::vector<QStringView> SplitLineViews(QStringView Text)
+namespace {
+
+// Lines of a text or of bytes: LF, CR, CRLF and LFCR end a line; a line end at the very end adds no
+// empty line.
+template <typename View> std::vector<View> SplitLinesOf(View Text)
 {
-    std::vector<QStringView> Lines;
+    using Unit = std::decay_t<decltype(Text[0])>;
+    const Unit Lf = Unit(char16_t(u'\n')), Cr = Unit(char16_t(u'\r'));
+    std::vector<View> Lines;
     const qsizetype Size = Text.size();
     qsizetype Start = 0;
     qsizetype i = 0;
     while (i < Size) {
-        const QChar c = Text[i];
-        if (c != u'\n' && c != u'\r') {
+        const Unit c = Text[i];
+        if (c != Lf && c != Cr) {
             ++i;
             continue;
         }
         Lines.push_back(Text.sliced(Start, i - Start));
         ++i;
         // CR LF and LF CR are one line end each.
-        if (i < Size && (Text[i] == u'\n' || Text[i] == u'\r') && Text[i] != c)
+        if (i < Size && (Text[i] == Lf || Text[i] == Cr) && Text[i] != c)
             ++i;
         Start = i;
     }
     if (Start < Size)
         Lines.push_back(Text.sliced(Start));
     return Lines;
+}
+
+} // namespace
+
+std::vector<QStringView> SplitLineViews(QStringView Text)
+{
+    return SplitLinesOf(Text);
+}
+
+std::vector<QByteArrayView> SplitLineViews(QByteArrayView Bytes)
+{
+    return SplitLinesOf(Bytes);
 }
 
 QStringList SplitLines(const QString &Text)

@@ -3,6 +3,7 @@
 // Whole-file text reading and atomic writing, shared by every file the program keeps.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -57,6 +58,8 @@ QByteArray EncodeText(const QString &Text, TextEncoding Encoding);
 QStringList SplitLines(const QString &Text);
 // The same lines as views into Text, valid while Text lives: no copy of any line.
 std::vector<QStringView> SplitLineViews(QStringView Text);
+// The same split over bytes (the settings file keeps the bytes of the lines it does not change).
+std::vector<QByteArrayView> SplitLineViews(QByteArrayView Bytes);
 
 // Every line followed by a line feed, UTF-8 without byte order mark; only when the first line
 // begins with U+FEFF does a mark go first, so that reading gives that character back.

@@ -12,10 +12,6 @@ namespace Fodrina {
 
 namespace {
 
-// The longest text a cell lays out: a cell holding a pasted megabyte is drawn elided from its
-// beginning instead of shaping all of it at every repaint.
-constexpr qsizetype LongestDrawnText = 1000;
-
 class GridDelegate : public QStyledItemDelegate
 {
 public:
@@ -33,8 +29,6 @@ protected:
     void initStyleOption(QStyleOptionViewItem *Option, const QModelIndex &Index) const override
     {
         QStyledItemDelegate::initStyleOption(Option, Index);
-        if (Option->text.size() > LongestDrawnText)
-            Option->text = Option->text.first(LongestDrawnText) + QChar(0x2026);
         if (!Grid->OnPrepareCanvas)
             return;
         const QColor Background = Grid->OnPrepareCanvas(Index.column(), Index.row() + 1);
