@@ -306,6 +306,7 @@ LanguageTexts EnglishTexts()
                 .DishWeightWrong = QStringLiteral(u"The weight of the dish must be a number of grams bigger than 0."),
                 .DishServingsWrong =
                     QStringLiteral(u"The number of servings must be a whole number bigger than 0, or left empty."),
+                .DishCancel = QStringLiteral(u"Cancel"),
             },
     };
 }
@@ -469,6 +470,7 @@ LanguageTexts RussianTexts()
                 .DishNameMissing = QStringLiteral(u"Пожалуйста, введите название продукта."),
                 .DishWeightWrong = QStringLiteral(u"Вес блюда должен быть числом граммов больше 0."),
                 .DishServingsWrong = QStringLiteral(u"Число порций должно быть целым числом больше 0 или не указано."),
+                .DishCancel = QStringLiteral(u"Отмена"),
             },
     };
 }
@@ -636,6 +638,7 @@ LanguageTexts LithuanianTexts()
                 .DishWeightWrong = QStringLiteral(u"Patiekalo svoris turi būti gramų skaičius, didesnis nei 0."),
                 .DishServingsWrong =
                     QStringLiteral(u"Porcijų skaičius turi būti sveikasis skaičius, didesnis nei 0, arba nenurodytas."),
+                .DishCancel = QStringLiteral(u"Atšaukti"),
             },
     };
 }

@@ -60,6 +60,7 @@ struct MeasureTexts
     QString DishNameLabel, DishWeightLabel, DishServingsLabel;
     QString OneServing; // the dish's measure: "1 serving"
     QString ListIsEmpty, DishNameMissing, DishWeightWrong, DishServingsWrong;
+    QString DishCancel; // the dialog's Cancel button (Qt's own word is not translated here)
 };
 
 struct LanguageTexts

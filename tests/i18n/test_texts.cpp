@@ -164,6 +164,7 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Measures.DishNameMissing);
     FODRINA_TEXT(Measures.DishWeightWrong);
     FODRINA_TEXT(Measures.DishServingsWrong);
+    FODRINA_TEXT(Measures.DishCancel);
 #undef FODRINA_TEXT
     return Texts;
 }
