@@ -56,6 +56,18 @@ std::optional<Measure> ParseMeasureText(const QString &Text)
     return Measure{Match.captured(1).trimmed(), Grams};
 }
 
+std::optional<DishRow> IngredientRow(qint32 Grams, const QString &EnergyText, const std::array<QString, 3> &Per100g)
+{
+    if (Grams <= 0)
+        return std::nullopt;
+    const auto Made = PortionOf(Grams / 1000, Grams % 1000, 1, EnergyText,
+                                AmountWords{{}, QStringLiteral(" kg "), QStringLiteral(" g")});
+    if (!Made)
+        return std::nullopt;
+    return DishRow{Made->GramsText, Made->FinalKcalText, NutrientGramsText(Made->GramsText, Per100g[0]),
+                   NutrientGramsText(Made->GramsText, Per100g[1]), NutrientGramsText(Made->GramsText, Per100g[2])};
+}
+
 QString DishWeightText(const std::vector<DishRow> &Rows)
 {
     long double Sum = 0;

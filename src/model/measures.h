@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,11 @@ struct Dish
     QString Energy, Protein, Fat, Carbohydrate;
     QString ServingGrams; // weight / servings, to one decimal; empty without servings
 };
+
+// The row a meal list holds for a portion of Grams whole grams of a product whose cells read
+// EnergyText and Per100g (protein, fat, carbohydrate): the way a recipe's ingredient enters DishOf.
+// Nothing when the grams are not above 0 or cannot be held.
+std::optional<DishRow> IngredientRow(qint32 Grams, const QString &EnergyText, const std::array<QString, 3> &Per100g);
 
 // The grams of all rows together, the weight of the dish before cooking: "250".
 QString DishWeightText(const std::vector<DishRow> &Rows);

@@ -123,6 +123,29 @@ private Q_SLOTS:
         QCOMPARE(Made.Problem, problem);
         QVERIFY(Made.Energy.isEmpty());
     }
+
+    // A recipe's ingredient becomes the row the meal list holds for a portion of that weight.
+    void ingredientRow_isTheMealListRowOfThatWeight_data()
+    {
+        QTest::addColumn<int>("grams");
+        QTest::addColumn<QStringList>("row"); // grams, kcal, protein, fat, carbohydrate; empty: none
+        const QStringList None;
+        QTest::newRow("below a kilogram") << 150 << QStringList{u"150"_s, u"78"_s, u"0.39"_s, u"0.255"_s, u"20.715"_s};
+        QTest::newRow("kilograms and grams")
+            << 1500 << QStringList{u"1500"_s, u"780"_s, u"3.9"_s, u"2.55"_s, u"207.15"_s};
+        QTest::newRow("whole kilograms") << 2000 << QStringList{u"2000"_s, u"1040"_s, u"5.2"_s, u"3.4"_s, u"276.2"_s};
+        QTest::newRow("no weight") << 0 << None;
+        QTest::newRow("negative") << -5 << None;
+    }
+    void ingredientRow_isTheMealListRowOfThatWeight()
+    {
+        QFETCH(int, grams);
+        QFETCH(QStringList, row);
+        const auto Made = IngredientRow(grams, u"52"_s, {u"0.26"_s, u"0.17"_s, u"13.81"_s});
+        QCOMPARE(Made.has_value(), !row.isEmpty());
+        if (Made)
+            QCOMPARE((QStringList{Made->Grams, Made->Kcal, Made->Protein, Made->Fat, Made->Carbohydrate}), row);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMeasures)
