@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the three shipped product tables from the food source file, sorted as the program sorts
-// them:  fodrina_tablegen foods.csv OUTPUT_FOLDER
+// Writes the three shipped product tables from the food source files, sorted as the program sorts
+// them:  fodrina_tablegen foods.csv recipes.csv other_names.csv OUTPUT_FOLDER
 //
 // A food with a household measure is written "name;kcal;protein;fat;carbohydrate;measure;grams;",
-// one without as the five fields alone.
+// one without as the five fields alone. A food with other names gets them as one more field,
+// "a, b", after the two measure fields (left empty when it has no measure). A dish of recipes.csv is
+// worked out per 100 g as "Save the list as a product" works out a meal list.
 
 #include "i18n/texts.h"
+#include "model/measures.h"
 #include "storage/product_table_file.h"
 #include "storage/text_file.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <cstdio>
 
@@ -27,6 +32,42 @@ enum SourceColumn {
     MeasureUsdaColumn,
     FirstMeasureNameColumn, // english, russian, lithuanian
     SourceColumnCount = FirstMeasureNameColumn + 3
+};
+
+// recipes.csv: a dish line, then one line per ingredient that starts with an empty field.
+enum RecipeColumn {
+    DishKeyColumn,
+    FirstDishNameColumn, // english, russian, lithuanian
+    DishWeightColumn = FirstDishNameColumn + 3,
+    ServingGramsColumn,
+    FirstServingNameColumn, // english, russian, lithuanian
+    DishSourceColumn = FirstServingNameColumn + 3,
+    DishColumnCount
+};
+enum IngredientColumn { IngredientKeyColumn = 1, IngredientGramsColumn, IngredientNameColumn, IngredientColumnCount };
+
+const QString FoodsHeader = QStringLiteral("ndb_no;english;russian;lithuanian;kcal;protein;fat;carbohydrate;"
+                                           "measure_grams;measure_field;measure_usda;"
+                                           "measure_english;measure_russian;measure_lithuanian");
+const QString RecipesHeader = QStringLiteral("key;english;russian;lithuanian;weight;serving_grams;"
+                                             "serving_english;serving_russian;serving_lithuanian;source");
+const QString OtherNamesHeader = QStringLiteral("key;english;russian;lithuanian");
+
+// A mistake in a source file: the file, its line and what is wrong.
+struct SourceError
+{
+    QString Where;
+    QString What;
+};
+
+// One product of the tables: its names, "kcal;protein;fat;carbohydrate;", the measure and other names.
+struct Product
+{
+    QString Names[3];
+    QString Values;
+    QString MeasureNames[3];
+    QString MeasureGrams; // empty without a measure
+    QString OtherNames[3];
 };
 
 // The grams as USDA writes them ("50.00", "118.30") without the zeros after the last digit that
@@ -59,54 +100,189 @@ QString MeasureProblem(const QStringList &Fields)
     return {};
 }
 
+// The data lines of a source file whose first line must be Header; throws FileError.
+QStringList DataLines(const QString &FileName, const QString &Header)
+{
+    QStringList Lines = ReadTextLines(FileName);
+    if (Lines.isEmpty() || Lines.first() != Header)
+        throw SourceError{FileName + QStringLiteral(":1"), QStringLiteral("the first line must be: ") + Header};
+    Lines.removeFirst();
+    return Lines;
+}
+
+QString Where(const QString &FileName, qsizetype Index)
+{
+    return FileName + u':' + QString::number(Index + 2); // data lines start on line 2
+}
+
+// The foods of foods.csv by NDB number, in file order.
+void ReadFoods(const QString &FileName, QList<QString> &Order, QHash<QString, Product> &Products)
+{
+    const QStringList Lines = DataLines(FileName, FoodsHeader);
+    for (qsizetype i = 0; i < Lines.size(); ++i) {
+        const QStringList Fields = Lines[i].split(u';');
+        if (Fields.size() != SourceColumnCount)
+            throw SourceError{Where(FileName, i), QStringLiteral("expected %1 fields").arg(int(SourceColumnCount))};
+        if (const QString Problem = MeasureProblem(Fields); !Problem.isEmpty())
+            throw SourceError{Where(FileName, i), Problem};
+        Product Food;
+        Food.Values = Fields.mid(KcalColumn, 4).join(u';') + u';';
+        for (int Language = 0; Language < 3; ++Language) {
+            Food.Names[Language] = Fields[FirstNameColumn + Language];
+            Food.MeasureNames[Language] = Fields[FirstMeasureNameColumn + Language];
+        }
+        Food.MeasureGrams = TrimmedGrams(Fields[MeasureGramsColumn]);
+        Order.append(Fields[NdbColumn]);
+        Products.insert(Fields[NdbColumn], Food);
+    }
+}
+
+// The dishes of recipes.csv, each worked out from its ingredients: foods of foods.csv by NDB number
+// or dishes listed before it by key. Lines starting with "#" are notes.
+void ReadRecipes(const QString &FileName, QList<QString> &Order, QHash<QString, Product> &Products)
+{
+    static const QRegularExpression KeyPattern(QStringLiteral("^[a-z][a-z_]*$"));
+    static const QRegularExpression WholePattern(QStringLiteral("^[1-9]\\d{0,6}$"));
+    const QStringList Lines = DataLines(FileName, RecipesHeader);
+    QString Key;
+    QStringList Dish;
+    std::vector<DishRow> Rows;
+    qsizetype DishLine = 0;
+    const auto Finish = [&]() {
+        if (Key.isEmpty())
+            return;
+        if (Rows.empty())
+            throw SourceError{Where(FileName, DishLine), QStringLiteral("the dish has no ingredients")};
+        const Fodrina::Dish Made = DishOf(Rows, Dish[FirstDishNameColumn], Dish[DishWeightColumn], QString());
+        if (Made.Problem != DishProblem::None || Made.Protein.isEmpty() || Made.Fat.isEmpty() ||
+            Made.Carbohydrate.isEmpty())
+            throw SourceError{Where(FileName, DishLine), QStringLiteral("the dish cannot be worked out")};
+        Product Food;
+        Food.Values = QStringList{Made.Energy, Made.Protein, Made.Fat, Made.Carbohydrate}.join(u';') + u';';
+        for (int Language = 0; Language < 3; ++Language) {
+            Food.Names[Language] = Dish[FirstDishNameColumn + Language];
+            Food.MeasureNames[Language] = Dish[FirstServingNameColumn + Language];
+        }
+        Food.MeasureGrams = MeasureGramsText(Dish[ServingGramsColumn]);
+        Order.append(Key);
+        Products.insert(Key, Food);
+        Key.clear();
+        Rows.clear();
+    };
+    for (qsizetype i = 0; i < Lines.size(); ++i) {
+        if (Lines[i].startsWith(u'#'))
+            continue;
+        const QStringList Fields = Lines[i].split(u';');
+        if (!Fields[0].isEmpty()) {
+            Finish();
+            if (Fields.size() != DishColumnCount)
+                throw SourceError{Where(FileName, i), QStringLiteral("a dish has %1 fields").arg(int(DishColumnCount))};
+            for (const QString &Field : Fields)
+                if (Field.isEmpty() || Field != Field.simplified())
+                    throw SourceError{Where(FileName, i), QStringLiteral("a field is empty or has stray blanks")};
+            if (!KeyPattern.match(Fields[DishKeyColumn]).hasMatch() || Products.contains(Fields[DishKeyColumn]))
+                throw SourceError{Where(FileName, i), QStringLiteral("the key must be new and of letters a-z and _")};
+            if (!WholePattern.match(Fields[DishWeightColumn]).hasMatch() ||
+                MeasureGramsText(Fields[ServingGramsColumn]).isEmpty())
+                throw SourceError{Where(FileName, i),
+                                  QStringLiteral("the weight must be whole grams and the serving above 0 g")};
+            Key = Fields[DishKeyColumn];
+            Dish = Fields;
+            DishLine = i;
+            continue;
+        }
+        if (Key.isEmpty() || Fields.size() != IngredientColumnCount)
+            throw SourceError{
+                Where(FileName, i),
+                QStringLiteral("an ingredient follows its dish and has %1 fields").arg(int(IngredientColumnCount))};
+        const auto Found = Products.constFind(Fields[IngredientKeyColumn]);
+        if (Found == Products.constEnd() || Found->Names[0] != Fields[IngredientNameColumn])
+            throw SourceError{Where(FileName, i), QStringLiteral("no food or earlier dish %1 named \"%2\"")
+                                                      .arg(Fields[IngredientKeyColumn], Fields[IngredientNameColumn])};
+        if (!WholePattern.match(Fields[IngredientGramsColumn]).hasMatch())
+            throw SourceError{Where(FileName, i), QStringLiteral("the grams must be whole and above 0")};
+        const QStringList Values = Found->Values.split(u';');
+        const auto Row =
+            IngredientRow(Fields[IngredientGramsColumn].toInt(), Values[0], {Values[1], Values[2], Values[3]});
+        if (!Row)
+            throw SourceError{Where(FileName, i), QStringLiteral("the grams cannot be held")};
+        Rows.push_back(*Row);
+    }
+    Finish();
+}
+
+// Adds the other names of other_names.csv, each a ","-separated list per language, to the products
+// they name by NDB number or dish key.
+void ReadOtherNames(const QString &FileName, QHash<QString, Product> &Products)
+{
+    const QStringList Lines = DataLines(FileName, OtherNamesHeader);
+    QSet<QString> Seen;
+    for (qsizetype i = 0; i < Lines.size(); ++i) {
+        const QStringList Fields = Lines[i].split(u';');
+        if (Fields.size() != 4)
+            throw SourceError{Where(FileName, i), QStringLiteral("expected 4 fields")};
+        const auto Found = Products.find(Fields[0]);
+        if (Found == Products.end() || Seen.contains(Fields[0]))
+            throw SourceError{Where(FileName, i), QStringLiteral("no food or dish %1, or listed twice").arg(Fields[0])};
+        Seen.insert(Fields[0]);
+        for (int Language = 0; Language < 3; ++Language) {
+            if (Fields[1 + Language].isEmpty())
+                continue;
+            QStringList Names = Fields[1 + Language].split(u',');
+            for (QString &Name : Names) {
+                Name = Name.trimmed();
+                if (Name.isEmpty() || Name != Name.simplified())
+                    throw SourceError{Where(FileName, i), QStringLiteral("an empty name or stray blanks")};
+            }
+            Found->OtherNames[Language] = Names.join(QStringLiteral(", "));
+        }
+    }
+}
+
+// The table line of a product: five fields, the measure's two where it has a measure or other names,
+// and the other names where it has them.
+QString TableLine(const Product &Food, int Language)
+{
+    QString Line = Food.Names[Language] + u';' + Food.Values;
+    const QString &Others = Food.OtherNames[Language];
+    if (!Food.MeasureGrams.isEmpty())
+        Line += Food.MeasureNames[Language] + u';' + Food.MeasureGrams + u';';
+    else if (!Others.isEmpty())
+        Line += QStringLiteral(";;");
+    if (!Others.isEmpty())
+        Line += Others + u';';
+    return Line;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication App(argc, argv);
     const QStringList Args = App.arguments();
-    if (Args.size() != 3) {
-        std::fprintf(stderr, "usage: fodrina_tablegen foods.csv OUTPUT_FOLDER\n");
+    if (Args.size() != 5) {
+        std::fprintf(stderr, "usage: fodrina_tablegen foods.csv recipes.csv other_names.csv OUTPUT_FOLDER\n");
         return 2;
     }
     try {
-        const QStringList Lines = ReadTextLines(Args[1]);
-        const QString Header = QStringLiteral("ndb_no;english;russian;lithuanian;kcal;protein;fat;carbohydrate;"
-                                              "measure_grams;measure_field;measure_usda;"
-                                              "measure_english;measure_russian;measure_lithuanian");
-        if (Lines.isEmpty() || Lines.first() != Header) {
-            std::fprintf(stderr, "%s: the first line must be: %s\n", qPrintable(Args[1]), qPrintable(Header));
-            return 1;
-        }
+        QList<QString> Order;
+        QHash<QString, Product> Products;
+        ReadFoods(Args[1], Order, Products);
+        ReadRecipes(Args[2], Order, Products);
+        ReadOtherNames(Args[3], Products);
         QStringList Tables[3];
-        for (qsizetype i = 1; i < Lines.size(); ++i) {
-            const QStringList Fields = Lines[i].split(u';');
-            if (Fields.size() != SourceColumnCount) {
-                std::fprintf(stderr, "%s:%lld: expected %d fields\n", qPrintable(Args[1]),
-                             static_cast<long long>(i + 1), int(SourceColumnCount));
-                return 1;
-            }
-            if (const QString Problem = MeasureProblem(Fields); !Problem.isEmpty()) {
-                std::fprintf(stderr, "%s:%lld: %s\n", qPrintable(Args[1]), static_cast<long long>(i + 1),
-                             qPrintable(Problem));
-                return 1;
-            }
-            const QString Values = Fields.mid(KcalColumn, 4).join(u';') + u';';
-            const bool HasMeasure = !Fields[MeasureGramsColumn].isEmpty();
-            const QString Grams = TrimmedGrams(Fields[MeasureGramsColumn]);
-            for (int Language = 0; Language < 3; ++Language) {
-                QString Line = Fields[FirstNameColumn + Language] + u';' + Values;
-                if (HasMeasure)
-                    Line += Fields[FirstMeasureNameColumn + Language] + u';' + Grams + u';';
-                Tables[Language].append(Line);
-            }
-        }
+        for (const QString &Key : std::as_const(Order))
+            for (int Language = 0; Language < 3; ++Language)
+                Tables[Language].append(TableLine(Products[Key], Language));
         const char *Names[] = {"Fodrina_en.txt", "Fodrina_ru.txt", "Fodrina_lt.txt"};
         for (int Language = 0; Language < 3; ++Language)
-            WriteProductTable(Args[2] + u'/' + QString::fromLatin1(Names[Language]), Tables[Language],
+            WriteProductTable(Args[4] + u'/' + QString::fromLatin1(Names[Language]), Tables[Language],
                               CollationLocale(Language + 1));
     } catch (const FileError &Error) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(Error.FileName), qPrintable(Error.Reason));
+        return 1;
+    } catch (const SourceError &Error) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(Error.Where), qPrintable(Error.What));
         return 1;
     }
     return 0;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The three product tables the build ships: read through the program's own loader, the same foods
-// in every language, well-formed rows and the values of the source file; read line by line, the
-// household measures of the source file in their two fields after the five.
+// The three product tables the build ships: read through the program's own loader, the same foods and
+// dishes in every language, well-formed rows and the values of the source file; read line by line, the
+// household measures of the source files in their two fields after the five and the other names in the
+// field after those; a few dishes' figures worked out by hand from their recipes.
 
 #include "i18n/texts.h"
 #include "model/number_text.h"
@@ -12,8 +13,10 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 
 using namespace Fodrina;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -23,6 +26,12 @@ constexpr int FirstSourceName = 1;   // english, russian, lithuanian
 constexpr int SourceKcal = 4;        // kcal, protein, fat, carbohydrate follow
 constexpr int SourceGrams = 8;       // measure_grams, as USDA writes it ("50.00")
 constexpr int FirstMeasureName = 11; // measure_english, measure_russian, measure_lithuanian
+// Columns of a dish line of data/recipes.csv.
+constexpr int DishFieldCount = 10;
+constexpr int FirstDishName = 1; // english, russian, lithuanian
+constexpr int ServingGrams = 5;  // then serving_english, serving_russian, serving_lithuanian
+// The other names' field of a table line: after the five and the measure's two.
+constexpr int OtherNamesField = 7;
 
 // The grams as the tables carry them: USDA's figure without zeros after its last significant digit.
 QString TableGrams(QString Grams)
@@ -49,12 +58,17 @@ private Q_SLOTS:
     void measures_data();
     void measures();
     void sameFoodsInEveryLanguage();
+    void dishFigures_data();
+    void dishFigures();
 
 private:
     // Values "kcal;protein;fat;carbohydrate" of every food, by its name in each language.
     QHash<QString, QString> SourceValues[3];
-    // "measure;grams" of every food that has a household measure, by its name in each language.
+    // "measure;grams" of every food and dish that has a household measure, by its name in each language.
     QHash<QString, QString> SourceMeasures[3];
+    // The other names of a food or dish, joined by ", ", by its name in each language.
+    QHash<QString, QString> SourceOtherNames[3];
+    QSet<QString> DishNames[3];
     qsizetype SourceCount = 0;
 };
 
@@ -75,6 +89,40 @@ void TestShippedTables::initTestCase()
     }
     SourceCount = Lines.size() - 1;
     QVERIFY(!SourceMeasures[0].isEmpty());
+
+    QHash<QString, QStringList> NamesOfKey; // NDB number or dish key -> the three names
+    for (qsizetype i = 1; i < Lines.size(); ++i) {
+        const QStringList Fields = Lines[i].split(u';');
+        NamesOfKey.insert(Fields[0], Fields.mid(FirstSourceName, 3));
+    }
+    const QStringList Recipes = ReadTextLines(QStringLiteral(RECIPES_CSV));
+    for (qsizetype i = 1; i < Recipes.size(); ++i) {
+        const QStringList Fields = Recipes[i].split(u';');
+        if (Fields[0].isEmpty() || Fields[0].startsWith(u'#'))
+            continue; // an ingredient or a note
+        QCOMPARE(Fields.size(), DishFieldCount);
+        NamesOfKey.insert(Fields[0], Fields.mid(FirstDishName, 3));
+        for (int Language = 0; Language < 3; ++Language) {
+            const QString &Name = Fields[FirstDishName + Language];
+            DishNames[Language].insert(Name);
+            SourceMeasures[Language].insert(Name, Fields[ServingGrams + 1 + Language] + u';' + Fields[ServingGrams]);
+        }
+    }
+    QVERIFY(!DishNames[0].isEmpty());
+    const QStringList Others = ReadTextLines(QStringLiteral(OTHER_NAMES_CSV));
+    for (qsizetype i = 1; i < Others.size(); ++i) {
+        const QStringList Fields = Others[i].split(u';');
+        QCOMPARE(Fields.size(), 4);
+        QVERIFY2(NamesOfKey.contains(Fields[0]), qPrintable(Others[i]));
+        for (int Language = 0; Language < 3; ++Language) {
+            QStringList Names = Fields[1 + Language].split(u',', Qt::SkipEmptyParts);
+            for (QString &Name : Names)
+                Name = Name.trimmed();
+            if (!Names.isEmpty())
+                SourceOtherNames[Language].insert(NamesOfKey[Fields[0]][Language], Names.join(QStringLiteral(", ")));
+        }
+    }
+    QVERIFY(!SourceOtherNames[1].isEmpty());
 }
 
 void TestShippedTables::table_data()
@@ -91,7 +139,7 @@ void TestShippedTables::table()
     QFETCH(QString, FileName);
     QFETCH(int, Language);
     const std::vector<TableRow> Rows = ReadProductTable(FileName, CollationLocale(Language));
-    QCOMPARE(qsizetype(Rows.size()), SourceCount);
+    QCOMPARE(qsizetype(Rows.size()), SourceCount + DishNames[Language - 1].size());
     QSet<QString> Names;
     for (const TableRow &Row : Rows) {
         const QString Name = Row.Cell(0);
@@ -101,9 +149,13 @@ void TestShippedTables::table()
         // Every row has its five fields, and the energy is a whole number.
         QVERIFY2(Row.Line(ProductFieldCount).count(u';') == ProductFieldCount, qPrintable(Name));
         QVERIFY2(TextToInt(Row.Cell(1), -1) >= 0, qPrintable(Row.Line(ProductFieldCount)));
+        if (DishNames[Language - 1].contains(Name))
+            continue; // worked out from its recipe: dishFigures
         const QString Values = QStringList{Row.Cell(1), Row.Cell(2), Row.Cell(3), Row.Cell(4)}.join(u';');
         QCOMPARE(Values, SourceValues[Language - 1].value(Name));
     }
+    for (const QString &Dish : DishNames[Language - 1])
+        QVERIFY2(Names.contains(Dish.toLower()), qPrintable(QStringLiteral("dish missing: ") + Dish));
     // The file is already in the order the program sorts it in, whole lines compared, and written
     // as the program writes it.
     const QStringList Lines = ReadTextLines(FileName);
@@ -124,15 +176,27 @@ void TestShippedTables::measures()
     QFETCH(int, Language);
     static const QRegularExpression GramsPattern(QStringLiteral("^[1-9]\\d*(\\.\\d*[1-9])?$|^0\\.\\d*[1-9]$"));
     const QHash<QString, QString> &Expected = SourceMeasures[Language - 1];
+    const QHash<QString, QString> &ExpectedOthers = SourceOtherNames[Language - 1];
     qsizetype WithMeasure = 0;
-    // Read straight from the file: a line with a measure has seven ";"-ended fields, one without
-    // exactly the five it always had.
+    qsizetype WithOthers = 0;
+    // Read straight from the file: a line with a measure has seven ";"-ended fields, one with other
+    // names eight (the measure's two empty without a measure), one with neither exactly the five it
+    // always had.
     for (const QString &Line : ReadTextLines(FileName)) {
         const QStringList Fields = Line.split(u';');
-        QVERIFY2(Fields.size() == ProductFieldCount + 1 || Fields.size() == ProductFieldCount + 3, qPrintable(Line));
+        QVERIFY2(Fields.size() == ProductFieldCount + 1 || Fields.size() == ProductFieldCount + 3 ||
+                     Fields.size() == ProductFieldCount + 4,
+                 qPrintable(Line));
         QVERIFY2(Fields.constLast().isEmpty(), qPrintable(Line));
         const QString &Name = Fields[0];
-        if (Fields.size() == ProductFieldCount + 1) {
+        if (Fields.size() == ProductFieldCount + 4) {
+            ++WithOthers;
+            QCOMPARE(Fields[OtherNamesField], ExpectedOthers.value(Name));
+        } else {
+            QVERIFY2(!ExpectedOthers.contains(Name), qPrintable(QStringLiteral("other names missing: ") + Line));
+        }
+        if (Fields.size() == ProductFieldCount + 1 || Fields[ProductFieldCount + 1].isEmpty()) {
+            QVERIFY2(Fields.size() == ProductFieldCount + 1 || Fields[ProductFieldCount].isEmpty(), qPrintable(Line));
             QVERIFY2(!Expected.contains(Name), qPrintable(QStringLiteral("measure missing: ") + Line));
             continue;
         }
@@ -144,6 +208,7 @@ void TestShippedTables::measures()
         QCOMPARE(Measure + u';' + Grams, Expected.value(Name));
     }
     QCOMPARE(WithMeasure, Expected.size());
+    QCOMPARE(WithOthers, ExpectedOthers.size());
 }
 
 void TestShippedTables::sameFoodsInEveryLanguage()
@@ -151,6 +216,38 @@ void TestShippedTables::sameFoodsInEveryLanguage()
     QCOMPARE(SourceValues[0].size(), SourceCount);
     QCOMPARE(SourceValues[1].size(), SourceCount);
     QCOMPARE(SourceValues[2].size(), SourceCount);
+}
+
+void TestShippedTables::dishFigures_data()
+{
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QString>("Values");
+    // Worked out by hand from data/recipes.csv and the per-100 g figures of data/foods.csv: the sum
+    // of each ingredient's grams x figure / 100, divided by the finished weight, x 100.
+    // Milk 3.25% 909 g + half-and-half 91 g = 1000 g: 545.4 + 118.3 kcal; fat 29.5425 + 10.465 g.
+    QTest::newRow("ryazhenka, two foods") << u"Ryazhenka, 4% (baked fermented milk)"_s << u"66;3.2;4;4.5"_s;
+    // Nothing but milk: the figures of milk 3.25%.
+    QTest::newRow("soured milk, one food") << u"Soured milk (rūgpienis)"_s << u"60;3.22;3.25;4.52"_s;
+    // Water 920 g, sugar 60 g (232.2 kcal, 59.988 g carbohydrate), pumpernickel 20 g (50 kcal, 1.74 g
+    // protein, 0.62 g fat, 9.5 g carbohydrate) = 1000 g.
+    QTest::newRow("kvass, water weighs nothing") << u"Kvass (bread drink)"_s << u"28;0.17;0.06;6.95"_s;
+    // Cottage cheese 500 g, flour 80 g, egg 50 g, sugar 40 g, oil 30 g, salt 2 g fried to 620 g:
+    // 1272.7 kcal, protein 70.154 g, fat 57.254 g, carbohydrate 118.325 g.
+    QTest::newRow("syrniki, fried down to 620 g") << u"Syrniki (curd fritters)"_s << u"205;11.32;9.23;19.08"_s;
+    // Kvass enters by its table figures (28 kcal; 0.17, 0.06, 6.95 g per 100 g): 1000 g of it and
+    // twelve foods, 1975 g in all: 1342 kcal, protein 68.4095 g, fat 60.6975 g, carbohydrate 133.8175 g.
+    QTest::newRow("okroshka, a dish in a dish") << u"Okroshka (cold kvass soup)"_s << u"68;3.46;3.07;6.78"_s;
+}
+
+void TestShippedTables::dishFigures()
+{
+    QFETCH(QString, Name);
+    QFETCH(QString, Values);
+    const std::vector<TableRow> Rows =
+        ReadProductTable(QStringLiteral(FODRINA_RESOURCES "/Fodrina_en.txt"), CollationLocale(1));
+    const auto Dish = std::find_if(Rows.begin(), Rows.end(), [&](const TableRow &Row) { return Row.Cell(0) == Name; });
+    QVERIFY2(Dish != Rows.end(), qPrintable(Name));
+    QCOMPARE(QStringList({Dish->Cell(1), Dish->Cell(2), Dish->Cell(3), Dish->Cell(4)}).join(u';'), Values);
 }
 
 QTEST_GUILESS_MAIN(TestShippedTables)
