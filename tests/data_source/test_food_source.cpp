@@ -24,7 +24,7 @@ constexpr int kMeasureUsda = 10;      // the GmWt_Desc text of that field
 constexpr int kFirstMeasureName = 11; // english, russian, lithuanian
 constexpr int kMinimumFoods = 400;
 // The foods that have a household measure, as data/README.md states.
-constexpr int kFoodsWithMeasure = 630;
+constexpr int kFoodsWithMeasure = 738;
 
 // Returns what is wrong with the household measure columns of one line: all empty, or all filled
 // with grams above 0, the SR21 field 1 or 2, its description and the three names.
