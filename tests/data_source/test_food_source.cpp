@@ -22,9 +22,9 @@ constexpr int kMeasureGrams = 8;
 constexpr int kMeasureField = 9;      // 1 or 2: GmWt_1/GmWt_Desc1 or GmWt_2/GmWt_Desc2
 constexpr int kMeasureUsda = 10;      // the GmWt_Desc text of that field
 constexpr int kFirstMeasureName = 11; // english, russian, lithuanian
-constexpr int kMinimumFoods = 400;
+constexpr int kMinimumFoods = 1000;
 // The foods that have a household measure, as data/README.md states.
-constexpr int kFoodsWithMeasure = 356;
+constexpr int kFoodsWithMeasure = 812;
 
 // Returns what is wrong with the household measure columns of one line: all empty, or all filled
 // with grams above 0, the SR21 field 1 or 2, its description and the three names.
