@@ -24,6 +24,7 @@ public:
         Fodrina::Dialogs::SetTestMode(true);
         const QString Home = Dir.path() + QStringLiteral("/home");
         qputenv("HOME", Home.toUtf8());
+        qunsetenv("XDG_DATA_HOME");
         QDir().mkpath(Dir.path() + QStringLiteral("/program/bin"));
         QDir().mkpath(Dir.path() + QStringLiteral("/program/Resources"));
         QDir().mkpath(UserFolder());
@@ -40,10 +41,7 @@ public:
         Fodrina::Dialogs::SetTestMode(false);
     }
 
-    QString UserFolder() const
-    {
-        return Dir.path() + QStringLiteral("/home/Library/Application Support/Brevane/Fodrina/");
-    }
+    QString UserFolder() const { return Dir.path() + QStringLiteral("/home/.local/share/Brevane/Fodrina/"); }
 
     static void Write(const QString &FileName, const QByteArray &Bytes)
     {

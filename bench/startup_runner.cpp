@@ -47,7 +47,7 @@ double RunOnce(const Program &P, const QByteArray &Home, std::string &Steps, dou
 {
     std::vector<std::string> Environment;
     for (char **Entry = environ; *Entry; ++Entry)
-        if (std::string(*Entry).rfind("HOME=", 0) != 0)
+        if (std::string(*Entry).rfind("HOME=", 0) != 0 && std::string(*Entry).rfind("XDG_DATA_HOME=", 0) != 0)
             Environment.emplace_back(*Entry);
     Environment.push_back("HOME=" + Home.toStdString());
     std::vector<char *> Env;
@@ -127,8 +127,7 @@ int main(int argc, char *argv[])
 
     QTemporaryDir Scratch;
     const QByteArray SharedHome = (Scratch.path() + QStringLiteral("/home")).toUtf8();
-    const QString UserFolder =
-        QString::fromUtf8(SharedHome) + QStringLiteral("/Library/Application Support/Brevane/Fodrina/");
+    const QString UserFolder = QString::fromUtf8(SharedHome) + QStringLiteral("/.local/share/Brevane/Fodrina/");
     QDir().mkpath(UserFolder);
     QFile Settings(UserFolder + QStringLiteral("Fodrina.ini"));
     if (!Settings.open(QIODevice::WriteOnly) || Settings.write("[Calories]\nfirst_run_of_program=0\nlanguage=1\n") < 0)

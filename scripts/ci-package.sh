@@ -53,7 +53,7 @@ trap 'rm -rf "$home"' EXIT
 # Started in the background with a fresh home; the window must appear within 10 seconds.
 # shellcheck disable=SC2016 # expanded by the inner shell
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-    HOME="$1" /usr/bin/fodrina >"$1/fodrina.log" 2>&1 &
+    HOME="$1" XDG_DATA_HOME= /usr/bin/fodrina >"$1/fodrina.log" 2>&1 &
     pid=$!
     shown=""
     for _ in $(seq 50); do
@@ -74,7 +74,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     [ -n "$shown" ] || { echo "no window named Fodrina appeared" >&2; exit 1; }
 ' _ "$home" || fail "the installed program did not show its window"
 
-user_data="$home/Library/Application Support/Brevane/Fodrina"
+user_data="$home/.local/share/Brevane/Fodrina"
 for lang in en ru lt; do
     cmp -s "/usr/lib/fodrina/Resources/Fodrina_$lang.txt" "$user_data/Fodrina_$lang.txt" ||
         fail "the shipped table Fodrina_$lang.txt was not copied into $user_data/"

@@ -2,7 +2,10 @@
 // Program start-up: the application and its title, the one window, the event loop.
 
 #include "app/single_instance.h"
+#include "i18n/texts.h"
+#include "storage/settings.h"
 #include "storage/storage_locations.h"
+#include "ui/dialogs.h"
 #include "ui/fodrina_form.h"
 
 #include <QApplication>
@@ -25,9 +28,14 @@ int main(int argc, char *argv[])
     Fodrina::SingleInstance Instance(Storage.UserDataFolder);
     switch (Instance.Start()) {
     case Fodrina::SingleInstance::Role::HandedOver: return 0;
-    case Fodrina::SingleInstance::Role::Unanswered:
+    case Fodrina::SingleInstance::Role::Unanswered: {
+        // Started from a desktop menu nobody reads stderr: say it in a box, in the user's language.
         std::fprintf(stderr, "Fodrina is already running for this user but does not answer.\n");
+        const Fodrina::LanguageTexts *Texts = Fodrina::TextsFor(Fodrina::ReadSettings(Storage.IniFileName).Language);
+        Fodrina::Dialogs::ShowError(nullptr,
+                                    (Texts ? Texts : Fodrina::TextsFor(Fodrina::English))->Folders.NotAnswering);
         return 1;
+    }
     case Fodrina::SingleInstance::Role::First:
     case Fodrina::SingleInstance::Role::Alone: break;
     }

@@ -68,6 +68,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(Output);
     QTemporaryDir Home;
     qputenv("HOME", Home.path().toUtf8());
+    qunsetenv("XDG_DATA_HOME");
     Dialogs::SetTestMode(true);
 
     // The program's real path puts the shipped tables two levels up; this tool lives in the same tree.

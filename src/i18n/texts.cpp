@@ -308,6 +308,14 @@ LanguageTexts EnglishTexts()
                     QStringLiteral(u"The number of servings must be a whole number bigger than 0, or left empty."),
                 .DishCancel = QStringLiteral(u"Cancel"),
             },
+        .Folders =
+            {
+                .MoveFailed = QStringLiteral(u"Fodrina now keeps its files in %2, but could not move them there "
+                                             u"from %1 (%3). Your files stay in %1 and are used from there; "
+                                             u"nothing was lost. The move is tried again at the next start."),
+                .NotAnswering = QStringLiteral(u"Fodrina is already running for this user, but its window does not "
+                                               u"answer. Close it (or end the program) and start Fodrina again."),
+            },
     };
 }
 
@@ -471,6 +479,16 @@ LanguageTexts RussianTexts()
                 .DishWeightWrong = QStringLiteral(u"Вес блюда должен быть числом граммов больше 0."),
                 .DishServingsWrong = QStringLiteral(u"Число порций должно быть целым числом больше 0 или не указано."),
                 .DishCancel = QStringLiteral(u"Отмена"),
+            },
+        .Folders =
+            {
+                .MoveFailed = QStringLiteral(u"Теперь Fodrina хранит свои файлы в папке %2, но перенести их туда "
+                                             u"из папки %1 не удалось (%3). Ваши файлы остаются в папке %1 "
+                                             u"и используются оттуда; ничего не потеряно. Перенос будет повторён "
+                                             u"при следующем запуске."),
+                .NotAnswering = QStringLiteral(u"Fodrina уже запущена от имени этого пользователя, но её окно не "
+                                               u"отвечает. Закройте его (или завершите программу) и запустите "
+                                               u"Fodrina снова."),
             },
     };
 }
@@ -639,6 +657,15 @@ LanguageTexts LithuanianTexts()
                 .DishServingsWrong =
                     QStringLiteral(u"Porcijų skaičius turi būti sveikasis skaičius, didesnis nei 0, arba nenurodytas."),
                 .DishCancel = QStringLiteral(u"Atšaukti"),
+            },
+        .Folders =
+            {
+                .MoveFailed = QStringLiteral(u"Dabar Fodrina savo failus laiko aplanke %2, bet jų nepavyko perkelti "
+                                             u"iš aplanko %1 (%3). Jūsų failai lieka aplanke %1 ir naudojami iš "
+                                             u"ten; niekas neprarasta. Kitą kartą paleidus programą bus bandoma "
+                                             u"perkelti dar kartą."),
+                .NotAnswering = QStringLiteral(u"Fodrina jau veikia šiam naudotojui, bet jos langas neatsako. "
+                                               u"Uždarykite jį (arba išjunkite programą) ir vėl paleiskite Fodrina."),
             },
     };
 }

@@ -63,6 +63,13 @@ struct MeasureTexts
     QString DishCancel; // the dialog's Cancel button (Qt's own word is not translated here)
 };
 
+// The per-user folder and the one window per account.
+struct FolderTexts
+{
+    QString MoveFailed;   // %1 the older folder (still in use), %2 the new place, %3 the reason
+    QString NotAnswering; // a second start found the running window's lock but the window did not answer
+};
+
 struct LanguageTexts
 {
     // Window and pages
@@ -143,6 +150,7 @@ struct LanguageTexts
     // be written there; they are dropped when the language changes.
     QString UnreadTableChangesDropped;
     MeasureTexts Measures;
+    FolderTexts Folders;
 };
 
 // Which of the three plural forms (one, few, many) goes with Count in Language: English one/many,

@@ -3,12 +3,17 @@
 
 #include "storage/text_file.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +27,13 @@ QString WithSlash(QString Folder)
 {
     if (!Folder.endsWith(u'/'))
         Folder += u'/';
+    return Folder;
+}
+
+QString WithoutSlash(QString Folder)
+{
+    while (Folder.endsWith(u'/') && Folder.size() > 1)
+        Folder.chop(1);
     return Folder;
 }
 
@@ -55,14 +67,12 @@ bool SafeToWriteThrough(const QString &Parent, const QString &Path)
     return true;
 }
 
-// Every folder from below Home down to Folder, and each of Files in Folder, safe to write through.
-bool SafeBelow(const QString &Home, const QString &Folder, const QStringList &Files)
+// Every folder from below Root down to Folder, and each of Files in Folder, safe to write through.
+bool SafeBelow(const QString &Root, const QString &Folder, const QStringList &Files)
 {
-    QString Parent = Home;
-    while (Parent.endsWith(u'/') && Parent.size() > 1)
-        Parent.chop(1);
+    QString Parent = WithoutSlash(Root);
     const QStringList Parts =
-        QStringView(Folder).sliced(WithSlash(Home).size()).toString().split(u'/', Qt::SkipEmptyParts);
+        QStringView(Folder).sliced(WithSlash(Root).size()).toString().split(u'/', Qt::SkipEmptyParts);
     for (const QString &Part : Parts) {
         const QString Path = WithSlash(Parent) + Part;
         if (!SafeToWriteThrough(Parent, Path))
@@ -76,7 +86,167 @@ bool SafeBelow(const QString &Home, const QString &Folder, const QStringList &Fi
     return true;
 }
 
+const QString BrevaneFodrina = QStringLiteral("Brevane/Fodrina/");
+const QString MovedNotePrefix = QStringLiteral("MOVED-TO-");
+
+// The folder everything below is trusted from, and the per-user folder below it: an XDG_DATA_HOME
+// the user set is trusted as HOME is.
+struct FolderPlace
+{
+    QString Root, Folder;
+};
+
+QString AbsoluteXdgDataHome(const QString &XdgDataHome)
+{
+    return XdgDataHome.startsWith(u'/') ? WithSlash(XdgDataHome) : QString();
+}
+
+FolderPlace UserDataPlace(const QString &HomeFolder)
+{
+#ifdef Q_OS_MACOS
+    return {HomeFolder, UserDataFolderFor(HomeFolder)};
+#else
+    const QString Xdg = AbsoluteXdgDataHome(qEnvironmentVariable("XDG_DATA_HOME"));
+    if (!Xdg.isEmpty())
+        return {Xdg, Xdg + BrevaneFodrina};
+    return {HomeFolder, UserDataFolderFor(HomeFolder, {})};
+#endif
+}
+
+QString SystemReason(int Error)
+{
+    return QString::fromLocal8Bit(std::strerror(Error));
+}
+
+bool Exists(const QString &Path)
+{
+    struct stat Status = {};
+    return ::lstat(QFile::encodeName(Path).constData(), &Status) == 0;
+}
+
+// A one-line note in From that says where the files went; its name says it too.
+void LeaveNote(const QString &From, const QString &To)
+{
+    QDir().mkpath(From);
+    const QString Where = WithoutSlash(To);
+    QString Name = Where.mid(1);
+    Name.replace(u'/', u'-');
+    const QByteArray Line = "Fodrina's files were moved to " + QFile::encodeName(WithSlash(To)) + " on " +
+                            QDate::currentDate().toString(Qt::ISODate).toLatin1() + ".\n";
+    try {
+        WriteFileAtomically(WithSlash(From) + MovedNotePrefix + Name.left(200) + QStringLiteral(".txt"), Line);
+    } catch (const FileError &) {
+        // The move itself is done; the note is a courtesy.
+    }
+}
+
+bool HoldsMovedNote(const QString &Folder)
+{
+    return !QDir(Folder).entryList({MovedNotePrefix + u'*'}, QDir::Files | QDir::Hidden).isEmpty();
+}
+
+// Copies From's tree into the empty folder To, reading every copy back. Links are made again as
+// links; anything that is not a file, a folder or a link stops the copy.
+QString CopyTree(const QString &From, const QString &To)
+{
+    QDirIterator It(From, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (It.hasNext()) {
+        const QString Source = It.next();
+        const QFileInfo Info(Source);
+        const QString Target = WithSlash(To) + QDir(From).relativeFilePath(Source);
+        if (Info.isSymLink()) {
+            if (!QFile::link(Info.symLinkTarget(), Target))
+                return Source + QStringLiteral(": the link could not be made again");
+        } else if (Info.isDir()) {
+            if (!QDir().mkpath(Target))
+                return Target + QStringLiteral(": the folder could not be made");
+            QFile::setPermissions(Target, Info.permissions());
+        } else if (Info.isFile()) {
+            QByteArray Bytes;
+            try {
+                Bytes = ReadFileBytes(Source);
+            } catch (const FileError &Error) {
+                return Source + QStringLiteral(": ") + Error.Reason;
+            }
+            QFile Copy(Target);
+            if (!Copy.open(QIODevice::WriteOnly) || Copy.write(Bytes) != Bytes.size() || !Copy.flush())
+                return Target + QStringLiteral(": ") + Copy.errorString();
+            Copy.close();
+            QFile::setPermissions(Target, Info.permissions());
+            QFile Check(Target);
+            if (!Check.open(QIODevice::ReadOnly) || Check.readAll() != Bytes)
+                return Target + QStringLiteral(": the copy differs from the original");
+        } else {
+            return Source + QStringLiteral(": not a regular file");
+        }
+    }
+    return {};
+}
+
 } // namespace
+
+QString UserDataFolderFor(const QString &HomeFolder)
+{
+    return UserDataPlace(HomeFolder).Folder;
+}
+
+QString UserDataFolderFor(const QString &HomeFolder, const QString &XdgDataHome)
+{
+#ifdef Q_OS_MACOS
+    Q_UNUSED(XdgDataHome);
+    return WithSlash(HomeFolder) + QStringLiteral("Library/Application Support/") + BrevaneFodrina;
+#else
+    const QString Xdg = AbsoluteXdgDataHome(XdgDataHome);
+    return (Xdg.isEmpty() ? WithSlash(HomeFolder) + QStringLiteral(".local/share/") : Xdg) + BrevaneFodrina;
+#endif
+}
+
+QString LegacyUserDataFolderFor(const QString &HomeFolder)
+{
+    return WithSlash(HomeFolder) + QStringLiteral("Library/Application Support/") + BrevaneFodrina;
+}
+
+FolderMove MoveUserFolder(const QString &From, const QString &To, bool AllowRename)
+{
+    FolderMove Move;
+    Move.From = WithSlash(From);
+    Move.To = WithSlash(To);
+    const QString Source = WithoutSlash(From);
+    const QString Target = WithoutSlash(To);
+    auto Fail = [&Move](const QString &Reason) {
+        Move.Result = FolderMove::Outcome::Failed;
+        Move.Reason = Reason;
+        return Move;
+    };
+    if (Exists(Target))
+        return Fail(Target + QStringLiteral(": exists already"));
+    const QString Parent = QFileInfo(Target).path();
+    if (!QDir().mkpath(Parent) || !QFileInfo(Parent).isDir())
+        return Fail(Parent + QStringLiteral(": the folder could not be made"));
+
+    // A rename fails across file systems (EXDEV) and wherever the system will not move a folder.
+    const bool Renamed =
+        AllowRename && ::rename(QFile::encodeName(Source).constData(), QFile::encodeName(Target).constData()) == 0;
+    if (!Renamed) {
+        // Copied into a staging folder first, so that To never exists half-filled.
+        QTemporaryDir Staging(Target + QStringLiteral(".moving-XXXXXX"));
+        if (!Staging.isValid())
+            return Fail(Parent + QStringLiteral(": ") + Staging.errorString());
+        const QString Problem = CopyTree(Source, Staging.path());
+        if (!Problem.isEmpty())
+            return Fail(Problem);
+        QFile::setPermissions(Staging.path(), QFileInfo(Source).permissions());
+        if (::rename(QFile::encodeName(Staging.path()).constData(), QFile::encodeName(Target).constData()) != 0)
+            return Fail(Target + QStringLiteral(": ") + SystemReason(errno));
+        Staging.setAutoRemove(false);
+        // Everything is in the new place now; what cannot be removed of the old one stays there.
+        QDir(Source).removeRecursively();
+    }
+    LeaveNote(Source, Target);
+    Move.Result = FolderMove::Outcome::Moved;
+    return Move;
+}
 
 QString UserDatabaseHomeFolder()
 {
@@ -135,7 +305,22 @@ QString ContentsFolderOf(const QString &ExecutablePath)
 StorageLocations PrepareStorage(const QString &HomeFolder, const QString &ExecutablePath)
 {
     StorageLocations L;
-    L.UserDataFolder = WithSlash(HomeFolder) + QStringLiteral("Library/Application Support/Brevane/Fodrina/");
+    FolderPlace Place = UserDataPlace(HomeFolder);
+    const QString Legacy = LegacyUserDataFolderFor(HomeFolder);
+    if (Legacy != Place.Folder && !Exists(WithoutSlash(Place.Folder)) && QFileInfo(Legacy).isDir() &&
+        !HoldsMovedNote(Legacy) && SafeBelow(HomeFolder, Legacy, {})) {
+        if (SafeBelow(Place.Root, Place.Folder, {})) {
+            L.Move = MoveUserFolder(Legacy, Place.Folder);
+        } else {
+            L.Move = {FolderMove::Outcome::Failed, Legacy, Place.Folder,
+                      Place.Folder +
+                          QStringLiteral(
+                              ": cannot be made here (a file, or a link or folder of another user, is in the way)")};
+        }
+        if (L.Move.Result == FolderMove::Outcome::Failed)
+            Place = {HomeFolder, Legacy};
+    }
+    L.UserDataFolder = Place.Folder;
     const QString Contents = ContentsFolderOf(ExecutablePath);
     L.EnglishBundleProductTableFileName = Contents + QStringLiteral("Resources/Fodrina_en.txt");
     L.RussianBundleProductTableFileName = Contents + QStringLiteral("Resources/Fodrina_ru.txt");
@@ -144,10 +329,10 @@ StorageLocations PrepareStorage(const QString &HomeFolder, const QString &Execut
     const QStringList Files{QStringLiteral("Fodrina.ini"), QStringLiteral("Fodrina_en.txt"),
                             QStringLiteral("Fodrina_ru.txt"), QStringLiteral("Fodrina_lt.txt")};
     // Checked before making the folders (mkpath would follow a planted link) and again after.
-    if (!SafeBelow(HomeFolder, L.UserDataFolder, {}))
+    if (!SafeBelow(Place.Root, L.UserDataFolder, {}))
         return L;
     QDir().mkpath(L.UserDataFolder);
-    if (!QFileInfo(L.UserDataFolder).isDir() || !SafeBelow(HomeFolder, L.UserDataFolder, Files))
+    if (!QFileInfo(L.UserDataFolder).isDir() || !SafeBelow(Place.Root, L.UserDataFolder, Files))
         return L;
 
     L.IniFileName = L.UserDataFolder + QStringLiteral("Fodrina.ini");

@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace Fodrina {
 
@@ -315,6 +316,13 @@ void TFodrinaForm::FormCreate()
     ApplyLanguage();
     SetProductGridColumnWidths(0);
     FodrinaPageControl->setCurrentWidget(FirstRunOfProgram == 1 ? PersonalDataTabSheet : ProductTablesTabSheet);
+    // Said once, when the window is up: the files an older version left could not be moved to the
+    // new per-user folder and are used where they are.
+    if (Storage.Move.Result == FolderMove::Outcome::Failed)
+        QTimer::singleShot(0, this, [this] {
+            Dialogs::ShowError(
+                this, MessageTexts().Folders.MoveFailed.arg(Storage.Move.From, Storage.Move.To, Storage.Move.Reason));
+        });
 }
 
 void TFodrinaForm::FormShow()

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void lockOfDeadProcessAndItsSocket_doNotBlock();
     void heldLockWithoutAnswer_isUnanswered();
     void unusableFolder_startsAlone();
+    void sameFolderThroughLinkOrOtherTmpdir_handsOver_data();
+    void sameFolderThroughLinkOrOtherTmpdir_handsOver();
     void bringToFront_unminimisesAndShows();
 };
 
@@ -55,6 +57,45 @@ void TestSingleInstance::secondStart_handsOverAndFirstIsAskedToTheFront()
     SingleInstance Other(OtherFolder.path());
     QCOMPARE(Other.Start(), Role::First);
     QVERIFY(Other.ServerName() != First.ServerName());
+}
+
+// A desktop menu and a terminal may reach the same folder by other spellings and run with other
+// temporary folders; the second start still finds the first.
+void TestSingleInstance::sameFolderThroughLinkOrOtherTmpdir_handsOver_data()
+{
+    QTest::addColumn<bool>("ThroughLink");
+    QTest::addColumn<bool>("OtherTmpdir");
+    QTest::newRow("home through a link") << true << false;
+    QTest::newRow("another TMPDIR") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+void TestSingleInstance::sameFolderThroughLinkOrOtherTmpdir_handsOver()
+{
+    QFETCH(bool, ThroughLink);
+    QFETCH(bool, OtherTmpdir);
+    QTemporaryDir Dir;
+    const QString Folder = Dir.filePath(u"real/Fodrina"_s);
+    QVERIFY(QDir().mkpath(Folder));
+    QVERIFY(QFile::link(Dir.filePath(u"real"_s), Dir.filePath(u"linked"_s)));
+    const QByteArray OldTmpdir = qgetenv("TMPDIR");
+    const bool HadTmpdir = qEnvironmentVariableIsSet("TMPDIR");
+
+    SingleInstance First(Folder);
+    QSignalSpy Activated(&First, &SingleInstance::Activate);
+    QCOMPARE(First.Start(), Role::First);
+    if (OtherTmpdir) {
+        QVERIFY(QDir().mkpath(Dir.filePath(u"othertmp"_s)));
+        qputenv("TMPDIR", Dir.filePath(u"othertmp"_s).toUtf8());
+    }
+    SingleInstance Second(ThroughLink ? Dir.filePath(u"linked/Fodrina"_s) : Folder);
+    const Role Result = Second.Start(2000);
+    if (HadTmpdir)
+        qputenv("TMPDIR", OldTmpdir);
+    else
+        qunsetenv("TMPDIR");
+    QCOMPARE(Result, Role::HandedOver);
+    QTRY_COMPARE(Activated.count(), 1);
 }
 
 void TestSingleInstance::lockOfEndedStart_isFree()

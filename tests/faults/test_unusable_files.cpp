@@ -92,6 +92,7 @@ private Q_SLOTS:
     void readOnlyUserFolder_refusesEveryWriteAndKeepsEveryFile();
     void fileWithoutReadPermission_isNamedAndKept_data();
     void fileWithoutReadPermission_isNamedAndKept();
+    void olderFolderThatCannotMove_isUsedAndSaidOnce();
 };
 
 void TestUnusableFiles::homeIsRegularFile_startsCalculatesAndClosesWithoutWriting()
@@ -253,6 +254,36 @@ void TestUnusableFiles::fileWithoutReadPermission_isNamedAndKept()
     QCOMPARE(MealRows(W), Meals);
     QVERIFY(QFile::setPermissions(Path, OpenFile));
     QCOMPARE(FormFixture::Read(Path), Content);
+}
+
+// An older version's folder that cannot go to the new place (a file stands in the way): the window
+// works from the older folder, in its language, and says once, naming both folders, why.
+void TestUnusableFiles::olderFolderThatCannotMove_isUsedAndSaidOnce()
+{
+    FormFixture F;
+    const QString Older = F.Home + u"/Library/Application Support/Brevane/Fodrina/"_s;
+    QVERIFY(QDir().mkpath(Older));
+    F.Write(Older + u"Fodrina.ini"_s, "[Calories]\nlanguage=2\nfirst_run_of_program=0\n");
+    F.Write(Older + u"Fodrina_ru.txt"_s, "Борщ домашний;49;1.1;2.2;6.7;\n");
+    QVERIFY(QDir().mkpath(F.Home + u"/.local/share"_s));
+    F.Write(F.Home + u"/.local/share/Brevane"_s, "in the way\n");
+
+    TFodrinaForm &W = F.Start();
+    QCOMPARE(Dialogs::TakeShown().size(), 0); // said once the window is up, not while it is built
+    QList<Dialogs::Shown> Shown;
+    QTRY_VERIFY(!(Shown += Dialogs::TakeShown()).isEmpty());
+    QCoreApplication::processEvents();
+    Shown += Dialogs::TakeShown();
+
+    QCOMPARE(Shown.size(), 1);
+    QCOMPARE(Shown[0].Kind, Dialogs::DialogKind::Error);
+    QVERIFY2(Shown[0].Text.contains(Older) && Shown[0].Text.contains(F.UserFolder()), qPrintable(Shown[0].Text));
+    QVERIFY2(Shown[0].Text.contains(u"перенести"_s), qPrintable(Shown[0].Text));
+    QCOMPARE(W.Storage.UserDataFolder, Older);
+    QCOMPARE(W.ProductStringGrid->Cells(0, 1), u"Борщ домашний"_s);
+    W.close();
+    QCOMPARE(F.Read(Older + u"Fodrina_ru.txt"_s), QByteArray("Борщ домашний;49;1.1;2.2;6.7;\n"));
+    QCOMPARE(F.Read(F.Home + u"/.local/share/Brevane"_s), QByteArray("in the way\n"));
 }
 
 QTEST_MAIN(TestUnusableFiles)

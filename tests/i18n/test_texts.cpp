@@ -165,6 +165,8 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Measures.DishWeightWrong);
     FODRINA_TEXT(Measures.DishServingsWrong);
     FODRINA_TEXT(Measures.DishCancel);
+    FODRINA_TEXT(Folders.MoveFailed);
+    FODRINA_TEXT(Folders.NotAnswering);
 #undef FODRINA_TEXT
     return Texts;
 }

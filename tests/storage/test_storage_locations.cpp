@@ -47,7 +47,8 @@ private:
     QByteArray Old;
 };
 
-const QString UserFolderPart = QStringLiteral("Library/Application Support/Brevane/Fodrina/");
+const QString UserFolderPart = QStringLiteral(".local/share/Brevane/Fodrina/");
+const QString LegacyFolderPart = QStringLiteral("Library/Application Support/Brevane/Fodrina/");
 
 // Shipped tables with content that a text copy would change: a mark, CR LF, no final line end.
 const QByteArray EnglishTable("apple;52;0.3;0.2;14;\r\nMilk;64;3.2;3.6;4.8;\r\n");
@@ -72,7 +73,19 @@ QString MakeBundle(const QString &Root, bool WithTables)
 StorageLocations StartWithHome(const QString &Home, const QString &Executable)
 {
     const EnvironmentVariable HomeVariable("HOME", Home.toLocal8Bit());
+    const EnvironmentVariable XdgVariable("XDG_DATA_HOME", QByteArray());
     return PrepareStorage(UserHomeFolder(), Executable);
+}
+
+// An older version's folder with a user's own table, settings, a hidden file and a folder of days.
+QStringList MakeLegacyFolder(const QString &Folder)
+{
+    QDir().mkpath(Folder + QStringLiteral("Diary"));
+    WriteBytes(Folder + QStringLiteral("Fodrina_en.txt"), QByteArray("My own soup;55;3;2;6;1 bowl;300;\n"));
+    WriteBytes(Folder + QStringLiteral("Fodrina.ini"), QByteArray("\xEF\xBB\xBF[Calories]\r\nlanguage=3\r\n"));
+    WriteBytes(Folder + QStringLiteral(".hidden"), QByteArray("\x00\x01binary", 9));
+    WriteBytes(Folder + QStringLiteral("Diary/2026-12-16.ca"), QByteArray("Soup;300 g;55;300;165;"));
+    return Snapshot(Folder);
 }
 
 QStringList FilesIn(const QString &Folder)
@@ -100,6 +113,14 @@ private Q_SLOTS:
     void homeIsRegularFile_leavesUserFileNamesEmpty();
     void plantedByAnotherUser_isNeverWrittenThrough_data();
     void plantedByAnotherUser_isNeverWrittenThrough();
+
+    void userDataFolder_followsXdgDataHome_data();
+    void userDataFolder_followsXdgDataHome();
+    void olderFolder_isMovedWithEveryByte_data();
+    void olderFolder_isMovedWithEveryByte();
+    void bothFolders_newIsUsedAndOlderLeftAlone();
+    void failedMove_keepsOlderFolderWholeAndInUse();
+    void moveFailingHalfWay_leavesNoTrace();
 };
 
 void TestStorageLocations::userHomeFolder_fallsBackToTemporaryFolder_data()
@@ -322,16 +343,16 @@ void TestStorageLocations::plantedByAnotherUser_isNeverWrittenThrough_data()
     QTest::addColumn<bool>("Refused");
 
     const QString Folder = UserFolderPart.chopped(1);
-    QTest::newRow("another's link as the Library folder") << true << QStringLiteral("Library") << true << true << true;
+    QTest::newRow("another's link as the .local folder") << true << QStringLiteral(".local") << true << true << true;
     QTest::newRow("another's link as the per-user folder") << true << Folder << true << true << true;
     QTest::newRow("another's link as the settings file, own home")
         << false << UserFolderPart + QStringLiteral("Fodrina.ini") << true << true << true;
     QTest::newRow("another's link as a table")
         << true << UserFolderPart + QStringLiteral("Fodrina_ru.txt") << true << true << true;
-    QTest::newRow("another's folder in a shared home") << true << QStringLiteral("Library") << false << true << true;
+    QTest::newRow("another's folder in a shared home") << true << QStringLiteral(".local") << false << true << true;
     QTest::newRow("another's folder in a home of one's own")
-        << false << QStringLiteral("Library") << false << true << false;
-    QTest::newRow("one's own link") << true << QStringLiteral("Library") << true << false << false;
+        << false << QStringLiteral(".local") << false << true << false;
+    QTest::newRow("one's own link") << true << QStringLiteral(".local") << true << false << false;
 }
 
 void TestStorageLocations::plantedByAnotherUser_isNeverWrittenThrough()
@@ -381,6 +402,158 @@ void TestStorageLocations::plantedByAnotherUser_isNeverWrittenThrough()
         QCOMPARE(ReadBytes(L.EnglishProductTableFileName), EnglishTable);
     }
     QCOMPARE(ReadBytes(Victim + QStringLiteral("/precious.txt")), QByteArray("mine\n"));
+}
+
+void TestStorageLocations::userDataFolder_followsXdgDataHome_data()
+{
+    QTest::addColumn<QString>("Xdg"); // a null text: unset
+    QTest::addColumn<QString>("Folder");
+
+    QTest::newRow("unset") << QString() << QStringLiteral("/home/ann/.local/share/Brevane/Fodrina/");
+    QTest::newRow("empty") << QStringLiteral("") << QStringLiteral("/home/ann/.local/share/Brevane/Fodrina/");
+    QTest::newRow("not absolute") << QStringLiteral("data")
+                                  << QStringLiteral("/home/ann/.local/share/Brevane/Fodrina/");
+    QTest::newRow("absolute") << QStringLiteral("/srv/ann") << QStringLiteral("/srv/ann/Brevane/Fodrina/");
+    QTest::newRow("absolute with slash") << QStringLiteral("/srv/ann/") << QStringLiteral("/srv/ann/Brevane/Fodrina/");
+}
+
+void TestStorageLocations::userDataFolder_followsXdgDataHome()
+{
+    QFETCH(QString, Xdg);
+    QFETCH(QString, Folder);
+
+    QCOMPARE(UserDataFolderFor(QStringLiteral("/home/ann"), Xdg), Folder);
+    const EnvironmentVariable XdgVariable("XDG_DATA_HOME", Xdg.isNull() ? QByteArray() : Xdg.toLocal8Bit());
+    QCOMPARE(UserDataFolderFor(QStringLiteral("/home/ann/")), Folder);
+    QCOMPARE(LegacyUserDataFolderFor(QStringLiteral("/home/ann")),
+             QStringLiteral("/home/ann/Library/Application Support/Brevane/Fodrina/"));
+}
+
+// An older version's folder moves to the new place at the first start: by a rename, or (across file
+// systems) by a checked copy; the shipped tables never replace the user's own.
+void TestStorageLocations::olderFolder_isMovedWithEveryByte_data()
+{
+    QTest::addColumn<bool>("Rename");
+    QTest::newRow("rename") << true;
+    QTest::newRow("copy") << false;
+}
+
+void TestStorageLocations::olderFolder_isMovedWithEveryByte()
+{
+    QFETCH(bool, Rename);
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Executable = MakeBundle(Dir.path(), true);
+    const QString Home = Dir.filePath(QStringLiteral("home"));
+    const QString Legacy = Home + u'/' + LegacyFolderPart;
+    const QString Folder = Home + u'/' + UserFolderPart;
+    const QStringList Before = MakeLegacyFolder(Legacy);
+
+    if (Rename) {
+        const StorageLocations L = StartWithHome(Home, Executable);
+        QCOMPARE(L.UserDataFolder, Folder);
+        QCOMPARE(L.Move.Result, FolderMove::Outcome::Moved);
+        QCOMPARE(L.Move.From, Legacy);
+        QCOMPARE(L.Move.To, Folder);
+        QCOMPARE(ReadBytes(L.EnglishProductTableFileName), QByteArray("My own soup;55;3;2;6;1 bowl;300;\n"));
+        // The tables the older folder lacked come from the bundle, as on any start.
+        QCOMPARE(ReadBytes(L.RussianProductTableFileName), RussianTable);
+        QFile::remove(L.RussianProductTableFileName);
+        QFile::remove(L.LithuanianProductTableFileName);
+    } else {
+        const FolderMove Move = MoveUserFolder(Legacy, Folder, false);
+        QCOMPARE(Move.Result, FolderMove::Outcome::Moved);
+        QCOMPARE(Move.Reason, QString());
+    }
+    QCOMPARE(Snapshot(Folder), Before);
+    // The older place keeps one note that names the new one.
+    const QStringList Left = FilesIn(Legacy);
+    QCOMPARE(Left.size(), 1);
+    QVERIFY(Left.first().startsWith(QStringLiteral("MOVED-TO-")));
+    const QByteArray Note = ReadBytes(Legacy + Left.first());
+    QVERIFY2(Note.contains(QFile::encodeName(Folder)), Note.constData());
+    QCOMPARE(Note.count('\n'), 1);
+    // Nothing is staged beside the new folder.
+    QCOMPARE(FilesIn(Home + QStringLiteral("/.local/share/Brevane")), QStringList{QStringLiteral("Fodrina")});
+
+    // The next start finds both folders and moves nothing.
+    const StorageLocations Again = StartWithHome(Home, Executable);
+    QCOMPARE(Again.Move.Result, FolderMove::Outcome::NothingToMove);
+    QCOMPARE(Again.UserDataFolder, Folder);
+    QCOMPARE(FilesIn(Legacy), Left);
+}
+
+void TestStorageLocations::bothFolders_newIsUsedAndOlderLeftAlone()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Executable = MakeBundle(Dir.path(), true);
+    const QString Home = Dir.filePath(QStringLiteral("home"));
+    const QString Legacy = Home + u'/' + LegacyFolderPart;
+    const QString Folder = Home + u'/' + UserFolderPart;
+    const QStringList OlderBefore = MakeLegacyFolder(Legacy);
+    QVERIFY(QDir().mkpath(Folder));
+    QVERIFY(WriteBytes(Folder + QStringLiteral("Fodrina_en.txt"), QByteArray("Newer;1;1;1;1;\n")));
+
+    const StorageLocations L = StartWithHome(Home, Executable);
+
+    QCOMPARE(L.Move.Result, FolderMove::Outcome::NothingToMove);
+    QCOMPARE(L.UserDataFolder, Folder);
+    QCOMPARE(ReadBytes(L.EnglishProductTableFileName), QByteArray("Newer;1;1;1;1;\n"));
+    QCOMPARE(Snapshot(Legacy), OlderBefore);
+}
+
+// The new place cannot be made (a file stands where a folder must go): the older folder stays whole
+// and is used for this run, and the window is told why.
+void TestStorageLocations::failedMove_keepsOlderFolderWholeAndInUse()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Executable = MakeBundle(Dir.path(), true);
+    const QString Home = Dir.filePath(QStringLiteral("home"));
+    const QString Legacy = Home + u'/' + LegacyFolderPart;
+    const QStringList Before = MakeLegacyFolder(Legacy);
+    QVERIFY(QDir().mkpath(Home + QStringLiteral("/.local/share")));
+    QVERIFY(WriteBytes(Home + QStringLiteral("/.local/share/Brevane"), QByteArray("a file\n")));
+
+    const StorageLocations L = StartWithHome(Home, Executable);
+
+    QCOMPARE(L.Move.Result, FolderMove::Outcome::Failed);
+    QVERIFY(!L.Move.Reason.isEmpty());
+    QCOMPARE(L.Move.From, Legacy);
+    QCOMPARE(L.Move.To, Home + u'/' + UserFolderPart);
+    QCOMPARE(L.UserDataFolder, Legacy);
+    QCOMPARE(L.IniFileName, Legacy + QStringLiteral("Fodrina.ini"));
+    QCOMPARE(ReadBytes(L.EnglishProductTableFileName), QByteArray("My own soup;55;3;2;6;1 bowl;300;\n"));
+    // Only the missing tables were added; everything the user had is as it was.
+    QStringList Now = Snapshot(Legacy);
+    Now.removeIf([](const QString &Entry) {
+        return Entry.startsWith(QStringLiteral("Fodrina_ru.txt")) || Entry.startsWith(QStringLiteral("Fodrina_lt.txt"));
+    });
+    QCOMPARE(Now, Before);
+}
+
+// A copy that stops on the way (something that is not a file) removes what it staged and leaves
+// the older folder as it was.
+void TestStorageLocations::moveFailingHalfWay_leavesNoTrace()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString From = Dir.filePath(QStringLiteral("old/Fodrina/"));
+    const QString To = Dir.filePath(QStringLiteral("new/Brevane/Fodrina/"));
+    const QStringList Before = MakeLegacyFolder(From);
+    const QString Pipe = From + QStringLiteral("Diary/zz-pipe");
+    QVERIFY(::mkfifo(QFile::encodeName(Pipe).constData(), 0600) == 0);
+
+    const FolderMove Move = MoveUserFolder(From, To, false);
+
+    QCOMPARE(Move.Result, FolderMove::Outcome::Failed);
+    QVERIFY2(Move.Reason.contains(QStringLiteral("zz-pipe")), qPrintable(Move.Reason));
+    QVERIFY(QFileInfo(Pipe).exists());
+    QVERIFY(QFile::remove(Pipe)); // a snapshot would block reading it
+    QCOMPARE(Snapshot(From), Before);
+    QVERIFY(!QFileInfo::exists(To));
+    QCOMPARE(FilesIn(Dir.filePath(QStringLiteral("new/Brevane"))), QStringList{});
 }
 
 QTEST_GUILESS_MAIN(TestStorageLocations)

@@ -38,6 +38,7 @@ public:
         Home = Dir.path() + QStringLiteral("/home");
         QDir().mkpath(Home);
         qputenv("HOME", Home.toUtf8());
+        qunsetenv("XDG_DATA_HOME");
         QDir().mkpath(Dir.path() + QStringLiteral("/program/bin"));
         QDir().mkpath(Dir.path() + QStringLiteral("/program/Resources"));
         if (ShipTables) {
@@ -62,7 +63,7 @@ public:
         return *Form;
     }
 
-    QString UserFolder() const { return Home + QStringLiteral("/Library/Application Support/Brevane/Fodrina/"); }
+    QString UserFolder() const { return Home + QStringLiteral("/.local/share/Brevane/Fodrina/"); }
     QString IniFile() const { return UserFolder() + QStringLiteral("Fodrina.ini"); }
     QString Path(const QString &Name) const { return Dir.path() + u'/' + Name; }
 
