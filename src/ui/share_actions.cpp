@@ -23,9 +23,6 @@ namespace Fodrina {
 
 namespace {
 
-// The first column is a name a user typed; the others are figures.
-const QList<int> NameColumnOnly{0};
-
 QLocale DateLocaleOf(int Language)
 {
     switch (Language) {
@@ -87,7 +84,7 @@ void TFodrinaForm::MenuItemCopySelectedProductsListClick()
 {
     QList<QStringList> Rows = SharedMealRows(Meals);
     Rows.prepend(ListOf(MessageTexts().Share.MealTitles));
-    QGuiApplication::clipboard()->setText(TabSeparatedText(Rows, NameColumnOnly));
+    QGuiApplication::clipboard()->setText(TabSeparatedText(Rows));
 }
 
 void TFodrinaForm::CopyProductRow()
@@ -98,9 +95,10 @@ void TFodrinaForm::CopyProductRow()
     QStringList Titles, Cells;
     for (int Col = ProductColumn::Name; Col < ProductFieldCount; ++Col) {
         Titles.append(MessageTexts().ProductGridTitles[size_t(Col)]);
-        Cells.append(ProductStringGrid->Cells(Col, Row));
+        const QString Cell = ProductStringGrid->Cells(Col, Row);
+        Cells.append(Col == ProductColumn::Name ? Cell : SharedFigure(Cell));
     }
-    QGuiApplication::clipboard()->setText(TabSeparatedText({Titles, Cells}, NameColumnOnly));
+    QGuiApplication::clipboard()->setText(TabSeparatedText({Titles, Cells}));
 }
 
 QString TFodrinaForm::ChooseFileToWrite(const QString &Description, const QString &Mask, const QString &Suffix,
@@ -125,7 +123,7 @@ void TFodrinaForm::MenuItemExportSelectedProductsListClick()
         return;
     QList<QStringList> Rows = SharedMealRows(Meals);
     Rows.prepend(ListOf(MessageTexts().Share.MealTitles));
-    ReportFileError([&] { WriteCsvFile(FileName, Rows, NameColumnOnly); });
+    ReportFileError([&] { WriteCsvFile(FileName, Rows); });
 }
 
 PlanSheet TFodrinaForm::PlanOfTheDay() const

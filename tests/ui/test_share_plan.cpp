@@ -79,6 +79,7 @@ private Q_SLOTS:
     void ctrlC_onMealList_copiesRowsWithTitles_data();
     void ctrlC_onMealList_copiesRowsWithTitles();
     void ctrlC_onProductGrid_copiesCurrentRow();
+    void formulasInCells_leaveAsTextOrAsTheNumbersCounted();
     void export_writesCsvWithMarkAndTitles();
     void export_asksBeforeReplacing_data();
     void export_asksBeforeReplacing();
@@ -181,6 +182,38 @@ void TestSharePlan::ctrlC_onProductGrid_copiesCurrentRow()
     W.SelectedProductstListStringGrid->setFocus();
     QTest::keyClick(W.SelectedProductstListStringGrid, Qt::Key_C, Qt::ControlModifier);
     QVERIFY(QApplication::clipboard()->text().startsWith(u"Product\tWeight, g\t"_s));
+}
+
+// A hand-made meal list file and product table may hold formulas in any cell. Whatever leaves the
+// program (Ctrl+C on either grid, the pop-up's Copy, the CSV export) gives a spreadsheet no formula:
+// names keep their text behind an apostrophe, figures are the numbers the totals counted.
+void TestSharePlan::formulasInCells_leaveAsTextOrAsTheNumbersCounted()
+{
+    FormFixture F;
+    F.Write(F.Path(u"program/Resources/Fodrina_en.txt"_s), "@Evil;=1+1;-2+3;+4;=A1;\n");
+    F.Write(F.Path(u"evil.ca"_s), "=Evil();1 g;1;=1+1;@SUM(1);-2+3;+4;=A1;\nFair;-5 g;4.8;-5;-0.5;;1;2;\n");
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    Dialogs::QueueFileName(F.Path(u"evil.ca"_s));
+    W.MenuItemLoadSelectedProductsList->trigger();
+    const QString Rows = u"'=Evil()\t0\t0\t0\t4\t0\nFair\t-5\t-0.5\t\t1\t2\n"_s;
+
+    QApplication::clipboard()->clear();
+    W.SelectedProductstListStringGrid->setFocus();
+    QTest::keyClick(W.SelectedProductstListStringGrid, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QApplication::clipboard()->text().endsWith(Rows));
+    QApplication::clipboard()->clear();
+    W.MenuItemCopySelectedProductsList->trigger();
+    QVERIFY(QApplication::clipboard()->text().endsWith(Rows));
+
+    Dialogs::QueueFileName(F.Path(u"evil.csv"_s));
+    W.MenuItemExportSelectedProductsList->trigger();
+    QVERIFY(F.Read(F.Path(u"evil.csv"_s)).endsWith("\r\n'=Evil(),0,0,0,4,0\r\nFair,-5,-0.5,,1,2\r\n"));
+
+    W.ProductStringGrid->setFocus();
+    QTest::keyClick(W.ProductStringGrid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             u"Product\tkcal/100 g\tProtein, g\tFat, g\tCarbohydrate, g\n'@Evil\t0\t0\t4\t0\n"_s);
 }
 
 void TestSharePlan::export_writesCsvWithMarkAndTitles()
