@@ -88,6 +88,7 @@ private Q_SLOTS:
     void print_toFile_makesOnePagePlan_data();
     void print_toFile_makesOnePagePlan();
     void longList_continuesWithTitlesRepeated();
+    void longSplitLine_isWrappedWhole();
 };
 
 void TestSharePlan::popupMenu_keepsFileItemsFirst_data()
@@ -378,6 +379,35 @@ void TestSharePlan::longList_continuesWithTitlesRepeated()
         QVERIFY(!Text.contains(u"Targets"_s));
     }
     QVERIFY(PdfText(Pdf, Pages, Pages).contains(u"Forecast words"_s));
+}
+
+// The energy split line with the note of the products without nutrient data is longer than the room
+// beside the bar on A4: it wraps, whole, and the forecast below it keeps its place.
+void TestSharePlan::longSplitLine_isWrappedWhole()
+{
+    PlanSheet Sheet;
+    Sheet.Title = u"Plan"_s;
+    Sheet.ColumnTitles = {u"Product"_s, u"Weight, g"_s, u"Energy, kcal"_s, u"P"_s, u"F"_s, u"C"_s};
+    Sheet.Rows.append({u"Bread"_s, u"100"_s, u"259"_s, u"8.5"_s, u"3.3"_s, u"48.3"_s});
+    Sheet.SplitTitle = u"Energy split"_s;
+    Sheet.Shares = {20, 18, 62};
+    Sheet.SplitLine = u"Protein 17 g (20%) · fat 7 g (18%) · carbohydrate 117 g (62%) of the energy · "
+                      u"2 products without nutrient data"_s;
+    Sheet.ForecastTitle = u"Weekly forecast"_s;
+    Sheet.Forecast = u"You will lose 1 kg 404 g per week"_s;
+    Sheet.PageWords = u"Page %1 of %2"_s;
+    QTemporaryDir Dir;
+    const QString Pdf = Dir.filePath(u"split.pdf"_s);
+    {
+        QPdfWriter Writer(Pdf);
+        Writer.setPageSize(QPageSize(QPageSize::A4));
+        QCOMPARE(PaintPlan(Writer, Sheet), 1);
+    }
+    const QString Text = PdfText(Pdf);
+    SKIP_WITHOUT_PDFTOTEXT(Text);
+    QVERIFY2(Text.contains(Sheet.SplitLine), qPrintable(Text));
+    QVERIFY2(Text.contains(u"of the energy · 2 products without nutrient data Weekly forecast You will lose"_s),
+             qPrintable(Text));
 }
 
 QTEST_MAIN(TestSharePlan)
