@@ -42,7 +42,7 @@ struct ShareTexts
     QString ReplaceFileQuestion; // %1 the file the program would replace
     QString PlanTitle;           // %1 the date
     QString PlanTargets, PlanTotal, PlanSplit, PlanForecast;
-    QString PlanPercent; // %1 total kcal, %2 its percentage of the daily target (with " %")
+    QString PlanPercent; // %1 total kcal, %2 its percentage of the daily target (with its per cent sign)
     QString PlanPage;    // %1 page, %2 pages
 };
 
@@ -61,6 +61,20 @@ struct MeasureTexts
     QString OneServing; // the dish's measure: "1 serving"
     QString ListIsEmpty, DishNameMissing, DishWeightWrong, DishServingsWrong;
     QString DishCancel; // the dialog's Cancel button (Qt's own word is not translated here)
+};
+
+// Qt's own buttons in the program's boxes and dialogs, the printed plan's target lines and per cent
+// sign, and the dish dialog's further refusals.
+struct EverydayTexts
+{
+    QString Yes, No, Ok, Cancel; // the standard buttons of every message box and dialog
+    QString PercentSign;         // after a number as the language writes it: "%" or " %"
+    // The printed plan's targets as headings: maintain, lose 0.5 kg and lose 1 kg a week, each
+    // followed by the kcal figure, its unit and its share in per cent.
+    std::array<QString, 3> PrintedTargets;
+    QString PrintedKcal;         // " kcal"
+    QString DishNameExists;      // %1 the name: a product of that name is in the table; add another?
+    QString DishServingTooSmall; // the servings would make one serving weigh less than half a gram
 };
 
 struct LanguageTexts
@@ -143,6 +157,7 @@ struct LanguageTexts
     // be written there; they are dropped when the language changes.
     QString UnreadTableChangesDropped;
     MeasureTexts Measures;
+    EverydayTexts Everyday;
 };
 
 // Which of the three plural forms (one, few, many) goes with Count in Language: English one/many,

@@ -487,6 +487,7 @@ void TFodrinaForm::ApplyLanguage()
         ApplyCueLanguage();
         ApplyShareLanguage();
         ApplyMeasureLanguage();
+        Dialogs::SetLanguage(Language, T->Everyday);
     }
     FitCaptions();
     // 8.

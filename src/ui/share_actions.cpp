@@ -4,6 +4,8 @@
 // Files are written only after asking when the name the program writes is another, existing file.
 
 #include "document/meal_share.h"
+#include "model/energy.h"
+#include "model/number_text.h"
 #include "model/share_text.h"
 #include "storage/csv_file.h"
 #include "ui/dialogs.h"
@@ -132,15 +134,20 @@ PlanSheet TFodrinaForm::PlanOfTheDay() const
     PlanSheet Sheet;
     Sheet.Title = T.Share.PlanTitle.arg(DateLocaleOf(Language).toString(QDate::currentDate(), QLocale::LongFormat));
     Sheet.TargetsTitle = T.Share.PlanTargets;
-    const auto Target = [](const QString &Label, const QString &Value) { return Label + QStringLiteral(": ") + Value; };
-    Sheet.TargetLines = {Target(T.MaintainYourWeightLabel, MaintainYourWeightEdit->text()),
-                         Target(T.Lose05kgPerWeekLabel, Lose05kgPerWeekEdit->text()),
-                         Target(T.Lose1kgPerWeekLabel, Lose1kgPerWeekEdit->text())};
+    // Headings with the figures of the current target, in the words and per cent sign of the page's
+    // language (the window's edits keep the words of the language of the last calculation).
+    const EverydayTexts &E = T.Everyday;
+    const DailyTargetTexts Targets = DailyTargetTextsOf(CaloriesPerDayToMaintainYourWeight,
+                                                        {E.PrintedKcal + QStringLiteral(" (100") + E.PercentSign + u')',
+                                                         E.PrintedKcal + QStringLiteral(" ("), E.PercentSign + u')'});
+    Sheet.TargetLines = {E.PrintedTargets[0] + u' ' + Targets.Maintain, E.PrintedTargets[1] + u' ' + Targets.Lose05,
+                         E.PrintedTargets[2] + u' ' + Targets.Lose1};
     Sheet.ColumnTitles = ListOf(T.Share.MealTitles);
     Sheet.Rows = SharedMealRows(Meals);
     Sheet.TotalRow = SharedMealTotals(Meals, T.Share.PlanTotal);
     const MealTotals Totals = Meals.Totals(CaloriesPerDayToMaintainYourWeight, T.Forecast);
-    Sheet.PercentLine = T.Share.PlanPercent.arg(Totals.TotalText, Totals.PercentText);
+    Sheet.PercentLine =
+        T.Share.PlanPercent.arg(Totals.TotalText, FloatToText(RoundHalfEven(Totals.Percent)) + E.PercentSign);
     Sheet.SplitTitle = T.Share.PlanSplit;
     Sheet.Shares = Meals.Nutrition().Shares;
     Sheet.SplitLine = NutrientTotalsText->text();

@@ -300,23 +300,34 @@ void TestSharePlan::print_toFile_makesOnePagePlan_data()
     QTest::newRow("English") << int(English) << QLocale(u"en_US"_s)
                              << QStringList{u"Meal plan for"_s,
                                             u"Daily targets"_s,
-                                            u"to maintain your weight: 2000 kcalc (100 %)"_s,
+                                            u"Maintaining weight: 2000 kcal (100%)"_s,
+                                            u"Losing 0.5 kg a week: 1500 kcal (75%)"_s,
+                                            u"Losing 1 kg a week: 1000 kcal (50%)"_s,
                                             u"Product"_s,
                                             u"Weight, g Energy, kcal Protein, g Fat, g Carbohydrate, g"_s,
                                             u"Bread, rye 200 518 17 6.6 96.6"_s,
                                             u"Apple 150 78 0.39 0.255 20.715"_s,
                                             u"Total 350 596 17 7 117"_s,
-                                            u"Total: 596 kcal, 30 % of the daily target"_s,
+                                            u"Total: 596 kcal, 30% of the daily target"_s,
                                             u"Energy split"_s,
                                             u"Weekly forecast"_s,
                                             u"You will lose"_s,
                                             u"Page 1 of 1"_s};
     QTest::newRow("Russian") << int(Russian) << QLocale(u"ru_RU"_s)
-                             << QStringList{u"План питания на"_s, u"Дневные нормы"_s, u"Хлеб 200 518 17 6.6 96.6"_s,
-                                            u"Итого: 518 ккал, 26 % дневной нормы"_s, u"Страница 1 из 1"_s};
+                             << QStringList{u"План питания на"_s,
+                                            u"Дневные нормы"_s,
+                                            u"Сохранение веса: 2000 ккал (100 %)"_s,
+                                            u"Похудение на 0,5 кг в неделю: 1500 ккал (75 %)"_s,
+                                            u"Хлеб 200 518 17 6.6 96.6"_s,
+                                            u"Итого: 518 ккал, 26 % дневной нормы"_s,
+                                            u"Страница 1 из 1"_s};
     QTest::newRow("Lithuanian") << int(Lithuanian) << QLocale(u"lt_LT"_s)
-                                << QStringList{u"Mitybos planas"_s, u"Žuvis 200 200 40 4 0"_s,
-                                               u"Energijos pasiskirstymas"_s, u"1 psl. iš 1"_s};
+                                << QStringList{u"Mitybos planas"_s,
+                                               u"Svorio palaikymas: 2000 kcal (100 %)"_s,
+                                               u"Svorio metimas po 1 kg per savaitę: 1000 kcal (50 %)"_s,
+                                               u"Žuvis 200 200 40 4 0"_s,
+                                               u"Energijos pasiskirstymas"_s,
+                                               u"1 psl. iš 1"_s};
 }
 
 void TestSharePlan::print_toFile_makesOnePagePlan()
