@@ -159,7 +159,7 @@ int main(int argc, char *argv[])
         std::vector<DishRow> Rows;
         for (int Row = 1; Row < Form.Meals.RowCount(); ++Row)
             Rows.push_back({Form.Meals.Cells(MealColumn::Grams, Row), {}, {}, {}, {}});
-        SaveListAsProductDialog Dish(Form.Texts()->Measures, DishWeightText(Rows), &Form);
+        SaveListAsProductDialog Dish(Form.Texts()->Measures, DishWeightText(Rows), {}, &Form);
         Dish.NameEdit->setText(QString::fromUtf8(DishSearches[Language][2]));
         Dish.ServingsEdit->setText(QStringLiteral("2"));
         Dish.show();

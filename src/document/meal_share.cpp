@@ -2,6 +2,7 @@
 #include "document/meal_share.h"
 
 #include "model/number_text.h"
+#include "model/share_text.h"
 
 namespace Fodrina {
 
@@ -12,7 +13,7 @@ QList<QStringList> SharedMealRows(const MealList &Meals)
     for (int Row = 1; Row < Meals.RowCount(); ++Row) {
         QStringList Cells;
         for (int Col : SharedMealColumns)
-            Cells.append(Meals.Cells(Col, Row));
+            Cells.append(Col == MealColumn::Name ? Meals.Cells(Col, Row) : SharedFigure(Meals.Cells(Col, Row)));
         Rows.append(Cells);
     }
     return Rows;

@@ -14,7 +14,8 @@ namespace Fodrina {
 inline constexpr std::array<int, 6> SharedMealColumns{MealColumn::Name,    MealColumn::Grams, MealColumn::Kcal,
                                                       MealColumn::Protein, MealColumn::Fat,   MealColumn::Carbohydrate};
 
-// One list of six cells per meal row, as the list holds them (an unknown nutrient stays empty).
+// One list of six cells per meal row: the name as the list holds it, then each figure as the sums
+// count it (SharedFigure: an unknown nutrient stays empty, a cell that is no number gives 0).
 QList<QStringList> SharedMealRows(const MealList &Meals);
 
 // Title, then the list's grams, kcal and nutrient grams, each rounded half to even to whole units as

@@ -222,4 +222,13 @@ QHash<QString, std::array<QString, 3>> ProductTable::NutrientsOf(const QStringLi
     return Found;
 }
 
+bool ProductTable::HasProductNamed(const QString &Name) const
+{
+    const QString Wanted = Name.trimmed();
+    for (const TableRow &R : Rows)
+        if (R.CellView(ProductColumn::Name).trimmed().compare(Wanted, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 } // namespace Fodrina

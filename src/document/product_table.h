@@ -62,6 +62,9 @@ public:
     // each name), in one pass over the table.
     QHash<QString, std::array<QString, 3>> NutrientsOf(const QStringList &Names) const;
 
+    // Whether a product of this name (blanks around it and letter case aside) is in the table.
+    bool HasProductNamed(const QString &Name) const;
+
     // The household measure of a row (1..); empty grams when it has none.
     Measure MeasureOf(int Row) const;
 

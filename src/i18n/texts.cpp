@@ -230,7 +230,7 @@ LanguageTexts EnglishTexts()
         .ClearedListPrompt = QStringLiteral(u"Please select and add products"),
 
         .NutrientTotalsLine =
-            QStringLiteral(u"Protein %1 g (%2 %) · fat %3 g (%4 %) · carbohydrate %5 g (%6 %) of the energy"),
+            QStringLiteral(u"Protein %1 g (%2%) · fat %3 g (%4%) · carbohydrate %5 g (%6%) of the energy"),
         .UnknownNutrientRows = {QStringLiteral(u"%1 product without nutrient data"),
                                 QStringLiteral(u"%1 products without nutrient data"),
                                 QStringLiteral(u"%1 products without nutrient data")},
@@ -303,7 +303,8 @@ LanguageTexts EnglishTexts()
                 .OneServing = QStringLiteral(u"1 serving"),
                 .ListIsEmpty = QStringLiteral(u"The list is empty: there is nothing to save as a product."),
                 .DishNameMissing = QStringLiteral(u"Please enter the name of the product."),
-                .DishWeightWrong = QStringLiteral(u"The weight of the dish must be a number of grams bigger than 0."),
+                .DishWeightWrong =
+                    QStringLiteral(u"The weight of the dish must be a number of grams from 1 to 100000 (100 kg)."),
                 .DishServingsWrong =
                     QStringLiteral(u"The number of servings must be a whole number bigger than 0, or left empty."),
                 .DishCancel = QStringLiteral(u"Cancel"),
@@ -315,6 +316,20 @@ LanguageTexts EnglishTexts()
                                              u"nothing was lost. The move is tried again at the next start."),
                 .NotAnswering = QStringLiteral(u"Fodrina is already running for this user, but its window does not "
                                                u"answer. Close it (or end the program) and start Fodrina again."),
+        .Everyday =
+            {
+                .Yes = QStringLiteral(u"&Yes"),
+                .No = QStringLiteral(u"&No"),
+                .Ok = QStringLiteral(u"OK"),
+                .Cancel = QStringLiteral(u"Cancel"),
+                .PercentSign = QStringLiteral(u"%"),
+                .PrintedTargets = {QStringLiteral(u"Maintaining weight:"), QStringLiteral(u"Losing 0.5 kg a week:"),
+                                   QStringLiteral(u"Losing 1 kg a week:")},
+                .PrintedKcal = QStringLiteral(u" kcal"),
+                .DishNameExists = QStringLiteral(u"A product named “%1” is already in the table.\n"
+                                                 u"Add another one with the same name?"),
+                .DishServingTooSmall = QStringLiteral(u"With so many servings one serving would weigh less than "
+                                                      u"half a gram. Please enter fewer servings."),
             },
     };
 }
@@ -476,9 +491,9 @@ LanguageTexts RussianTexts()
                 .OneServing = QStringLiteral(u"1 порция"),
                 .ListIsEmpty = QStringLiteral(u"Список пуст: нечего сохранить как продукт."),
                 .DishNameMissing = QStringLiteral(u"Пожалуйста, введите название продукта."),
-                .DishWeightWrong = QStringLiteral(u"Вес блюда должен быть числом граммов больше 0."),
+                .DishWeightWrong = QStringLiteral(u"Вес блюда должен быть числом граммов от 1 до 100000 (100 кг)."),
                 .DishServingsWrong = QStringLiteral(u"Число порций должно быть целым числом больше 0 или не указано."),
-                .DishCancel = QStringLiteral(u"Отмена"),
+                .DishCancel = QStringLiteral(u"Отменить"),
             },
         .Folders =
             {
@@ -489,6 +504,22 @@ LanguageTexts RussianTexts()
                 .NotAnswering = QStringLiteral(u"Fodrina уже запущена от имени этого пользователя, но её окно не "
                                                u"отвечает. Закройте его (или завершите программу) и запустите "
                                                u"Fodrina снова."),
+            },
+        .Everyday =
+            {
+                .Yes = QStringLiteral(u"&Да"),
+                .No = QStringLiteral(u"&Нет"),
+                .Ok = QStringLiteral(u"OK"),
+                .Cancel = QStringLiteral(u"Отмена"),
+                .PercentSign = QStringLiteral(u" %"),
+                .PrintedTargets = {QStringLiteral(u"Сохранение веса:"),
+                                   QStringLiteral(u"Похудение на 0,5 кг в неделю:"),
+                                   QStringLiteral(u"Похудение на 1 кг в неделю:")},
+                .PrintedKcal = QStringLiteral(u" ккал"),
+                .DishNameExists = QStringLiteral(u"Продукт «%1» уже есть в таблице.\n"
+                                                 u"Добавить ещё один с тем же названием?"),
+                .DishServingTooSmall = QStringLiteral(u"При таком числе порций одна порция весила бы меньше "
+                                                      u"полуграмма. Укажите меньше порций."),
             },
     };
 }
@@ -653,7 +684,8 @@ LanguageTexts LithuanianTexts()
                 .OneServing = QStringLiteral(u"1 porcija"),
                 .ListIsEmpty = QStringLiteral(u"Sąrašas tuščias: nėra ką išsaugoti kaip produktą."),
                 .DishNameMissing = QStringLiteral(u"Įveskite produkto pavadinimą."),
-                .DishWeightWrong = QStringLiteral(u"Patiekalo svoris turi būti gramų skaičius, didesnis nei 0."),
+                .DishWeightWrong =
+                    QStringLiteral(u"Patiekalo svoris turi būti gramų skaičius nuo 1 iki 100000 (100 kg)."),
                 .DishServingsWrong =
                     QStringLiteral(u"Porcijų skaičius turi būti sveikasis skaičius, didesnis nei 0, arba nenurodytas."),
                 .DishCancel = QStringLiteral(u"Atšaukti"),
@@ -666,6 +698,21 @@ LanguageTexts LithuanianTexts()
                                              u"perkelti dar kartą."),
                 .NotAnswering = QStringLiteral(u"Fodrina jau veikia šiam naudotojui, bet jos langas neatsako. "
                                                u"Uždarykite jį (arba išjunkite programą) ir vėl paleiskite Fodrina."),
+        .Everyday =
+            {
+                .Yes = QStringLiteral(u"&Taip"),
+                .No = QStringLiteral(u"&Ne"),
+                .Ok = QStringLiteral(u"Gerai"),
+                .Cancel = QStringLiteral(u"Atšaukti"),
+                .PercentSign = QStringLiteral(u" %"),
+                .PrintedTargets = {QStringLiteral(u"Svorio palaikymas:"),
+                                   QStringLiteral(u"Svorio metimas po 0,5 kg per savaitę:"),
+                                   QStringLiteral(u"Svorio metimas po 1 kg per savaitę:")},
+                .PrintedKcal = QStringLiteral(u" kcal"),
+                .DishNameExists = QStringLiteral(u"Produktas „%1“ jau yra lentelėje.\n"
+                                                 u"Ar pridėti dar vieną tokiu pačiu pavadinimu?"),
+                .DishServingTooSmall = QStringLiteral(u"Esant tiek porcijų, viena porcija svertų mažiau nei pusė "
+                                                      u"gramo. Įveskite mažiau porcijų."),
             },
     };
 }

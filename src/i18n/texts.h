@@ -42,7 +42,7 @@ struct ShareTexts
     QString ReplaceFileQuestion; // %1 the file the program would replace
     QString PlanTitle;           // %1 the date
     QString PlanTargets, PlanTotal, PlanSplit, PlanForecast;
-    QString PlanPercent; // %1 total kcal, %2 its percentage of the daily target (with " %")
+    QString PlanPercent; // %1 total kcal, %2 its percentage of the daily target (with its per cent sign)
     QString PlanPage;    // %1 page, %2 pages
 };
 
@@ -68,6 +68,20 @@ struct FolderTexts
 {
     QString MoveFailed;   // %1 the older folder (still in use), %2 the new place, %3 the reason
     QString NotAnswering; // a second start found the running window's lock but the window did not answer
+};
+
+// Qt's own buttons in the program's boxes and dialogs, the printed plan's target lines and per cent
+// sign, and the dish dialog's further refusals.
+struct EverydayTexts
+{
+    QString Yes, No, Ok, Cancel; // the standard buttons of every message box and dialog
+    QString PercentSign;         // after a number as the language writes it: "%" or " %"
+    // The printed plan's targets as headings: maintain, lose 0.5 kg and lose 1 kg a week, each
+    // followed by the kcal figure, its unit and its share in per cent.
+    std::array<QString, 3> PrintedTargets;
+    QString PrintedKcal;         // " kcal"
+    QString DishNameExists;      // %1 the name: a product of that name is in the table; add another?
+    QString DishServingTooSmall; // the servings would make one serving weigh less than half a gram
 };
 
 struct LanguageTexts
@@ -151,6 +165,7 @@ struct LanguageTexts
     QString UnreadTableChangesDropped;
     MeasureTexts Measures;
     FolderTexts Folders;
+    EverydayTexts Everyday;
 };
 
 // Which of the three plural forms (one, few, many) goes with Count in Language: English one/many,

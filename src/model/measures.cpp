@@ -80,16 +80,25 @@ Dish DishOf(const std::vector<DishRow> &Rows, const QString &Name, const QString
             const QString &ServingsText)
 {
     Dish Result;
+    // Below a gram the energy per 100 g runs into millions; beyond 100 kg it is no home-made dish.
+    constexpr double LightestDish = 1, HeaviestDish = 100000;
     const double Weight = TextToFloat(WeightText, 0);
-    const qint32 Servings = TextToInt(ServingsText.trimmed(), 0);
+    // Digits alone: a sign, a point or an exponent would be read as some other number of servings.
+    static const QRegularExpression Digits(QStringLiteral("^[0-9]+$"));
+    const QString ServingsTyped = ServingsText.trimmed();
+    const qint32 Servings = Digits.match(ServingsTyped).hasMatch() ? TextToInt(ServingsTyped, 0) : 0;
     if (Rows.empty())
         Result.Problem = DishProblem::NoRows;
     else if (Name.trimmed().isEmpty())
         Result.Problem = DishProblem::NoName;
-    else if (!(Weight > 0))
+    else if (!(Weight >= LightestDish && Weight <= HeaviestDish))
         Result.Problem = DishProblem::BadWeight;
-    else if (!ServingsText.trimmed().isEmpty() && Servings <= 0)
+    else if (!ServingsTyped.isEmpty() && Servings <= 0)
         Result.Problem = DishProblem::BadServings;
+    // A serving is offered as a measure in the portion loop, which adds whole grams.
+    const QString ServingGrams = Servings > 0 ? Rounded((long double)Weight / Servings, 1) : QString();
+    if (Result.Problem == DishProblem::None && Servings > 0 && TextToFloat(ServingGrams, 0) < 0.5)
+        Result.Problem = DishProblem::ServingTooSmall;
     if (Result.Problem != DishProblem::None)
         return Result;
 
@@ -111,7 +120,7 @@ Dish DishOf(const std::vector<DishRow> &Rows, const QString &Name, const QString
         if (Nutrients[i])
             *Per100g[i] = Rounded(*Nutrients[i] / Weight * 100, 2);
     if (Servings > 0)
-        Result.ServingGrams = MeasureGramsText(Rounded((long double)Weight / Servings, 1)); // none below 0.05 g
+        Result.ServingGrams = MeasureGramsText(ServingGrams);
     return Result;
 }
 

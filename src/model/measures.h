@@ -34,7 +34,7 @@ struct DishRow
     QString Grams, Kcal, Protein, Fat, Carbohydrate; // nutrients empty when unknown
 };
 
-enum class DishProblem { None, NoRows, NoName, BadWeight, BadServings };
+enum class DishProblem { None, NoRows, NoName, BadWeight, BadServings, ServingTooSmall };
 
 struct Dish
 {
@@ -53,9 +53,10 @@ std::optional<DishRow> IngredientRow(qint32 Grams, const QString &EnergyText, co
 // The grams of all rows together, the weight of the dish before cooking: "250".
 QString DishWeightText(const std::vector<DishRow> &Rows);
 
-// The product made of Rows when the finished dish weighs WeightText grams, and one serving when
-// ServingsText (a whole number, or empty) is given. Checked in this order: rows, name, weight,
-// servings; a problem leaves the figures empty.
+// The product made of Rows when the finished dish weighs WeightText grams (1 g to 100 kg), and one
+// serving when ServingsText (digits alone making a whole number above 0, or empty) is given. Checked in
+// this order: rows, name, weight, servings, and a serving of at least half a gram; a problem leaves
+// the figures empty.
 Dish DishOf(const std::vector<DishRow> &Rows, const QString &Name, const QString &WeightText,
             const QString &ServingsText);
 

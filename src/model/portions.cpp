@@ -61,6 +61,8 @@ std::optional<Portion> PortionOf(qint32 Kg, qint32 G, double Quantity, const QSt
 
 QString NutrientGramsText(const QString &GramsText, QStringView Per100gText)
 {
+    if (Per100gText.trimmed().isEmpty())
+        return {};
     const long double Grams = (long double)TextToFloat(GramsText, 0) * (long double)TextToFloat(Per100gText, 0) / 100;
     return FloatToText(HoldFinite(Grams));
 }

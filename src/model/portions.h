@@ -47,7 +47,8 @@ std::optional<Portion> PortionOf(qint32 Kg, qint32 G, double Quantity, const QSt
 
 // Grams of a nutrient in a portion: GramsText (the portion's whole grams) times Per100gText (grams
 // per 100 g of the product, a text that is not a number counts 0) / 100 in extended precision, in
-// general format like the portion's energy.
+// general format like the portion's energy. An empty (or blank) Per100gText is a figure nobody knows:
+// the portion's figure is empty too, never 0.
 QString NutrientGramsText(const QString &GramsText, QStringView Per100gText);
 
 } // namespace Fodrina

@@ -1,11 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/share_text.h"
 
+#include "model/number_text.h"
+
+#include <QRegularExpression>
+
 namespace Fodrina {
 
 QString GuardedAgainstFormula(const QString &Text)
 {
     if (Text.isEmpty())
+        return Text;
+    // What the program writes as a figure: an optional minus, digits, a point, an exponent.
+    static const QRegularExpression PlainNumber(QStringLiteral(R"(^-?[0-9]+(\.[0-9]+)?(E[-+]?[0-9]+)?$)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    if (Text.front() == u'-' && PlainNumber.match(Text).hasMatch())
         return Text;
     switch (Text.front().unicode()) {
     case u'=':
@@ -16,6 +25,13 @@ QString GuardedAgainstFormula(const QString &Text)
     case u'\r': return u'\'' + Text;
     default: return Text;
     }
+}
+
+QString SharedFigure(QStringView Cell)
+{
+    if (Cell.trimmed().isEmpty())
+        return {};
+    return FloatToText(TextToFloat(Cell, 0));
 }
 
 QString CsvField(const QString &Text)
@@ -32,16 +48,14 @@ QString CsvField(const QString &Text)
 namespace {
 
 template <typename FieldOf>
-QString JoinRows(const QList<QStringList> &Rows, const QList<int> &TextColumns, QChar Separator, const QString &LineEnd,
-                 FieldOf &&Field)
+QString JoinRows(const QList<QStringList> &Rows, QChar Separator, const QString &LineEnd, FieldOf &&Field)
 {
     QString Out;
     for (const QStringList &Row : Rows) {
         for (qsizetype Col = 0; Col < Row.size(); ++Col) {
             if (Col > 0)
                 Out += Separator;
-            const QString &Cell = Row[Col];
-            Out += Field(TextColumns.contains(int(Col)) ? GuardedAgainstFormula(Cell) : Cell);
+            Out += Field(GuardedAgainstFormula(Row[Col]));
         }
         Out += LineEnd;
     }
@@ -50,14 +64,14 @@ QString JoinRows(const QList<QStringList> &Rows, const QList<int> &TextColumns, 
 
 } // namespace
 
-QString CsvText(const QList<QStringList> &Rows, const QList<int> &TextColumns)
+QString CsvText(const QList<QStringList> &Rows)
 {
-    return JoinRows(Rows, TextColumns, u',', QStringLiteral("\r\n"), CsvField);
+    return JoinRows(Rows, u',', QStringLiteral("\r\n"), CsvField);
 }
 
-QString TabSeparatedText(const QList<QStringList> &Rows, const QList<int> &TextColumns)
+QString TabSeparatedText(const QList<QStringList> &Rows)
 {
-    return JoinRows(Rows, TextColumns, u'\t', QStringLiteral("\n"), [](QString Cell) {
+    return JoinRows(Rows, u'\t', QStringLiteral("\n"), [](QString Cell) {
         for (QChar &C : Cell)
             if (C == u'\t' || C == u'\n' || C == u'\r')
                 C = u' ';

@@ -15,14 +15,14 @@ QString CsvFileName(const QString &ChosenName)
     return ChosenName + QStringLiteral(".csv");
 }
 
-QByteArray CsvFileBytes(const QList<QStringList> &Rows, const QList<int> &TextColumns)
+QByteArray CsvFileBytes(const QList<QStringList> &Rows)
 {
-    return QByteArrayLiteral("\xEF\xBB\xBF") + CsvText(Rows, TextColumns).toUtf8();
+    return QByteArrayLiteral("\xEF\xBB\xBF") + CsvText(Rows).toUtf8();
 }
 
-void WriteCsvFile(const QString &FileName, const QList<QStringList> &Rows, const QList<int> &TextColumns)
+void WriteCsvFile(const QString &FileName, const QList<QStringList> &Rows)
 {
-    WriteFileAtomically(FileName, CsvFileBytes(Rows, TextColumns));
+    WriteFileAtomically(FileName, CsvFileBytes(Rows));
 }
 
 } // namespace Fodrina

@@ -13,10 +13,10 @@ namespace Fodrina {
 // becomes "diet 1.5kg.csv", so the name typed stays whole and spreadsheet programs know the file.
 QString CsvFileName(const QString &ChosenName);
 
-// The byte order mark and the rows as CSV lines; text columns are guarded against formulas.
-QByteArray CsvFileBytes(const QList<QStringList> &Rows, const QList<int> &TextColumns);
+// The byte order mark and the rows as CSV lines, every field guarded against formulas.
+QByteArray CsvFileBytes(const QList<QStringList> &Rows);
 
 // Writes the rows atomically. Throws FileError.
-void WriteCsvFile(const QString &FileName, const QList<QStringList> &Rows, const QList<int> &TextColumns);
+void WriteCsvFile(const QString &FileName, const QList<QStringList> &Rows);
 
 } // namespace Fodrina

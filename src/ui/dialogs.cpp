@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs.h"
 
+#include "i18n/texts.h"
 #include "ui/save_list_dialog.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QList>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 namespace Fodrina::Dialogs {
@@ -22,7 +29,49 @@ struct TestState
     QStringList FileNames;
     QList<Shown> ShownDialogs;
     QList<std::optional<DishAnswer>> DishAnswers;
+    QList<std::function<void(SaveListAsProductDialog &)>> DishKeys;
 };
+
+// The words of the standard buttons in the interface's language; empty: Qt's own.
+struct ButtonWords
+{
+    QString Yes, No, Ok, Cancel;
+};
+
+ButtonWords &Words()
+{
+    static ButtonWords Current;
+    return Current;
+}
+
+void SetText(QAbstractButton *Button, const QString &Text)
+{
+    if (Button && !Text.isEmpty())
+        Button->setText(Text);
+}
+
+void PutWords(QMessageBox &Box)
+{
+    SetText(Box.button(QMessageBox::Yes), Words().Yes);
+    SetText(Box.button(QMessageBox::No), Words().No);
+    SetText(Box.button(QMessageBox::Ok), Words().Ok);
+    SetText(Box.button(QMessageBox::Cancel), Words().Cancel);
+}
+
+void PutWords(QDialogButtonBox &Buttons)
+{
+    SetText(Buttons.button(QDialogButtonBox::Yes), Words().Yes);
+    SetText(Buttons.button(QDialogButtonBox::No), Words().No);
+    SetText(Buttons.button(QDialogButtonBox::Ok), Words().Ok);
+    SetText(Buttons.button(QDialogButtonBox::Cancel), Words().Cancel);
+}
+
+int ShowBox(QMessageBox::Icon Icon, QWidget *Parent, const QString &Text, QMessageBox::StandardButtons Buttons)
+{
+    QMessageBox Box(Icon, QApplication::applicationDisplayName(), Text, Buttons, Parent);
+    PutWords(Box);
+    return Box.exec();
+}
 
 TestState &Test()
 {
@@ -54,18 +103,36 @@ QString FilterOf(const QString &Description, const QString &Mask)
 
 } // namespace
 
+void SetLanguage(int Language, const EverydayTexts &Texts)
+{
+    Words() = {Texts.Yes, Texts.No, Texts.Ok, Texts.Cancel};
+    if (!QCoreApplication::instance())
+        return;
+    // One translator for Qt's own texts, owned by the application, in force only for Russian.
+    static QPointer<QTranslator> QtTexts;
+    if (!QtTexts)
+        QtTexts = new QTranslator(QCoreApplication::instance());
+    QCoreApplication::removeTranslator(QtTexts);
+    if (Language == Russian &&
+        QtTexts->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(QtTexts);
+    // Delivered now: left queued, it would reach the next box or dialog and put Qt's words back on its
+    // buttons over ours.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
 void ShowMessage(QWidget *Parent, const QString &Text)
 {
     if (Test().On)
         return Record(DialogKind::Message, Text);
-    QMessageBox::information(Parent, QApplication::applicationDisplayName(), Text);
+    ShowBox(QMessageBox::Information, Parent, Text, QMessageBox::Ok);
 }
 
 void ShowError(QWidget *Parent, const QString &Text)
 {
     if (Test().On)
         return Record(DialogKind::Error, Text);
-    QMessageBox::critical(Parent, QApplication::applicationDisplayName(), Text);
+    ShowBox(QMessageBox::Critical, Parent, Text, QMessageBox::Ok);
 }
 
 bool Confirm(QWidget *Parent, const QString &Text)
@@ -74,8 +141,7 @@ bool Confirm(QWidget *Parent, const QString &Text)
         Record(DialogKind::Question, Text);
         return NextAnswer(QMessageBox::Yes) != QMessageBox::No;
     }
-    return QMessageBox::question(Parent, QApplication::applicationDisplayName(), Text,
-                                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::No;
+    return ShowBox(QMessageBox::Question, Parent, Text, QMessageBox::Yes | QMessageBox::No) != QMessageBox::No;
 }
 
 int ShowCenteredMessageDialog(const QString &Text, QMessageBox::Icon DialogType, QMessageBox::StandardButtons Buttons,
@@ -86,6 +152,7 @@ int ShowCenteredMessageDialog(const QString &Text, QMessageBox::Icon DialogType,
         return NextAnswer(QMessageBox::Ok);
     }
     QMessageBox Box(DialogType, QApplication::applicationDisplayName(), Text, Buttons, OverWindow);
+    PutWords(Box);
     Box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     Box.adjustSize();
     if (OverWindow) {
@@ -108,6 +175,8 @@ QString GetSaveFileName(QWidget *Parent, const QString &Description, const QStri
     Dialog.setAcceptMode(QFileDialog::AcceptSave);
     Dialog.setOption(QFileDialog::HideNameFilterDetails);
     Dialog.setDefaultSuffix(DefaultSuffix);
+    if (!Words().Cancel.isEmpty())
+        Dialog.setLabelText(QFileDialog::Reject, Words().Cancel);
     if (Dialog.exec() != QDialog::Accepted)
         return QString();
     return Dialog.selectedFiles().value(0);
@@ -117,8 +186,15 @@ QString GetOpenFileName(QWidget *Parent, const QString &Description, const QStri
 {
     if (Test().On)
         return NextFileName();
-    return QFileDialog::getOpenFileName(Parent, QString(), QString(), FilterOf(Description, Mask), nullptr,
-                                        QFileDialog::HideNameFilterDetails);
+    QFileDialog Dialog(Parent, QString(), QString(), FilterOf(Description, Mask));
+    Dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    Dialog.setFileMode(QFileDialog::ExistingFile);
+    Dialog.setOption(QFileDialog::HideNameFilterDetails);
+    if (!Words().Cancel.isEmpty())
+        Dialog.setLabelText(QFileDialog::Reject, Words().Cancel);
+    if (Dialog.exec() != QDialog::Accepted)
+        return QString();
+    return Dialog.selectedFiles().value(0);
 }
 
 bool Print(QWidget *Parent, QPrinter &Printer)
@@ -133,16 +209,41 @@ bool Print(QWidget *Parent, QPrinter &Printer)
         return true;
     }
     QPrintDialog Dialog(&Printer, Parent);
+    // Its own Print button keeps Qt's word; Cancel is the one word Qt has in no Lithuanian.
+    for (QDialogButtonBox *Buttons : Dialog.findChildren<QDialogButtonBox *>())
+        SetText(Buttons->button(QDialogButtonBox::Cancel), Words().Cancel);
     return Dialog.exec() == QDialog::Accepted;
 }
 
-std::optional<DishAnswer> AskDish(QWidget *Parent, const MeasureTexts &Texts, const QString &DefaultWeight)
+void PutButtonWords(QDialogButtonBox &Buttons)
 {
+    PutWords(Buttons);
+}
+
+std::optional<DishAnswer> AskDish(QWidget *Parent, const MeasureTexts &Texts, const QString &DefaultWeight,
+                                  const DishCheck &Check)
+{
+    std::function<void(SaveListAsProductDialog &)> Drive;
     if (Test().On) {
         Record(DialogKind::Dish, DefaultWeight);
-        return Test().DishAnswers.isEmpty() ? std::nullopt : Test().DishAnswers.takeFirst();
+        if (Test().DishKeys.isEmpty()) {
+            // Each refused answer is followed by the next one queued, as the user corrects it.
+            while (!Test().DishAnswers.isEmpty()) {
+                const std::optional<DishAnswer> Answer = Test().DishAnswers.takeFirst();
+                if (!Answer || !Check || !Check(Parent, *Answer))
+                    return Answer;
+            }
+            return std::nullopt;
+        }
+        Drive = Test().DishKeys.takeFirst();
     }
-    SaveListAsProductDialog Dialog(Texts, DefaultWeight, Parent);
+    SaveListAsProductDialog Dialog(Texts, DefaultWeight, Check, Parent);
+    if (Drive)
+        QTimer::singleShot(0, &Dialog, [&Dialog, &Drive] {
+            Drive(Dialog);
+            if (Dialog.isVisible())
+                Dialog.reject();
+        });
     if (Dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return Dialog.Answer();
@@ -151,6 +252,11 @@ std::optional<DishAnswer> AskDish(QWidget *Parent, const MeasureTexts &Texts, co
 void QueueDishAnswer(const std::optional<DishAnswer> &Answer)
 {
     Test().DishAnswers.append(Answer);
+}
+
+void QueueDishKeys(const std::function<void(SaveListAsProductDialog &)> &Drive)
+{
+    Test().DishKeys.append(Drive);
 }
 
 void SetTestMode(bool On)

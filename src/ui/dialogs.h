@@ -7,16 +7,25 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace Fodrina {
+struct EverydayTexts;
 struct MeasureTexts;
-}
+class SaveListAsProductDialog;
+} // namespace Fodrina
 
+class QDialogButtonBox;
 class QPrinter;
 class QWidget;
 
 namespace Fodrina::Dialogs {
+
+// The interface's language for what Qt itself writes: Qt's own Russian texts (file and print
+// dialogs, edit menus) are loaded for Russian and dropped for the other languages, and the words of
+// the standard buttons (Qt has none in Lithuanian) are put on every box and dialog shown here.
+void SetLanguage(int Language, const EverydayTexts &Texts);
 
 // A plain message box with OK, for wrong input.
 void ShowMessage(QWidget *Parent, const QString &Text);
@@ -44,7 +53,15 @@ struct DishAnswer
 {
     QString Name, Weight, Servings;
 };
-std::optional<DishAnswer> AskDish(QWidget *Parent, const MeasureTexts &Texts, const QString &DefaultWeight);
+enum class DishField { Name, Weight, Servings };
+// Looks at the answer when the user presses OK: reports what it refuses (through the functions
+// here, over Parent) and names the edit to correct, or gives nothing to take the answer.
+using DishCheck = std::function<std::optional<DishField>(QWidget *Parent, const DishAnswer &Answer)>;
+// The dialog stays open on a refused answer, with the edit to correct selected.
+std::optional<DishAnswer> AskDish(QWidget *Parent, const MeasureTexts &Texts, const QString &DefaultWeight,
+                                  const DishCheck &Check);
+// The standard buttons of a dialog of the program's own in the interface's language.
+void PutButtonWords(QDialogButtonBox &Buttons);
 
 // Test seam.
 enum class DialogKind { Message, Error, Question, Centred, Print, Dish };
@@ -57,7 +74,11 @@ void SetTestMode(bool On);
 void QueueAnswer(QMessageBox::StandardButton Answer); // for Confirm and centred boxes; default Yes/Ok
 void QueueFileName(const QString &Name);              // for the file dialogs; default cancel
 QList<Shown> TakeShown();
-// For AskDish, which records the default weight it offered; default cancel.
+// For AskDish, which records the default weight it offered; default cancel. An answer its check
+// refuses is followed by the next one queued, as the user corrects the dialog.
 void QueueDishAnswer(const std::optional<DishAnswer> &Answer);
+// For AskDish: the real dialog is shown and Drive plays the user's keys on it; a dialog still open
+// when Drive returns is cancelled.
+void QueueDishKeys(const std::function<void(SaveListAsProductDialog &)> &Drive);
 
 } // namespace Fodrina::Dialogs

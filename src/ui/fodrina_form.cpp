@@ -495,6 +495,7 @@ void TFodrinaForm::ApplyLanguage()
         ApplyCueLanguage();
         ApplyShareLanguage();
         ApplyMeasureLanguage();
+        Dialogs::SetLanguage(Language, T->Everyday);
     }
     FitCaptions();
     // 8.

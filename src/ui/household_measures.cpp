@@ -150,17 +150,34 @@ void TFodrinaForm::MenuItemSaveListAsProductClick()
         Dialogs::ShowMessage(this, T.ListIsEmpty);
         return;
     }
-    const std::optional<Dialogs::DishAnswer> Answer = Dialogs::AskDish(this, T, DishWeightText(Rows));
+    // On OK: a refused value is reported and the dialog stays open at that edit; a name the table
+    // already has is asked about, and No goes back to the dialog.
+    const auto Check = [&](QWidget *Over, const Dialogs::DishAnswer &Answer) -> std::optional<Dialogs::DishField> {
+        const auto Refuse = [Over](const QString &Text, Dialogs::DishField Field) {
+            Dialogs::ShowMessage(Over, Text);
+            return Field;
+        };
+        switch (DishOf(Rows, Answer.Name, Answer.Weight, Answer.Servings).Problem) {
+        case DishProblem::None: break;
+        case DishProblem::NoRows: return Refuse(T.ListIsEmpty, Dialogs::DishField::Name);
+        case DishProblem::NoName: return Refuse(T.DishNameMissing, Dialogs::DishField::Name);
+        case DishProblem::BadWeight: return Refuse(T.DishWeightWrong, Dialogs::DishField::Weight);
+        case DishProblem::BadServings: return Refuse(T.DishServingsWrong, Dialogs::DishField::Servings);
+        case DishProblem::ServingTooSmall:
+            return Refuse(MessageTexts().Everyday.DishServingTooSmall, Dialogs::DishField::Servings);
+        }
+        const QString Name = Answer.Name.trimmed();
+        if (CurrentTable().HasProductNamed(Name) &&
+            !Dialogs::Confirm(Over, MessageTexts().Everyday.DishNameExists.arg(Name)))
+            return Dialogs::DishField::Name;
+        return std::nullopt;
+    };
+    const std::optional<Dialogs::DishAnswer> Answer = Dialogs::AskDish(this, T, DishWeightText(Rows), Check);
     if (!Answer)
         return;
     const Dish Made = DishOf(Rows, Answer->Name, Answer->Weight, Answer->Servings);
-    switch (Made.Problem) {
-    case DishProblem::None: break;
-    case DishProblem::NoRows: Dialogs::ShowMessage(this, T.ListIsEmpty); return;
-    case DishProblem::NoName: Dialogs::ShowMessage(this, T.DishNameMissing); return;
-    case DishProblem::BadWeight: Dialogs::ShowMessage(this, T.DishWeightWrong); return;
-    case DishProblem::BadServings: Dialogs::ShowMessage(this, T.DishServingsWrong); return;
-    }
+    if (Made.Problem != DishProblem::None)
+        return;
     const Measure Serving = Made.ServingGrams.isEmpty() ? Measure{} : Measure{T.OneServing, Made.ServingGrams};
     // As the add-new-product panel adds a product: last row, current, the chosen product unchanged.
     ProductStringGrid->DetachSelectCell();

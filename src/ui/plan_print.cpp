@@ -27,6 +27,7 @@ QFont FontOf(const QPagedPaintDevice &Device, double Points, bool Bold = false)
 
 struct Metrics
 {
+    const QPaintDevice *Device = nullptr;
     QFont Heading, Body, Bold, Small;
     double Line = 0;  // the height of a line of body text with its spacing
     double Width = 0; // of the paintable area
@@ -36,6 +37,7 @@ struct Metrics
 Metrics MetricsOf(const QPagedPaintDevice &Device)
 {
     Metrics M;
+    M.Device = &Device;
     M.Heading = FontOf(Device, 16, true);
     M.Body = FontOf(Device, 10);
     M.Bold = FontOf(Device, 10, true);
@@ -58,9 +60,25 @@ double HeaderHeight(const Metrics &M, const PlanSheet &Sheet)
     return M.Line * 2 + M.Line * (1 + Sheet.TargetLines.size()) + M.Line * 0.5;
 }
 
-double SummaryHeight(const Metrics &M)
+// The energy split bar and, beside it, its words, wrapped into as many lines as they need (the note
+// of the products without nutrient data makes them longer than the page is wide).
+QRectF SplitBarOf(const Metrics &M, double Y)
 {
-    return M.Line * 0.5 + M.Line + M.Line * 1.5 + M.Line * 2 + M.Line * 2;
+    return {0, Y + M.Line * 0.2, M.Width * 0.25, M.Line * 0.6};
+}
+
+QRectF SplitWordsOf(const Metrics &M, double Y, const QString &Words)
+{
+    const double Left = SplitBarOf(M, Y).right() + M.Line * 0.5;
+    const QRectF Room(Left, Y, M.Width - Left, M.Line);
+    const QRectF Needed = QFontMetricsF(M.Body, M.Device).boundingRect(Room, Qt::TextWordWrap, Words);
+    return {Room.left(), Y, Room.width(), std::max(M.Line, Needed.height())};
+}
+
+double SummaryHeight(const Metrics &M, const PlanSheet &Sheet)
+{
+    const double Split = SplitWordsOf(M, 0, Sheet.SplitLine).height();
+    return M.Line * 0.5 + M.Line + M.Line * 1.5 + Split + M.Line * 0.5 + M.Line * 2;
 }
 
 PageBreaks BreaksOf(const Metrics &M, const PlanSheet &Sheet)
@@ -78,7 +96,7 @@ PageBreaks BreaksOf(const Metrics &M, const PlanSheet &Sheet)
         if (Row >= Sheet.Rows.size()) {
             // The titles, the rows and the total.
             const double Used = Top + M.Line * double(2 + Sheet.Rows.size() - Breaks.FirstRows.last() + 1);
-            Breaks.SummaryOnOwnPage = Used + SummaryHeight(M) > M.Height - Footer;
+            Breaks.SummaryOnOwnPage = Used + SummaryHeight(M, Sheet) > M.Height - Footer;
         }
         Top = 0;
     } while (Row < Sheet.Rows.size());
@@ -153,7 +171,7 @@ void DrawSummary(QPainter &Painter, const Metrics &M, double Y, const PlanSheet 
     Painter.drawText(QRectF(0, Y, M.Width, M.Line), Qt::AlignLeft | Qt::AlignVCenter, Sheet.SplitTitle);
     Y += M.Line;
     // The bar, then its meaning in words beside it: colour is never the only cue.
-    const QRectF Bar(0, Y + M.Line * 0.2, M.Width * 0.25, M.Line * 0.6);
+    const QRectF Bar = SplitBarOf(M, Y);
     const double Sum = Sheet.Shares[0] + Sheet.Shares[1] + Sheet.Shares[2];
     if (Sum > 0 && std::isfinite(Sum)) {
         double Left = Bar.left();
@@ -167,10 +185,9 @@ void DrawSummary(QPainter &Painter, const Metrics &M, double Y, const PlanSheet 
     Painter.drawRect(Bar);
     Painter.setPen(Qt::black);
     Painter.setFont(M.Body);
-    const QRectF Words(Bar.right() + M.Line * 0.5, Y, M.Width - Bar.right() - M.Line * 0.5, M.Line);
-    Painter.drawText(Words, Qt::AlignLeft | Qt::AlignVCenter,
-                     Painter.fontMetrics().elidedText(Sheet.SplitLine, Qt::ElideRight, int(Words.width())));
-    Y += M.Line * 1.5;
+    const QRectF Words = SplitWordsOf(M, Y, Sheet.SplitLine);
+    Painter.drawText(Words, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, Sheet.SplitLine);
+    Y += Words.height() + M.Line * 0.5;
     Painter.setFont(M.Bold);
     Painter.drawText(QRectF(0, Y, M.Width, M.Line), Qt::AlignLeft | Qt::AlignVCenter, Sheet.ForecastTitle);
     Y += M.Line;

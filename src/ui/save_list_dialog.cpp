@@ -6,14 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace Fodrina {
 
 SaveListAsProductDialog::SaveListAsProductDialog(const MeasureTexts &Texts, const QString &DefaultWeight,
-                                                 QWidget *Parent)
-    : QDialog(Parent)
+                                                 Dialogs::DishCheck Check, QWidget *Parent)
+    : QDialog(Parent), Check(std::move(Check))
 {
     setObjectName(QStringLiteral("SaveListAsProductDialog"));
     setWindowTitle(Texts.MenuItemSaveListAsProduct);
@@ -23,7 +22,8 @@ SaveListAsProductDialog::SaveListAsProductDialog(const MeasureTexts &Texts, cons
     WeightEdit->setObjectName(QStringLiteral("DishWeightEdit"));
     ServingsEdit = new QLineEdit(this);
     ServingsEdit->setObjectName(QStringLiteral("DishServingsEdit"));
-    ServingsEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), this));
+    // Taken as typed ("1.5" stays 1.5 and is refused on OK, never read as 15).
+    ServingsEdit->setMaxLength(12);
 
     auto *Form = new QFormLayout;
     const std::pair<const QString &, QLineEdit *> Rows[] = {
@@ -34,7 +34,8 @@ SaveListAsProductDialog::SaveListAsProductDialog(const MeasureTexts &Texts, cons
         Form->addRow(Label, Edit);
     }
     auto *Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    Buttons->button(QDialogButtonBox::Cancel)->setText(Texts.DishCancel);
+    Dialogs::PutButtonWords(*Buttons);
+    Buttons->button(QDialogButtonBox::Cancel)->setText(Texts.DishCancel); // the add-new-product panel's word
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *Layout = new QVBoxLayout(this);
@@ -47,6 +48,21 @@ SaveListAsProductDialog::SaveListAsProductDialog(const MeasureTexts &Texts, cons
 Dialogs::DishAnswer SaveListAsProductDialog::Answer() const
 {
     return {NameEdit->text(), WeightEdit->text(), ServingsEdit->text()};
+}
+
+void SaveListAsProductDialog::accept()
+{
+    if (Check) {
+        if (const std::optional<Dialogs::DishField> Wrong = Check(this, Answer())) {
+            QLineEdit *Edit = *Wrong == Dialogs::DishField::Name     ? NameEdit
+                              : *Wrong == Dialogs::DishField::Weight ? WeightEdit
+                                                                     : ServingsEdit;
+            Edit->setFocus(Qt::OtherFocusReason);
+            Edit->selectAll();
+            return;
+        }
+    }
+    QDialog::accept();
 }
 
 } // namespace Fodrina

@@ -15,14 +15,20 @@ namespace Fodrina {
 class SaveListAsProductDialog : public QDialog
 {
 public:
-    // DefaultWeight fills the weight box: the grams of the list before cooking.
-    SaveListAsProductDialog(const MeasureTexts &Texts, const QString &DefaultWeight, QWidget *Parent = nullptr);
+    // DefaultWeight fills the weight box: the grams of the list before cooking. Check looks at the
+    // answer on OK; the dialog closes only when it takes it.
+    SaveListAsProductDialog(const MeasureTexts &Texts, const QString &DefaultWeight, Dialogs::DishCheck Check,
+                            QWidget *Parent = nullptr);
 
     Dialogs::DishAnswer Answer() const;
+    void accept() override;
 
     QLineEdit *NameEdit = nullptr;
     QLineEdit *WeightEdit = nullptr;
     QLineEdit *ServingsEdit = nullptr;
+
+private:
+    Dialogs::DishCheck Check;
 };
 
 } // namespace Fodrina

@@ -4,6 +4,8 @@
 // Files are written only after asking when the name the program writes is another, existing file.
 
 #include "document/meal_share.h"
+#include "model/energy.h"
+#include "model/number_text.h"
 #include "model/share_text.h"
 #include "storage/csv_file.h"
 #include "ui/dialogs.h"
@@ -22,9 +24,6 @@
 namespace Fodrina {
 
 namespace {
-
-// The first column is a name a user typed; the others are figures.
-const QList<int> NameColumnOnly{0};
 
 QLocale DateLocaleOf(int Language)
 {
@@ -87,7 +86,7 @@ void TFodrinaForm::MenuItemCopySelectedProductsListClick()
 {
     QList<QStringList> Rows = SharedMealRows(Meals);
     Rows.prepend(ListOf(MessageTexts().Share.MealTitles));
-    QGuiApplication::clipboard()->setText(TabSeparatedText(Rows, NameColumnOnly));
+    QGuiApplication::clipboard()->setText(TabSeparatedText(Rows));
 }
 
 void TFodrinaForm::CopyProductRow()
@@ -98,9 +97,10 @@ void TFodrinaForm::CopyProductRow()
     QStringList Titles, Cells;
     for (int Col = ProductColumn::Name; Col < ProductFieldCount; ++Col) {
         Titles.append(MessageTexts().ProductGridTitles[size_t(Col)]);
-        Cells.append(ProductStringGrid->Cells(Col, Row));
+        const QString Cell = ProductStringGrid->Cells(Col, Row);
+        Cells.append(Col == ProductColumn::Name ? Cell : SharedFigure(Cell));
     }
-    QGuiApplication::clipboard()->setText(TabSeparatedText({Titles, Cells}, NameColumnOnly));
+    QGuiApplication::clipboard()->setText(TabSeparatedText({Titles, Cells}));
 }
 
 QString TFodrinaForm::ChooseFileToWrite(const QString &Description, const QString &Mask, const QString &Suffix,
@@ -125,7 +125,7 @@ void TFodrinaForm::MenuItemExportSelectedProductsListClick()
         return;
     QList<QStringList> Rows = SharedMealRows(Meals);
     Rows.prepend(ListOf(MessageTexts().Share.MealTitles));
-    ReportFileError([&] { WriteCsvFile(FileName, Rows, NameColumnOnly); });
+    ReportFileError([&] { WriteCsvFile(FileName, Rows); });
 }
 
 PlanSheet TFodrinaForm::PlanOfTheDay() const
@@ -134,15 +134,20 @@ PlanSheet TFodrinaForm::PlanOfTheDay() const
     PlanSheet Sheet;
     Sheet.Title = T.Share.PlanTitle.arg(DateLocaleOf(Language).toString(QDate::currentDate(), QLocale::LongFormat));
     Sheet.TargetsTitle = T.Share.PlanTargets;
-    const auto Target = [](const QString &Label, const QString &Value) { return Label + QStringLiteral(": ") + Value; };
-    Sheet.TargetLines = {Target(T.MaintainYourWeightLabel, MaintainYourWeightEdit->text()),
-                         Target(T.Lose05kgPerWeekLabel, Lose05kgPerWeekEdit->text()),
-                         Target(T.Lose1kgPerWeekLabel, Lose1kgPerWeekEdit->text())};
+    // Headings with the figures of the current target, in the words and per cent sign of the page's
+    // language (the window's edits keep the words of the language of the last calculation).
+    const EverydayTexts &E = T.Everyday;
+    const DailyTargetTexts Targets = DailyTargetTextsOf(CaloriesPerDayToMaintainYourWeight,
+                                                        {E.PrintedKcal + QStringLiteral(" (100") + E.PercentSign + u')',
+                                                         E.PrintedKcal + QStringLiteral(" ("), E.PercentSign + u')'});
+    Sheet.TargetLines = {E.PrintedTargets[0] + u' ' + Targets.Maintain, E.PrintedTargets[1] + u' ' + Targets.Lose05,
+                         E.PrintedTargets[2] + u' ' + Targets.Lose1};
     Sheet.ColumnTitles = ListOf(T.Share.MealTitles);
     Sheet.Rows = SharedMealRows(Meals);
     Sheet.TotalRow = SharedMealTotals(Meals, T.Share.PlanTotal);
     const MealTotals Totals = Meals.Totals(CaloriesPerDayToMaintainYourWeight, T.Forecast);
-    Sheet.PercentLine = T.Share.PlanPercent.arg(Totals.TotalText, Totals.PercentText);
+    Sheet.PercentLine =
+        T.Share.PlanPercent.arg(Totals.TotalText, FloatToText(RoundHalfEven(Totals.Percent)) + E.PercentSign);
     Sheet.SplitTitle = T.Share.PlanSplit;
     Sheet.Shares = Meals.Nutrition().Shares;
     Sheet.SplitLine = NutrientTotalsText->text();

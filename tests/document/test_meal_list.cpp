@@ -42,18 +42,19 @@ void TestMealList::addPortion_fillsTheRowAndTotalsFollow()
     QCOMPARE(Meals.RowCount(), 2);
     QCOMPARE(CellsOf(Meals.RowAt(1)),
              (QStringList{u"Milk"_s, u"2 kg 500 g"_s, u"64"_s, u"2500"_s, u"1600"_s, u"80"_s, u"90"_s, u"120"_s}));
-    // Quantity 2 of 50 g: the nutrients follow the rounded grams, empty cells of the product count 0.
-    Meals.AddPortion(u"Bread"_s, 0, 50, 2, u"259"_s, {u"8.5"_s, QString(), u"48.3"_s}, Words);
-    QCOMPARE(CellsOf(Meals.RowAt(2)).mid(MealColumn::Kcal), (QStringList{u"259"_s, u"8.5"_s, u"0"_s, u"48.3"_s}));
+    // Quantity 2 of 50 g: the nutrients follow the rounded grams; an empty cell of the product is a
+    // figure nobody knows, so the portion's stays empty rather than 0, and the row counts as unknown.
+    Meals.AddPortion(u"Bread"_s, 0, 50, 2, u"259"_s, {u"8.5"_s, u" "_s, u"48.3"_s}, Words);
+    QCOMPARE(CellsOf(Meals.RowAt(2)).mid(MealColumn::Kcal), (QStringList{u"259"_s, u"8.5"_s, QString(), u"48.3"_s}));
     const MealTotals Totals = Meals.Totals(2000, Forecast);
     QCOMPARE(Totals.TotalText, u"1859"_s);
     QCOMPARE(Totals.PercentText, u"93 %"_s);
-    // 88.5 g protein, 90 g fat, 168.3 g carbohydrate: 354 + 810 + 673.2 kcal.
+    // The milk alone: 80 g protein, 90 g fat, 120 g carbohydrate: 320 + 810 + 480 kcal.
     const NutrientTotals Nutrition = Meals.Nutrition();
-    QCOMPARE(Nutrition.Grams[0], 88.5);
-    QCOMPARE(Nutrition.Grams[2], 168.3);
-    QCOMPARE(qRound(Nutrition.Shares[1] * 100), 4409); // 810 / 1837.2
-    QCOMPARE(Nutrition.Unknown, 0);
+    QCOMPARE(Nutrition.Grams[0], 80.0);
+    QCOMPARE(Nutrition.Grams[2], 120.0);
+    QCOMPARE(qRound(Nutrition.Shares[1] * 100), 5031); // 810 / 1610
+    QCOMPARE(Nutrition.Unknown, 1);
 }
 
 void TestMealList::tooHeavyPortion_addsNothing()
@@ -70,17 +71,23 @@ void TestMealList::saveAndAppend_roundTripAndAppendToWhatIsThere()
     MealList Meals;
     Meals.AddPortion(u"Milk"_s, 0, 150, 1, u"64"_s, Milk, Words);
     Meals.AddPortion(u"Apple"_s, 0, 200, 1, u"52"_s, {u"0.26"_s, u"0.17"_s, u"13.81"_s}, Words);
+    // Unknown figures are written as empty fields (trailing ones dropped, as for every optional field);
+    // with none known the line is the five fields alone.
+    Meals.AddPortion(u"Kefir"_s, 0, 200, 1, u"40"_s, {u"3"_s, QString(), QString()}, Words);
+    Meals.AddPortion(u"Kvass"_s, 0, 200, 1, u"27"_s, None, Words);
     Meals.Save(File);
-    QCOMPARE(ReadBytes(File),
-             QByteArray("Milk;150 g;64;150;96;4.8;5.4;7.2;\nApple;200 g;52;200;104;0.52;0.34;27.62;\n"));
+    QCOMPARE(ReadBytes(File), QByteArray("Milk;150 g;64;150;96;4.8;5.4;7.2;\nApple;200 g;52;200;104;0.52;0.34;27.62;\n"
+                                         "Kefir;200 g;40;200;80;6;\nKvass;200 g;27;200;54;\n"));
 
     MealList Other;
     Other.AddPortion(u"Tea"_s, 0, 200, 1, u"1"_s, Milk, Words);
     Other.AppendFile(File);
-    QCOMPARE(Other.RowCount(), 4);
+    QCOMPARE(Other.RowCount(), 6);
     QCOMPARE(Other.Cells(MealColumn::Name, 1), u"Tea"_s);
     QCOMPARE(CellsOf(Other.RowAt(3)),
              (QStringList{u"Apple"_s, u"200 g"_s, u"52"_s, u"200"_s, u"104"_s, u"0.52"_s, u"0.34"_s, u"27.62"_s}));
+    QCOMPARE(CellsOf(Other.RowAt(4)).mid(MealColumn::Protein), (QStringList{u"6"_s, QString(), QString()}));
+    QCOMPARE(Other.Nutrition().Unknown, 2);
 }
 
 // A file of an older version (or made by hand) has no nutrients: rows whose name is a product of the

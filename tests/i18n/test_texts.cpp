@@ -167,6 +167,15 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Measures.DishCancel);
     FODRINA_TEXT(Folders.MoveFailed);
     FODRINA_TEXT(Folders.NotAnswering);
+    FODRINA_TEXT(Everyday.Yes);
+    FODRINA_TEXT(Everyday.No);
+    FODRINA_TEXT(Everyday.Ok);
+    FODRINA_TEXT(Everyday.Cancel);
+    FODRINA_TEXT(Everyday.PercentSign);
+    AddArray("Everyday.PrintedTargets", T.Everyday.PrintedTargets);
+    FODRINA_TEXT(Everyday.PrintedKcal);
+    FODRINA_TEXT(Everyday.DishNameExists);
+    FODRINA_TEXT(Everyday.DishServingTooSmall);
 #undef FODRINA_TEXT
     return Texts;
 }

@@ -108,6 +108,25 @@ private Q_SLOTS:
         QTest::newRow("weight empty") << true << u"Soup"_s << QString() << QString() << DishProblem::BadWeight;
         QTest::newRow("servings 0") << true << u"Soup"_s << u"100"_s << u"0"_s << DishProblem::BadServings;
         QTest::newRow("servings not whole") << true << u"Soup"_s << u"100"_s << u"2.5"_s << DishProblem::BadServings;
+        // A weight that would make the energy per 100 g absurd, or vanish.
+        QTest::newRow("weight below 1 g") << true << u"Soup"_s << u"0.999"_s << QString() << DishProblem::BadWeight;
+        QTest::newRow("weight above 100 kg")
+            << true << u"Soup"_s << u"100000.1"_s << QString() << DishProblem::BadWeight;
+        QTest::newRow("weight 1e300") << true << u"Soup"_s << u"1e300"_s << QString() << DishProblem::BadWeight;
+        // The servings are taken as typed, never as the digits picked out of them.
+        QTest::newRow("servings 1.5") << true << u"Soup"_s << u"100"_s << u"1.5"_s << DishProblem::BadServings;
+        QTest::newRow("servings -1") << true << u"Soup"_s << u"100"_s << u"-1"_s << DishProblem::BadServings;
+        QTest::newRow("servings +2") << true << u"Soup"_s << u"100"_s << u"+2"_s << DishProblem::BadServings;
+        QTest::newRow("servings 1e9") << true << u"Soup"_s << u"100"_s << u"1e9"_s << DishProblem::BadServings;
+        QTest::newRow("servings beyond int")
+            << true << u"Soup"_s << u"100"_s << u"99999999999"_s << DishProblem::BadServings;
+        // 1000 g in 99,999 servings: 0.01 g each, which the portion loop could never add.
+        QTest::newRow("serving of 0.01 g")
+            << true << u"Soup"_s << u"1000"_s << u"99999"_s << DishProblem::ServingTooSmall;
+        QTest::newRow("serving of 0.4 g") << true << u"Soup"_s << u"2"_s << u"5"_s << DishProblem::ServingTooSmall;
+        QTest::newRow("bounds and a half-gram serving are fine")
+            << true << u"Soup"_s << u"1"_s << u"2"_s << DishProblem::None;
+        QTest::newRow("100 kg is fine") << true << u"Soup"_s << u"100000"_s << u"1"_s << DishProblem::None;
     }
     void dishOf_refusesBadInput()
     {
@@ -121,7 +140,7 @@ private Q_SLOTS:
             Rows.push_back({u"100"_s, u"64"_s, u"3.2"_s, u"3.6"_s, u"4.8"_s});
         const Dish Made = DishOf(Rows, name, weight, servings);
         QCOMPARE(Made.Problem, problem);
-        QVERIFY(Made.Energy.isEmpty());
+        QCOMPARE(Made.Energy.isEmpty(), problem != DishProblem::None);
     }
 
     // A recipe's ingredient becomes the row the meal list holds for a portion of that weight.

@@ -48,6 +48,15 @@ private Q_SLOTS:
         QTest::newRow("carriage return") << u"\r=1"_s << u"'\r=1"_s;
         QTest::newRow("sign inside") << u"Milk 1.5% = low"_s << u"Milk 1.5% = low"_s;
         QTest::newRow("empty") << QString() << QString();
+        // Figures as the program writes them stay numbers; a sum that only starts like one does not.
+        QTest::newRow("negative number") << u"-5"_s << u"-5"_s;
+        QTest::newRow("negative decimal") << u"-4.8"_s << u"-4.8"_s;
+        QTest::newRow("negative exponent") << u"-1.5E-6"_s << u"-1.5E-6"_s;
+        QTest::newRow("number") << u"4.8"_s << u"4.8"_s;
+        QTest::newRow("minus then a sum") << u"-2+3"_s << u"'-2+3"_s;
+        QTest::newRow("minus then a cell") << u"-A1"_s << u"'-A1"_s;
+        QTest::newRow("minus alone") << u"-"_s << u"'-"_s;
+        QTest::newRow("plus and a number") << u"+4"_s << u"'+4"_s;
     }
     void formulaGuard()
     {
@@ -56,11 +65,33 @@ private Q_SLOTS:
         QCOMPARE(GuardedAgainstFormula(Text), Guarded);
     }
 
-    void csvText_guardsTextColumnsOnly()
+    void csvText_guardsEveryCellButPlainNumbers()
     {
-        // A negative figure is a number, not a formula: only the name column is guarded.
-        const QList<QStringList> Rows{{u"Product"_s, u"kcal"_s}, {u"=1+1"_s, u"-5"_s}, {u"Bread, rye"_s, u"1.5"_s}};
-        QCOMPARE(CsvText(Rows, {0}), u"Product,kcal\r\n'=1+1,-5\r\n\"Bread, rye\",1.5\r\n"_s);
+        const QList<QStringList> Rows{{u"Product"_s, u"kcal"_s, u"fat"_s},
+                                      {u"=1+1"_s, u"-5"_s, u"@SUM(1)"_s},
+                                      {u"Bread, rye"_s, u"1.5"_s, u"=A1"_s}};
+        QCOMPARE(CsvText(Rows), u"Product,kcal,fat\r\n'=1+1,-5,'@SUM(1)\r\n\"Bread, rye\",1.5,'=A1\r\n"_s);
+    }
+
+    void sharedFigure_isTheNumberTheSumsCount_data()
+    {
+        QTest::addColumn<QString>("Cell");
+        QTest::addColumn<QString>("Figure");
+        QTest::newRow("number") << u"20.715"_s << u"20.715"_s;
+        QTest::newRow("written longer") << u"014.50"_s << u"14.5"_s;
+        QTest::newRow("unknown") << QString() << QString();
+        QTest::newRow("blank") << u"  "_s << QString();
+        QTest::newRow("formula") << u"=1+1"_s << u"0"_s;
+        QTest::newRow("function") << u"@SUM(1)"_s << u"0"_s;
+        QTest::newRow("sum") << u"-2+3"_s << u"0"_s;
+        QTest::newRow("signed") << u"+4"_s << u"4"_s;
+        QTest::newRow("decimal comma") << u"4,8"_s << u"0"_s;
+    }
+    void sharedFigure_isTheNumberTheSumsCount()
+    {
+        QFETCH(QString, Cell);
+        QFETCH(QString, Figure);
+        QCOMPARE(SharedFigure(Cell), Figure);
     }
 
     void tabSeparatedText_keepsOneCellPerField()
@@ -68,8 +99,7 @@ private Q_SLOTS:
         const QList<QStringList> Rows{{u"Product"_s, u"Weight, g"_s, u"Protein, g"_s},
                                       {u"Tea\twith\nmilk"_s, u"150"_s, QString()},
                                       {u"-x"_s, u"2"_s, u"0.39"_s}};
-        QCOMPARE(TabSeparatedText(Rows, {0}),
-                 u"Product\tWeight, g\tProtein, g\nTea with milk\t150\t\n'-x\t2\t0.39\n"_s);
+        QCOMPARE(TabSeparatedText(Rows), u"Product\tWeight, g\tProtein, g\nTea with milk\t150\t\n'-x\t2\t0.39\n"_s);
     }
 };
 

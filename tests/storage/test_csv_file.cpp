@@ -84,7 +84,7 @@ private Q_SLOTS:
     {
         QTemporaryDir Dir;
         const QString Name = Dir.filePath(u"day.csv"_s);
-        WriteCsvFile(Name, {{u"Продукт"_s, u"Вес, г"_s}, {u"Žuvis"_s, u"150"_s}}, {0});
+        WriteCsvFile(Name, {{u"Продукт"_s, u"Вес, г"_s}, {u"Žuvis"_s, u"150"_s}});
         QCOMPARE(StorageTest::ReadBytes(Name), ("\xEF\xBB\xBF" + u"Продукт,\"Вес, г\"\r\nŽuvis,150\r\n"_s.toUtf8()));
     }
 
@@ -94,7 +94,7 @@ private Q_SLOTS:
         QVERIFY(QDir(Dir.path()).mkdir(u"taken.csv"_s)); // a folder where the file must go
         const QString Name = Dir.filePath(u"taken.csv"_s);
         try {
-            WriteCsvFile(Name, {{u"a"_s}}, {0});
+            WriteCsvFile(Name, {{u"a"_s}});
             QFAIL("no error");
         } catch (const FileError &Error) {
             QCOMPARE(Error.FileName, Name);
@@ -126,7 +126,7 @@ private Q_SLOTS:
         const QList<QStringList> Rows{{u"Product"_s, u"Energy, kcal"_s}, {Name, u"604.5"_s}, {u"last"_s, u"-1"_s}};
         QTemporaryDir Dir;
         const QString File = Dir.filePath(u"day.csv"_s);
-        WriteCsvFile(File, Rows, {0});
+        WriteCsvFile(File, Rows);
         const QByteArray Bytes = StorageTest::ReadBytes(File);
         QVERIFY(Bytes.startsWith("\xEF\xBB\xBF"));
         const QList<QStringList> Read = ReadCsv(QString::fromUtf8(Bytes.mid(3)));

@@ -4,8 +4,15 @@
 
 #include "form_fixture.h"
 
+#include "ui/save_list_dialog.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 
 using namespace Fodrina;
 using namespace Fodrina::Testing;
@@ -193,9 +200,10 @@ private Q_SLOTS:
         QTest::newRow("no name") << true << std::optional(Dialogs::DishAnswer{u" "_s, u"200"_s, {}})
                                  << u"Please enter the name of the product."_s;
         QTest::newRow("weight 0") << true << std::optional(Dialogs::DishAnswer{u"Soup"_s, u"0"_s, {}})
-                                  << u"The weight of the dish must be a number of grams bigger than 0."_s;
-        QTest::newRow("weight not a number") << true << std::optional(Dialogs::DishAnswer{u"Soup"_s, u"lots"_s, {}})
-                                             << u"The weight of the dish must be a number of grams bigger than 0."_s;
+                                  << u"The weight of the dish must be a number of grams from 1 to 100000 (100 kg)."_s;
+        QTest::newRow("weight not a number")
+            << true << std::optional(Dialogs::DishAnswer{u"Soup"_s, u"lots"_s, {}})
+            << u"The weight of the dish must be a number of grams from 1 to 100000 (100 kg)."_s;
         QTest::newRow("servings 0") << true << std::optional(Dialogs::DishAnswer{u"Soup"_s, u"200"_s, u"0"_s})
                                     << u"The number of servings must be a whole number bigger than 0, or left empty."_s;
     }
@@ -223,6 +231,160 @@ private Q_SLOTS:
         QCOMPARE(Dialogs::TakeShown(), Expected);
         QCOMPARE(W.ProductStringGrid->RowCount(), 5);
         QVERIFY(!W.EnglishProductTableChanged());
+    }
+
+    // Typed into the real dialog: a value it refuses is reported and the dialog stays open at that
+    // edit with the text as typed, so the user corrects it and OK adds the dish.
+    void dishDialog_refusedValueKeepsItOpen_data()
+    {
+        QTest::addColumn<QString>("weight");   // typed over the offered 200, or null
+        QTest::addColumn<QString>("servings"); // typed
+        QTest::addColumn<QString>("message");
+        const QString Servings = u"The number of servings must be a whole number bigger than 0, or left empty."_s;
+        const QString Weight = u"The weight of the dish must be a number of grams from 1 to 100000 (100 kg)."_s;
+        QTest::newRow("servings 1.5") << QString() << u"1.5"_s << Servings;
+        QTest::newRow("servings -1") << QString() << u"-1"_s << Servings;
+        QTest::newRow("servings 1e9") << QString() << u"1e9"_s << Servings;
+        QTest::newRow("99999 servings")
+            << QString() << u"99999"_s
+            << u"With so many servings one serving would weigh less than half a gram. Please enter fewer servings."_s;
+        QTest::newRow("weight 1e300") << u"1e300"_s << QString() << Weight;
+        QTest::newRow("weight 0.001") << u"0.001"_s << QString() << Weight;
+    }
+    void dishDialog_refusedValueKeepsItOpen()
+    {
+        QFETCH(QString, weight);
+        QFETCH(QString, servings);
+        QFETCH(QString, message);
+        Window Win;
+        TFodrinaForm &W = *Win.W;
+        QVERIFY(ShowActive(W));
+        Win.Choose(u"milk"_s);
+        Retype(W.ProductGEdit, u"200"_s);
+        QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+        Dialogs::TakeShown();
+        bool Driven = false;
+        Dialogs::QueueDishKeys([&](SaveListAsProductDialog &Dialog) {
+            Driven = true;
+            QTest::keyClicks(Dialog.NameEdit, u"Soup"_s);
+            if (!weight.isNull())
+                Retype(Dialog.WeightEdit, weight);
+            QTest::keyClicks(Dialog.ServingsEdit, servings);
+            QTest::keyClick(Dialog.ServingsEdit, Qt::Key_Return);
+            QVERIFY(Dialog.isVisible());
+            QCOMPARE(Dialogs::TakeShown(), (QList<Dialogs::Shown>{{Dialogs::DialogKind::Dish, u"200"_s},
+                                                                  {Dialogs::DialogKind::Message, message}}));
+            QLineEdit *Wrong = weight.isNull() ? Dialog.ServingsEdit : Dialog.WeightEdit;
+            QCOMPARE(Dialog.focusWidget(), Wrong);
+            QCOMPARE(Wrong->text(), weight.isNull() ? servings : weight);
+            QCOMPARE(Wrong->selectedText(), Wrong->text());
+            Type(Wrong, weight.isNull() ? u"2"_s : u"200"_s);
+            QTest::keyClick(Wrong, Qt::Key_Return);
+            QVERIFY(!Dialog.isVisible());
+        });
+        W.MenuItemSaveListAsProduct->trigger();
+        QVERIFY(Driven);
+        QCOMPARE(Dialogs::TakeShown(), QList<Dialogs::Shown>());
+        const int Row = W.ProductStringGrid->RowCount() - 1;
+        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Name, Row), u"Soup"_s);
+        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Energy, Row), u"64"_s);
+        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, Row),
+                 weight.isNull() ? u"1 serving = 100 g"_s : QString());
+    }
+
+    // A name the table already has is asked about: No goes back to the dialog, Yes adds the dish.
+    void dishDialog_existingNameIsAskedAbout()
+    {
+        Window Win;
+        TFodrinaForm &W = *Win.W;
+        QVERIFY(ShowActive(W));
+        Win.Choose(u"oats"_s);
+        Retype(W.ProductGEdit, u"100"_s);
+        QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+        Dialogs::TakeShown();
+        const Dialogs::Shown Question{Dialogs::DialogKind::Question,
+                                      u"A product named “milk” is already in the table.\n"
+                                      u"Add another one with the same name?"_s};
+        Dialogs::QueueAnswer(QMessageBox::No);
+        Dialogs::QueueAnswer(QMessageBox::Yes);
+        Dialogs::QueueDishKeys([&](SaveListAsProductDialog &Dialog) {
+            QTest::keyClicks(Dialog.NameEdit, u" milk"_s);
+            QTest::keyClick(Dialog.NameEdit, Qt::Key_Return);
+            QVERIFY(Dialog.isVisible());
+            QCOMPARE(Dialogs::TakeShown(), (QList<Dialogs::Shown>{{Dialogs::DialogKind::Dish, u"100"_s}, Question}));
+            QCOMPARE(Dialog.focusWidget(), Dialog.NameEdit);
+            QTest::keyClick(Dialog.NameEdit, Qt::Key_Return);
+            QVERIFY(!Dialog.isVisible());
+            QCOMPARE(Dialogs::TakeShown(), QList<Dialogs::Shown>{Question});
+        });
+        W.MenuItemSaveListAsProduct->trigger();
+        QCOMPARE(W.ProductStringGrid->RowCount(), 6);
+        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Name, 5), u"milk"_s);
+        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Energy, 5), u"389"_s);
+    }
+
+    // The standard buttons of the real boxes and dialogs in the interface's language; Qt's own
+    // texts (file and print dialogs) come from its Russian translation, and there is none in
+    // Lithuanian. The cases run in this order, so Lithuanian after Russian drops that translation.
+    void boxesAndDialogs_speakTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("dish");     // OK, Cancel of the dish dialog
+        QTest::addColumn<QStringList>("question"); // Yes, No of the delete question
+        QTest::addColumn<QString>("qtCancel");     // Qt's own word for Cancel
+        QTest::newRow("English") << 1 << QStringList{u"OK"_s, u"Cancel"_s} << QStringList{u"&Yes"_s, u"&No"_s}
+                                 << u"Cancel"_s;
+        QTest::newRow("Russian") << 2 << QStringList{u"OK"_s, u"Отменить"_s} << QStringList{u"&Да"_s, u"&Нет"_s}
+                                 << u"Отмена"_s;
+        QTest::newRow("Lithuanian") << 3 << QStringList{u"Gerai"_s, u"Atšaukti"_s} << QStringList{u"&Taip"_s, u"&Ne"_s}
+                                    << u"Cancel"_s;
+    }
+    void boxesAndDialogs_speakTheInterfaceLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, dish);
+        QFETCH(QStringList, question);
+        QFETCH(QString, qtCancel);
+        Window Win;
+        TFodrinaForm &W = *Win.W;
+        QVERIFY(ShowActive(W));
+        W.LanguageComboBox->setCurrentIndex(language - 1);
+        Win.Choose(W.ProductStringGrid->Cells(ProductColumn::Name, 1).left(3));
+        Retype(W.ProductGEdit, u"100"_s);
+        QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+        QCOMPARE(W.Meals.RowCount(), 2);
+
+        QStringList Seen;
+        Dialogs::QueueDishKeys([&](SaveListAsProductDialog &Dialog) {
+            const auto *Buttons = Dialog.findChild<QDialogButtonBox *>();
+            Seen << Buttons->button(QDialogButtonBox::Ok)->text() << Buttons->button(QDialogButtonBox::Cancel)->text();
+        });
+        W.MenuItemSaveListAsProduct->trigger();
+        QCOMPARE(Seen, dish);
+
+        // A real box: the dialogs leave test mode for it.
+        Dialogs::SetTestMode(false);
+        Seen.clear();
+        QTimer::singleShot(0, [&] {
+            auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!Box)
+                return;
+            if (!Box->button(QMessageBox::No)) { // not the question
+                Box->close();
+                return;
+            }
+            Seen << Box->button(QMessageBox::Yes)->text() << Box->button(QMessageBox::No)->text();
+            Box->button(QMessageBox::No)->click();
+        });
+        const int Rows = W.ProductStringGrid->RowCount();
+        W.MenuItemDeleteSelectedProduct->trigger();
+        Dialogs::SetTestMode(true);
+        QCOMPARE(Seen, question);
+        QCOMPARE(W.ProductStringGrid->RowCount(), Rows);
+
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_ru.qm"_s))
+            QSKIP("qtbase_ru.qm (qt6-translations-l10n) is not installed; scripts/install-deps.sh installs it");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
     }
 };
 

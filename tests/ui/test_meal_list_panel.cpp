@@ -80,6 +80,7 @@ private Q_SLOTS:
     void keyboardLoop_addsPortionsWithoutTheMouse();
     void nutrientLine_data();
     void nutrientLine();
+    void unknownNutrients_stayUnknownInRowsFileAndDish();
     void portion_data();
     void portion();
     void totals_data();
@@ -734,7 +735,7 @@ void TestMealListPanel::nutrientLine_data()
     QTest::addColumn<QString>("Unknown");
     // Buttermilk 3.31/0.88/4.79 and milk 3.2/3.6/4.8 g per 100 g, 150 g of each.
     QTest::newRow("English") << 1 << u"buttermilk"_s
-                             << u"Protein 5 g (33 %) · fat 1 g (20 %) · carbohydrate 7 g (48 %) of the energy"_s
+                             << u"Protein 5 g (33%) · fat 1 g (20%) · carbohydrate 7 g (48%) of the energy"_s
                              << u" · 1 product without nutrient data"_s;
     QTest::newRow("Russian") << 2 << u"молоко"_s
                              << u"Белки 5 г (20 %) · жиры 5 г (50 %) · углеводы 7 г (30 %) энергии"_s
@@ -776,6 +777,46 @@ void TestMealListPanel::nutrientLine()
     W.KgKcalSwitch->click();
     QVERIFY(!W.NutrientTotalsText->isVisible());
     QCOMPARE(W.SelectedProductstListStringGrid->height(), Height);
+}
+
+// Empty protein, fat and carbohydrate cells (what the add-new-product panel writes when those boxes
+// are left empty) are figures nobody knows, not zeros: the portion's figures stay empty, the row is
+// counted as without nutrient data, the file gets empty fields (the five fields alone when none is
+// known), and a dish made with such a row leaves those figures empty.
+void TestMealListPanel::unknownNutrients_stayUnknownInRowsFileAndDish()
+{
+    FormFixture F;
+    F.Write(F.Path(u"program/Resources/Fodrina_en.txt"_s), "Kefir;40;;;;\nMilk;64;3.2;3.6;4.8;\nRye;259;8.5;;48.3;\n");
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    W.KgKcalSwitch->click();
+    AddPortion(W, u"kefir"_s, u"200"_s);
+    AddPortion(W, u"milk"_s, u"100"_s);
+    AddPortion(W, u"rye"_s, u"100"_s);
+    const auto Figures = [&](int Row) {
+        QStringList Cells;
+        for (int Col : {MealColumn::Protein, MealColumn::Fat, MealColumn::Carbohydrate})
+            Cells.append(W.SelectedProductstListStringGrid->Cells(Col, Row));
+        return Cells;
+    };
+    QCOMPARE(Figures(1), (QStringList{QString(), QString(), QString()}));
+    QCOMPARE(Figures(3), (QStringList{u"8.5"_s, QString(), u"48.3"_s}));
+    QCOMPARE(W.NutrientTotalsText->text(), u"Protein 3 g (20%) · fat 4 g (50%) · carbohydrate 5 g (30%) of the energy"
+                                           u" · 2 products without nutrient data"_s);
+
+    Dialogs::QueueFileName(F.Path(u"day.ca"_s));
+    W.MenuItemSaveSelectedProductsList->trigger();
+    QCOMPARE(
+        F.Read(F.Path(u"day.ca"_s)),
+        QByteArray("Kefir;200 g;40;200;80;\nMilk;100 g;64;100;64;3.2;3.6;4.8;\nRye;100 g;259;100;259;8.5;;48.3;\n"));
+
+    Dialogs::QueueDishAnswer(Dialogs::DishAnswer{u"Breakfast"_s, u"400"_s, {}});
+    W.MenuItemSaveListAsProduct->trigger();
+    const int Dish = W.ProductStringGrid->RowCount() - 1;
+    QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Name, Dish), u"Breakfast"_s);
+    QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Energy, Dish), u"101"_s); // 403 kcal in 400 g
+    for (int Col : {ProductColumn::Protein, ProductColumn::Fat, ProductColumn::Carbohydrate})
+        QCOMPARE(W.ProductStringGrid->Cells(Col, Dish), QString());
 }
 
 QTEST_MAIN(TestMealListPanel)

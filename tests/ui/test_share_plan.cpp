@@ -79,6 +79,7 @@ private Q_SLOTS:
     void ctrlC_onMealList_copiesRowsWithTitles_data();
     void ctrlC_onMealList_copiesRowsWithTitles();
     void ctrlC_onProductGrid_copiesCurrentRow();
+    void formulasInCells_leaveAsTextOrAsTheNumbersCounted();
     void export_writesCsvWithMarkAndTitles();
     void export_asksBeforeReplacing_data();
     void export_asksBeforeReplacing();
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void print_toFile_makesOnePagePlan_data();
     void print_toFile_makesOnePagePlan();
     void longList_continuesWithTitlesRepeated();
+    void longSplitLine_isWrappedWhole();
 };
 
 void TestSharePlan::popupMenu_keepsFileItemsFirst_data()
@@ -183,6 +185,38 @@ void TestSharePlan::ctrlC_onProductGrid_copiesCurrentRow()
     QVERIFY(QApplication::clipboard()->text().startsWith(u"Product\tWeight, g\t"_s));
 }
 
+// A hand-made meal list file and product table may hold formulas in any cell. Whatever leaves the
+// program (Ctrl+C on either grid, the pop-up's Copy, the CSV export) gives a spreadsheet no formula:
+// names keep their text behind an apostrophe, figures are the numbers the totals counted.
+void TestSharePlan::formulasInCells_leaveAsTextOrAsTheNumbersCounted()
+{
+    FormFixture F;
+    F.Write(F.Path(u"program/Resources/Fodrina_en.txt"_s), "@Evil;=1+1;-2+3;+4;=A1;\n");
+    F.Write(F.Path(u"evil.ca"_s), "=Evil();1 g;1;=1+1;@SUM(1);-2+3;+4;=A1;\nFair;-5 g;4.8;-5;-0.5;;1;2;\n");
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    Dialogs::QueueFileName(F.Path(u"evil.ca"_s));
+    W.MenuItemLoadSelectedProductsList->trigger();
+    const QString Rows = u"'=Evil()\t0\t0\t0\t4\t0\nFair\t-5\t-0.5\t\t1\t2\n"_s;
+
+    QApplication::clipboard()->clear();
+    W.SelectedProductstListStringGrid->setFocus();
+    QTest::keyClick(W.SelectedProductstListStringGrid, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QApplication::clipboard()->text().endsWith(Rows));
+    QApplication::clipboard()->clear();
+    W.MenuItemCopySelectedProductsList->trigger();
+    QVERIFY(QApplication::clipboard()->text().endsWith(Rows));
+
+    Dialogs::QueueFileName(F.Path(u"evil.csv"_s));
+    W.MenuItemExportSelectedProductsList->trigger();
+    QVERIFY(F.Read(F.Path(u"evil.csv"_s)).endsWith("\r\n'=Evil(),0,0,0,4,0\r\nFair,-5,-0.5,,1,2\r\n"));
+
+    W.ProductStringGrid->setFocus();
+    QTest::keyClick(W.ProductStringGrid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             u"Product\tkcal/100 g\tProtein, g\tFat, g\tCarbohydrate, g\n'@Evil\t0\t0\t4\t0\n"_s);
+}
+
 void TestSharePlan::export_writesCsvWithMarkAndTitles()
 {
     FormFixture F;
@@ -266,23 +300,34 @@ void TestSharePlan::print_toFile_makesOnePagePlan_data()
     QTest::newRow("English") << int(English) << QLocale(u"en_US"_s)
                              << QStringList{u"Meal plan for"_s,
                                             u"Daily targets"_s,
-                                            u"to maintain your weight: 2000 kcalc (100 %)"_s,
+                                            u"Maintaining weight: 2000 kcal (100%)"_s,
+                                            u"Losing 0.5 kg a week: 1500 kcal (75%)"_s,
+                                            u"Losing 1 kg a week: 1000 kcal (50%)"_s,
                                             u"Product"_s,
                                             u"Weight, g Energy, kcal Protein, g Fat, g Carbohydrate, g"_s,
                                             u"Bread, rye 200 518 17 6.6 96.6"_s,
                                             u"Apple 150 78 0.39 0.255 20.715"_s,
                                             u"Total 350 596 17 7 117"_s,
-                                            u"Total: 596 kcal, 30 % of the daily target"_s,
+                                            u"Total: 596 kcal, 30% of the daily target"_s,
                                             u"Energy split"_s,
                                             u"Weekly forecast"_s,
                                             u"You will lose"_s,
                                             u"Page 1 of 1"_s};
     QTest::newRow("Russian") << int(Russian) << QLocale(u"ru_RU"_s)
-                             << QStringList{u"План питания на"_s, u"Дневные нормы"_s, u"Хлеб 200 518 17 6.6 96.6"_s,
-                                            u"Итого: 518 ккал, 26 % дневной нормы"_s, u"Страница 1 из 1"_s};
+                             << QStringList{u"План питания на"_s,
+                                            u"Дневные нормы"_s,
+                                            u"Сохранение веса: 2000 ккал (100 %)"_s,
+                                            u"Похудение на 0,5 кг в неделю: 1500 ккал (75 %)"_s,
+                                            u"Хлеб 200 518 17 6.6 96.6"_s,
+                                            u"Итого: 518 ккал, 26 % дневной нормы"_s,
+                                            u"Страница 1 из 1"_s};
     QTest::newRow("Lithuanian") << int(Lithuanian) << QLocale(u"lt_LT"_s)
-                                << QStringList{u"Mitybos planas"_s, u"Žuvis 200 200 40 4 0"_s,
-                                               u"Energijos pasiskirstymas"_s, u"1 psl. iš 1"_s};
+                                << QStringList{u"Mitybos planas"_s,
+                                               u"Svorio palaikymas: 2000 kcal (100 %)"_s,
+                                               u"Svorio metimas po 1 kg per savaitę: 1000 kcal (50 %)"_s,
+                                               u"Žuvis 200 200 40 4 0"_s,
+                                               u"Energijos pasiskirstymas"_s,
+                                               u"1 psl. iš 1"_s};
 }
 
 void TestSharePlan::print_toFile_makesOnePagePlan()
@@ -345,6 +390,35 @@ void TestSharePlan::longList_continuesWithTitlesRepeated()
         QVERIFY(!Text.contains(u"Targets"_s));
     }
     QVERIFY(PdfText(Pdf, Pages, Pages).contains(u"Forecast words"_s));
+}
+
+// The energy split line with the note of the products without nutrient data is longer than the room
+// beside the bar on A4: it wraps, whole, and the forecast below it keeps its place.
+void TestSharePlan::longSplitLine_isWrappedWhole()
+{
+    PlanSheet Sheet;
+    Sheet.Title = u"Plan"_s;
+    Sheet.ColumnTitles = {u"Product"_s, u"Weight, g"_s, u"Energy, kcal"_s, u"P"_s, u"F"_s, u"C"_s};
+    Sheet.Rows.append({u"Bread"_s, u"100"_s, u"259"_s, u"8.5"_s, u"3.3"_s, u"48.3"_s});
+    Sheet.SplitTitle = u"Energy split"_s;
+    Sheet.Shares = {20, 18, 62};
+    Sheet.SplitLine = u"Protein 17 g (20%) · fat 7 g (18%) · carbohydrate 117 g (62%) of the energy · "
+                      u"2 products without nutrient data"_s;
+    Sheet.ForecastTitle = u"Weekly forecast"_s;
+    Sheet.Forecast = u"You will lose 1 kg 404 g per week"_s;
+    Sheet.PageWords = u"Page %1 of %2"_s;
+    QTemporaryDir Dir;
+    const QString Pdf = Dir.filePath(u"split.pdf"_s);
+    {
+        QPdfWriter Writer(Pdf);
+        Writer.setPageSize(QPageSize(QPageSize::A4));
+        QCOMPARE(PaintPlan(Writer, Sheet), 1);
+    }
+    const QString Text = PdfText(Pdf);
+    SKIP_WITHOUT_PDFTOTEXT(Text);
+    QVERIFY2(Text.contains(Sheet.SplitLine), qPrintable(Text));
+    QVERIFY2(Text.contains(u"of the energy · 2 products without nutrient data Weekly forecast You will lose"_s),
+             qPrintable(Text));
 }
 
 QTEST_MAIN(TestSharePlan)
