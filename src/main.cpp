@@ -31,9 +31,12 @@ int main(int argc, char *argv[])
     case Fodrina::SingleInstance::Role::Unanswered: {
         // Started from a desktop menu nobody reads stderr: say it in a box, in the user's language.
         std::fprintf(stderr, "Fodrina is already running for this user but does not answer.\n");
-        const Fodrina::LanguageTexts *Texts = Fodrina::TextsFor(Fodrina::ReadSettings(Storage.IniFileName).Language);
-        Fodrina::Dialogs::ShowError(nullptr,
-                                    (Texts ? Texts : Fodrina::TextsFor(Fodrina::English))->Folders.NotAnswering);
+        const int Language = Fodrina::ReadSettings(Storage.IniFileName).Language;
+        const Fodrina::LanguageTexts *Texts = Fodrina::TextsFor(Language);
+        if (!Texts)
+            Texts = Fodrina::TextsFor(Fodrina::English);
+        Fodrina::Dialogs::SetLanguage(Language, Texts->Everyday);
+        Fodrina::Dialogs::ShowError(nullptr, Texts->Folders.NotAnswering);
         return 1;
     }
     case Fodrina::SingleInstance::Role::First:
