@@ -316,6 +316,7 @@ LanguageTexts EnglishTexts()
                                              u"nothing was lost. The move is tried again at the next start."),
                 .NotAnswering = QStringLiteral(u"Fodrina is already running for this user, but its window does not "
                                                u"answer. Close it (or end the program) and start Fodrina again."),
+            },
         .Everyday =
             {
                 .Yes = QStringLiteral(u"&Yes"),
@@ -698,6 +699,7 @@ LanguageTexts LithuanianTexts()
                                              u"perkelti dar kartą."),
                 .NotAnswering = QStringLiteral(u"Fodrina jau veikia šiam naudotojui, bet jos langas neatsako. "
                                                u"Uždarykite jį (arba išjunkite programą) ir vėl paleiskite Fodrina."),
+            },
         .Everyday =
             {
                 .Yes = QStringLiteral(u"&Taip"),
