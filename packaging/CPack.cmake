@@ -22,9 +22,10 @@ else()
     set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-    # Libraries come from dpkg-shlibdeps; the font is asked for by name, so it is named here.
+    # Libraries come from dpkg-shlibdeps; the font is asked for by name, so it is named here, and the
+    # word stemmers of the quick search as well, so that the package says what the search needs.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libstemmer0d")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
     # The long description only: CPack puts CPACK_PACKAGE_DESCRIPTION_SUMMARY before it as the
     # synopsis line, and indents it for the control file.

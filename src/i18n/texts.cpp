@@ -308,6 +308,7 @@ LanguageTexts EnglishTexts()
                     QStringLiteral(u"The number of servings must be a whole number bigger than 0, or left empty."),
                 .DishCancel = QStringLiteral(u"Cancel"),
             },
+        .Search = {.OtherNamesTitle = QStringLiteral(u"Other names")},
     };
 }
 
@@ -472,6 +473,7 @@ LanguageTexts RussianTexts()
                 .DishServingsWrong = QStringLiteral(u"Число порций должно быть целым числом больше 0 или не указано."),
                 .DishCancel = QStringLiteral(u"Отмена"),
             },
+        .Search = {.OtherNamesTitle = QStringLiteral(u"Другие названия")},
     };
 }
 
@@ -640,6 +642,7 @@ LanguageTexts LithuanianTexts()
                     QStringLiteral(u"Porcijų skaičius turi būti sveikasis skaičius, didesnis nei 0, arba nenurodytas."),
                 .DishCancel = QStringLiteral(u"Atšaukti"),
             },
+        .Search = {.OtherNamesTitle = QStringLiteral(u"Kiti pavadinimai")},
     };
 }
 
@@ -669,7 +672,14 @@ int PluralForm(int Language, qint64 Count)
 
 const LanguageTexts *TextsFor(int Language)
 {
-    static const std::array<LanguageTexts, 3> Tables{EnglishTexts(), RussianTexts(), LithuanianTexts()};
+    // The title of the other names' column lives with the search's texts; the grid takes all titles
+    // from one array.
+    const auto Finished = [](LanguageTexts T) {
+        T.ProductGridTitles[ProductColumn::OtherNames] = T.Search.OtherNamesTitle;
+        return T;
+    };
+    static const std::array<LanguageTexts, 3> Tables{Finished(EnglishTexts()), Finished(RussianTexts()),
+                                                     Finished(LithuanianTexts())};
     if (Language < English || Language > Lithuanian)
         return nullptr;
     return &Tables[static_cast<std::size_t>(Language - English)];

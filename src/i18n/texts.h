@@ -63,6 +63,12 @@ struct MeasureTexts
     QString DishCancel; // the dialog's Cancel button (Qt's own word is not translated here)
 };
 
+// The quick search and the other names a product is known by.
+struct SearchTexts
+{
+    QString OtherNamesTitle; // the column of the product grid (also ProductGridTitles[OtherNames])
+};
+
 struct LanguageTexts
 {
     // Window and pages
@@ -78,7 +84,7 @@ struct LanguageTexts
     QString ResultPrefix, ResultSuffix, ResultNote;
 
     // Product tables page
-    std::array<QString, ProductColumnCount> ProductGridTitles;
+    std::array<QString, ProductColumnCount> ProductGridTitles; // OtherNames from Search.OtherNamesTitle
     QString HowMuchPerDayLabel, KgKcalSwitch, SearchLabel, FindNextButton, FindPreviousButton;
     QString ProductKgLabel, ProductGLabel, QuantityLabel;
     QString AddProductButton, DeleteProductButton, ClearButton;
@@ -143,6 +149,7 @@ struct LanguageTexts
     // be written there; they are dropped when the language changes.
     QString UnreadTableChangesDropped;
     MeasureTexts Measures;
+    SearchTexts Search;
 };
 
 // Which of the three plural forms (one, few, many) goes with Count in Language: English one/many,

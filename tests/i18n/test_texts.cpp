@@ -165,6 +165,7 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Measures.DishWeightWrong);
     FODRINA_TEXT(Measures.DishServingsWrong);
     FODRINA_TEXT(Measures.DishCancel);
+    FODRINA_TEXT(Search.OtherNamesTitle);
 #undef FODRINA_TEXT
     return Texts;
 }
