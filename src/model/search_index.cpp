@@ -247,9 +247,11 @@ SearchClass SearchIndex::RowClass(int Row, int Below) const
         }
     };
     Consider(NameForms[Row]);
-    if (const qint32 Others = Rows[size_t(Row - 1)].Others; Others >= 0)
-        for (const QString &Other : OtherForms[size_t(Others)])
-            Consider(Other);
+    // Most tables have few other names or none: then the rows' words are not even looked at here.
+    if (!OtherForms.empty())
+        if (const qint32 Others = Rows[size_t(Row - 1)].Others; Others >= 0)
+            for (const QString &Other : OtherForms[size_t(Others)])
+                Consider(Other);
     if (Best > WordsStart && Below > WordsStart && WordsPossible && WordsMatch(Row))
         Best = WordsStart;
     return Best < Below ? SearchClass(Best) : NoMatch;
