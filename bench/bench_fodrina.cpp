@@ -121,10 +121,11 @@ void LoadProductTable(benchmark::State &State)
 
 // --- one quick-search keystroke over 100,000 products, no match: the full scan --------------------
 
-void QuickSearchKeystroke(benchmark::State &State)
+// The plain scan of the floor runs over the whole table for both figures: their texts match no
+// name as they stand.
+void SearchKeystroke(benchmark::State &State, const QString (&NoMatch)[2])
 {
     BenchWindow W(Table(100000));
-    const QString NoMatch[2] = {u"xyzzy"_s, u"xyzzq"_s};
     const QStringList &Entries = W.Form->ProductSearchList();
     int Keystroke = 0;
     {
@@ -146,6 +147,21 @@ void QuickSearchKeystroke(benchmark::State &State)
     }
     if (W.Form->SearchMatchPosition() != 0 || Entries.size() != 100001)
         State.SkipWithError("the search did not run over the whole table");
+}
+
+void QuickSearchKeystroke(benchmark::State &State)
+{
+    const QString NoMatch[2] = {u"xyzzy"_s, u"xyzzq"_s};
+    SearchKeystroke(State, NoMatch);
+}
+
+// The worst keystroke for the ranked search: every typed word starts words of the table (by itself
+// or by its stem, "apples" -> "appl"), but no name has them all, so every row adds up its words'
+// answers as well as looking for the text.
+void RankedSearchKeystroke(benchmark::State &State)
+{
+    const QString NoRowHasAll[2] = {u"apples cheeses"_s, u"яблок творог"_s};
+    SearchKeystroke(State, NoRowHasAll);
 }
 
 // --- meal totals and the language switch: absolute times -------------------------------------------
@@ -212,6 +228,7 @@ void Register()
 {
     Add("load", LoadProductTable, benchmark::kMillisecond)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime();
     Add("search", QuickSearchKeystroke, benchmark::kMillisecond)->UseManualTime();
+    Add("search_ranked", RankedSearchKeystroke, benchmark::kMillisecond)->UseManualTime();
     Add("meal_totals", MealTotals, benchmark::kMicrosecond)->Arg(1000);
     Add("language_switch", LanguageSwitch, benchmark::kMillisecond)->Arg(10000);
 }
@@ -224,7 +241,7 @@ void PrintSummary(const SummaryReporter &Results)
         return Found == In.end() ? -1.0 : Found->second;
     };
     std::printf("\n");
-    for (const std::string Name : {"load/1000", "load/10000", "load/100000", "search"}) {
+    for (const std::string Name : {"load/1000", "load/10000", "load/100000", "search", "search_ranked"}) {
         const double Ms = Find(Results.Seconds, Name) * 1000;
         if (Ms < 0)
             continue;

@@ -50,9 +50,10 @@ void CheckRows(const std::vector<TableRow> &Rows, qsizetype LineCount, int Colum
         for (const QString &Cell : Cells)
             Require(!Cell.contains(u';') && !Cell.contains(u'\n') && !Cell.contains(u'\r'),
                     "no cell holds a separator or a line end", Escaped(Cell));
-        // A product keeps its measure in the cells after the shown ones.
+        // A product keeps its measure in the cells after the shown ones; of the shown ones after the
+        // five fields, only the other names come from the file.
         const bool Product = Columns == ProductCellCount;
-        for (int i = Fields; i < (Product ? ProductColumnCount : Columns); ++i)
+        for (int i = Fields; i < (Product ? int(ProductColumn::OtherNames) : Columns); ++i)
             Require(Cells[i].isEmpty(), "the columns after the stored fields are empty", Escaped(Cells[i]));
         // The line written for the row splits into the same cells.
         const QString Line = Product ? ProductLine(Row) : Row.Line(Fields);

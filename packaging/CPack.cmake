@@ -22,10 +22,11 @@ else()
     set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-    # Libraries come from dpkg-shlibdeps; the font is asked for by name and Qt's own Russian texts
-    # (qtbase_ru.qm) are loaded by name, so both are named here.
+    # Libraries come from dpkg-shlibdeps; the font is asked for by name, Qt's own Russian texts
+    # (qtbase_ru.qm) are loaded by name and the word stemmers of the quick search are named so that
+    # the package says what the search needs.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n, libstemmer0d")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
     # The long description only: CPack puts CPACK_PACKAGE_DESCRIPTION_SUMMARY before it as the
     # synopsis line, and indents it for the control file.

@@ -63,6 +63,11 @@ done
 ratio=$(field search "$f" 4)
 row "quick-search keystroke, 100000, no match" "$(field search "$f" 2) ms" "$(field search "$f" 3) ms" "${ratio}x" \
     "$ratio" 1.5 "<= 1.5x"
+ratio=$(field search_ranked "$f" 4)
+row "ranked search keystroke, words and stems" "$(field search_ranked "$f" 2) ms" "$(field search_ranked "$f" 3) ms" \
+    "${ratio}x" "$ratio" 2 "<= 2x"
+ms=$(field search_ranked "$f" 2)
+row "  the same keystroke in milliseconds" "$ms ms" "-" "-" "$ms" 16 "<= 16 ms"
 mb=$(field "memory|100000" "$log_dir/memory.txt" 3)
 row "memory added by 100000 products" "$mb MB" "-" "-" "$mb" 40 "<= 40 MB"
 row "ShowMealTotals, 1000 meal rows" "$(field meal_totals/1000 "$f" 2) ms" "-" "-" "" ""

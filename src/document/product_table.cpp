@@ -10,16 +10,19 @@
 
 namespace Fodrina {
 
-ProductTable::ProductTable(QObject *Parent) : RowTable(ProductColumnCount, ProductCellCount, Parent)
-{
-    SearchForms.append(QString());
-}
+ProductTable::ProductTable(QObject *Parent) : RowTable(ProductColumnCount, ProductCellCount, Parent) {}
 
 void ProductTable::SetFile(const QString &FileName, const QLocale &TableLocale, LegacyCodePage TableCodePage)
 {
     File = FileName;
-    Locale = TableLocale;
     CodePage = TableCodePage;
+    if (Search.Language() != TableLocale.language()) { // other stems: the index is made again
+        Search.SetLanguage(TableLocale.language());
+        Search.Reserve(qsizetype(Rows.size()));
+        for (const TableRow &R : Rows)
+            Search.Append(R.CellView(ProductColumn::Name), R.CellView(ProductColumn::OtherNames));
+    }
+    Locale = TableLocale;
 }
 
 bool ProductTable::Load()
@@ -39,23 +42,21 @@ bool ProductTable::Load()
             throw;
         }
     }
-    QStringList Forms;
-    Forms.reserve(qsizetype(Read.size()) + 1);
-    Forms.append(QString());
+    Search.Clear();
+    Search.Reserve(qsizetype(Read.size()));
     for (TableRow &R : Read) {
-        Forms.append(SearchFormOf(R.CellView(ProductColumn::Name)));
+        Search.Append(R.CellView(ProductColumn::Name), R.CellView(ProductColumn::OtherNames));
         if (!R.CellView(ProductColumn::MeasureGrams).isEmpty())
             R.SetCell(ProductColumn::Measure, MeasureCellText(R));
     }
     ReplaceRows(std::move(Read));
-    SearchForms = std::move(Forms);
     return Found;
 }
 
 void ProductTable::Unload()
 {
     ReplaceRows({});
-    SearchForms = QStringList{QString()};
+    Search.Clear();
 }
 
 void ProductTable::DropChanges()
@@ -129,7 +130,7 @@ void ProductTable::ShowPerDay(double DailyTarget, const AmountWords *Words)
 }
 
 int ProductTable::Add(const QString &Name, const QString &Energy, const QString &Protein, const QString &Fat,
-                      const QString &Carbohydrate, const Measure &HouseholdMeasure)
+                      const QString &Carbohydrate, const Measure &HouseholdMeasure, const QString &OtherNames)
 {
     QStringList Cells(ProductCellCount);
     Cells[ProductColumn::Name] = CleanCellText(Name);
@@ -138,6 +139,7 @@ int ProductTable::Add(const QString &Name, const QString &Energy, const QString 
     Cells[ProductColumn::Fat] = CleanCellText(Fat);
     Cells[ProductColumn::Carbohydrate] = CleanCellText(Carbohydrate);
     Cells[ProductColumn::PerDay] = PerDayText(Cells[ProductColumn::Energy]);
+    Cells[ProductColumn::OtherNames] = CleanCellText(OtherNames).trimmed();
     Cells[ProductColumn::MeasureGrams] = MeasureGramsText(HouseholdMeasure.Grams);
     if (!Cells[ProductColumn::MeasureGrams].isEmpty()) {
         Cells[ProductColumn::MeasureName] = CleanCellText(HouseholdMeasure.Name);
@@ -147,7 +149,7 @@ int ProductTable::Add(const QString &Name, const QString &Energy, const QString 
     std::vector<TableRow> New;
     New.emplace_back(Cells, ProductCellCount);
     AppendRows(std::move(New));
-    SearchForms.append(SearchFormOf(Cells[ProductColumn::Name]));
+    Search.Append(Cells[ProductColumn::Name], Cells[ProductColumn::OtherNames]);
     IsChanged = true;
     return RowCount() - 1;
 }
@@ -157,7 +159,7 @@ void ProductTable::Delete(int Row)
     if (Row < 1 || Row >= RowCount())
         return;
     RemoveRow(Row);
-    SearchForms.removeAt(Row);
+    Search.Remove(Row);
     IsChanged = true;
 }
 
@@ -178,9 +180,9 @@ void ProductTable::SetCellByUser(int Col, int Row, const QString &Text)
         SetCell(Col, Row, MeasureCellText(RowAt(Row)));
         return;
     }
-    SetCell(Col, Row, Clean);
-    if (Col == ProductColumn::Name && Row < SearchForms.size())
-        SearchForms[Row] = SearchFormOf(Clean);
+    SetCell(Col, Row, Col == ProductColumn::OtherNames ? Clean.trimmed() : Clean);
+    if (Col == ProductColumn::Name || Col == ProductColumn::OtherNames)
+        Search.Replace(Row, RowAt(Row).CellView(ProductColumn::Name), RowAt(Row).CellView(ProductColumn::OtherNames));
     if (Col == ProductColumn::Energy && PerDayWords)
         SetCell(ProductColumn::PerDay, Row, PerDayText(Clean));
 }
@@ -194,19 +196,19 @@ SearchResult ProductTable::Remember(const SearchResult &Found)
 
 SearchResult ProductTable::Find(const QString &Text)
 {
-    const SearchResult Found = FindFirst(SearchForms, SearchFormOf(Text));
+    const SearchResult Found = Search.FindBest(Text);
     SearchMatchPosition = Found.MatchPosition; // the quick search leaves the wrap count alone
     return Found;
 }
 
 SearchResult ProductTable::FindNext(const QString &Text, int CurrentRow)
 {
-    return Remember(Fodrina::FindNext(SearchForms, SearchFormOf(Text), CurrentRow));
+    return Remember(Search.FindNext(Text, CurrentRow));
 }
 
 SearchResult ProductTable::FindPrevious(const QString &Text, int CurrentRow)
 {
-    return Remember(Fodrina::FindPrevious(SearchForms, SearchFormOf(Text), CurrentRow));
+    return Remember(Search.FindPrevious(Text, CurrentRow));
 }
 
 QHash<QString, std::array<QString, 3>> ProductTable::NutrientsOf(const QStringList &Names) const

@@ -8,7 +8,7 @@
 #include "model/columns.h"
 #include "model/measures.h"
 #include "model/portions.h"
-#include "model/search.h"
+#include "model/search_index.h"
 #include "storage/text_file.h"
 
 #include <QHash>
@@ -55,7 +55,7 @@ public:
     // A new product as last row (the texts cleaned of ";" and line breaks); returns its row.
     // A measure is kept only when its grams are a number above 0.
     int Add(const QString &Name, const QString &Energy, const QString &Protein, const QString &Fat,
-            const QString &Carbohydrate, const Measure &HouseholdMeasure = {});
+            const QString &Carbohydrate, const Measure &HouseholdMeasure = {}, const QString &OtherNames = {});
     void Delete(int Row);
 
     // Protein, fat and carbohydrate per 100 g of the products of these names (the first product of
@@ -69,9 +69,10 @@ public:
     Measure MeasureOf(int Row) const;
 
     // The search forms of the names; entry 0 belongs to the title row.
-    const QStringList &SearchList() const { return SearchForms; }
-    // The quick search and Find next / previous over the names; remember the match position and
-    // the wrap count of the last search.
+    const QStringList &SearchList() const { return Search.Forms(); }
+    // The quick search (the best match, see SearchIndex) and Find next / previous (every match in
+    // table order) over the names and other names; remember the match position and the wrap count
+    // of the last search.
     SearchResult Find(const QString &Text);
     SearchResult FindNext(const QString &Text, int CurrentRow);
     SearchResult FindPrevious(const QString &Text, int CurrentRow);
@@ -97,7 +98,7 @@ private:
     FileStamp Stamp; // of what was read or written last
     bool IsChanged = false;
     std::optional<FileError> LastReadError;
-    QStringList SearchForms;
+    SearchIndex Search;
     double Target = 0;
     std::optional<AmountWords> PerDayWords;
 };

@@ -332,6 +332,7 @@ LanguageTexts EnglishTexts()
                 .DishServingTooSmall = QStringLiteral(u"With so many servings one serving would weigh less than "
                                                       u"half a gram. Please enter fewer servings."),
             },
+        .Search = {.OtherNamesTitle = QStringLiteral(u"Other names")},
     };
 }
 
@@ -522,6 +523,7 @@ LanguageTexts RussianTexts()
                 .DishServingTooSmall = QStringLiteral(u"При таком числе порций одна порция весила бы меньше "
                                                       u"полуграмма. Укажите меньше порций."),
             },
+        .Search = {.OtherNamesTitle = QStringLiteral(u"Другие названия")},
     };
 }
 
@@ -716,6 +718,7 @@ LanguageTexts LithuanianTexts()
                 .DishServingTooSmall = QStringLiteral(u"Esant tiek porcijų, viena porcija svertų mažiau nei pusė "
                                                       u"gramo. Įveskite mažiau porcijų."),
             },
+        .Search = {.OtherNamesTitle = QStringLiteral(u"Kiti pavadinimai")},
     };
 }
 
@@ -745,7 +748,14 @@ int PluralForm(int Language, qint64 Count)
 
 const LanguageTexts *TextsFor(int Language)
 {
-    static const std::array<LanguageTexts, 3> Tables{EnglishTexts(), RussianTexts(), LithuanianTexts()};
+    // The title of the other names' column lives with the search's texts; the grid takes all titles
+    // from one array.
+    const auto Finished = [](LanguageTexts T) {
+        T.ProductGridTitles[ProductColumn::OtherNames] = T.Search.OtherNamesTitle;
+        return T;
+    };
+    static const std::array<LanguageTexts, 3> Tables{Finished(EnglishTexts()), Finished(RussianTexts()),
+                                                     Finished(LithuanianTexts())};
     if (Language < English || Language > Lithuanian)
         return nullptr;
     return &Tables[static_cast<std::size_t>(Language - English)];

@@ -84,6 +84,12 @@ struct EverydayTexts
     QString DishServingTooSmall; // the servings would make one serving weigh less than half a gram
 };
 
+// The quick search and the other names a product is known by.
+struct SearchTexts
+{
+    QString OtherNamesTitle; // the column of the product grid (also ProductGridTitles[OtherNames])
+};
+
 struct LanguageTexts
 {
     // Window and pages
@@ -99,7 +105,7 @@ struct LanguageTexts
     QString ResultPrefix, ResultSuffix, ResultNote;
 
     // Product tables page
-    std::array<QString, ProductColumnCount> ProductGridTitles;
+    std::array<QString, ProductColumnCount> ProductGridTitles; // OtherNames from Search.OtherNamesTitle
     QString HowMuchPerDayLabel, KgKcalSwitch, SearchLabel, FindNextButton, FindPreviousButton;
     QString ProductKgLabel, ProductGLabel, QuantityLabel;
     QString AddProductButton, DeleteProductButton, ClearButton;
@@ -166,6 +172,7 @@ struct LanguageTexts
     MeasureTexts Measures;
     FolderTexts Folders;
     EverydayTexts Everyday;
+    SearchTexts Search;
 };
 
 // Which of the three plural forms (one, few, many) goes with Count in Language: English one/many,

@@ -14,7 +14,8 @@ struct ProductColumn
         Fat,
         Carbohydrate,
         PerDay,
-        Measure, // "1 large = 50 g", made from the two cells below
+        Measure,    // "1 large = 50 g", made from the two cells below
+        OtherNames, // "селёдка, сельдь": names the search also knows the product by; stored after the measure
         Count,
         // Kept in every row beyond the shown columns: the household measure as the file stores it,
         // after the five fields, and only when the product has one.

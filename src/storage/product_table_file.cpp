@@ -43,11 +43,13 @@ std::vector<qsizetype> SortedOrder(const std::vector<QStringView> &Lines, const 
     return Order;
 }
 
-// The household measure after the five fields: "...;1 large;50;". Older versions wrote none, and a
-// measure whose grams are not a number above 0 is dropped. The last field may lack its ";".
-void ReadMeasure(QStringView Line, TableRow &Row)
+// The optional fields after the five: a household measure, "...;1 large;50;", then the other names
+// of the product, "...;1 large;50;egg, eggs;" (without a measure "...;;;egg, eggs;"). Older versions
+// wrote neither. A measure whose grams are not a number above 0 is dropped; the other names are kept
+// as written. The last field may lack its ";".
+void ReadOptionalFields(QStringView Line, TableRow &Row)
 {
-    // The row begins with the line's first five fields as they stand: the measure starts after them.
+    // The row begins with the line's first five fields as they stand: the rest starts after them.
     // A line of only the five (most of a table) is told without scanning it again.
     const QStringView First = Row.CellView(0), Fifth = Row.CellView(ProductFieldCount - 1);
     const qsizetype Start = (Fifth.data() - First.data()) + Fifth.size() + 1;
@@ -58,8 +60,15 @@ void ReadMeasure(QStringView Line, TableRow &Row)
     if (NameEnd < 0)
         return;
     QStringView GramsField = Rest.sliced(NameEnd + 1);
-    if (const qsizetype End = GramsField.indexOf(u';'); End >= 0)
+    QStringView OthersField;
+    if (const qsizetype End = GramsField.indexOf(u';'); End >= 0) {
+        OthersField = GramsField.sliced(End + 1);
         GramsField = GramsField.first(End);
+        if (const qsizetype OthersEnd = OthersField.indexOf(u';'); OthersEnd >= 0)
+            OthersField = OthersField.first(OthersEnd);
+    }
+    if (!OthersField.isEmpty())
+        Row.SetCell(ProductColumn::OtherNames, OthersField.toString());
     const QString Grams = MeasureGramsText(GramsField);
     if (Grams.isEmpty())
         return;
@@ -82,15 +91,21 @@ void SortTableLines(QStringList &Lines, const QLocale &Locale)
 TableRow ProductRowFromLine(QStringView Line)
 {
     TableRow Row = TableRow::FromLine(Line, ProductFieldCount, ProductCellCount);
-    ReadMeasure(Line, Row);
+    ReadOptionalFields(Line, Row);
     return Row;
 }
 
 QString ProductLine(const TableRow &Row)
 {
     QString Line = Row.Line(ProductFieldCount);
-    if (const QStringView Grams = Row.CellView(ProductColumn::MeasureGrams); !Grams.isEmpty())
+    const QStringView Grams = Row.CellView(ProductColumn::MeasureGrams);
+    const QStringView Others = Row.CellView(ProductColumn::OtherNames);
+    if (!Grams.isEmpty())
         Line.append(Row.CellView(ProductColumn::MeasureName)).append(u';').append(Grams).append(u';');
+    else if (!Others.isEmpty())
+        Line.append(u";;"); // the measure's two fields, empty, keep the other names in their place
+    if (!Others.isEmpty())
+        Line.append(Others).append(u';');
     return Line;
 }
 

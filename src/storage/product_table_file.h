@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The product table files: one product per line, "name;kcal;protein;fat;carbohydrate;", followed by
-// "measure;grams;" for a product with a household measure.
+// "measure;grams;" for a product with a household measure, and by "other names;" for one that the
+// search should also find by other names ("селёдка, сельдь"; a product without a measure has two
+// empty measure fields before them).
 
 #include "model/columns.h"
 #include "model/table_row.h"
@@ -14,21 +16,22 @@
 
 namespace Fodrina {
 
-// Fields a line may carry: the five, then a household measure's name and its grams. Older
-// versions ignore the two; a line without them is written as five fields.
-inline constexpr int ProductMaxFieldCount = 7;
+// Fields a line may carry: the five, then a household measure's name and its grams, then the other
+// names. Older versions ignore them; a line without them is written as five fields.
+inline constexpr int ProductMaxFieldCount = 8;
 
 // Sorts whole lines without regard to letter case, with the collation of Locale. Equal lines keep
 // their order, so loading and saving give the same order on every run.
 void SortTableLines(QStringList &Lines, const QLocale &Locale);
 
 // One line of a table file as a row of ProductCellCount cells, and the line a row is written as: the
-// five fields, then the measure's two only where the product has one.
+// five fields, then the measure's two only where the product has one or other names, then the other
+// names only where it has them. Every table line is read and written by these two.
 TableRow ProductRowFromLine(QStringView Line);
 QString ProductLine(const TableRow &Row);
 
 // Reads, sorts and splits the file into rows of ProductCellCount cells: the five fields, the shown
-// cells worked out later (empty), and the measure's name and grams (empty without one). Text that is
+// cells worked out later (empty), the other names, and the measure's name and grams (empty without one). Text that is
 // not UTF-8 is read in CodePage (that of the table's language). Stamp, when given, gets the stamp of
 // the bytes read. Throws FileError, also for a file that is not a regular file or holds NUL
 // characters. The caller tests for a missing file beforehand.

@@ -199,9 +199,12 @@ void TFodrinaForm::WireTypingRules()
         FilterInsertedText(Edit, Digits5);
     FilterInsertedText(AddNewProductkcalEdit, {true, 62});
     FilterInsertedText(AddNewProductGramsEdit, {true, 62});
-    // The editor of a cell is made for the current cell; the number columns take decimals.
+    // The editor of a cell is made for the current cell; the number columns take decimals, the
+    // name, the measure and the other names are text.
     connect(ProductStringGrid, &StringGrid::EditorCreated, this, [this](QWidget *Editor) {
-        if (auto *Line = qobject_cast<QLineEdit *>(Editor); Line && ProductStringGrid->Col() != ProductColumn::Name)
+        const int Col = ProductStringGrid->Col();
+        if (auto *Line = qobject_cast<QLineEdit *>(Editor);
+            Line && Col >= ProductColumn::Energy && Col <= ProductColumn::Carbohydrate)
             FilterInsertedText(Line, {true, 65});
     });
     AddNewProductPanel->parentWidget()->installEventFilter(this); // resized

@@ -144,7 +144,7 @@ void TFodrinaForm::MenuItemEditProductClick()
     // An editor in a hidden column would take the keys unseen: edit the row's name instead.
     KeepProductCellInView();
     const int Col = ProductStringGrid->Col();
-    if ((Col >= 0 && Col < ProductFieldCount) || Col == ProductColumn::Measure)
+    if ((Col >= 0 && Col < ProductFieldCount) || Col == ProductColumn::Measure || Col == ProductColumn::OtherNames)
         ProductStringGrid->SetEditing(true);
 }
 

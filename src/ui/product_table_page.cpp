@@ -89,6 +89,7 @@ void TFodrinaForm::SetProductGridColumnWidths(int FullDetails)
         case ProductColumn::Name: ProductStringGrid->SetColWidths(Col, ProductNameListColumnWidth); break;
         case ProductColumn::PerDay: ProductStringGrid->SetColWidths(Col, 200); break;
         case ProductColumn::Measure: ProductStringGrid->SetColWidths(Col, FullDetails == 1 ? 160 : 0); break;
+        case ProductColumn::OtherNames: ProductStringGrid->SetColWidths(Col, FullDetails == 1 ? 160 : 0); break;
         default: ProductStringGrid->SetColWidths(Col, FullDetails == 1 ? 100 : 0); break;
         }
     }
@@ -124,7 +125,8 @@ void TFodrinaForm::ProductStringGridKeyDown(int &Key)
         ProductStringGrid->SetEditing(false);
         return;
     }
-    if (ProductStringGrid->Col() == ProductColumn::Name || ProductStringGrid->Col() == ProductColumn::Measure) {
+    if (const int Col = ProductStringGrid->Col();
+        Col == ProductColumn::Name || Col == ProductColumn::Measure || Col == ProductColumn::OtherNames) {
         if (Key == VK::Semicolon)
             Key = 0; // it would split the product in the table file
         return;

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void measures_readShownEditedAndWrittenBack_data();
     void measures_readShownEditedAndWrittenBack();
     void measureCell_thatDoesNotRead_keepsTheOldMeasure();
+    void otherNames_searchedEditedAddedAndWritten();
 
 private:
     QTemporaryDir Dir;
@@ -241,6 +242,41 @@ void TestProductTable::measureCell_thatDoesNotRead_keepsTheOldMeasure()
     const AmountWords RussianWords{u"неограниченно"_s, u" кг "_s, u" г"_s};
     Table.ShowPerDay(2000, &RussianWords);
     QCOMPARE(Table.Cells(ProductColumn::Measure, 1), u"1 large = 50 г"_s);
+}
+
+// Other names are found like the name, follow an edit, an addition and a deletion at once, and are
+// written after the measure; the table's language chooses the stems.
+void TestProductTable::otherNames_searchedEditedAddedAndWritten()
+{
+    const QString File = Dir.filePath(u"other.txt"_s);
+    const QByteArray Content = "Огурцы;15;0.8;0.1;2.8;1 шт.;120;огурец;\n"
+                               "Сельдь;217;19;15;0;\n"
+                               "Яблоки;52;0.3;0.2;13.8;\n";
+    QVERIFY(WriteBytes(File, Content));
+    ProductTable Table;
+    Table.SetFile(File, QLocale(QLocale::Russian, QLocale::Russia), LegacyCodePage::Windows1251);
+    Table.Load();
+    QCOMPARE(Table.Find(u"огурец"_s).Row, 1);
+    QCOMPARE(Table.Find(u"яблоко"_s).Row, 3); // by its stem
+    QCOMPARE(Table.Cells(ProductColumn::OtherNames, 1), u"огурец"_s);
+
+    Table.SetEditable(true);
+    QVERIFY(Table.setData(Table.index(1, ProductColumn::OtherNames), u" селёдка;\nсолёная "_s, Qt::EditRole));
+    QCOMPARE(Table.Cells(ProductColumn::OtherNames, 2), u"селёдка, солёная"_s);
+    QCOMPARE(Table.Find(u"селедка"_s).Row, 2);
+    QCOMPARE(Table.SearchList().value(2), u"сельдь"_s); // the list of names holds names only
+
+    const int Added = Table.Add(u"Картофель"_s, u"77"_s, {}, {}, {}, {}, u"картошка"_s);
+    QCOMPARE(Table.Find(u"картошка"_s).Row, Added);
+    Table.Delete(1);
+    QCOMPARE(Table.Find(u"картошка"_s).Row, Added - 1);
+    QCOMPARE(Table.Find(u"селёдка"_s).Row, 1);
+    QCOMPARE(Table.Find(u"огурец"_s).Row, -1);
+
+    Table.Save();
+    QCOMPARE(ReadBytes(File), QByteArray("Картофель;77;;;;;;картошка;\n"
+                                         "Сельдь;217;19;15;0;;;селёдка, солёная;\n"
+                                         "Яблоки;52;0.3;0.2;13.8;\n"));
 }
 
 QTEST_GUILESS_MAIN(TestProductTable)

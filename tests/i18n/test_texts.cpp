@@ -176,6 +176,7 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Everyday.PrintedKcal);
     FODRINA_TEXT(Everyday.DishNameExists);
     FODRINA_TEXT(Everyday.DishServingTooSmall);
+    FODRINA_TEXT(Search.OtherNamesTitle);
 #undef FODRINA_TEXT
     return Texts;
 }

@@ -2,10 +2,12 @@
 // The quick search: the search form of a name, and the scans of Find next and Find previous.
 
 #include "model/search.h"
+#include "model/search_index.h"
 
 #include <QTest>
 
 using namespace Fodrina;
+using namespace Qt::StringLiterals;
 
 class TestSearch : public QObject
 {
@@ -18,7 +20,22 @@ private Q_SLOTS:
     void searchFormsMatch();
     void find_data();
     void find();
+    void rankedSearch_data();
+    void rankedSearch();
+    void findNextAndPrevious_walkEveryMatchInTableOrder();
+    void edits_keepTheIndexInStep();
 };
+
+namespace {
+
+// Rows as "name|other names".
+void Fill(SearchIndex &Index, const QStringList &Rows)
+{
+    for (const QString &Row : Rows)
+        Index.Append(Row.section(u'|', 0, 0), Row.section(u'|', 1));
+}
+
+} // namespace
 
 void TestSearch::searchForm_data()
 {
@@ -116,6 +133,108 @@ void TestSearch::find()
     QCOMPARE(Found.Row, Row);
     QCOMPARE(Found.WrapCount, Wraps);
     QCOMPARE(Found.MatchPosition > 0, Row > 0);
+}
+
+void TestSearch::rankedSearch_data()
+{
+    QTest::addColumn<int>("Language");
+    QTest::addColumn<QStringList>("Rows");
+    QTest::addColumn<QString>("Typed");
+    QTest::addColumn<int>("Row"); // -1: nothing matches
+    const int En = QLocale::English, Ru = QLocale::Russian, Lt = QLocale::Lithuanian;
+    QTest::newRow("equal name beats earlier ones that start with it")
+        << En << QStringList{u"Chocolate, milk"_s, u"Milk, whole"_s, u"Milk"_s} << u"MILK"_s << 3;
+    QTest::newRow("start beats a word further in")
+        << En << QStringList{u"Chocolate, milk"_s, u"Milk, whole"_s} << u"milk"_s << 2;
+    QTest::newRow("a word start beats the text inside a word")
+        << En << QStringList{u"Licorice"_s, u"Pudding, rice"_s} << u"rice"_s << 2;
+    QTest::newRow("words in any order") << En << QStringList{u"Olives, canned"_s, u"Oil, olive"_s} << u"olive oil"_s
+                                        << 2;
+    QTest::newRow("every typed word must start a word")
+        << En << QStringList{u"Juice, apple"_s, u"Juice, orange"_s} << u"orange juice"_s << 2;
+    QTest::newRow("text anywhere still found") << En << QStringList{u"Buttermilk"_s} << u"ermil"_s << 1;
+    QTest::newRow("table order within a class")
+        << En << QStringList{u"Rice, brown"_s, u"Rice, white"_s} << u"rice"_s << 1;
+    QTest::newRow("no match") << En << QStringList{u"Milk"_s} << u"xyzzy"_s << -1;
+    QTest::newRow("punctuation only matches as text") << En << QStringList{u"Milk"_s, u"Oil, olive"_s} << u", "_s << 2;
+    QTest::newRow("typed number starts a word of the name")
+        << En << QStringList{u"Milk, 3.25% fat"_s, u"Milk, 1% fat"_s} << u"milk 1"_s << 2;
+    QTest::newRow("typed number inside a number is no word start")
+        << En << QStringList{u"Milk, 21 fat"_s} << u"fat 1"_s << -1;
+    // Stems: the table's language chooses the stemmer.
+    QTest::newRow("en plural typed, singular name")
+        << En << QStringList{u"Potatoes"_s, u"Tomato, red"_s} << u"tomatoes"_s << 2;
+    QTest::newRow("ru other ending") << Ru << QStringList{u"Какао"_s, u"Яблоки, свежие"_s} << u"яблоко"_s << 2;
+    QTest::newRow("ru the food before the dish that holds it")
+        << Ru << QStringList{u"Какао, с молоком"_s, u"Молоко, 3,2%"_s} << u"молоко"_s << 2;
+    QTest::newRow("ru stem with ё typed as е")
+        << Ru << QStringList{u"Сыр"_s, u"Свёкла, варёная"_s} << u"свекла вареная"_s << 2;
+    QTest::newRow("lt other ending") << Lt << QStringList{u"Kakava"_s, u"Obuoliai, švieži"_s} << u"obuolys"_s << 2;
+    QTest::newRow("lt without diacritics")
+        << Lt << QStringList{u"Pyragas"_s, u"Vištiena, kepta"_s} << u"vistiena"_s << 2;
+    // Other names take part like the name.
+    QTest::newRow("other name equal beats a name that starts with the text")
+        << Ru << QStringList{u"Батон, нарезной"_s, u"Хлеб, пшеничный|батон, булка"_s} << u"батон"_s << 2;
+    QTest::newRow("other name reached past a fleeting vowel, ё folded")
+        << Ru << QStringList{u"Йогурт"_s, u"Огурцы|огурец"_s, u"Сельдь, солёная|селёдка"_s} << u"селедка"_s << 3;
+    QTest::newRow("other name by its words")
+        << En << QStringList{u"Potatoes, fried"_s, u"Potatoes, french fried|fries, chips"_s} << u"fri"_s << 2;
+    QTest::newRow("words of a name and of an other name do not add up")
+        << En << QStringList{u"Herring|sild"_s} << u"herring sild"_s << -1;
+}
+
+// The quick search makes the best match current: equal, starting, every word starting a word (or
+// its stem), anywhere; table order within a class.
+void TestSearch::rankedSearch()
+{
+    QFETCH(int, Language);
+    QFETCH(QStringList, Rows);
+    QFETCH(QString, Typed);
+    QFETCH(int, Row);
+    SearchIndex Index{QLocale::Language(Language)};
+    Fill(Index, Rows);
+    QCOMPARE(Index.FindBest(Typed).Row, Row);
+}
+
+// Find next and Find previous go through every row that matches at all, whatever its class.
+void TestSearch::findNextAndPrevious_walkEveryMatchInTableOrder()
+{
+    SearchIndex Index(QLocale::English);
+    Fill(Index,
+         {u"Apple pie"_s, u"Chocolate, milk"_s, u"Milk"_s, u"Tomato"_s, u"Buttermilk"_s, u"Soy drink|soy milk"_s});
+    QCOMPARE(Index.FindBest(u"milk"_s).Row, 3);
+    QList<int> Walked;
+    for (int Row = 3, i = 0; i < 5; ++i)
+        Walked.append(Row = Index.FindNext(u"milk"_s, Row).Row);
+    QCOMPARE(Walked, (QList<int>{5, 6, 2, 3, 5}));
+    const SearchResult Back = Index.FindPrevious(u"milk"_s, 2);
+    QCOMPARE(Back.Row, 6);
+    QCOMPARE(Back.WrapCount, 1);
+    QCOMPARE(Back.MatchPosition, 0); // matched by its other name
+    // A row found by the stem of its word alone.
+    QCOMPARE(Index.FindNext(u"tomatoes"_s, 4).Row, 4);
+    QCOMPARE(Index.FindPrevious(u"xyzzy"_s, 4).WrapCount, 2);
+}
+
+// Adding, editing and deleting rows keep the search in step without a new load.
+void TestSearch::edits_keepTheIndexInStep()
+{
+    SearchIndex Index(QLocale::Russian);
+    Fill(Index, {u"Сельдь"_s, u"Молоко"_s, u"Кефир"_s});
+    QCOMPARE(Index.FindBest(u"селёдка"_s).Row, -1);
+    Index.Replace(1, u"Сельдь, солёная"_s, u" селёдка , "_s);
+    QCOMPARE(Index.FindBest(u"селёдка"_s).Row, 1);
+    QCOMPARE(Index.Forms().value(1), u"сельдь, соленая"_s);
+    Index.Append(u"Картофель, варёный"_s, u"картошка"_s);
+    QCOMPARE(Index.FindBest(u"картошк"_s).Row, 4);
+    Index.Remove(2);
+    QCOMPARE(Index.FindBest(u"картошка"_s).Row, 3);
+    QCOMPARE(Index.FindBest(u"кефир"_s).Row, 2);
+    QCOMPARE(Index.Forms(), (QStringList{QString(), u"сельдь, соленая"_s, u"кефир"_s, u"картофель, вареныи"_s}));
+    Index.Replace(1, u"Сельдь"_s, QString());
+    QCOMPARE(Index.FindBest(u"селёдка"_s).Row, -1);
+    Index.Clear();
+    QCOMPARE(Index.FindBest(u"кефир"_s).Row, -1);
 }
 
 QTEST_GUILESS_MAIN(TestSearch)

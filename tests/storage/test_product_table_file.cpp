@@ -8,6 +8,7 @@
 
 using namespace Fodrina;
 using namespace StorageTest;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void legacyCodePageTable_keepsItsLettersAndIsSavedAsUtf8();
     void readProductTable_givesStampOfWhatItRead();
     void householdMeasureFields_readAndWrittenBackUnchanged();
+    void otherNames_readAfterTheMeasureAndWrittenBack_data();
+    void otherNames_readAfterTheMeasureAndWrittenBack();
 };
 
 void TestProductTableFile::readProductTable_sortsAndSplitsLines_data()
@@ -347,6 +350,47 @@ void TestProductTableFile::householdMeasureFields_readAndWrittenBackUnchanged()
     // An older reader of five fields sees the same five.
     QCOMPARE(ReadProductTable(Name, English)[1].Line(ProductFieldCount),
              QStringLiteral("Egg, whole, boiled;155;12.58;10.61;1.12;"));
+}
+
+void TestProductTableFile::otherNames_readAfterTheMeasureAndWrittenBack_data()
+{
+    QTest::addColumn<QString>("Line");
+    QTest::addColumn<QString>("MeasureGrams");
+    QTest::addColumn<QString>("OtherNames");
+    QTest::addColumn<QString>("Written"); // the line the row is written as
+    QTest::newRow("with a measure") << u"Сельдь, солёная;217;19;15;0;1 кусок;15;селёдка;"_s << u"15"_s << u"селёдка"_s
+                                    << u"Сельдь, солёная;217;19;15;0;1 кусок;15;селёдка;"_s;
+    QTest::newRow("without a measure, blanks kept as written")
+        << u"Батон;262;7.5;2.9;51;;;батон , булка;"_s << QString() << u"батон , булка"_s
+        << u"Батон;262;7.5;2.9;51;;;батон , булка;"_s;
+    QTest::newRow("last field without its separator") << u"Fries;312;3.4;15;41;1 serving;117;chips"_s << u"117"_s
+                                                      << u"chips"_s << u"Fries;312;3.4;15;41;1 serving;117;chips;"_s;
+    QTest::newRow("a measure that is none keeps the other names")
+        << u"Oats;389;17;7;66;1 cup;none;porridge;"_s << QString() << u"porridge"_s
+        << u"Oats;389;17;7;66;;;porridge;"_s;
+    QTest::newRow("empty other names: the measure line as before")
+        << u"Bread;250;9;3.2;49;1 slice;30;;"_s << u"30"_s << QString() << u"Bread;250;9;3.2;49;1 slice;30;"_s;
+    QTest::newRow("text after the other names dropped")
+        << u"Kefir;41;3;1;4;;;кефирчик;extra;"_s << QString() << u"кефирчик"_s << u"Kefir;41;3;1;4;;;кефирчик;"_s;
+}
+
+// The other names follow the measure's two fields (empty without a measure); a product without
+// them is written as before.
+void TestProductTableFile::otherNames_readAfterTheMeasureAndWrittenBack()
+{
+    QFETCH(QString, Line);
+    QFETCH(QString, MeasureGrams);
+    QFETCH(QString, OtherNames);
+    QFETCH(QString, Written);
+    const TableRow Row = ProductRowFromLine(Line);
+    QCOMPARE(Row.Cell(ProductColumn::MeasureGrams), MeasureGrams);
+    QCOMPARE(Row.Cell(ProductColumn::OtherNames), OtherNames);
+    QCOMPARE(ProductLine(Row), Written);
+    // What is written reads back as the same row, and an older reader still sees its five fields.
+    const TableRow Again = ProductRowFromLine(Written);
+    for (int Col = 0; Col < ProductCellCount; ++Col)
+        QCOMPARE(Again.Cell(Col), Row.Cell(Col));
+    QCOMPARE(Again.Line(ProductFieldCount), Line.section(u';', 0, 4) + u';');
 }
 
 QTEST_GUILESS_MAIN(TestProductTableFile)

@@ -78,6 +78,7 @@ class TestMealListPanel : public QObject
 
 private Q_SLOTS:
     void keyboardLoop_addsPortionsWithoutTheMouse();
+    void keyboardLoop_takesTheBestMatch();
     void nutrientLine_data();
     void nutrientLine();
     void unknownNutrients_stayUnknownInRowsFileAndDish();
@@ -109,6 +110,43 @@ private Q_SLOTS:
     void loadedLines();
     void languageSwitch_keepsRowsAndUsesNewWords();
 };
+
+// Typed as people type: Return takes the food meant, not the first name that holds the letters.
+void TestMealListPanel::keyboardLoop_takesTheBestMatch()
+{
+    FormFixture F;
+    FormFixture::Write(F.Path(u"program/Resources/Fodrina_en.txt"_s),
+                       "Chocolate, milk;535;7.65;29.66;59.4;\n"
+                       "Milk, whole;61;3.15;3.27;4.78;\n"
+                       "Oil, olive;884;0;100;0;\n"
+                       "Potatoes, french fried;312;3.4;15;41;;;fries, chips;\n"
+                       "Salad dressing, with olive oil;300;1;30;6;\n"
+                       "Tomato;18;0.88;0.2;3.89;\n");
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    W.SearchEdit->setFocus();
+    for (const auto &[Typed, Meant] : {std::pair{"milk", "Milk, whole"}, std::pair{"fries", "Potatoes, french fried"},
+                                       std::pair{"olive oil", "Oil, olive"}, std::pair{"tomatoes", "Tomato"}}) {
+        QCOMPARE(QApplication::focusWidget(), W.SearchEdit);
+        QTest::keyClicks(W.SearchEdit, QString::fromLatin1(Typed));
+        QTest::keyClick(W.SearchEdit, Qt::Key_Return);
+        QCOMPARE(W.CurrentProductText->text(), QString::fromLatin1(Meant));
+        QCOMPARE(QApplication::focusWidget(), W.ProductGEdit);
+        QTest::keyClicks(W.ProductGEdit, u"100"_s);
+        QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+    }
+    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 5);
+    QStringList Added;
+    for (int Row = 1; Row < 5; ++Row)
+        Added.append(W.SelectedProductstListStringGrid->Cells(0, Row));
+    QCOMPARE(Added, (QStringList{u"Milk, whole"_s, u"Potatoes, french fried"_s, u"Oil, olive"_s, u"Tomato"_s}));
+    // Find next still walks every row that holds the text, in table order, from the current one.
+    QTest::keyClicks(W.SearchEdit, u"milk"_s);
+    QCOMPARE(W.ProductStringGrid->Row(), 2);
+    W.FindNextButton->click();
+    QCOMPARE(W.ProductStringGrid->Row(), 1);
+    QCOMPARE(W.SearchWrapCount(), 1);
+}
 
 void TestMealListPanel::keyboardLoop_addsPortionsWithoutTheMouse()
 {

@@ -103,7 +103,7 @@ void TestPersonalDataPage::firstStart_showsDefaults()
     QCOMPARE(W.AddNewProductGramsEdit->text(), QStringLiteral("100"));
     QVERIFY(W.DebugText->isHidden());
     QVERIFY(!W.KgKcalSwitch->isChecked());
-    QCOMPARE(W.ProductStringGrid->ColCount(), 7); // the six designed columns and the measure
+    QCOMPARE(W.ProductStringGrid->ColCount(), 8); // the six designed columns, the measure, the other names
     QCOMPARE(W.ProductStringGrid->ColWidths(0), 250);
     QCOMPARE(W.ProductStringGrid->ColWidths(1), 0);
     QCOMPARE(W.ProductStringGrid->ColWidths(5), 200);

@@ -86,6 +86,7 @@ private Q_SLOTS:
     void editProduct_onPerDayColumn_doesNothing();
     void editName_inPlace_followsAndIsWrittenSorted();
     void editEnergy_inPlace_refreshesPerDay();
+    void editOtherNames_inPlace_areSearchedAndWritten();
     void dragPanel_keepsGrabbedPointUnderPointer();
     void dragPanel_byMouseEvents();
 };
@@ -585,6 +586,51 @@ void TestProductEditing::dragPanel_byMouseEvents()
     QTest::mouseRelease(Panel, Qt::LeftButton, {}, Grab + QPoint(25, -30) - (Panel->pos() - Start));
     QCOMPARE(Panel->pos(), Start + QPoint(25, -30));
     QVERIFY(!W.AddNewProductPanelDragging);
+}
+
+// The Other names column of Full details is edited like a name, by keys, and the search and the
+// table file follow; the Measure cell takes letters too.
+void TestProductEditing::editOtherNames_inPlace_areSearchedAndWritten()
+{
+    FailOnStaleEditor();
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    W.KgKcalSwitch->setChecked(true);
+    QVERIFY(W.ProductStringGrid->ColWidths(ProductColumn::OtherNames) > 0);
+    QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::OtherNames, 0), u"Other names"_s);
+    W.ProductStringGrid->setFocus();
+    W.ProductStringGrid->SetRow(5); // Milk
+    W.ProductStringGrid->SetCol(ProductColumn::OtherNames);
+    W.MenuItemEditProduct->trigger();
+    QLineEdit *Editor = CellEditor(W);
+    QVERIFY(Editor);
+    Type(Editor, u"moloko; latte"_s); // letters pass, the semicolon is refused
+    QCOMPARE(Editor->text(), u"moloko latte"_s);
+    Retype(Editor, u"moloko, latte"_s);
+    EndEditWithReturn(Editor);
+    QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::OtherNames, 5), u"moloko, latte"_s);
+    QVERIFY(W.EnglishProductTableChanged());
+
+    W.SearchEdit->setFocus();
+    Type(W.SearchEdit, u"latte"_s);
+    QCOMPARE(W.ProductStringGrid->Row(), 5);
+
+    // The measure beside it is text as well, not a number.
+    W.ProductStringGrid->setFocus();
+    W.ProductStringGrid->SetCol(ProductColumn::Measure);
+    W.MenuItemEditProduct->trigger();
+    Editor = CellEditor(W);
+    QVERIFY(Editor);
+    Type(Editor, u"1 cup = 244 g"_s);
+    EndEditWithReturn(Editor);
+    QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, 5), u"1 cup = 244 g"_s);
+
+    // Written after the measure's two empty fields; every other line as it was.
+    W.LanguageComboBox->setCurrentIndex(1);
+    QByteArray Expected = EnglishTable;
+    Expected.replace("Milk;64;3.2;3.6;4.8;\n", "Milk;64;3.2;3.6;4.8;1 cup;244;moloko, latte;\n");
+    QCOMPARE(F.Read(F.UserFolder() + u"Fodrina_en.txt"_s), Expected);
 }
 
 QTEST_MAIN(TestProductEditing)

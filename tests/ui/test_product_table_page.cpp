@@ -94,7 +94,7 @@ void TestProductTablePage::quickSearch_data()
     QTest::addColumn<QByteArray>("Settings");
     QTest::addColumn<QString>("Typed");
     QTest::addColumn<QString>("Found");
-    QTest::newRow("Latin capitals") << QByteArray() << u"MIL"_s << u"Buttermilk"_s;
+    QTest::newRow("Latin capitals, the name that starts with them") << QByteArray() << u"MIL"_s << u"Milk"_s;
     QTest::newRow("inside a name") << QByteArray() << u"ese"_s << u"Cheese"_s;
     QTest::newRow("Cyrillic, other case") << QByteArray("[Calories]\nlanguage=2\n") << u"молоко"_s << u"Молоко"_s;
     QTest::newRow("Cyrillic capitals") << QByteArray("[Calories]\nlanguage=2\n") << u"ХЛЕБ"_s << u"Хлеб"_s;
@@ -172,15 +172,18 @@ void TestProductTablePage::findNextAndPrevious_wrapAtBothEnds()
 {
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    W.SearchEdit->setText(u"mil"_s); // Buttermilk, row 3
-    QCOMPARE(W.ProductStringGrid->Row(), 3);
-    W.FindNextButton->click();
-    QCOMPARE(W.ProductStringGrid->Row(), 5); // Milk
-    QCOMPARE(W.SearchWrapCount(), 0);
+    W.SearchEdit->setText(u"mil"_s); // the best match: Milk, row 5, not Buttermilk, row 3
+    QCOMPARE(W.ProductStringGrid->Row(), 5);
     W.FindNextButton->click();
     QCOMPARE(W.ProductStringGrid->Row(), 3); // past the end, on from row 1
     QCOMPARE(W.SearchWrapCount(), 1);
     QCOMPARE(W.CurrentProductText->text(), u"Buttermilk"_s);
+    W.FindNextButton->click();
+    QCOMPARE(W.ProductStringGrid->Row(), 5); // Milk
+    QCOMPARE(W.SearchWrapCount(), 0);
+    W.FindPreviousButton->click();
+    QCOMPARE(W.ProductStringGrid->Row(), 3);
+    QCOMPARE(W.SearchWrapCount(), 0);
     W.FindPreviousButton->click();
     QCOMPARE(W.ProductStringGrid->Row(), 5); // past row 1, on from the last row
     QCOMPARE(W.SearchWrapCount(), 1);

@@ -1,0 +1,339 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/search_index.h"
+
+#include <algorithm>
+
+namespace Fodrina {
+
+namespace {
+
+bool IsWordCharacter(QChar C)
+{
+    // A surrogate is half of a letter outside the basic plane: part of the word.
+    return C.isLetterOrNumber() || C.isMark() || C.isSurrogate();
+}
+
+// Calls Take with every word of Text.
+template <typename F> void ForEachWord(QStringView Text, F &&Take)
+{
+    const qsizetype Size = Text.size();
+    qsizetype Begin = -1;
+    for (qsizetype i = 0; i <= Size; ++i) {
+        const bool Inside = i < Size && IsWordCharacter(Text[i]);
+        if (Inside && Begin < 0) {
+            Begin = i;
+        } else if (!Inside && Begin >= 0) {
+            Take(Text.sliced(Begin, i - Begin));
+            Begin = -1;
+        }
+    }
+}
+
+// "4711", "3" of "3.25 %": no stem and no place in the dictionary (a large table holds many of
+// them); a typed number is looked for in the names themselves.
+bool IsNumber(QStringView Word)
+{
+    return std::all_of(Word.begin(), Word.end(), [](QChar C) { return C.isDigit(); });
+}
+
+std::u16string_view KeyOf(QStringView Word)
+{
+    return {Word.utf16(), size_t(Word.size())};
+}
+
+} // namespace
+
+QStringList SplitOtherNames(QStringView OtherNames)
+{
+    QStringList Names;
+    for (const QStringView Name : OtherNames.split(u',')) {
+        const QStringView Trimmed = Name.trimmed();
+        if (!Trimmed.isEmpty())
+            Names.append(Trimmed.toString());
+    }
+    return Names;
+}
+
+SearchIndex::SearchIndex(QLocale::Language Language)
+{
+    SetLanguage(Language);
+}
+
+SearchIndex::~SearchIndex() = default;
+
+void SearchIndex::SetLanguage(QLocale::Language Language)
+{
+    Stemmer = std::make_unique<WordStemmer>(Language);
+    StemLanguage = Language;
+    Clear();
+}
+
+void SearchIndex::Clear()
+{
+    NameForms = QStringList{QString()};
+    Rows = {};
+    Ids = {};
+    OtherForms = {};
+    // Words of a table read before would only lengthen every keystroke's look through the dictionary.
+    DictionaryIds = {};
+    Dictionary = {};
+}
+
+void SearchIndex::Reserve(qsizetype Count)
+{
+    NameForms.reserve(Count + 1);
+    Rows.reserve(size_t(Count));
+    Ids.reserve(size_t(Count) * 3);
+}
+
+void SearchIndex::Append(QStringView Name, QStringView OtherNames)
+{
+    NameForms.append(SearchFormOf(Name));
+    Rows.push_back(WordsOf(Name, OtherNames));
+}
+
+void SearchIndex::Replace(int Row, QStringView Name, QStringView OtherNames)
+{
+    if (Row < 1 || Row >= NameForms.size())
+        return;
+    NameForms[Row] = SearchFormOf(Name);
+    // The old words stay behind in Ids unused until the table is read again: edits are few.
+    Rows[size_t(Row - 1)] = WordsOf(Name, OtherNames);
+}
+
+void SearchIndex::Remove(int Row)
+{
+    if (Row < 1 || Row >= NameForms.size())
+        return;
+    NameForms.removeAt(Row);
+    Rows.erase(Rows.begin() + (Row - 1));
+}
+
+SearchIndex::RowWords SearchIndex::WordsOf(QStringView Name, QStringView OtherNames)
+{
+    RowWords R;
+    R.First = qint32(Ids.size());
+    AddWords(Name);
+    if (!OtherNames.isEmpty()) {
+        QStringList Forms;
+        for (const QString &Other : SplitOtherNames(OtherNames)) {
+            Ids.push_back(Separator);
+            AddWords(Other);
+            Forms.append(SearchFormOf(Other));
+        }
+        if (!Forms.isEmpty()) {
+            R.Others = qint32(OtherForms.size());
+            OtherForms.push_back(std::move(Forms));
+        }
+    }
+    R.Count = qint32(Ids.size()) - R.First;
+    return R;
+}
+
+void SearchIndex::AddWords(QStringView Text)
+{
+    ForEachWord(Text, [this](QStringView Word) {
+        if (!IsNumber(Word))
+            Ids.push_back(IdOf(Word));
+    });
+}
+
+qint32 SearchIndex::IdOf(QStringView WordText)
+{
+    // A table repeats its words ("raw", "boiled", "Milk"): each distinct one is folded and stemmed once.
+    if (const auto Found = DictionaryIds.find(KeyOf(WordText)); Found != DictionaryIds.end())
+        return Found->second;
+    Word &Made = Dictionary.emplace_back();
+    Made.Original = WordText.toString();
+    Made.Folded = SearchFormOf(WordText);
+    // The stemmers know the letters with their diacritics: stem first, fold then.
+    Made.Stem = SearchFormOf(Stemmer->Stem(Made.Original.toLower()));
+    const qint32 Id = qint32(Dictionary.size() - 1);
+    DictionaryIds.emplace(KeyOf(Made.Original), Id);
+    return Id;
+}
+
+void SearchIndex::Prepare(QStringView Text)
+{
+    TextForm = SearchFormOf(Text);
+    TypedWords.clear();
+    TypedStems.clear();
+    TypedNumbers.clear();
+    ForEachWord(Text, [this](QStringView Typed) {
+        if (IsNumber(Typed)) {
+            TypedNumbers.append(SearchFormOf(Typed));
+        } else if (TypedWords.size() < size_t(MostTypedWords)) {
+            TypedWords.push_back(SearchFormOf(Typed));
+            TypedStems.push_back(SearchFormOf(Stemmer->Stem(Typed.toString().toLower())));
+        }
+    });
+    const size_t Count = TypedWords.size();
+    Need = Count == MostTypedWords ? ~quint64(0) : (quint64(1) << Count) - 1;
+    // Which typed words each word of the dictionary answers: a keystroke looks at every distinct
+    // word once, and each row then only adds up the answers of its own words.
+    Marks.assign(Dictionary.size(), 0);
+    quint64 Answered = 0;
+    for (size_t Id = 0; Id < Dictionary.size(); ++Id) {
+        const Word &W = Dictionary[Id];
+        quint64 Mark = 0;
+        for (size_t i = 0; i < Count; ++i) {
+            if (W.Folded.startsWith(TypedWords[i]) || (!TypedStems[i].isEmpty() && W.Stem.startsWith(TypedStems[i])))
+                Mark |= quint64(1) << i;
+        }
+        Marks[Id] = Mark;
+        Answered |= Mark;
+    }
+    WordsPossible = !TextForm.isEmpty() && (Count > 0 || !TypedNumbers.isEmpty()) && Answered == Need;
+}
+
+bool SearchIndex::NumbersStartWords(const QString &Form) const
+{
+    for (const QString &Number : TypedNumbers) {
+        bool Found = false;
+        for (qsizetype At = Form.indexOf(Number); At >= 0 && !Found; At = Form.indexOf(Number, At + 1))
+            Found = At == 0 || !IsWordCharacter(Form[At - 1]);
+        if (!Found)
+            return false;
+    }
+    return true;
+}
+
+bool SearchIndex::WordsMatch(int Row) const
+{
+    // The words of one name at a time: the name, then each other name.
+    const RowWords &R = Rows[size_t(Row - 1)];
+    const auto NameMatches = [&](quint64 Answers, int Name) {
+        if ((Answers & Need) != Need)
+            return false;
+        return TypedNumbers.isEmpty() ||
+               NumbersStartWords(Name == 0 ? NameForms[Row] : OtherForms[size_t(R.Others)][Name - 1]);
+    };
+    quint64 Answers = 0;
+    int Name = 0;
+    for (qint32 i = R.First, End = R.First + R.Count; i < End; ++i) {
+        const qint32 Id = Ids[size_t(i)];
+        if (Id != Separator) {
+            Answers |= Marks[size_t(Id)];
+            continue;
+        }
+        if (NameMatches(Answers, Name))
+            return true;
+        Answers = 0;
+        ++Name;
+    }
+    return NameMatches(Answers, Name);
+}
+
+// The class of Row when it is better than Below, else NoMatch: once a better row is known, the
+// rows after it are only asked what could beat it, which is cheaper.
+SearchClass SearchIndex::RowClass(int Row, int Below) const
+{
+    int Best = NoMatch;
+    const qsizetype Size = TextForm.size();
+    const auto Consider = [&](const QString &Entry) {
+        if (Entry.size() < Size)
+            return;
+        if (Below > NameHolds) {
+            const qsizetype At = Entry.indexOf(TextForm);
+            if (At > 0)
+                Best = std::min(Best, int(NameHolds));
+            else if (At == 0)
+                Best = std::min(Best, int(Entry.size() == Size ? NameEquals : NameStarts));
+        } else if (Below > NameEquals) {
+            if (Entry.startsWith(TextForm))
+                Best = std::min(Best, int(Entry.size() == Size ? NameEquals : NameStarts));
+        } else if (Entry.size() == Size && Entry == TextForm) {
+            Best = NameEquals;
+        }
+    };
+    Consider(NameForms[Row]);
+    // Most tables have few other names or none: then the rows' words are not even looked at here.
+    if (!OtherForms.empty())
+        if (const qint32 Others = Rows[size_t(Row - 1)].Others; Others >= 0)
+            for (const QString &Other : OtherForms[size_t(Others)])
+                Consider(Other);
+    if (Best > WordsStart && Below > WordsStart && WordsPossible && WordsMatch(Row))
+        Best = WordsStart;
+    return Best < Below ? SearchClass(Best) : NoMatch;
+}
+
+SearchResult SearchIndex::FindBest(QStringView Text)
+{
+    Prepare(Text);
+    SearchResult Result;
+    if (TextForm.isEmpty())
+        return Result;
+    int Best = NoMatch;
+    const int Last = int(NameForms.size()) - 1;
+    for (int Row = 1; Row <= Last && Best != NameEquals; ++Row) {
+        if (const SearchClass Class = RowClass(Row, Best); Class < Best) {
+            Best = Class;
+            Result.Row = Row;
+        }
+    }
+    if (Result.Row > 0)
+        Result.MatchPosition = int(NameForms[Result.Row].indexOf(TextForm)) + 1;
+    return Result;
+}
+
+SearchResult SearchIndex::FindNext(QStringView Text, int CurrentRow)
+{
+    Prepare(Text);
+    SearchResult Result;
+    const int Last = int(NameForms.size()) - 1;
+    if (Last < 1 || TextForm.isEmpty()) {
+        Result.WrapCount = Last < 1 ? 0 : 2;
+        return Result;
+    }
+    int Row = CurrentRow + 1;
+    while (Result.WrapCount < 2) {
+        if (Row > Last) {
+            ++Result.WrapCount;
+            Row = 1;
+            continue;
+        }
+        if (Row >= 1 && RowClass(Row, NoMatch) != NoMatch) {
+            Result.Row = Row;
+            Result.MatchPosition = int(NameForms[Row].indexOf(TextForm)) + 1;
+            break;
+        }
+        ++Row;
+    }
+    return Result;
+}
+
+SearchResult SearchIndex::FindPrevious(QStringView Text, int CurrentRow)
+{
+    Prepare(Text);
+    SearchResult Result;
+    const int Last = int(NameForms.size()) - 1;
+    if (Last < 1 || TextForm.isEmpty()) {
+        Result.WrapCount = Last < 1 ? 0 : 2;
+        return Result;
+    }
+    int Row = CurrentRow - 1;
+    while (Result.WrapCount < 2) {
+        if (Row < 1) {
+            ++Result.WrapCount;
+            Row = Last;
+            continue;
+        }
+        if (Row <= Last && RowClass(Row, NoMatch) != NoMatch) {
+            Result.Row = Row;
+            Result.MatchPosition = int(NameForms[Row].indexOf(TextForm)) + 1;
+            break;
+        }
+        --Row;
+    }
+    return Result;
+}
+
+SearchClass SearchIndex::ClassOf(QStringView Text, int Row)
+{
+    Prepare(Text);
+    if (Row < 1 || Row >= NameForms.size() || TextForm.isEmpty())
+        return NoMatch;
+    return RowClass(Row, NoMatch);
+}
+
+} // namespace Fodrina

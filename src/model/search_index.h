@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The ranked quick search over a product table. A name (or one of the product's other names) is
+// the better match, the higher it stands in this list:
+//   0. it equals the text;
+//   1. it starts with the text;
+//   2. every word of the text starts one of its words, in any order ("olive oil" finds "Oil,
+//      olive"), a typed word also matching a word whose stem its own stem equals or begins
+//      ("яблоко" finds "Яблоки");
+//   3. it holds the text anywhere.
+// The quick search takes the first row of the best class; Find next and Find previous walk every
+// row that matches at all, in table order. Folding as in SearchFormOf. Words part at everything that
+// is no letter, digit or mark.
+//
+// What a keystroke needs is made once per row as the rows come (the search form, the row's words as
+// numbers into a dictionary of the table's distinct words with their stems) and kept in step with
+// edits, so a keystroke allocates nothing per row.
+
+#include "model/search.h"
+#include "model/word_stems.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Fodrina {
+
+// Match classes; a row that does not match has NoMatch.
+enum SearchClass : int { NameEquals, NameStarts, WordsStart, NameHolds, NoMatch };
+
+// The other names of a product as the table file keeps them: "селёдка, сельдь" (blanks around each
+// name do not count; empty names are none).
+QStringList SplitOtherNames(QStringView OtherNames);
+
+class SearchIndex
+{
+public:
+    explicit SearchIndex(QLocale::Language Language = QLocale::English);
+    ~SearchIndex();
+
+    // The stemmer of a table's language; the rows are dropped.
+    void SetLanguage(QLocale::Language Language);
+    QLocale::Language Language() const { return StemLanguage; }
+    void Clear();
+    void Reserve(qsizetype Rows);
+    // Rows are numbered 1.. as in the grid.
+    void Append(QStringView Name, QStringView OtherNames);
+    void Replace(int Row, QStringView Name, QStringView OtherNames);
+    void Remove(int Row);
+
+    // The search forms of the names; entry 0 belongs to the title row.
+    const QStringList &Forms() const { return NameForms; }
+
+    // The first row of the best class; the match position is that of the text in the row's name.
+    SearchResult FindBest(QStringView Text);
+    SearchResult FindNext(QStringView Text, int CurrentRow);
+    SearchResult FindPrevious(QStringView Text, int CurrentRow);
+    // How Row matches Text.
+    SearchClass ClassOf(QStringView Text, int Row);
+
+private:
+    struct Word
+    {
+        QString Original; // as it stands in a name: the key of the dictionary
+        QString Folded;
+        QString Stem; // of the word in small letters, then folded
+    };
+    struct RowWords
+    {
+        qint32 First = 0;   // in Ids
+        qint32 Count = 0;   // ids, with a Separator before each other name
+        qint32 Others = -1; // in OtherForms, -1 without other names
+    };
+    static constexpr qint32 Separator = -1;
+    static constexpr int MostTypedWords = 64;
+
+    RowWords WordsOf(QStringView Name, QStringView OtherNames);
+    void AddWords(QStringView Text);
+    qint32 IdOf(QStringView WordText);
+    void Prepare(QStringView Text);
+    SearchClass RowClass(int Row, int Below) const;
+    bool WordsMatch(int Row) const;
+    bool NumbersStartWords(const QString &Form) const;
+
+    std::unique_ptr<WordStemmer> Stemmer;
+    QLocale::Language StemLanguage = QLocale::AnyLanguage;
+    QStringList NameForms;
+    std::vector<RowWords> Rows; // of row 1.. at index 0..
+    std::vector<qint32> Ids;
+    std::vector<QStringList> OtherForms;
+    std::deque<Word> Dictionary; // a deque: its strings never move, the map's keys view them
+    std::unordered_map<std::u16string_view, qint32> DictionaryIds;
+
+    // The text of the last search, taken apart.
+    QString TextForm;
+    std::vector<QString> TypedWords, TypedStems;
+    QStringList TypedNumbers;   // words of digits only: not in the dictionary, looked for in the names
+    std::vector<quint64> Marks; // per dictionary word: the typed words it answers
+    quint64 Need = 0;
+    bool WordsPossible = false;
+};
+
+} // namespace Fodrina
