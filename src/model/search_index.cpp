@@ -178,20 +178,24 @@ void SearchIndex::Prepare(QStringView Text)
     // word once, and each row then only adds up the answers of its own words.
     Marks.assign(Dictionary.size(), 0);
     SameMarks.assign(Dictionary.size(), 0);
+    EqualMarks.assign(Dictionary.size(), 0);
     quint64 Answered = 0;
     for (size_t Id = 0; Id < Dictionary.size(); ++Id) {
         const Word &W = Dictionary[Id];
-        quint64 Mark = 0, Same = 0;
+        quint64 Mark = 0, Same = 0, Equal = 0;
         for (size_t i = 0; i < Count; ++i) {
             const bool StemMatches = !TypedStems[i].isEmpty() && W.Stem.startsWith(TypedStems[i]);
             if (StemMatches || W.Folded.startsWith(TypedWords[i])) {
                 Mark |= quint64(1) << i;
+                if (W.Folded == TypedWords[i])
+                    Equal |= quint64(1) << i;
                 if (W.Folded == TypedWords[i] || (StemMatches && W.Stem.size() == TypedStems[i].size()))
                     Same |= quint64(1) << i;
             }
         }
         Marks[Id] = Mark;
         SameMarks[Id] = Same;
+        EqualMarks[Id] = Equal;
         Answered |= Mark;
     }
     WordsPossible = !TextForm.isEmpty() && (Count > 0 || !TypedNumbers.isEmpty()) && Answered == Need;
@@ -235,14 +239,16 @@ bool SearchIndex::WordsMatch(int Row) const
     return NameMatches(Answers, Name);
 }
 
-bool SearchIndex::LeadMatches(const RowWords &R) const
+SearchClass SearchIndex::LeadClass(const RowWords &R) const
 {
     if (!TypedNumbers.isEmpty() || R.Lead == 0 || size_t(R.Lead) != TypedWords.size())
-        return false;
-    quint64 Answers = 0;
-    for (qint32 i = R.First, End = R.First + R.Lead; i < End; ++i)
-        Answers |= SameMarks[size_t(Ids[size_t(i)])];
-    return (Answers & Need) == Need;
+        return NoMatch;
+    quint64 Equal = 0, Same = 0;
+    for (qint32 i = R.First, End = R.First + R.Lead; i < End; ++i) {
+        Equal |= EqualMarks[size_t(Ids[size_t(i)])];
+        Same |= SameMarks[size_t(Ids[size_t(i)])];
+    }
+    return (Equal & Need) == Need ? LeadEquals : (Same & Need) == Need ? LeadStems : NoMatch;
 }
 
 // The class of Row when it is better than Below, else NoMatch: once a better row is known, the
@@ -275,9 +281,9 @@ SearchClass SearchIndex::RowClass(int Row, int Below) const
                 Consider(Other);
     if (WordsPossible && Best > LeadEquals && Below > LeadEquals) {
         const RowWords &R = Rows[size_t(Row - 1)];
-        if (LeadMatches(R))
-            Best = LeadEquals;
-        else if (Best > WordsStartFirst && Below > WordsStartFirst && WordsMatch(Row))
+        if (const SearchClass Lead = LeadClass(R); Lead != NoMatch)
+            Best = std::min(Best, int(Lead));
+        if (Best > WordsStartFirst && Below > WordsStartFirst && WordsMatch(Row))
             Best = std::min(Best,
                             int(R.Lead > 0 && Marks[size_t(Ids[size_t(R.First)])] != 0 ? WordsStartFirst : WordsStart));
     }

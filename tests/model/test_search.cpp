@@ -161,6 +161,8 @@ void TestSearch::rankedSearch_data()
     QTest::newRow("lead of the typed word beats a longer lead")
         << En << QStringList{u"Milk powder, skim"_s, u"Milkshake"_s, u"Milk, whole"_s} << u"milk"_s << 3;
     QTest::newRow("lead by its stem") << En << QStringList{u"Tomato paste"_s, u"Tomatoes, red"_s} << u"tomato"_s << 2;
+    QTest::newRow("lead of the very word beats a lead of its stem")
+        << Lt << QStringList{u"Sūrainis"_s, u"Sūris, bri"_s} << u"sūris"_s << 2;
     QTest::newRow("lt lead by its stem") << Lt << QStringList{u"Padažas, pomidorų"_s, u"Pomidorai, raudoni"_s}
                                          << u"pomidoras"_s << 2;
     QTest::newRow("ru first word typed beats words further in")
