@@ -113,7 +113,12 @@ SearchIndex::RowWords SearchIndex::WordsOf(QStringView Name, QStringView OtherNa
 {
     RowWords R;
     R.First = qint32(Ids.size());
-    AddWords(Name);
+    qsizetype LeadEnd = 0;
+    while (LeadEnd < Name.size() && Name[LeadEnd] != u',' && Name[LeadEnd] != u'(')
+        ++LeadEnd;
+    AddWords(Name.first(LeadEnd));
+    R.Lead = qint32(Ids.size()) - R.First;
+    AddWords(Name.sliced(LeadEnd));
     if (!OtherNames.isEmpty()) {
         QStringList Forms;
         for (const QString &Other : SplitOtherNames(OtherNames)) {
@@ -172,15 +177,25 @@ void SearchIndex::Prepare(QStringView Text)
     // Which typed words each word of the dictionary answers: a keystroke looks at every distinct
     // word once, and each row then only adds up the answers of its own words.
     Marks.assign(Dictionary.size(), 0);
+    SameMarks.assign(Dictionary.size(), 0);
+    EqualMarks.assign(Dictionary.size(), 0);
     quint64 Answered = 0;
     for (size_t Id = 0; Id < Dictionary.size(); ++Id) {
         const Word &W = Dictionary[Id];
-        quint64 Mark = 0;
+        quint64 Mark = 0, Same = 0, Equal = 0;
         for (size_t i = 0; i < Count; ++i) {
-            if (W.Folded.startsWith(TypedWords[i]) || (!TypedStems[i].isEmpty() && W.Stem.startsWith(TypedStems[i])))
+            const bool StemMatches = !TypedStems[i].isEmpty() && W.Stem.startsWith(TypedStems[i]);
+            if (StemMatches || W.Folded.startsWith(TypedWords[i])) {
                 Mark |= quint64(1) << i;
+                if (W.Folded == TypedWords[i])
+                    Equal |= quint64(1) << i;
+                if (W.Folded == TypedWords[i] || (StemMatches && W.Stem.size() == TypedStems[i].size()))
+                    Same |= quint64(1) << i;
+            }
         }
         Marks[Id] = Mark;
+        SameMarks[Id] = Same;
+        EqualMarks[Id] = Equal;
         Answered |= Mark;
     }
     WordsPossible = !TextForm.isEmpty() && (Count > 0 || !TypedNumbers.isEmpty()) && Answered == Need;
@@ -224,6 +239,18 @@ bool SearchIndex::WordsMatch(int Row) const
     return NameMatches(Answers, Name);
 }
 
+SearchClass SearchIndex::LeadClass(const RowWords &R) const
+{
+    if (!TypedNumbers.isEmpty() || R.Lead == 0 || size_t(R.Lead) != TypedWords.size())
+        return NoMatch;
+    quint64 Equal = 0, Same = 0;
+    for (qint32 i = R.First, End = R.First + R.Lead; i < End; ++i) {
+        Equal |= EqualMarks[size_t(Ids[size_t(i)])];
+        Same |= SameMarks[size_t(Ids[size_t(i)])];
+    }
+    return (Equal & Need) == Need ? LeadEquals : (Same & Need) == Need ? LeadStems : NoMatch;
+}
+
 // The class of Row when it is better than Below, else NoMatch: once a better row is known, the
 // rows after it are only asked what could beat it, which is cheaper.
 SearchClass SearchIndex::RowClass(int Row, int Below) const
@@ -252,8 +279,14 @@ SearchClass SearchIndex::RowClass(int Row, int Below) const
         if (const qint32 Others = Rows[size_t(Row - 1)].Others; Others >= 0)
             for (const QString &Other : OtherForms[size_t(Others)])
                 Consider(Other);
-    if (Best > WordsStart && Below > WordsStart && WordsPossible && WordsMatch(Row))
-        Best = WordsStart;
+    if (WordsPossible && Best > LeadEquals && Below > LeadEquals) {
+        const RowWords &R = Rows[size_t(Row - 1)];
+        if (const SearchClass Lead = LeadClass(R); Lead != NoMatch)
+            Best = std::min(Best, int(Lead));
+        if (Best > WordsStartFirst && Below > WordsStartFirst && WordsMatch(Row))
+            Best = std::min(Best,
+                            int(R.Lead > 0 && Marks[size_t(Ids[size_t(R.First)])] != 0 ? WordsStartFirst : WordsStart));
+    }
     return Best < Below ? SearchClass(Best) : NoMatch;
 }
 

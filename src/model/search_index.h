@@ -3,11 +3,17 @@
 // The ranked quick search over a product table. A name (or one of the product's other names) is
 // the better match, the higher it stands in this list:
 //   0. it equals the text;
-//   1. it starts with the text;
-//   2. every word of the text starts one of its words, in any order ("olive oil" finds "Oil,
+//   1. its lead, the words before its first comma or parenthesis, is the typed words and no more,
+//      in any order ("milk" finds "Milk, whole" before "Milk powder");
+//   2. the same, a word of the lead having the stem of a typed one ("tomato" finds "Tomatoes,
+//      red" before "Tomato paste");
+//   3. it starts with the text;
+//   4. every word of the text starts one of its words, in any order ("olive oil" finds "Oil,
 //      olive"), a typed word also matching a word whose stem its own stem equals or begins
-//      ("яблоко" finds "Яблоки");
-//   3. it holds the text anywhere.
+//      ("яблоко" finds "Яблоки"), and its first word is one of them ("масло сливочное" finds
+//      "Масло, сливочное" before "Картофель, пюре со сливочным маслом");
+//   5. the same with any of its words;
+//   6. it holds the text anywhere.
 // The quick search takes the first row of the best class; Find next and Find previous walk every
 // row that matches at all, in table order. Folding as in SearchFormOf. Words part at everything that
 // is no letter, digit or mark.
@@ -33,7 +39,16 @@
 namespace Fodrina {
 
 // Match classes; a row that does not match has NoMatch.
-enum SearchClass : int { NameEquals, NameStarts, WordsStart, NameHolds, NoMatch };
+enum SearchClass : int {
+    NameEquals,
+    LeadEquals,
+    LeadStems,
+    NameStarts,
+    WordsStartFirst,
+    WordsStart,
+    NameHolds,
+    NoMatch
+};
 
 // The other names of a product as the table file keeps them: "селёдка, сельдь" (blanks around each
 // name do not count; empty names are none).
@@ -77,6 +92,7 @@ private:
         qint32 First = 0;   // in Ids
         qint32 Count = 0;   // ids, with a Separator before each other name
         qint32 Others = -1; // in OtherForms, -1 without other names
+        qint32 Lead = 0;    // the name's words before its first comma or parenthesis
     };
     static constexpr qint32 Separator = -1;
     static constexpr int MostTypedWords = 64;
@@ -87,6 +103,7 @@ private:
     void Prepare(QStringView Text);
     SearchClass RowClass(int Row, int Below) const;
     bool WordsMatch(int Row) const;
+    SearchClass LeadClass(const RowWords &R) const;
     bool NumbersStartWords(const QString &Form) const;
 
     std::unique_ptr<WordStemmer> Stemmer;
@@ -101,8 +118,10 @@ private:
     // The text of the last search, taken apart.
     QString TextForm;
     std::vector<QString> TypedWords, TypedStems;
-    QStringList TypedNumbers;   // words of digits only: not in the dictionary, looked for in the names
-    std::vector<quint64> Marks; // per dictionary word: the typed words it answers
+    QStringList TypedNumbers;        // words of digits only: not in the dictionary, looked for in the names
+    std::vector<quint64> Marks;      // per dictionary word: the typed words it answers
+    std::vector<quint64> SameMarks;  // per dictionary word: the typed words it equals, or has the stem of
+    std::vector<quint64> EqualMarks; // per dictionary word: the typed words it equals
     quint64 Need = 0;
     bool WordsPossible = false;
 };

@@ -156,6 +156,18 @@ void TestSearch::rankedSearch_data()
     QTest::newRow("table order within a class")
         << En << QStringList{u"Rice, brown"_s, u"Rice, white"_s} << u"rice"_s << 1;
     QTest::newRow("no match") << En << QStringList{u"Milk"_s} << u"xyzzy"_s << -1;
+    // The food itself before the foods whose name merely begins with it, and before the dishes that
+    // hold it: its lead (the words before the first comma) is what was typed.
+    QTest::newRow("lead of the typed word beats a longer lead")
+        << En << QStringList{u"Milk powder, skim"_s, u"Milkshake"_s, u"Milk, whole"_s} << u"milk"_s << 3;
+    QTest::newRow("lead by its stem") << En << QStringList{u"Tomato paste"_s, u"Tomatoes, red"_s} << u"tomato"_s << 2;
+    QTest::newRow("lead of the very word beats a lead of its stem")
+        << Lt << QStringList{u"Sūrainis"_s, u"Sūris, bri"_s} << u"sūris"_s << 2;
+    QTest::newRow("lt lead by its stem") << Lt << QStringList{u"Padažas, pomidorų"_s, u"Pomidorai, raudoni"_s}
+                                         << u"pomidoras"_s << 2;
+    QTest::newRow("ru first word typed beats words further in")
+        << Ru << QStringList{u"Картофель, пюре, со сливочным маслом"_s, u"Масло, сливочное, солёное"_s}
+        << u"масло сливочное"_s << 2;
     QTest::newRow("punctuation only matches as text") << En << QStringList{u"Milk"_s, u"Oil, olive"_s} << u", "_s << 2;
     QTest::newRow("typed number starts a word of the name")
         << En << QStringList{u"Milk, 3.25% fat"_s, u"Milk, 1% fat"_s} << u"milk 1"_s << 2;
