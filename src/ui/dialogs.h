@@ -4,15 +4,18 @@
 // real Qt dialogs; tests switch to test mode, queue the answers and file names the next dialogs
 // give, and read the messages that would have been shown.
 
+#include <QDate>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace Fodrina {
 struct MeasureTexts;
 }
 
+class QCalendarWidget;
 class QPrinter;
 class QWidget;
 
@@ -46,8 +49,15 @@ struct DishAnswer
 };
 std::optional<DishAnswer> AskDish(QWidget *Parent, const MeasureTexts &Texts, const QString &DefaultWeight);
 
+// A day chosen in a calendar: Title over it, Preselected chosen at first, Mark called for the
+// calendar's month whenever it shows another (the diary's marks). Nothing when cancelled.
+// OkText and CancelText are the buttons' captions.
+using MonthMarker = std::function<void(QCalendarWidget *Calendar, int Year, int Month)>;
+std::optional<QDate> AskDay(QWidget *Parent, const QString &Title, const QString &OkText, const QString &CancelText,
+                            const QDate &Preselected, const MonthMarker &Mark);
+
 // Test seam.
-enum class DialogKind { Message, Error, Question, Centred, Print, Dish };
+enum class DialogKind { Message, Error, Question, Centred, Print, Dish, Day };
 struct Shown
 {
     DialogKind Kind;
@@ -59,5 +69,7 @@ void QueueFileName(const QString &Name);              // for the file dialogs; d
 QList<Shown> TakeShown();
 // For AskDish, which records the default weight it offered; default cancel.
 void QueueDishAnswer(const std::optional<DishAnswer> &Answer);
+// For AskDay, which records the day it preselected (ISO form); default cancel.
+void QueueDay(const std::optional<QDate> &Day);
 
 } // namespace Fodrina::Dialogs

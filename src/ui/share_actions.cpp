@@ -132,7 +132,8 @@ PlanSheet TFodrinaForm::PlanOfTheDay() const
 {
     const LanguageTexts &T = MessageTexts();
     PlanSheet Sheet;
-    Sheet.Title = T.Share.PlanTitle.arg(DateLocaleOf(Language).toString(QDate::currentDate(), QLocale::LongFormat));
+    Sheet.Title = T.Share.PlanTitle.arg(
+        DateLocaleOf(Language).toString(ShownDay.isValid() ? ShownDay : QDate::currentDate(), QLocale::LongFormat));
     Sheet.TargetsTitle = T.Share.PlanTargets;
     const auto Target = [](const QString &Label, const QString &Value) { return Label + QStringLiteral(": ") + Value; };
     Sheet.TargetLines = {Target(T.MaintainYourWeightLabel, MaintainYourWeightEdit->text()),
