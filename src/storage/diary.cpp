@@ -127,14 +127,13 @@ QMap<QDate, double> DiaryMonth(const QString &Folder, int Year, int Month, Legac
     const QDate First(Year, Month, 1);
     if (Folder.isEmpty() || !DiaryDateAllowed(First))
         return Days;
-    // Only this month's names are listed and read: a ten-year diary costs no more than a new one.
-    const QString Pattern = DayName(First).first(8) + QStringLiteral("*.ca");
-    for (const QString &Name : QDir(Folder).entryList({Pattern}, QDir::Files, QDir::Name)) {
-        const QDate Date = DiaryDateOfFile(Name);
-        if (!Date.isValid())
-            continue;
+    // Each day of the month by its own name: no listing of the folder, so a ten-year diary costs
+    // no more than a new one.
+    for (QDate Day = First; Day.month() == Month; Day = Day.addDays(1)) {
         try {
-            Days.insert(Date, DiaryDayTotal(ReadDiaryDay(Folder, Date, CodePage)));
+            const std::vector<TableRow> Rows = ReadDiaryDay(Folder, Day, CodePage);
+            if (!Rows.empty())
+                Days.insert(Day, DiaryDayTotal(Rows));
         } catch (const FileError &) {
         }
     }
