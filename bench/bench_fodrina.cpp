@@ -4,9 +4,11 @@
 // the runs a summary gives the medians, one line per figure.
 
 #include "bench_window.h"
+#include "diary_days.h"
 #include "product_tables.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QFile>
@@ -193,6 +195,41 @@ void LanguageSwitch(benchmark::State &State)
         State.SkipWithError("a table did not load");
 }
 
+// --- the diary: a ten-year diary (3,650 day files); one frame is 16 ms -------------------------
+
+// Another day shown: its file read, the list and the totals shown.
+void DiarySwitch(benchmark::State &State)
+{
+    QTemporaryDir Dir;
+    const QDate Today = QDate::currentDate();
+    if (!MakeDiary(Dir.path() + u"/diary"_s, 3650, Today))
+        return State.SkipWithError("the diary could not be made");
+    BenchWindow W(Table(1000), {}, {}, "diary_folder=" + (Dir.path() + u"/diary"_s).toUtf8() + "\n");
+    bool Back = false;
+    for (auto _ : State) {
+        W.Form->ShowDay(Back ? Today : Today.addDays(-1));
+        Back = !Back;
+    }
+    if (W.Form->Meals.RowCount() < 4)
+        State.SkipWithError("the day's list was not shown");
+}
+
+// The calendar's marks for a month whose every day has a list.
+void DiaryMonthMarks(benchmark::State &State)
+{
+    QTemporaryDir Dir;
+    const QDate Today = QDate::currentDate();
+    if (!MakeDiary(Dir.path() + u"/diary"_s, 3650, Today))
+        return State.SkipWithError("the diary could not be made");
+    BenchWindow W(Table(1000), {}, {}, "diary_folder=" + (Dir.path() + u"/diary"_s).toUtf8() + "\n");
+    QCalendarWidget Calendar;
+    const QDate Month = Today.addMonths(-1);
+    for (auto _ : State)
+        W.Form->MarkDiaryMonth(&Calendar, Month.year(), Month.month());
+    if (Calendar.dateTextFormat().size() != Month.daysInMonth())
+        State.SkipWithError("not every day of the month was marked");
+}
+
 // --- summary -----------------------------------------------------------------------------------
 
 class SummaryReporter : public benchmark::ConsoleReporter
@@ -231,6 +268,8 @@ void Register()
     Add("search_ranked", RankedSearchKeystroke, benchmark::kMillisecond)->UseManualTime();
     Add("meal_totals", MealTotals, benchmark::kMicrosecond)->Arg(1000);
     Add("language_switch", LanguageSwitch, benchmark::kMillisecond)->Arg(10000);
+    Add("diary_switch", DiarySwitch, benchmark::kMillisecond);
+    Add("diary_month", DiaryMonthMarks, benchmark::kMillisecond);
 }
 
 // One line per figure for scripts/bench.sh: figure|size|milliseconds|floor milliseconds|ratio.
@@ -248,7 +287,7 @@ void PrintSummary(const SummaryReporter &Results)
         std::printf("%s|%.3f|%.3f|%.2f\n", Name.c_str(), Ms, Find(Results.Counters, Name + ".floor_ms"),
                     Find(Results.Counters, Name + ".ratio"));
     }
-    for (const std::string Name : {"meal_totals/1000", "language_switch/10000"}) {
+    for (const std::string Name : {"meal_totals/1000", "language_switch/10000", "diary_switch", "diary_month"}) {
         const double Seconds = Find(Results.Seconds, Name);
         if (Seconds >= 0)
             std::printf("%s|%.3f\n", Name.c_str(), Seconds * 1000);

@@ -19,7 +19,9 @@ namespace FodrinaBench {
 class BenchWindow
 {
 public:
-    explicit BenchWindow(const QByteArray &English, const QByteArray &Russian = {}, const QByteArray &Lithuanian = {})
+    // ExtraSettings: more lines of section "Calories" (a diary folder, say).
+    explicit BenchWindow(const QByteArray &English, const QByteArray &Russian = {}, const QByteArray &Lithuanian = {},
+                         const QByteArray &ExtraSettings = {})
     {
         Fodrina::Dialogs::SetTestMode(true);
         const QString Home = Dir.path() + QStringLiteral("/home");
@@ -32,7 +34,8 @@ public:
         Write(UserFolder() + QStringLiteral("Fodrina_ru.txt"), Russian);
         Write(UserFolder() + QStringLiteral("Fodrina_lt.txt"), Lithuanian);
         Write(UserFolder() + QStringLiteral("Fodrina.ini"),
-              "[Calories]\nfirst_run_of_program=0\nlanguage=1\ncalories_per_day_to_maintain_your_weight=1881\n");
+              "[Calories]\nfirst_run_of_program=0\nlanguage=1\ncalories_per_day_to_maintain_your_weight=1881\n" +
+                  ExtraSettings);
         Form = std::make_unique<Fodrina::TFodrinaForm>(Dir.path() + QStringLiteral("/program/bin/fodrina"));
     }
     ~BenchWindow()

@@ -5,11 +5,13 @@
 // also counts the time spent waiting for a processor. Each program is given the moment it was
 // started; a first round warms the caches and is not counted.
 //
-//   fodrina_startup_runner <runs> <label>=<program>[@fresh] ...
+//   fodrina_startup_runner <runs> <label>=<program>[@fresh|@diary] ...
 //
 // "@fresh": every run gets a new, empty HOME (a first start: the per-user folder is made and the
-// shipped tables copied). Otherwise all runs share one HOME holding a returning user's settings.
+// shipped tables copied). "@diary": a returning user whose diary holds ten years of days (3,650
+// files, today's among them). Otherwise all runs share one HOME holding a returning user's settings.
 
+#include "diary_days.h"
 #include "first_paint.h"
 
 #include <QByteArray>
@@ -36,6 +38,7 @@ struct Program
     QByteArray Label;
     QByteArray Path;
     bool FreshHome = false;
+    bool DiaryHome = false;
     std::vector<double> Milliseconds;
     std::vector<double> CpuMilliseconds; // user and system time of the whole process, exit included
     std::vector<std::string> Steps;      // the steps of each run, as the program printed them
@@ -117,7 +120,8 @@ int main(int argc, char *argv[])
         QByteArray Argument(argv[i]);
         Program P;
         P.FreshHome = Argument.endsWith("@fresh");
-        if (P.FreshHome)
+        P.DiaryHome = Argument.endsWith("@diary");
+        if (P.FreshHome || P.DiaryHome)
             Argument.chop(6);
         const qsizetype Equals = Argument.indexOf('=');
         P.Label = Argument.first(Equals);
@@ -134,11 +138,26 @@ int main(int argc, char *argv[])
         return 1;
     Settings.close();
 
+    const QByteArray DiaryHome = (Scratch.path() + QStringLiteral("/diary-home")).toUtf8();
+    const QString DiaryUserFolder =
+        QString::fromUtf8(DiaryHome) + QStringLiteral("/Library/Application Support/Brevane/Fodrina/");
+    QDir().mkpath(DiaryUserFolder);
+    QFile DiarySettings(DiaryUserFolder + QStringLiteral("Fodrina.ini"));
+    const QString DiaryFolder = Scratch.path() + QStringLiteral("/diary");
+    if (!DiarySettings.open(QIODevice::WriteOnly) ||
+        DiarySettings.write("[Calories]\nfirst_run_of_program=0\nlanguage=1\ndiary_folder=" + DiaryFolder.toUtf8() +
+                            "\n") < 0 ||
+        !FodrinaBench::MakeDiary(DiaryFolder, 3650, QDate::currentDate()))
+        return 1;
+    DiarySettings.close();
+
     int FreshCount = 0;
     for (int Round = 0; Round <= Runs; ++Round) {
         for (Program &P : Programs) {
-            const QByteArray Home =
-                P.FreshHome ? (Scratch.path() + QStringLiteral("/fresh%1").arg(++FreshCount)).toUtf8() : SharedHome;
+            const QByteArray Home = P.FreshHome
+                                        ? (Scratch.path() + QStringLiteral("/fresh%1").arg(++FreshCount)).toUtf8()
+                                    : P.DiaryHome ? DiaryHome
+                                                  : SharedHome;
             std::string Steps;
             double CpuMs = 0;
             const double Ms = RunOnce(P, Home, Steps, CpuMs);

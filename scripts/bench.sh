@@ -29,7 +29,8 @@ echo "== start-up to the first painted frame, median of $runs runs"
 env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" "$build_dir/bench/fodrina_startup_runner" "$runs" \
     "bare=$build_dir/bin/fodrina_bare_window" \
     "fodrina=$build_dir/bin/fodrina_startup_probe" \
-    "first_start=$build_dir/bin/fodrina_startup_probe@fresh" | tee "$log_dir/startup.txt"
+    "first_start=$build_dir/bin/fodrina_startup_probe@fresh" \
+    "diary_3650=$build_dir/bin/fodrina_startup_probe@diary" | tee "$log_dir/startup.txt"
 
 # figure | value | floor | ratio | target | met
 row() {
@@ -45,7 +46,7 @@ echo
 echo "Fodrina benchmarks on $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')"
 printf '%-44s %12s %12s %8s %10s  %s\n' "figure" "value" "floor" "ratio" "target" "met"
 f=$log_dir/startup.txt
-for label in fodrina first_start; do
+for label in fodrina first_start diary_3650; do
     ratio=$(field "startup|$label" "$f" 6)
     row "start-up to first frame ($label)" "$(field "startup|$label" "$f" 3) ms" "$(field "startup|bare" "$f" 3) ms" \
         "${ratio}x" "$ratio" 1.3 "<= 1.3x"
@@ -72,4 +73,8 @@ mb=$(field "memory|100000" "$log_dir/memory.txt" 3)
 row "memory added by 100000 products" "$mb MB" "-" "-" "$mb" 40 "<= 40 MB"
 row "ShowMealTotals, 1000 meal rows" "$(field meal_totals/1000 "$f" 2) ms" "-" "-" "" ""
 row "language switch, 10000 products" "$(field language_switch/10000 "$f" 2) ms" "-" "-" "" ""
+ms=$(field diary_switch "$f" 2)
+row "day switched, 3650-day diary" "$ms ms" "-" "-" "$ms" 16 "<= 16 ms"
+ms=$(field diary_month "$f" 2)
+row "calendar marks of a month, 3650-day diary" "$ms ms" "-" "-" "$ms" 16 "<= 16 ms"
 echo "Raw output in $log_dir/."

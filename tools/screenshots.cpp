@@ -9,10 +9,12 @@
 #include "ui/save_list_dialog.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDir>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 #include <cstdio>
 
@@ -167,6 +169,26 @@ int main(int argc, char *argv[])
             !Save(Dish, Output + QStringLiteral("/save-list-as-product-%1.png").arg(QLatin1String(Codes[Language]))))
             return 1;
         Form.KgKcalSwitch->setChecked(false);
+    }
+
+    // The diary: three days with a list, today's calendar open with those days in bold.
+    const QDate Today = QDate::currentDate();
+    Form.LanguageComboBox->setCurrentIndex(0);
+    for (int Back = 2; Back >= 1; --Back) {
+        Form.ShowDay(Today.addDays(-Back));
+        Form.ClearButton->click();
+        AddPortion(Form, QString::fromUtf8(Searches[0][0]), QStringLiteral("250"));
+        AddPortion(Form, QString::fromUtf8(Searches[0][Back]), QStringLiteral("300"));
+    }
+    Form.ShowDay(Today);
+    for (int Language = 0; Language < 3; ++Language) {
+        Form.LanguageComboBox->setCurrentIndex(Language);
+        Form.FodrinaPageControl->setCurrentWidget(Form.ProductTablesTabSheet);
+        Form.DiaryDateButton->click();
+        const bool Ok = SaveScreen(Form, Output + QStringLiteral("/diary-%1.png").arg(QLatin1String(Codes[Language])));
+        Form.DiaryCalendarPopup->hide();
+        if (!Ok)
+            return 1;
     }
     return 0;
 }

@@ -49,37 +49,59 @@ bool HasNutrients(const TableRow &Row)
 
 } // namespace
 
+void MealList::FillNutrients(std::vector<TableRow> &Read, const NutrientLookup &Lookup)
+{
+    if (!Lookup)
+        return;
+    QStringList Missing;
+    for (const TableRow &R : Read)
+        if (!HasNutrients(R))
+            Missing.append(R.Cell(MealColumn::Name));
+    if (Missing.isEmpty())
+        return;
+    const QHash<QString, Nutrients> Known = Lookup(Missing);
+    for (TableRow &R : Read) {
+        if (HasNutrients(R))
+            continue;
+        const auto Found = Known.constFind(R.Cell(MealColumn::Name));
+        if (Found == Known.constEnd())
+            continue;
+        const QString Grams = R.Cell(MealColumn::Grams);
+        R.SetCell(MealColumn::Protein, NutrientGramsText(Grams, (*Found)[0]));
+        R.SetCell(MealColumn::Fat, NutrientGramsText(Grams, (*Found)[1]));
+        R.SetCell(MealColumn::Carbohydrate, NutrientGramsText(Grams, (*Found)[2]));
+    }
+}
+
 void MealList::AppendFile(const QString &FileName, LegacyCodePage CodePage, const NutrientLookup &Lookup)
 {
-    std::vector<TableRow> Read = ReadMealList(FileName, CodePage);
-    if (Lookup) {
-        QStringList Missing;
-        for (const TableRow &R : Read)
-            if (!HasNutrients(R))
-                Missing.append(R.Cell(MealColumn::Name));
-        const QHash<QString, Nutrients> Known = Missing.isEmpty() ? QHash<QString, Nutrients>() : Lookup(Missing);
-        for (TableRow &R : Read) {
-            if (HasNutrients(R))
-                continue;
-            const auto Found = Known.constFind(R.Cell(MealColumn::Name));
-            if (Found == Known.constEnd())
-                continue;
-            const QString Grams = R.Cell(MealColumn::Grams);
-            R.SetCell(MealColumn::Protein, NutrientGramsText(Grams, (*Found)[0]));
-            R.SetCell(MealColumn::Fat, NutrientGramsText(Grams, (*Found)[1]));
-            R.SetCell(MealColumn::Carbohydrate, NutrientGramsText(Grams, (*Found)[2]));
-        }
-    }
+    Append(ReadMealList(FileName, CodePage), Lookup);
+}
+
+void MealList::Append(std::vector<TableRow> &&Read, const NutrientLookup &Lookup)
+{
+    FillNutrients(Read, Lookup);
     AppendRows(std::move(Read));
 }
 
-void MealList::Save(const QString &FileName) const
+void MealList::Replace(std::vector<TableRow> &&Read, const NutrientLookup &Lookup)
+{
+    FillNutrients(Read, Lookup);
+    ReplaceRows(std::move(Read));
+}
+
+QStringList MealList::FileLines() const
 {
     QStringList Lines;
     Lines.reserve(qsizetype(Rows.size()));
     for (const TableRow &R : Rows)
         Lines.append(R.Line(MealFieldCount, MealBaseFieldCount)); // no nutrients: the five fields as ever
-    WriteMealList(FileName, Lines);
+    return Lines;
+}
+
+void MealList::Save(const QString &FileName) const
+{
+    WriteMealList(FileName, FileLines());
 }
 
 MealTotals MealList::Totals(double DailyTarget, const ForecastWords &Words) const

@@ -46,8 +46,21 @@ public:
     // Writes the rows to FileName as it is given, atomically. Throws FileError.
     void Save(const QString &FileName) const;
 
+    // Rows read from a file (a day of the diary) appended, or taking the place of all rows; a row
+    // without nutrients takes them from Lookup as AppendFile does.
+    void Append(std::vector<TableRow> &&Read, const NutrientLookup &Lookup = {});
+    void Replace(std::vector<TableRow> &&Read, const NutrientLookup &Lookup = {});
+    // The rows as they are, for undo and redo, and putting them back.
+    const std::vector<TableRow> &AllRows() const { return Rows; }
+    void SetRows(std::vector<TableRow> Saved) { ReplaceRows(std::move(Saved)); }
+    // The rows in file form: five fields, the nutrients after them only where they are known.
+    QStringList FileLines() const;
+
     MealTotals Totals(double DailyTarget, const ForecastWords &Words) const;
     NutrientTotals Nutrition() const;
+
+private:
+    static void FillNutrients(std::vector<TableRow> &Read, const NutrientLookup &Lookup);
 };
 
 } // namespace Fodrina

@@ -333,6 +333,36 @@ LanguageTexts EnglishTexts()
                                                       u"half a gram. Please enter fewer servings."),
             },
         .Search = {.OtherNamesTitle = QStringLiteral(u"Other names")},
+        .Diary =
+            {
+                .DateFormat = QStringLiteral(u"dddd, d MMMM yyyy"),
+                .PreviousDay = QStringLiteral(u"Previous day (Alt+←)"),
+                .NextDay = QStringLiteral(u"Next day (Alt+→)"),
+                .TodayButton = QStringLiteral(u"Today"),
+                .TodayTip = QStringLiteral(u"Back to today (Alt+Home)"),
+                .DateButtonName = QStringLiteral(u"Shown day: %1"),
+                .DateButtonTip = QStringLiteral(u"Choose a day in the calendar"),
+                .CalendarName = QStringLiteral(u"Diary calendar: days with a list are bold"),
+                .DayTotal = QStringLiteral(u"%1 kcal"),
+                .MenuItemAddOtherDay = QStringLiteral(u"Add the list of another day…"),
+                .ChooseDayTitle = QStringLiteral(u"Add the list of another day"),
+                .AddDayButton = QStringLiteral(u"Add"),
+                .OtherDayIsEmpty = QStringLiteral(u"%1 has no list."),
+                .UndoAction = QStringLiteral(u"Undo the last change of the list"),
+                .RedoAction = QStringLiteral(u"Redo the change of the list"),
+                .ReplaceUnreadDayQuestion =
+                    QStringLiteral(u"%1\ncould not be read when this day was shown, so the list shown here may "
+                                   u"lack what the file holds. Replace the file with the list shown here?"),
+                .ReplaceChangedDayQuestion = QStringLiteral(
+                    u"%1\nwas changed by another program since Fodrina read it. Replace it with the list shown here?"),
+                .CannotWriteDiary =
+                    QStringLiteral(u"The diary cannot be saved in the folder\n%1\n\n%2\n\nThe list stays in the "
+                                   u"window; Fodrina tries again at the next change and when it closes."),
+                .CloseWithUnwrittenDays =
+                    QStringLiteral(u"The lists of some days could not be saved in the diary folder\n%1\n\n"
+                                   u"Close anyway? Those lists will be lost."),
+                .AboutDiaryLocation = QStringLiteral(u"Diary folder:"),
+            },
     };
 }
 
@@ -524,6 +554,38 @@ LanguageTexts RussianTexts()
                                                       u"полуграмма. Укажите меньше порций."),
             },
         .Search = {.OtherNamesTitle = QStringLiteral(u"Другие названия")},
+        .Diary =
+            {
+                .DateFormat = QStringLiteral(u"dddd, d MMMM yyyy 'г.'"),
+                .PreviousDay = QStringLiteral(u"Предыдущий день (Alt+←)"),
+                .NextDay = QStringLiteral(u"Следующий день (Alt+→)"),
+                .TodayButton = QStringLiteral(u"Сегодня"),
+                .TodayTip = QStringLiteral(u"Вернуться к сегодняшнему дню (Alt+Home)"),
+                .DateButtonName = QStringLiteral(u"Показан день: %1"),
+                .DateButtonTip = QStringLiteral(u"Выбрать день в календаре"),
+                .CalendarName = QStringLiteral(u"Календарь дневника: дни со списком выделены жирным"),
+                .DayTotal = QStringLiteral(u"%1 ккал"),
+                .MenuItemAddOtherDay = QStringLiteral(u"Добавить список другого дня…"),
+                .ChooseDayTitle = QStringLiteral(u"Добавить список другого дня"),
+                .AddDayButton = QStringLiteral(u"Добавить"),
+                .OtherDayIsEmpty = QStringLiteral(u"%1: списка нет."),
+                .UndoAction = QStringLiteral(u"Отменить последнее изменение списка"),
+                .RedoAction = QStringLiteral(u"Повторить изменение списка"),
+                .ReplaceUnreadDayQuestion =
+                    QStringLiteral(u"Файл %1\nне удалось прочитать, когда был открыт этот день, поэтому в показанном "
+                                   u"здесь списке может не быть того, что есть в файле. Заменить файл показанным "
+                                   u"списком?"),
+                .ReplaceChangedDayQuestion =
+                    QStringLiteral(u"Файл %1\nбыл изменён другой программой после того, как Fodrina его прочитала. "
+                                   u"Заменить его показанным здесь списком?"),
+                .CannotWriteDiary =
+                    QStringLiteral(u"Не удаётся сохранить дневник в папке\n%1\n\n%2\n\nСписок остаётся в окне; "
+                                   u"Fodrina попробует снова при следующем изменении и при закрытии."),
+                .CloseWithUnwrittenDays =
+                    QStringLiteral(u"Списки некоторых дней не удалось сохранить в папке дневника\n%1\n\n"
+                                   u"Всё равно закрыть? Эти списки будут потеряны."),
+                .AboutDiaryLocation = QStringLiteral(u"Расположение дневника:"),
+            },
     };
 }
 
@@ -719,6 +781,37 @@ LanguageTexts LithuanianTexts()
                                                       u"gramo. Įveskite mažiau porcijų."),
             },
         .Search = {.OtherNamesTitle = QStringLiteral(u"Kiti pavadinimai")},
+        .Diary =
+            {
+                .DateFormat = QStringLiteral(u"yyyy 'm'. MMMM d 'd'., dddd"),
+                .PreviousDay = QStringLiteral(u"Ankstesnė diena (Alt+←)"),
+                .NextDay = QStringLiteral(u"Kita diena (Alt+→)"),
+                .TodayButton = QStringLiteral(u"Šiandien"),
+                .TodayTip = QStringLiteral(u"Grįžti į šiandieną (Alt+Home)"),
+                .DateButtonName = QStringLiteral(u"Rodoma diena: %1"),
+                .DateButtonTip = QStringLiteral(u"Pasirinkti dieną kalendoriuje"),
+                .CalendarName = QStringLiteral(u"Dienoraščio kalendorius: dienos su sąrašu paryškintos"),
+                .DayTotal = QStringLiteral(u"%1 kcal"),
+                .MenuItemAddOtherDay = QStringLiteral(u"Pridėti kitos dienos sąrašą…"),
+                .ChooseDayTitle = QStringLiteral(u"Pridėti kitos dienos sąrašą"),
+                .AddDayButton = QStringLiteral(u"Pridėti"),
+                .OtherDayIsEmpty = QStringLiteral(u"%1: sąrašo nėra."),
+                .UndoAction = QStringLiteral(u"Atšaukti paskutinį sąrašo pakeitimą"),
+                .RedoAction = QStringLiteral(u"Pakartoti sąrašo pakeitimą"),
+                .ReplaceUnreadDayQuestion =
+                    QStringLiteral(u"Failo %1\nnepavyko perskaityti, kai buvo atverta ši diena, todėl čia rodomame "
+                                   u"sąraše gali trūkti to, kas yra faile. Pakeisti failą čia rodomu sąrašu?"),
+                .ReplaceChangedDayQuestion =
+                    QStringLiteral(u"Failą %1\npakeitė kita programa po to, kai Fodrina jį perskaitė. Pakeisti jį "
+                                   u"čia rodomu sąrašu?"),
+                .CannotWriteDiary =
+                    QStringLiteral(u"Nepavyksta išsaugoti dienoraščio aplanke\n%1\n\n%2\n\nSąrašas lieka lange; "
+                                   u"Fodrina bandys dar kartą po kito pakeitimo ir užveriant programą."),
+                .CloseWithUnwrittenDays =
+                    QStringLiteral(u"Kai kurių dienų sąrašų nepavyko išsaugoti dienoraščio aplanke\n%1\n\n"
+                                   u"Vis tiek užverti? Tie sąrašai bus prarasti."),
+                .AboutDiaryLocation = QStringLiteral(u"Dienoraščio aplankas:"),
+            },
     };
 }
 
@@ -785,6 +878,9 @@ QStringList AboutLines(const LanguageTexts &Texts, const AboutFacts &Facts)
         Facts.EnglishProductTableFileName,
         Facts.RussianProductTableFileName,
         Facts.LithuanianProductTableFileName, // 20
+        QString(),
+        Texts.Diary.AboutDiaryLocation,
+        Facts.DiaryFolder,
     };
 }
 

@@ -90,6 +90,29 @@ struct SearchTexts
     QString OtherNamesTitle; // the column of the product grid (also ProductGridTitles[OtherNames])
 };
 
+// The diary of days: the date control under the pages, its calendar, reusing a day, undo, and the
+// diary's files.
+struct DiaryTexts
+{
+    QString DateFormat;                // QLocale format of the shown day: "dddd, d MMMM yyyy"
+    QString PreviousDay, NextDay;      // tooltips and names of the two arrow buttons, with their keys
+    QString TodayButton, TodayTip;     // "Today" and its tooltip with the key
+    QString DateButtonName;            // %1 the shown day: the date button for assistive technology
+    QString DateButtonTip;             // the date button's tooltip
+    QString CalendarName;              // the calendar pop-up for assistive technology
+    QString DayTotal;                  // %1 kcal: tooltip of a day with a list in the calendar
+    QString MenuItemAddOtherDay;       // the meal list's pop-up item, ends with "…"
+    QString ChooseDayTitle;            // title of its calendar dialog
+    QString AddDayButton;              // the dialog's button that adds the chosen day's list
+    QString OtherDayIsEmpty;           // %1 the chosen day, which has no list
+    QString UndoAction, RedoAction;    // names of the two actions
+    QString ReplaceUnreadDayQuestion;  // %1 the day's file, which could not be read
+    QString ReplaceChangedDayQuestion; // %1 the day's file, changed by another program
+    QString CannotWriteDiary;          // %1 the diary folder, %2 the system's reason
+    QString CloseWithUnwrittenDays;    // %1 the diary folder: asks whether to close anyway
+    QString AboutDiaryLocation;        // "Diary folder:" on the About page
+};
+
 struct LanguageTexts
 {
     // Window and pages
@@ -173,6 +196,7 @@ struct LanguageTexts
     FolderTexts Folders;
     EverydayTexts Everyday;
     SearchTexts Search;
+    DiaryTexts Diary;
 };
 
 // Which of the three plural forms (one, few, many) goes with Count in Language: English one/many,
@@ -187,9 +211,11 @@ struct AboutFacts
 {
     QString ProgramVersion, PlatformName, BuildDate, BuildTime, WebAddress;
     QString IniFileName, EnglishProductTableFileName, RussianProductTableFileName, LithuanianProductTableFileName;
+    QString DiaryFolder;
 };
 
-// The 20 lines of the About page, in order.
+// The lines of the About page, in order: the 20 lines of old, then an empty line, the caption of
+// the diary folder and the folder.
 QStringList AboutLines(const LanguageTexts &Texts, const AboutFacts &Facts);
 
 // The collation of Language's product table (English for any value outside 1..3).

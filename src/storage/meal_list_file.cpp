@@ -14,14 +14,31 @@ QString MealListFileName(const QString &ChosenName)
     return ChosenName + QStringLiteral(".ca");
 }
 
-std::vector<TableRow> ReadMealList(const QString &FileName, LegacyCodePage CodePage, int FieldCount, int ColumnCount)
+namespace {
+
+std::vector<TableRow> ReadRows(const QString &FileName, LegacyCodePage CodePage, int FieldCount, int ColumnCount,
+                               FileStamp *Stamp)
 {
-    const QStringList Lines = ReadTextLines(FileName, CodePage);
+    const QString Text = DecodeText(ReadFileBytes(FileName, Stamp), CodePage).Text;
+    RequireText(FileName, Text);
+    const std::vector<QStringView> Lines = SplitLineViews(Text);
     std::vector<TableRow> Rows;
     Rows.reserve(Lines.size());
-    for (const QString &Line : Lines)
+    for (QStringView Line : Lines)
         Rows.push_back(TableRow::FromLine(Line, FieldCount, ColumnCount));
     return Rows;
+}
+
+} // namespace
+
+std::vector<TableRow> ReadMealList(const QString &FileName, LegacyCodePage CodePage, int FieldCount, int ColumnCount)
+{
+    return ReadRows(FileName, CodePage, FieldCount, ColumnCount, nullptr);
+}
+
+std::vector<TableRow> ReadMealList(const QString &FileName, LegacyCodePage CodePage, FileStamp *Stamp)
+{
+    return ReadRows(FileName, CodePage, MealFieldCount, MealColumnCount, Stamp);
 }
 
 void WriteMealList(const QString &FileName, const QStringList &Lines)

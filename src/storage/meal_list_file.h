@@ -22,6 +22,9 @@ QString MealListFileName(const QString &ChosenName);
 // NUL characters.
 std::vector<TableRow> ReadMealList(const QString &FileName, LegacyCodePage CodePage = LegacyCodePage::Windows1252,
                                    int FieldCount = MealFieldCount, int ColumnCount = MealColumnCount);
+// The same, and Stamp gets the stamp of the bytes read (to tell later whether another program
+// changed the file).
+std::vector<TableRow> ReadMealList(const QString &FileName, LegacyCodePage CodePage, FileStamp *Stamp);
 
 // Lines already in file form, written atomically; no lines give a file of 0 bytes. Throws FileError.
 void WriteMealList(const QString &FileName, const QStringList &Lines);

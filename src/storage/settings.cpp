@@ -22,6 +22,7 @@ template <typename Visitor> void ForEachKey(Visitor &&Visit)
     Visit(QStringLiteral("weight_in_kg"), &Settings::WeightInKg);
     Visit(QStringLiteral("activity_type"), &Settings::ActivityType);
     Visit(QStringLiteral("calories_per_day_to_maintain_your_weight"), &Settings::CaloriesPerDayToMaintainYourWeight);
+    Visit(QStringLiteral("diary_folder"), &Settings::DiaryFolder);
 }
 
 qint32 Stored(const IniFile &File, const QString &Key, qint32 Default)
@@ -34,6 +35,22 @@ double Stored(const IniFile &File, const QString &Key, double Default)
 {
     const auto Text = File.Value(Section, Key);
     return Text ? TextToFloat(*Text, Default) : Default;
+}
+
+QString Stored(const IniFile &File, const QString &Key, const QString &Default)
+{
+    const auto Text = File.Value(Section, Key);
+    return Text ? Text->trimmed() : Default;
+}
+
+QString TextOf(const QString &Value)
+{
+    return Value;
+}
+
+bool Differs(const QString &A, const QString &B)
+{
+    return A != B;
 }
 
 QString TextOf(qint32 Value)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The nine values the program keeps between runs, in section "Calories" of the settings file.
+// The values the program keeps between runs, in section "Calories" of the settings file.
 
 #include <QString>
 #include <QtGlobal>
@@ -18,6 +18,9 @@ struct Settings
     double WeightInKg = 70;
     qint32 ActivityType = 1;
     double CaloriesPerDayToMaintainYourWeight = 2000;
+    // "diary_folder": where the days are kept; empty for the per-user folder's "Diary". Set by hand
+    // (a folder a sync tool keeps on several computers); the program never writes it.
+    QString DiaryFolder;
 };
 
 // Every missing or unreadable value gives its default, and so does a language other than 1 to 3;

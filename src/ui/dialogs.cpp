@@ -5,6 +5,8 @@
 #include "ui/save_list_dialog.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace Fodrina::Dialogs {
@@ -30,6 +33,7 @@ struct TestState
     QList<Shown> ShownDialogs;
     QList<std::optional<DishAnswer>> DishAnswers;
     QList<std::function<void(SaveListAsProductDialog &)>> DishKeys;
+    QList<std::optional<QDate>> Days;
 };
 
 // The words of the standard buttons in the interface's language; empty: Qt's own.
@@ -257,6 +261,51 @@ void QueueDishAnswer(const std::optional<DishAnswer> &Answer)
 void QueueDishKeys(const std::function<void(SaveListAsProductDialog &)> &Drive)
 {
     Test().DishKeys.append(Drive);
+}
+
+std::optional<QDate> AskDay(QWidget *Parent, const QString &Title, const QString &OkText, const QString &CancelText,
+                            const QDate &Preselected, const MonthMarker &Mark)
+{
+    if (Test().On) {
+        Record(DialogKind::Day, Preselected.toString(Qt::ISODate));
+        return Test().Days.isEmpty() ? std::nullopt : Test().Days.takeFirst();
+    }
+    QDialog Dialog(Parent);
+    Dialog.setObjectName(QStringLiteral("ChooseDayDialog"));
+    Dialog.setWindowTitle(Title);
+    auto *Calendar = new QCalendarWidget(&Dialog);
+    Calendar->setObjectName(QStringLiteral("ChooseDayCalendar"));
+    Calendar->setAccessibleName(Title);
+    Calendar->setLocale(Parent ? Parent->locale() : QLocale());
+    Calendar->setGridVisible(true);
+    Calendar->setMinimumDate(QDate(1900, 1, 1));
+    Calendar->setMaximumDate(QDate(9999, 12, 31));
+    if (Mark)
+        QObject::connect(Calendar, &QCalendarWidget::currentPageChanged, &Dialog,
+                         [Calendar, &Mark](int Year, int Month) { Mark(Calendar, Year, Month); });
+    Calendar->setSelectedDate(Preselected);
+    Calendar->setCurrentPage(Preselected.year(), Preselected.month());
+    if (Mark)
+        Mark(Calendar, Preselected.year(), Preselected.month());
+    auto *Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &Dialog);
+    Buttons->button(QDialogButtonBox::Ok)->setText(OkText);
+    Buttons->button(QDialogButtonBox::Cancel)->setText(CancelText);
+    QObject::connect(Buttons, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
+    QObject::connect(Buttons, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);
+    // Enter or a double click on a day takes it at once.
+    QObject::connect(Calendar, &QCalendarWidget::activated, &Dialog, &QDialog::accept);
+    auto *Layout = new QVBoxLayout(&Dialog);
+    Layout->addWidget(Calendar);
+    Layout->addWidget(Buttons);
+    Calendar->setFocus(Qt::OtherFocusReason);
+    if (Dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Calendar->selectedDate();
+}
+
+void QueueDay(const std::optional<QDate> &Day)
+{
+    Test().Days.append(Day);
 }
 
 void SetTestMode(bool On)

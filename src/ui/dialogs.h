@@ -4,6 +4,7 @@
 // real Qt dialogs; tests switch to test mode, queue the answers and file names the next dialogs
 // give, and read the messages that would have been shown.
 
+#include <QDate>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,7 @@ class SaveListAsProductDialog;
 } // namespace Fodrina
 
 class QDialogButtonBox;
+class QCalendarWidget;
 class QPrinter;
 class QWidget;
 
@@ -63,8 +65,15 @@ std::optional<DishAnswer> AskDish(QWidget *Parent, const MeasureTexts &Texts, co
 // The standard buttons of a dialog of the program's own in the interface's language.
 void PutButtonWords(QDialogButtonBox &Buttons);
 
+// A day chosen in a calendar: Title over it, Preselected chosen at first, Mark called for the
+// calendar's month whenever it shows another (the diary's marks). Nothing when cancelled.
+// OkText and CancelText are the buttons' captions.
+using MonthMarker = std::function<void(QCalendarWidget *Calendar, int Year, int Month)>;
+std::optional<QDate> AskDay(QWidget *Parent, const QString &Title, const QString &OkText, const QString &CancelText,
+                            const QDate &Preselected, const MonthMarker &Mark);
+
 // Test seam.
-enum class DialogKind { Message, Error, Question, Centred, Print, Dish };
+enum class DialogKind { Message, Error, Question, Centred, Print, Dish, Day };
 struct Shown
 {
     DialogKind Kind;
@@ -80,5 +89,7 @@ void QueueDishAnswer(const std::optional<DishAnswer> &Answer);
 // For AskDish: the real dialog is shown and Drive plays the user's keys on it; a dialog still open
 // when Drive returns is cancelled.
 void QueueDishKeys(const std::function<void(SaveListAsProductDialog &)> &Drive);
+// For AskDay, which records the day it preselected (ISO form); default cancel.
+void QueueDay(const std::optional<QDate> &Day);
 
 } // namespace Fodrina::Dialogs

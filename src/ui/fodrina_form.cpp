@@ -5,6 +5,7 @@
 
 #include "build_info.h"
 #include "model/number_text.h"
+#include "storage/diary.h"
 #include "storage/product_table_file.h"
 #include "storage/settings.h"
 #include "storage/text_file.h"
@@ -16,6 +17,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -75,6 +77,7 @@ TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
 
     SetAnchors();
     WireEvents();
+    CreateDiaryControls();
     FormCreate();
 }
 
@@ -284,6 +287,10 @@ void TFodrinaForm::FormCreate()
     WeightInKg = Stored.WeightInKg;
     ActivityType = Stored.ActivityType;
     CaloriesPerDayToMaintainYourWeight = Stored.CaloriesPerDayToMaintainYourWeight;
+    // The diary lives in the per-user folder unless the settings name another; none when the
+    // per-user folder is unusable (its names are empty then).
+    DiaryFolder = DiaryFolderOf(Stored.DiaryFolder, Storage.IniFileName.isEmpty() ? QString() : Storage.UserDataFolder,
+                                UserHomeFolder());
     // 16.
     {
         const QSignalBlocker Quiet(ActivityComboBox);
@@ -326,6 +333,10 @@ void TFodrinaForm::FormCreate()
             Dialogs::ShowError(
                 this, MessageTexts().Folders.MoveFailed.arg(Storage.Move.From, Storage.Move.To, Storage.Move.Reason));
         });
+    // The meal list shows today's list, not an empty one: the day is kept in the diary. Only this
+    // one file is read. An empty day keeps the totals area as it starts.
+    if (OpenDay(QDate::currentDate()) && Meals.RowCount() > 1)
+        ShowMealTotals();
 }
 
 void TFodrinaForm::FormShow()
@@ -342,6 +353,8 @@ bool TFodrinaForm::FormClose()
     // A cell still being edited is kept like any finished edit.
     ProductStringGrid->SetEditing(false);
     ReportFileError([this] { SaveSettings(); });
+    if (!DiaryClose())
+        return false;
     try {
         SaveProductTable();
     } catch (const FileError &Error) {
@@ -382,6 +395,20 @@ bool TFodrinaForm::eventFilter(QObject *Watched, QEvent *Event)
         AddNewProductPanelMouse(Event);
     } else if (Watched == AddNewProductPanel->parentWidget() && Event->type() == QEvent::Resize) {
         KeepAddNewProductPanelOnPage();
+    } else if (DiaryDayPanel && Watched == OutputText &&
+               (Event->type() == QEvent::Resize || Event->type() == QEvent::Move)) {
+        PlaceDiaryDayPanel();
+    } else if (Event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit *>(Watched)) {
+        // An edit keeps Ctrl+Z (and the redo keys) while it has typing to undo (or redo); otherwise
+        // they undo (or redo) the last change of the meal list.
+        const auto *Edit = static_cast<QLineEdit *>(Watched);
+        const QKeySequence Pressed(static_cast<QKeyEvent *>(Event)->keyCombination());
+        const auto Is = [&Pressed](const QAction *Action) { return Action && Action->shortcuts().contains(Pressed); };
+        if ((Is(UndoMealListAction) && !Edit->isUndoAvailable()) ||
+            (Is(RedoMealListAction) && !Edit->isRedoAvailable())) {
+            Event->ignore();
+            return true;
+        }
     }
     return QMainWindow::eventFilter(Watched, Event);
 }
@@ -501,6 +528,7 @@ void TFodrinaForm::ApplyLanguage()
         Dialogs::SetLanguage(Language, T->Everyday);
     }
     FitCaptions();
+    ApplyDiaryLanguage();
     // 8.
     ProgramVersion = QString::fromLatin1(BuildInfo::ProgramVersion);
     // 9.
@@ -515,6 +543,7 @@ void TFodrinaForm::ApplyLanguage()
         Facts.EnglishProductTableFileName = Storage.EnglishProductTableFileName;
         Facts.RussianProductTableFileName = Storage.RussianProductTableFileName;
         Facts.LithuanianProductTableFileName = Storage.LithuanianProductTableFileName;
+        Facts.DiaryFolder = DiaryFolder;
         AboutMemo->setPlainText(AboutLines(*T, Facts).join(u'\n'));
     }
     // 10.

@@ -13,6 +13,8 @@
 //                           status box's symbol, the new product's energy check
 //   share_actions.cpp       the plan leaves the program: clipboard, CSV file, print; asking before
 //                           a file is replaced
+//   diary_panel.cpp         the diary: the shown day and its file, moving between days, the
+//                           calendar, another day's list added, undo and redo of the list
 
 #include "document/meal_list.h"
 #include "document/product_table.h"
@@ -23,12 +25,20 @@
 #include "ui/plan_print.h"
 #include "ui_fodrina_form.h"
 
+#include <QDate>
 #include <QMainWindow>
+#include <QMap>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
+class QCalendarWidget;
+class QFileSystemWatcher;
+class QFrame;
 class QMenu;
 class QLabel;
+class QToolButton;
+class QUndoStack;
 
 namespace Fodrina {
 
@@ -188,6 +198,34 @@ public:
     void ShowMeasureHint();
     void MenuItemSaveListAsProductClick();
 
+    // --- the diary: every day's list in its own file, written at every change ---
+    QString DiaryFolder; // empty: no diary (the per-user folder is unusable), the list is kept in memory only
+    QDate ShownDay;      // the day whose list the meal list shows; stays when midnight passes
+    QUndoStack *MealUndoStack = nullptr;
+    QAction *UndoMealListAction = nullptr, *RedoMealListAction = nullptr;
+    QAction *PreviousDayAction = nullptr, *NextDayAction = nullptr, *TodayAction = nullptr;
+    QAction *MenuItemAddOtherDayList = nullptr; // after the meal list's other pop-up items
+    QWidget *DiaryDayPanel = nullptr;           // right above the forecast: the four controls below
+    QToolButton *DiaryPreviousDayButton = nullptr, *DiaryDateButton = nullptr, *DiaryNextDayButton = nullptr,
+                *DiaryTodayButton = nullptr;
+    QFrame *DiaryCalendarPopup = nullptr;
+    QCalendarWidget *DiaryCalendar = nullptr;
+    // Shows Day's list (its file, or its rows that could not be written yet); the undo history ends.
+    // A date outside 1900..9999 is refused.
+    void ShowDay(const QDate &Day);
+    void DiaryPreviousDayButtonClick();
+    void DiaryNextDayButtonClick();
+    void DiaryTodayButtonClick();
+    void DiaryDateButtonClick(); // the calendar pop-up
+    void DiaryCalendarActivated(const QDate &Day);
+    void MenuItemAddOtherDayListClick();
+    // Days of the month that have a list in bold, their total kcal as tooltip.
+    void MarkDiaryMonth(QCalendarWidget *Calendar, int Year, int Month) const;
+    // Another program changed the shown day's file: shows it again unless rows here wait to be written.
+    void CheckShownDayFile();
+    // The days whose rows could not be written (folder not writable, file unread and not replaced).
+    QList<QDate> UnwrittenDiaryDays() const { return UnwrittenDays.keys(); }
+
     // The text table of the current language, or nullptr outside 1..3.
     const LanguageTexts *Texts() const { return TextsFor(Language); }
     // For messages and the words of new rows: the current language, or English outside 1..3.
@@ -249,6 +287,38 @@ private:
     // The measure typed in the add-new-product panel (none when its grams box is empty); nothing
     // when its grams are not a number above 0, which is reported.
     std::optional<Measure> NewProductMeasure();
+
+    // --- diary ---
+    void CreateDiaryControls();
+    // ShowDay without the totals; false for a date that is refused.
+    bool OpenDay(const QDate &Day);
+    void ApplyDiaryLanguage();
+    void PlaceDiaryDayPanel();
+    void ShowShownDayDate();
+    void ReadShownDay();
+    void WatchShownDay();
+    // A change of the shown day's list has been made; Before is the list before it. The change
+    // goes on the undo stack and the day is written.
+    void MealListChanged(std::vector<TableRow> Before);
+    // The list put back by undo or redo, shown and written.
+    void RestoreMealRows(const std::vector<TableRow> &Rows);
+    void WriteShownDay();
+    // false when the user chose to stay because some days could not be written.
+    bool DiaryClose();
+    QString ShownDayText(const QDate &Day) const;
+    struct UnwrittenDay
+    {
+        std::vector<TableRow> Rows;
+        FileStamp Stamp;     // of the file as read before the rows changed
+        bool Unread = false; // the file could not be read: written only after a question
+    };
+    QMap<QDate, UnwrittenDay> UnwrittenDays;
+    FileStamp ShownDayStamp;
+    bool ShownDayUnread = false;   // the shown day's file could not be read
+    bool ShownDayDeclined = false; // ... and the user chose not to replace it
+    bool DiaryErrorShown = false;  // the folder's error is told once until a write succeeds again
+    QFileSystemWatcher *DiaryWatcher = nullptr;
+    friend class MealListChange;
 
     int MealGridDesignedHeight = 0;
     ProductTable NoTable; // stands for the current table while the language is not one of the three

@@ -82,6 +82,7 @@ void TFodrinaForm::AddProductButtonClick()
         (WeightRefused ? ProductGEdit : QuantityEdit)->setFocus(Qt::OtherFocusReason);
         return;
     }
+    std::vector<TableRow> Before = Meals.AllRows();
     const auto Portion =
         Meals.AddPortion(ProductStringGrid->Cells(ProductColumn::Name, ProductRow), MeasureGrams ? 0 : ProductKg,
                          MeasureGrams ? 1 : ProductG, Quantity * (MeasureGrams ? *MeasureGrams : 1),
@@ -95,12 +96,13 @@ void TFodrinaForm::AddProductButtonClick()
         QuantityEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
+    MealListChanged(std::move(Before));
     ProductKg = Portion->Kg;
     ProductG = Portion->G;
     ShowMealTotals();
 
     ResetPortionEdits();
-    SearchEdit->clear();
+    SearchEdit->setText(QString()); // no typing left in it to undo: Ctrl+Z undoes the list's change
     SearchEdit->setFocus(Qt::OtherFocusReason);
 }
 
@@ -111,15 +113,18 @@ void TFodrinaForm::DeleteProductButtonClick()
         Dialogs::ShowMessage(this, MessageTexts().SelectProductToDelete);
         return;
     }
+    std::vector<TableRow> Before = Meals.AllRows();
     Meals.Delete(Row);
     ShowMealTotals();
+    MealListChanged(std::move(Before));
     SelectedProductstListStringGrid->SetRow(-1);
-    SearchEdit->clear();
+    SearchEdit->setText(QString()); // no typing left in it to undo: Ctrl+Z undoes the list's change
     SearchEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void TFodrinaForm::ClearButtonClick()
 {
+    std::vector<TableRow> Before = Meals.AllRows();
     Meals.Clear();
     TotalCalories = 0;
     TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
@@ -135,8 +140,9 @@ void TFodrinaForm::ClearButtonClick()
         OutputText->setText(T->ClearedListPrompt);
     ShowNutrientTotals();
     SelectedProductstListStringGrid->SetRow(-1);
-    SearchEdit->clear();
+    SearchEdit->setText(QString()); // no typing left in it to undo: Ctrl+Z undoes the list's change
     SearchEdit->setFocus(Qt::OtherFocusReason);
+    MealListChanged(std::move(Before));
 }
 
 QColor TFodrinaForm::SelectedProductstListStringGridPrepareCanvas(int, int ARow) const
@@ -199,8 +205,10 @@ void TFodrinaForm::ShowMealNutrients(bool Shown)
 
 void TFodrinaForm::MenuItemLoadSelectedProductsListClick()
 {
+    std::vector<TableRow> Before = Meals.AllRows();
     if (LoadSelectedProductsList())
         ShowMealTotals();
+    MealListChanged(std::move(Before));
 }
 
 void TFodrinaForm::MenuItemSaveSelectedProductsListClick()

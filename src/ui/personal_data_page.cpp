@@ -116,6 +116,7 @@ void TFodrinaForm::SaveSettings()
     Values.WeightInKg = WeightInKg;
     Values.ActivityType = ActivityType;
     Values.CaloriesPerDayToMaintainYourWeight = CaloriesPerDayToMaintainYourWeight;
+    Values.DiaryFolder = SettingsAsRead.DiaryFolder; // set by hand only: kept as read
     Fodrina::SaveSettings(Storage.IniFileName, SettingsAsRead, Values);
     SettingsAsRead = Values;
 }

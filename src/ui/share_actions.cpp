@@ -132,7 +132,8 @@ PlanSheet TFodrinaForm::PlanOfTheDay() const
 {
     const LanguageTexts &T = MessageTexts();
     PlanSheet Sheet;
-    Sheet.Title = T.Share.PlanTitle.arg(DateLocaleOf(Language).toString(QDate::currentDate(), QLocale::LongFormat));
+    Sheet.Title = T.Share.PlanTitle.arg(
+        DateLocaleOf(Language).toString(ShownDay.isValid() ? ShownDay : QDate::currentDate(), QLocale::LongFormat));
     Sheet.TargetsTitle = T.Share.PlanTargets;
     // Headings with the figures of the current target, in the words and per cent sign of the page's
     // language (the window's edits keep the words of the language of the last calculation).

@@ -177,6 +177,26 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Everyday.DishNameExists);
     FODRINA_TEXT(Everyday.DishServingTooSmall);
     FODRINA_TEXT(Search.OtherNamesTitle);
+    FODRINA_TEXT(Diary.DateFormat);
+    FODRINA_TEXT(Diary.PreviousDay);
+    FODRINA_TEXT(Diary.NextDay);
+    FODRINA_TEXT(Diary.TodayButton);
+    FODRINA_TEXT(Diary.TodayTip);
+    FODRINA_TEXT(Diary.DateButtonName);
+    FODRINA_TEXT(Diary.DateButtonTip);
+    FODRINA_TEXT(Diary.CalendarName);
+    FODRINA_TEXT(Diary.DayTotal);
+    FODRINA_TEXT(Diary.MenuItemAddOtherDay);
+    FODRINA_TEXT(Diary.ChooseDayTitle);
+    FODRINA_TEXT(Diary.AddDayButton);
+    FODRINA_TEXT(Diary.OtherDayIsEmpty);
+    FODRINA_TEXT(Diary.UndoAction);
+    FODRINA_TEXT(Diary.RedoAction);
+    FODRINA_TEXT(Diary.ReplaceUnreadDayQuestion);
+    FODRINA_TEXT(Diary.ReplaceChangedDayQuestion);
+    FODRINA_TEXT(Diary.CannotWriteDiary);
+    FODRINA_TEXT(Diary.CloseWithUnwrittenDays);
+    FODRINA_TEXT(Diary.AboutDiaryLocation);
 #undef FODRINA_TEXT
     return Texts;
 }
@@ -441,9 +461,10 @@ private Q_SLOTS:
         Facts.EnglishProductTableFileName = QStringLiteral("/home/user/.config/Fodrina/Fodrina_en.txt");
         Facts.RussianProductTableFileName = QString(); // an unknown path stays an empty line
         Facts.LithuanianProductTableFileName = QStringLiteral("/home/user/.config/Fodrina/Fodrina_lt.txt");
+        Facts.DiaryFolder = QStringLiteral("/home/user/Sync/Diary");
 
         const QStringList Lines = AboutLines(T, Facts);
-        QCOMPARE(Lines.size(), 20);
+        QCOMPARE(Lines.size(), 23);
         // Lines are numbered from 1 as on the page.
         const auto Line = [&Lines](int Number) { return Lines.at(Number - 1); };
         QCOMPARE(Line(1), versionLine);
@@ -460,7 +481,9 @@ private Q_SLOTS:
         QCOMPARE(Line(18), Facts.EnglishProductTableFileName);
         QCOMPARE(Line(19), QString());
         QCOMPARE(Line(20), Facts.LithuanianProductTableFileName);
-        for (int Empty : {2, 4, 8, 11, 13, 16})
+        QCOMPARE(Line(22), T.Diary.AboutDiaryLocation);
+        QCOMPARE(Line(23), Facts.DiaryFolder);
+        for (int Empty : {2, 4, 8, 11, 13, 16, 21})
             QVERIFY2(Line(Empty).isEmpty(), qPrintable(QString::number(Empty)));
     }
 

@@ -32,6 +32,7 @@ QStringList Describe(const Settings &S)
         QStringLiteral("WeightInKg=") + Real(S.WeightInKg),
         QStringLiteral("ActivityType=") + QString::number(S.ActivityType),
         QStringLiteral("CaloriesPerDayToMaintainYourWeight=") + Real(S.CaloriesPerDayToMaintainYourWeight),
+        QStringLiteral("DiaryFolder=") + S.DiaryFolder,
     };
 }
 
@@ -108,9 +109,12 @@ void TestSettings::readSettings_readsEveryKey()
                                         "height_in_cm=172.50\r\n"
                                         "weight_in_kg=6.425e1\r\n"
                                         "activity_type=4\r\n"
-                                        "calories_per_day_to_maintain_your_weight=2350\r\n")));
+                                        "calories_per_day_to_maintain_your_weight=2350\r\n"
+                                        "diary_folder = /sync/Fodrina diary \r\n")));
 
-    QCOMPARE(Describe(ReadSettings(Name)), Describe(AllChanged()));
+    Settings Expected = AllChanged();
+    Expected.DiaryFolder = QStringLiteral("/sync/Fodrina diary"); // the blanks around it dropped
+    QCOMPARE(Describe(ReadSettings(Name)), Describe(Expected));
 }
 
 void TestSettings::readSettings_badValue_givesThatKeysDefault_data()

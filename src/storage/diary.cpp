@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/diary.h"
+
+#include "model/columns.h"
+#include "model/meal_totals.h"
+#include "storage/meal_list_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Fodrina {
+
+namespace {
+
+const QString DayFileSuffix = QStringLiteral(".ca");
+
+QString WithoutTrailingSlash(QString Path)
+{
+    Path = QDir::cleanPath(Path);
+    while (Path.size() > 1 && Path.endsWith(u'/'))
+        Path.chop(1);
+    return Path;
+}
+
+// "2026-12-17" from the date's own numbers, so no locale or calendar can change a file's name.
+QString DayName(const QDate &Date)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(Date.year(), 4, 10, QLatin1Char('0'))
+        .arg(Date.month(), 2, 10, QLatin1Char('0'))
+        .arg(Date.day(), 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+bool DiaryDateAllowed(const QDate &Date)
+{
+    return Date.isValid() && Date.year() >= 1900 && Date.year() <= 9999;
+}
+
+QString DiaryFolderOf(const QString &Setting, const QString &UserDataFolder, const QString &HomeFolder)
+{
+    if (UserDataFolder.isEmpty())
+        return {};
+    const QString Given = Setting.trimmed();
+    if (Given.isEmpty())
+        return WithoutTrailingSlash(UserDataFolder + QStringLiteral("/Diary"));
+    if (Given == u'~' || Given.startsWith(QStringLiteral("~/")))
+        return WithoutTrailingSlash(HomeFolder + u'/' + Given.mid(1));
+    if (QDir::isAbsolutePath(Given))
+        return WithoutTrailingSlash(Given);
+    return WithoutTrailingSlash(UserDataFolder + u'/' + Given);
+}
+
+QString DiaryDayFile(const QString &Folder, const QDate &Date)
+{
+    if (Folder.isEmpty() || !DiaryDateAllowed(Date))
+        return {};
+    return Folder + u'/' + DayName(Date) + DayFileSuffix;
+}
+
+QDate DiaryDateOfFile(const QString &FileName)
+{
+    const QString Name = QFileInfo(FileName).fileName();
+    // Exactly "YYYY-MM-DD.ca": a copy a sync tool leaves beside it ("2026-12-17 (conflict).ca") is no day.
+    if (Name.size() != 13 || !Name.endsWith(DayFileSuffix) || Name[4] != u'-' || Name[7] != u'-')
+        return {};
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (Name[i] < u'0' || Name[i] > u'9')
+            return {};
+    const QDate Date(Name.first(4).toInt(), Name.mid(5, 2).toInt(), Name.mid(8, 2).toInt());
+    return DiaryDateAllowed(Date) ? Date : QDate();
+}
+
+std::vector<TableRow> ReadDiaryDay(const QString &Folder, const QDate &Date, LegacyCodePage CodePage, FileStamp *Stamp)
+{
+    if (Stamp)
+        *Stamp = FileStamp{};
+    const QString File = DiaryDayFile(Folder, Date);
+    if (File.isEmpty() || !QFileInfo::exists(File))
+        return {};
+    return ReadMealList(File, CodePage, Stamp);
+}
+
+void WriteDiaryDay(const QString &Folder, const QDate &Date, const QStringList &Lines, FileStamp *Stamp)
+{
+    const QString File = DiaryDayFile(Folder, Date);
+    if (File.isEmpty())
+        throw FileError(FileError::Operation::Write, Folder, QStringLiteral("No diary file for this date"));
+    if (Lines.isEmpty()) {
+        QFile Existing(File);
+        if (Existing.exists() && !Existing.remove())
+            throw FileError(FileError::Operation::Write, File, Existing.errorString());
+        if (Stamp)
+            *Stamp = FileStamp{};
+        return;
+    }
+    if (!QFileInfo(Folder).isDir() && !QDir().mkpath(Folder))
+        throw FileError(FileError::Operation::Write, Folder, QStringLiteral("The folder cannot be made"));
+    WriteMealList(File, Lines);
+    if (Stamp) {
+        try {
+            ReadFileBytes(File, Stamp);
+        } catch (const FileError &) {
+            *Stamp = FileStamp{}; // unreadable after the write: the next write asks first
+        }
+    }
+}
+
+QList<QDate> DiaryDays(const QString &Folder)
+{
+    QList<QDate> Days;
+    if (Folder.isEmpty())
+        return Days;
+    const QStringList Names = QDir(Folder).entryList({QStringLiteral("*.ca")}, QDir::Files, QDir::Name);
+    Days.reserve(Names.size());
+    for (const QString &Name : Names)
+        if (const QDate Date = DiaryDateOfFile(Name); Date.isValid())
+            Days.append(Date);
+    return Days;
+}
+
+QMap<QDate, double> DiaryMonth(const QString &Folder, int Year, int Month, LegacyCodePage CodePage)
+{
+    QMap<QDate, double> Days;
+    const QDate First(Year, Month, 1);
+    if (Folder.isEmpty() || !DiaryDateAllowed(First))
+        return Days;
+    // Each day of the month by its own name: no listing of the folder, so a ten-year diary costs
+    // no more than a new one.
+    for (QDate Day = First; Day.month() == Month; Day = Day.addDays(1)) {
+        try {
+            const std::vector<TableRow> Rows = ReadDiaryDay(Folder, Day, CodePage);
+            if (!Rows.empty())
+                Days.insert(Day, DiaryDayTotal(Rows));
+        } catch (const FileError &) {
+        }
+    }
+    return Days;
+}
+
+double DiaryDayTotal(const std::vector<TableRow> &Rows)
+{
+    QStringList Kcal;
+    Kcal.reserve(qsizetype(Rows.size()));
+    for (const TableRow &R : Rows)
+        Kcal.append(R.Cell(MealColumn::Kcal));
+    return MealTotalsOf(Kcal, 0, {}).Total;
+}
+
+} // namespace Fodrina
