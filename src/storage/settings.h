@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The nine values the program keeps between runs, in section "Calories" of the settings file.
+// The values the program keeps between runs, in section "Calories" of the settings file. Keys
+// added later come after the first nine; older versions ignore them.
 
 #include <QString>
 #include <QtGlobal>
@@ -18,6 +19,12 @@ struct Settings
     double WeightInKg = 70;
     qint32 ActivityType = 1;
     double CaloriesPerDayToMaintainYourWeight = 2000;
+    // Targets for protein, fat and carbohydrate: percent of the daily energy, or grams a day when
+    // MacroTargetsInGrams is 1.
+    qint32 MacroTargetsInGrams = 0;
+    double ProteinTarget = 15;
+    double FatTarget = 30;
+    double CarbohydrateTarget = 55;
 };
 
 // Every missing or unreadable value gives its default, and so does a language other than 1 to 3;
