@@ -22,9 +22,10 @@ else()
     set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-    # Libraries come from dpkg-shlibdeps; the font is asked for by name, so it is named here.
+    # Libraries come from dpkg-shlibdeps; the font is asked for by name, so it is named here. The
+    # charts library of the Progress page is named too, so the dependency is plain in this file.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6charts6")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
     # The long description only: CPack puts CPACK_PACKAGE_DESCRIPTION_SUMMARY before it as the
     # synopsis line, and indents it for the control file.

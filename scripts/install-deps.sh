@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-charts-dev libqt6opengl6-dev # the Progress page's charts (their CMake files need Qt OpenGL)
     fonts-dejavu-core fonts-liberation2
     xvfb xauth
     poppler-utils # pdftotext: the printed plan's text is checked in its PDF

@@ -13,6 +13,8 @@
 //                           status box's symbol, the new product's energy check
 //   share_actions.cpp       the plan leaves the program: clipboard, CSV file, print; asking before
 //                           a file is replaced
+//   progress_tab.cpp        the Progress page's tab, made when first shown; the weight of each
+//                           Calculate; the estimated target; the protein, fat and carbohydrate targets
 
 #include "document/meal_list.h"
 #include "document/product_table.h"
@@ -21,6 +23,7 @@
 #include "storage/storage_locations.h"
 #include "storage/text_file.h"
 #include "ui/plan_print.h"
+#include "ui/progress_page.h"
 #include "ui_fodrina_form.h"
 
 #include <QMainWindow>
@@ -187,6 +190,22 @@ public:
     QAction *MenuItemSaveListAsProduct = nullptr;
     void ShowMeasureHint();
     void MenuItemSaveListAsProductClick();
+
+    // --- the Progress page: a tab with an empty sheet until it is first shown ---
+    QWidget *ProgressTabSheet = nullptr;
+    ProgressPage *Progress = nullptr;
+    WeightLogAccess WeightFile; // Weight.txt in the per-user folder
+    MacroTargets Macros;        // targets for protein, fat and carbohydrate
+    // The folder of the diary's day files.
+    QString DiaryFolder() const;
+    void ShowProgressPage();
+    // The target the formula of the Personal data page gives for the present personal data.
+    double FormulaTarget() const;
+    // "Use as my daily target" on the Progress page.
+    void UseEstimatedTarget(double Kcal);
+    void MacroTargetsEdited(const MacroTargets &Targets);
+    // Calculate records the weight of the day in the weight log.
+    void RecordTodaysWeight();
 
     // The text table of the current language, or nullptr outside 1..3.
     const LanguageTexts *Texts() const { return TextsFor(Language); }

@@ -52,6 +52,7 @@ void TFodrinaForm::CalculateBMRButtonClick()
     RecordCalculation();
     ShowDailyTargets();
     FirstRunOfProgram = 0;
+    RecordTodaysWeight();
     // The per-day column follows the new target whether or not the settings could be written.
     ReportFileError([this] { SaveSettings(); });
     ShowHowMuchPerDay();
@@ -101,6 +102,9 @@ void TFodrinaForm::ShowDailyTargets()
     Lose05kgPerWeekEdit->setText(Targets.Lose05);
     Lose1kgPerWeekEdit->setText(Targets.Lose1);
     ShowTargetWarnings();
+    ShowNutrientTotals();
+    if (Progress)
+        Progress->SetTargets(CaloriesPerDayToMaintainYourWeight, FormulaTarget());
 }
 
 void TFodrinaForm::SaveSettings()
@@ -116,6 +120,10 @@ void TFodrinaForm::SaveSettings()
     Values.WeightInKg = WeightInKg;
     Values.ActivityType = ActivityType;
     Values.CaloriesPerDayToMaintainYourWeight = CaloriesPerDayToMaintainYourWeight;
+    Values.MacroTargetsInGrams = Macros.InGrams ? 1 : 0;
+    Values.ProteinTarget = Macros.Values[0];
+    Values.FatTarget = Macros.Values[1];
+    Values.CarbohydrateTarget = Macros.Values[2];
     Fodrina::SaveSettings(Storage.IniFileName, SettingsAsRead, Values);
     SettingsAsRead = Values;
 }
