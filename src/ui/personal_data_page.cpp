@@ -52,9 +52,11 @@ void TFodrinaForm::CalculateBMRButtonClick()
     RecordCalculation();
     ShowDailyTargets();
     FirstRunOfProgram = 0;
-    RecordTodaysWeight();
-    // The per-day column follows the new target whether or not the settings could be written.
-    ReportFileError([this] { SaveSettings(); });
+    // The per-day column follows the new target whether or not the settings could be written. The
+    // day's weight goes to the weight log only after them: a folder that refuses the settings gets
+    // one message and no new file.
+    if (ReportFileError([this] { SaveSettings(); }))
+        RecordTodaysWeight();
     ShowHowMuchPerDay();
 }
 
