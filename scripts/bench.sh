@@ -67,4 +67,10 @@ mb=$(field "memory|100000" "$log_dir/memory.txt" 3)
 row "memory added by 100000 products" "$mb MB" "-" "-" "$mb" 40 "<= 40 MB"
 row "ShowMealTotals, 1000 meal rows" "$(field meal_totals/1000 "$f" 2) ms" "-" "-" "" ""
 row "language switch, 10000 products" "$(field language_switch/10000 "$f" 2) ms" "-" "-" "" ""
+# The Progress page on ten years (3,650 day files, a weigh-in a day): the time against 100 ms, the
+# ratio against reading the same files alone.
+for name in progress_open progress_range; do
+    row "$name, ten-year diary" "$(field $name "$f" 2) ms" "$(field $name "$f" 3) ms" "$(field $name "$f" 4)x" \
+        "$(field $name "$f" 2)" 100 "<= 100 ms"
+done
 echo "Raw output in $log_dir/."

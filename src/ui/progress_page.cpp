@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -231,8 +230,11 @@ void ProgressPage::Build()
     };
 
     MakeChart(WeightChart, WeightChartView, WeightChartText, "WeightChartView", "WeightChartText");
-    WeighInSeries = new QScatterSeries;
-    WeighInSeries->setMarkerSize(7);
+    // The weigh-ins as the points of a faint line: a scatter series makes an item per point, which
+    // years of daily weigh-ins would make slow to draw.
+    WeighInSeries = new QLineSeries;
+    WeighInSeries->setPen(QPen(QColor(150, 150, 150), 3));
+    WeighInSeries->setPointsVisible(true);
     TrendSeries = new QLineSeries;
     TrendSeries->setPen(QPen(QColor(0, 96, 160), 2));
     WeightChart->addSeries(TrendSeries);
@@ -246,16 +248,19 @@ void ProgressPage::Build()
         Series->attachAxis(WeightDays);
         Series->attachAxis(WeightKg);
     }
-    connect(WeighInSeries, &QScatterSeries::hovered, this, [this](const QPointF &Point, bool State) {
-        if (!State) {
+    connect(WeighInSeries, &QLineSeries::hovered, this, [this](const QPointF &Point, bool State) {
+        // The weigh-in of the day under the pointer; the line between two of them shows nothing.
+        const QDate Near = DayOfMs(Point.x());
+        const auto Found = std::lower_bound(Weights.begin(), Weights.end(), Near,
+                                            [](const WeighIn &W, QDate Day) { return W.Day < Day; });
+        if (!State || Found == Weights.end() || Found->Day != Near) {
             QToolTip::hideText();
             return;
         }
-        const QDate Day = DayOfMs(Point.x());
-        QToolTip::showText(
-            QCursor::pos(),
-            T().Progress.WeighInTip.arg(DayText(Day), Kg(Point.y()), Kg(Trend.At(Day).value_or(Point.y()))),
-            WeightChartView);
+        QToolTip::showText(QCursor::pos(),
+                           T().Progress.WeighInTip.arg(DayText(Found->Day), Kg(Found->Kg),
+                                                       Kg(Trend.At(Found->Day).value_or(Found->Kg))),
+                           WeightChartView);
     });
 
     auto *EntryRow = new QHBoxLayout;
@@ -371,6 +376,8 @@ void ProgressPage::Build()
     WeekTable->setModel(Weeks);
     WeekTable->verticalHeader()->hide();
     WeekTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Widths from the first rows only: ten years have 522 weeks, and every range switch resets them.
+    WeekTable->horizontalHeader()->setResizeContentsPrecision(60);
     WeekTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     WeekTable->setMinimumHeight(200);
     Column->addWidget(WeekTable);

@@ -25,7 +25,6 @@ class QLabel;
 class QLineEdit;
 class QLineSeries;
 class QPushButton;
-class QScatterSeries;
 class QTableView;
 class QValueAxis;
 class QAreaSeries;
@@ -133,8 +132,7 @@ private:
     bool EstimateApplied = false;
 
     QChart *WeightChart = nullptr, *IntakeChart = nullptr;
-    QScatterSeries *WeighInSeries = nullptr;
-    QLineSeries *TrendSeries = nullptr, *IntakeBars = nullptr, *TargetSeries = nullptr;
+    QLineSeries *WeighInSeries = nullptr, *TrendSeries = nullptr, *IntakeBars = nullptr, *TargetSeries = nullptr;
     QAreaSeries *IntakeArea = nullptr;
     QDateTimeAxis *WeightDays = nullptr, *IntakeDays = nullptr;
     QValueAxis *WeightKg = nullptr, *IntakeKcal = nullptr;
