@@ -467,6 +467,7 @@ void ProgressPage::ApplyTexts()
     WeekTableText->setText(P.WeekTableWhat);
     const QLocale Locale = CollationLocale(Language);
     WeightChart->setLocale(Locale);
+    WeightDateEdit->setLocale(Locale); // the day in the interface's language
     IntakeChart->setLocale(Locale);
     WeightDays->setFormat(QStringLiteral("d MMM"));
     IntakeDays->setFormat(QStringLiteral("d MMM"));
