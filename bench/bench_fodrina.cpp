@@ -11,6 +11,8 @@
 #include <QCalendarWidget>
 #include <QCollator>
 #include <QCollatorSortKey>
+#include <QComboBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <algorithm>
@@ -230,6 +232,94 @@ void DiaryMonthMarks(benchmark::State &State)
         State.SkipWithError("not every day of the month was marked");
 }
 
+// --- the Progress page on ten years of diary and weight log ------------------------------------------
+
+// 3,650 day files of six rows each and a weigh-in every day, ending today.
+class TenYears
+{
+public:
+    TenYears()
+    {
+        const QDate Today = QDate::currentDate();
+        Diary = Window.UserFolder() + u"Diary"_s;
+        QDir().mkpath(Diary);
+        QByteArray Log;
+        for (int Back = 3649; Back >= 0; --Back) {
+            const QDate Day = Today.addDays(-Back);
+            QByteArray List;
+            for (int Row = 0; Row < 6; ++Row)
+                List += "Buckwheat, boiled " + QByteArray::number(Row) + ";" + QByteArray::number(150 + Row * 20) +
+                        " g;343;" + QByteArray::number(150 + Row * 20) + ";" +
+                        QByteArray::number(343 * (150 + Row * 20) / 100) + ";19.9;5.1;107.3;\n";
+            BenchWindow::Write(Diary + u'/' + Day.toString(Qt::ISODate) + u".ca"_s, List);
+            Log += Day.toString(Qt::ISODate).toLatin1() + ';' +
+                   QByteArray::number(80 - Back / 400.0 + (Back * 7919 % 13) / 10.0, 'f', 1) + ";\n";
+        }
+        Access.FileName = Window.UserFolder() + u"Weight.txt"_s;
+        BenchWindow::Write(Access.FileName, Log);
+    }
+    // Opening the page: made, every file read, the charts and the table drawn once.
+    std::unique_ptr<Fodrina::ProgressPage> Open()
+    {
+        auto Page = std::make_unique<Fodrina::ProgressPage>(Access);
+        Page->resize(671, 564);
+        Page->SetDiaryFolder(Diary);
+        Page->SetLanguage(1);
+        Page->SetTargets(1881, 1881);
+        Page->Refresh();
+        Draw(*Page);
+        return Page;
+    }
+    static void Draw(QWidget &Page) { benchmark::DoNotOptimize(Page.grab().cacheKey()); }
+    // The floor: reading the files alone, as whole bytes.
+    void ReadFiles() const
+    {
+        qint64 Bytes = Fodrina::ReadFileBytes(Access.FileName).size();
+        QDirIterator Files(Diary, {u"*.ca"_s}, QDir::Files);
+        while (Files.hasNext())
+            Bytes += Fodrina::ReadFileBytes(Files.next()).size();
+        benchmark::DoNotOptimize(Bytes);
+    }
+
+    BenchWindow Window{Table(100)};
+    QString Diary;
+    Fodrina::WeightLogAccess Access;
+};
+
+void ProgressOpen(benchmark::State &State)
+{
+    TenYears Data;
+    int Days = 0;
+    {
+        Paired Pair(State);
+        for (auto _ : State)
+            Pair.Iterate([&] { Days = int(Data.Open()->Intake().Days().size()); }, [&] { Data.ReadFiles(); });
+    }
+    if (Days != 3650)
+        State.SkipWithError("the diary was not read");
+}
+
+void ProgressRangeSwitch(benchmark::State &State)
+{
+    TenYears Data;
+    const auto Page = Data.Open();
+    const int Read = Page->Intake().FilesRead();
+    int Range = 0;
+    {
+        Paired Pair(State);
+        for (auto _ : State)
+            Pair.Iterate(
+                [&] {
+                    Range = (Range + 1) % 4; // 3 months, 1 year, everything, 4 weeks, ...
+                    Page->RangeComboBox->setCurrentIndex(Range);
+                    TenYears::Draw(*Page);
+                },
+                [&] { Data.ReadFiles(); });
+    }
+    if (Page->Intake().FilesRead() != Read)
+        State.SkipWithError("a range switch read files again");
+}
+
 // --- summary -----------------------------------------------------------------------------------
 
 class SummaryReporter : public benchmark::ConsoleReporter
@@ -270,6 +360,8 @@ void Register()
     Add("language_switch", LanguageSwitch, benchmark::kMillisecond)->Arg(10000);
     Add("diary_switch", DiarySwitch, benchmark::kMillisecond);
     Add("diary_month", DiaryMonthMarks, benchmark::kMillisecond);
+    Add("progress_open", ProgressOpen, benchmark::kMillisecond)->UseManualTime();
+    Add("progress_range", ProgressRangeSwitch, benchmark::kMillisecond)->UseManualTime();
 }
 
 // One line per figure for scripts/bench.sh: figure|size|milliseconds|floor milliseconds|ratio.
@@ -280,7 +372,8 @@ void PrintSummary(const SummaryReporter &Results)
         return Found == In.end() ? -1.0 : Found->second;
     };
     std::printf("\n");
-    for (const std::string Name : {"load/1000", "load/10000", "load/100000", "search", "search_ranked"}) {
+    for (const std::string Name : {"load/1000", "load/10000", "load/100000", "search", "search_ranked", "progress_open",
+                                   "progress_range"}) {
         const double Ms = Find(Results.Seconds, Name) * 1000;
         if (Ms < 0)
             continue;

@@ -23,10 +23,10 @@ else()
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
     # Libraries come from dpkg-shlibdeps; the font is asked for by name, Qt's own Russian texts
-    # (qtbase_ru.qm) are loaded by name and the word stemmers of the quick search are named so that
-    # the package says what the search needs.
+    # (qtbase_ru.qm) are loaded by name, the word stemmers of the quick search and the charts library
+    # of the Progress page are named so that the package says plainly what they need.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n, libstemmer0d")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n, libstemmer0d, libqt6charts6")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
     # The long description only: CPack puts CPACK_PACKAGE_DESCRIPTION_SUMMARY before it as the
     # synopsis line, and indents it for the control file.

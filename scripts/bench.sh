@@ -77,4 +77,10 @@ ms=$(field diary_switch "$f" 2)
 row "day switched, 3650-day diary" "$ms ms" "-" "-" "$ms" 16 "<= 16 ms"
 ms=$(field diary_month "$f" 2)
 row "calendar marks of a month, 3650-day diary" "$ms ms" "-" "-" "$ms" 16 "<= 16 ms"
+# The Progress page on ten years (3,650 day files, a weigh-in a day): the time against 100 ms, the
+# ratio against reading the same files alone.
+for name in progress_open progress_range; do
+    row "$name, ten-year diary" "$(field $name "$f" 2) ms" "$(field $name "$f" 3) ms" "$(field $name "$f" 4)x" \
+        "$(field $name "$f" 2)" 100 "<= 100 ms"
+done
 echo "Raw output in $log_dir/."

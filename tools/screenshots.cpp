@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
+#include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -188,6 +189,37 @@ int main(int argc, char *argv[])
         const bool Ok = SaveScreen(Form, Output + QStringLiteral("/diary-%1.png").arg(QLatin1String(Codes[Language])));
         Form.DiaryCalendarPopup->hide();
         if (!Ok)
+            return 1;
+    }
+
+    // The Progress page over eight weeks: a list on most days, a weigh-in on five days of seven, the
+    // weight going down by about 0.4 kg a week with the day-to-day swings of water.
+    const QString User = Home.path() + QStringLiteral("/.local/share/Brevane/Fodrina/");
+    QDir().mkpath(User + QStringLiteral("Diary"));
+    QByteArray Log;
+    for (int Back = 55; Back >= 0; --Back) {
+        const QDate Day = Today.addDays(-Back);
+        if (Back % 9 != 4) {
+            const int Grams = 520 + (Back * 37) % 160;
+            QFile List(User + QStringLiteral("Diary/") + Day.toString(Qt::ISODate) + QStringLiteral(".ca"));
+            if (List.open(QIODevice::WriteOnly))
+                List.write("Buckwheat, boiled;" + QByteArray::number(Grams) + " g;343;" + QByteArray::number(Grams) +
+                           ";" + QByteArray::number(Grams * 343 / 100) + ";" + QByteArray::number(Grams * 0.13) + ";" +
+                           QByteArray::number(Grams * 0.034) + ";" + QByteArray::number(Grams * 0.715) + ";\n");
+        }
+        if (Day.dayOfWeek() <= 5)
+            Log += Day.toString(Qt::ISODate).toLatin1() + ';' +
+                   QByteArray::number(84.0 - (55 - Back) * 0.057 + ((Back * 7919) % 11 - 5) * 0.12, 'f', 1) + ";\n";
+    }
+    QFile Weights(User + QStringLiteral("Weight.txt"));
+    if (Weights.open(QIODevice::WriteOnly))
+        Weights.write(Log);
+    Weights.close();
+    for (int Language = 0; Language < 3; ++Language) {
+        Form.LanguageComboBox->setCurrentIndex(Language);
+        Form.FodrinaPageControl->setCurrentWidget(Form.ProgressTabSheet);
+        Form.Progress->SetRange(ProgressRange::ThreeMonths);
+        if (!Save(Form, Output + QStringLiteral("/progress-%1.png").arg(QLatin1String(Codes[Language]))))
             return 1;
     }
     return 0;

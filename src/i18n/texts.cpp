@@ -363,6 +363,66 @@ LanguageTexts EnglishTexts()
                                    u"Close anyway? Those lists will be lost."),
                 .AboutDiaryLocation = QStringLiteral(u"Diary folder:"),
             },
+        .Progress =
+            {
+                .TabSheet = QStringLiteral(u"Progress"),
+                .RangeLabel = QStringLiteral(u"Show"),
+                .RangeItems = {QStringLiteral(u"4 weeks"), QStringLiteral(u"3 months"), QStringLiteral(u"1 year"),
+                               QStringLiteral(u"Everything")},
+                .WeightChartName = QStringLiteral(u"Weight chart"),
+                .IntakeChartName = QStringLiteral(u"Kilocalories per day chart"),
+                .WeekTableName = QStringLiteral(u"Weeks"),
+                .TrendLine = QStringLiteral(u"Trend %1 kg, %2 kg a week over the last %3"),
+                .Weeks = {QStringLiteral(u"%1 week"), QStringLiteral(u"%1 weeks"), QStringLiteral(u"%1 weeks")},
+                .Days = {QStringLiteral(u"%1 day"), QStringLiteral(u"%1 days"), QStringLiteral(u"%1 days")},
+                .NoTrend = QStringLiteral(u"A trend needs at least two weigh-ins. Record your weight below, or "
+                                          u"press Calculate on the Personal data page."),
+                .WeightChartWhat = QStringLiteral(u"Points: your weigh-ins. Line: the trend, an average that "
+                                                  u"smooths out day-to-day swings."),
+                .WeighInTip = QStringLiteral(u"%1: %2 kg, trend %3 kg"),
+                .IntakeChartWhat = QStringLiteral(u"Bars: kilocalories of each day with a list; days without one "
+                                                  u"are left empty. Line: your daily target, %4 kcal. Average "
+                                                  u"%1 kcal on %2 of %3 days."),
+                .NoIntake = QStringLiteral(u"No day in this range has a list yet. Line: your daily target, %1 kcal."),
+                .IntakeTip = QStringLiteral(u"%1: %2 kcal"),
+                .WeightDateLabel = QStringLiteral(u"Day"),
+                .WeightKgLabel = QStringLiteral(u"Weight, kg"),
+                .SaveWeightButton = QStringLiteral(u"Record weight"),
+                .RemoveWeightButton = QStringLiteral(u"Remove"),
+                .WeightNotAllowed = QStringLiteral(u"The weight must be a number bigger than 0 and at most 500 kg."),
+                .BadWeightLines = QStringLiteral(u"%1, line %2: this is not a day with a weight. Lines like "
+                                                 u"this (%3 in all) stay in the file as they are and are left out."),
+                .EstimateTitle = QStringLiteral(u"What you really burn"),
+                .FormulaTarget = QStringLiteral(u"By the formula (Personal data): %1 kcal a day."),
+                .CurrentTarget = QStringLiteral(u"Your daily target now: %1 kcal."),
+                .EstimateLine = QStringLiteral(u"By your diary and weight: %1 kcal a day, likely between %2 and %3. "
+                                               u"Based on %4 days, %5 of them with a list, and %6 weigh-ins."),
+                .EstimateMissing = QStringLiteral(u"Not enough data for an estimate yet: %1."),
+                .MoreDays = {QStringLiteral(u"%1 more day since the first weigh-in"),
+                             QStringLiteral(u"%1 more days since the first weigh-in"),
+                             QStringLiteral(u"%1 more days since the first weigh-in")},
+                .MoreLoggedDays = {QStringLiteral(u"%1 more day with a list"),
+                                   QStringLiteral(u"%1 more days with a list"),
+                                   QStringLiteral(u"%1 more days with a list")},
+                .MoreWeighIns = {QStringLiteral(u"%1 more weigh-in"), QStringLiteral(u"%1 more weigh-ins"),
+                                 QStringLiteral(u"%1 more weigh-ins")},
+                .UseEstimateButton = QStringLiteral(u"Use as my daily target"),
+                .EstimateUsed = QStringLiteral(u"Your daily target is now %1 kcal. Calculate on the Personal data "
+                                               u"page goes back to the formula."),
+                .MacroTitle = QStringLiteral(u"Targets for protein, fat and carbohydrate"),
+                .MacroUnits = {QStringLiteral(u"% of the energy"), QStringLiteral(u"grams a day")},
+                .MacroGramsLine = QStringLiteral(u"A day: protein %1 g, fat %2 g, carbohydrate %3 g."),
+                .MacroSharesSum = QStringLiteral(u"The shares add up to %1 %, not 100 %."),
+                .WeekTitles = {QStringLiteral(u"Week from"), QStringLiteral(u"Average kcal"),
+                               QStringLiteral(u"Days with a list"), QStringLiteral(u"Protein, g"),
+                               QStringLiteral(u"Fat, g"), QStringLiteral(u"Carbohydrate, g"),
+                               QStringLiteral(u"Trend, kg")},
+                .WeekTableWhat = QStringLiteral(u"One row per calendar week. Averages are of the days with a "
+                                                u"list; days ahead are plans and do not count."),
+                .OfTarget = QStringLiteral(u"%1 of %2"),
+                .NutrientTargetsLine = QStringLiteral(u"Protein %1 of %2 g (%3%) · fat %4 of %5 g (%6%) · "
+                                                      u"carbohydrate %7 of %8 g (%9 %)"),
+            },
     };
 }
 
@@ -585,6 +645,66 @@ LanguageTexts RussianTexts()
                     QStringLiteral(u"Списки некоторых дней не удалось сохранить в папке дневника\n%1\n\n"
                                    u"Всё равно закрыть? Эти списки будут потеряны."),
                 .AboutDiaryLocation = QStringLiteral(u"Расположение дневника:"),
+            },
+        .Progress =
+            {
+                .TabSheet = QStringLiteral(u"Прогресс"),
+                .RangeLabel = QStringLiteral(u"Показать"),
+                .RangeItems = {QStringLiteral(u"4 недели"), QStringLiteral(u"3 месяца"), QStringLiteral(u"1 год"),
+                               QStringLiteral(u"Всё время")},
+                .WeightChartName = QStringLiteral(u"График веса"),
+                .IntakeChartName = QStringLiteral(u"График килокалорий по дням"),
+                .WeekTableName = QStringLiteral(u"Недели"),
+                .TrendLine = QStringLiteral(u"Тренд %1 кг, %2 кг в неделю за последние %3"),
+                .Weeks = {QStringLiteral(u"%1 неделю"), QStringLiteral(u"%1 недели"), QStringLiteral(u"%1 недель")},
+                .Days = {QStringLiteral(u"%1 день"), QStringLiteral(u"%1 дня"), QStringLiteral(u"%1 дней")},
+                .NoTrend = QStringLiteral(u"Для тренда нужно хотя бы два взвешивания. Запишите вес ниже или "
+                                          u"нажмите «Посчитать» на странице личных данных."),
+                .WeightChartWhat = QStringLiteral(u"Точки — ваши взвешивания. Линия — тренд, среднее, которое "
+                                                  u"сглаживает колебания от дня ко дню."),
+                .WeighInTip = QStringLiteral(u"%1: %2 кг, тренд %3 кг"),
+                .IntakeChartWhat = QStringLiteral(u"Столбцы — килокалории каждого дня со списком; дни без списка "
+                                                  u"остаются пустыми. Линия — ваша дневная норма, %4 ккал. В среднем "
+                                                  u"%1 ккал за %2 из %3 дн."),
+                .NoIntake = QStringLiteral(u"В этом промежутке пока нет дней со списком. Линия — ваша дневная "
+                                           u"норма, %1 ккал."),
+                .IntakeTip = QStringLiteral(u"%1: %2 ккал"),
+                .WeightDateLabel = QStringLiteral(u"День"),
+                .WeightKgLabel = QStringLiteral(u"Вес, кг"),
+                .SaveWeightButton = QStringLiteral(u"Записать вес"),
+                .RemoveWeightButton = QStringLiteral(u"Удалить"),
+                .WeightNotAllowed = QStringLiteral(u"Вес должен быть числом больше 0 и не больше 500 кг."),
+                .BadWeightLines = QStringLiteral(u"%1, строка %2: это не день с весом. Такие строки (всего %3) "
+                                                 u"остаются в файле как есть и не учитываются."),
+                .EstimateTitle = QStringLiteral(u"Сколько вы тратите на самом деле"),
+                .FormulaTarget = QStringLiteral(u"По формуле (личные данные): %1 ккал в день."),
+                .CurrentTarget = QStringLiteral(u"Ваша дневная норма сейчас: %1 ккал."),
+                .EstimateLine = QStringLiteral(u"По дневнику и весу: %1 ккал в день, вероятно от %2 до %3. "
+                                               u"Дней: %4, из них со списком: %5; взвешиваний: %6."),
+                .EstimateMissing = QStringLiteral(u"Для оценки пока мало данных: нужно ещё %1."),
+                .MoreDays = {QStringLiteral(u"%1 день с первого взвешивания"),
+                             QStringLiteral(u"%1 дня с первого взвешивания"),
+                             QStringLiteral(u"%1 дней с первого взвешивания")},
+                .MoreLoggedDays = {QStringLiteral(u"%1 день со списком"), QStringLiteral(u"%1 дня со списком"),
+                                   QStringLiteral(u"%1 дней со списком")},
+                .MoreWeighIns = {QStringLiteral(u"%1 взвешивание"), QStringLiteral(u"%1 взвешивания"),
+                                 QStringLiteral(u"%1 взвешиваний")},
+                .UseEstimateButton = QStringLiteral(u"Сделать моей дневной нормой"),
+                .EstimateUsed = QStringLiteral(u"Ваша дневная норма теперь %1 ккал. Кнопка «Посчитать» на "
+                                               u"странице личных данных вернёт норму по формуле."),
+                .MacroTitle = QStringLiteral(u"Нормы белков, жиров и углеводов"),
+                .MacroUnits = {QStringLiteral(u"% энергии"), QStringLiteral(u"граммов в день")},
+                .MacroGramsLine = QStringLiteral(u"В день: белки %1 г, жиры %2 г, углеводы %3 г."),
+                .MacroSharesSum = QStringLiteral(u"Доли в сумме дают %1 %, а не 100 %."),
+                .WeekTitles = {QStringLiteral(u"Неделя с"), QStringLiteral(u"Средние ккал"),
+                               QStringLiteral(u"Дней со списком"), QStringLiteral(u"Белки, г"),
+                               QStringLiteral(u"Жиры, г"), QStringLiteral(u"Углеводы, г"),
+                               QStringLiteral(u"Тренд, кг")},
+                .WeekTableWhat = QStringLiteral(u"Одна строка — одна календарная неделя. Средние считаются по "
+                                                u"дням со списком; будущие дни — это планы, они не учитываются."),
+                .OfTarget = QStringLiteral(u"%1 из %2"),
+                .NutrientTargetsLine = QStringLiteral(u"Белки %1 из %2 г (%3 %) · жиры %4 из %5 г (%6 %) · "
+                                                      u"углеводы %7 из %8 г (%9 %)"),
             },
     };
 }
@@ -811,6 +931,68 @@ LanguageTexts LithuanianTexts()
                     QStringLiteral(u"Kai kurių dienų sąrašų nepavyko išsaugoti dienoraščio aplanke\n%1\n\n"
                                    u"Vis tiek užverti? Tie sąrašai bus prarasti."),
                 .AboutDiaryLocation = QStringLiteral(u"Dienoraščio aplankas:"),
+            },
+        .Progress =
+            {
+                .TabSheet = QStringLiteral(u"Pažanga"),
+                .RangeLabel = QStringLiteral(u"Rodyti"),
+                .RangeItems = {QStringLiteral(u"4 savaitės"), QStringLiteral(u"3 mėnesiai"), QStringLiteral(u"1 metai"),
+                               QStringLiteral(u"Viskas")},
+                .WeightChartName = QStringLiteral(u"Svorio diagrama"),
+                .IntakeChartName = QStringLiteral(u"Kilokalorijų per dieną diagrama"),
+                .WeekTableName = QStringLiteral(u"Savaitės"),
+                .TrendLine = QStringLiteral(u"Tendencija %1 kg, %2 kg per savaitę per paskutines %3"),
+                .Weeks = {QStringLiteral(u"%1 savaitę"), QStringLiteral(u"%1 savaites"),
+                          QStringLiteral(u"%1 savaičių")},
+                .Days = {QStringLiteral(u"%1 dieną"), QStringLiteral(u"%1 dienas"), QStringLiteral(u"%1 dienų")},
+                .NoTrend = QStringLiteral(u"Tendencijai reikia bent dviejų svėrimų. Įrašykite svorį žemiau arba "
+                                          u"paspauskite „Apskaičiuoti“ asmeninių duomenų puslapyje."),
+                .WeightChartWhat = QStringLiteral(u"Taškai – jūsų svėrimai. Linija – tendencija, vidurkis, "
+                                                  u"išlyginantis kasdienius svyravimus."),
+                .WeighInTip = QStringLiteral(u"%1: %2 kg, tendencija %3 kg"),
+                .IntakeChartWhat = QStringLiteral(u"Stulpeliai – kiekvienos dienos su sąrašu kilokalorijos; dienos "
+                                                  u"be sąrašo paliekamos tuščios. Linija – jūsų dienos norma, %4 kcal. "
+                                                  u"Vidutiniškai %1 kcal per %2 iš %3 d."),
+                .NoIntake = QStringLiteral(u"Šiame laikotarpyje dar nėra dienų su sąrašu. Linija – jūsų dienos "
+                                           u"norma, %1 kcal."),
+                .IntakeTip = QStringLiteral(u"%1: %2 kcal"),
+                .WeightDateLabel = QStringLiteral(u"Diena"),
+                .WeightKgLabel = QStringLiteral(u"Svoris, kg"),
+                .SaveWeightButton = QStringLiteral(u"Įrašyti svorį"),
+                .RemoveWeightButton = QStringLiteral(u"Pašalinti"),
+                .WeightNotAllowed = QStringLiteral(u"Svoris turi būti skaičius, didesnis už 0 ir ne didesnis "
+                                                   u"kaip 500 kg."),
+                .BadWeightLines = QStringLiteral(u"%1, %2 eilutė: tai ne diena su svoriu. Tokios eilutės (iš viso "
+                                                 u"%3) lieka faile nepakeistos ir neįskaičiuojamos."),
+                .EstimateTitle = QStringLiteral(u"Kiek iš tikrųjų sudeginate"),
+                .FormulaTarget = QStringLiteral(u"Pagal formulę (asmeniniai duomenys): %1 kcal per dieną."),
+                .CurrentTarget = QStringLiteral(u"Jūsų dabartinė dienos norma: %1 kcal."),
+                .EstimateLine = QStringLiteral(u"Pagal dienoraštį ir svorį: %1 kcal per dieną, tikėtina nuo %2 "
+                                               u"iki %3. Dienų: %4, iš jų su sąrašu: %5; svėrimų: %6."),
+                .EstimateMissing = QStringLiteral(u"Įverčiui kol kas trūksta duomenų: reikia dar %1."),
+                .MoreDays = {QStringLiteral(u"%1 dienos nuo pirmojo svėrimo"),
+                             QStringLiteral(u"%1 dienų nuo pirmojo svėrimo"),
+                             QStringLiteral(u"%1 dienų nuo pirmojo svėrimo")},
+                .MoreLoggedDays = {QStringLiteral(u"%1 dienos su sąrašu"), QStringLiteral(u"%1 dienų su sąrašu"),
+                                   QStringLiteral(u"%1 dienų su sąrašu")},
+                .MoreWeighIns = {QStringLiteral(u"%1 svėrimo"), QStringLiteral(u"%1 svėrimų"),
+                                 QStringLiteral(u"%1 svėrimų")},
+                .UseEstimateButton = QStringLiteral(u"Naudoti kaip mano dienos normą"),
+                .EstimateUsed = QStringLiteral(u"Jūsų dienos norma dabar %1 kcal. „Apskaičiuoti“ asmeninių duomenų "
+                                               u"puslapyje grąžins normą pagal formulę."),
+                .MacroTitle = QStringLiteral(u"Baltymų, riebalų ir angliavandenių normos"),
+                .MacroUnits = {QStringLiteral(u"% energijos"), QStringLiteral(u"gramų per dieną")},
+                .MacroGramsLine = QStringLiteral(u"Per dieną: baltymų %1 g, riebalų %2 g, angliavandenių %3 g."),
+                .MacroSharesSum = QStringLiteral(u"Dalių suma yra %1 %, o ne 100 %."),
+                .WeekTitles = {QStringLiteral(u"Savaitė nuo"), QStringLiteral(u"Vid. kcal"),
+                               QStringLiteral(u"Dienos su sąrašu"), QStringLiteral(u"Baltymai, g"),
+                               QStringLiteral(u"Riebalai, g"), QStringLiteral(u"Angliavandeniai, g"),
+                               QStringLiteral(u"Tendencija, kg")},
+                .WeekTableWhat = QStringLiteral(u"Viena eilutė – viena kalendorinė savaitė. Vidurkiai skaičiuojami "
+                                                u"iš dienų su sąrašu; būsimos dienos yra planai ir neįskaičiuojamos."),
+                .OfTarget = QStringLiteral(u"%1 iš %2"),
+                .NutrientTargetsLine = QStringLiteral(u"Baltymai %1 iš %2 g (%3 %) · riebalai %4 iš %5 g (%6 %) · "
+                                                      u"angliavandeniai %7 iš %8 g (%9 %)"),
             },
     };
 }

@@ -113,6 +113,48 @@ struct DiaryTexts
     QString AboutDiaryLocation;        // "Diary folder:" on the About page
 };
 
+// The Progress page: weight log and trend, intake over days and weeks, the estimate of what the
+// user burns, and the targets for protein, fat and carbohydrate.
+struct ProgressTexts
+{
+    QString TabSheet;
+    QString RangeLabel;
+    std::array<QString, 4> RangeItems;                       // 4 weeks, 3 months, 1 year, everything
+    QString WeightChartName, IntakeChartName, WeekTableName; // for assistive technology
+    // Beside the weight chart: %1 trend kg, %2 kg a week (signed), %3 the span from the forms below.
+    QString TrendLine;
+    std::array<QString, 3> Weeks, Days; // "%1 weeks", "%1 days" by PluralForm
+    QString NoTrend;                    // fewer than two weigh-ins
+    QString WeightChartWhat;            // what the points and the line are
+    QString WeighInTip;                 // %1 day, %2 kg, %3 trend kg
+    // Beside the intake chart: %1 average kcal, %2 days with a list, %3 days in the range, %4 target.
+    QString IntakeChartWhat;
+    QString NoIntake;  // no day with a list in the range
+    QString IntakeTip; // %1 day, %2 kcal
+    QString WeightDateLabel, WeightKgLabel, SaveWeightButton, RemoveWeightButton;
+    QString WeightNotAllowed; // the weight box holds no weight from above 0 to 500 kg
+    QString BadWeightLines;   // %1 file, %2 first line left out, %3 how many
+    QString EstimateTitle;
+    QString FormulaTarget; // %1 kcal a day by the formula of the Personal data page
+    QString CurrentTarget; // %1 the daily target in use
+    // %1 kcal, %2 low, %3 high, %4 days covered, %5 days with a list, %6 weigh-ins
+    QString EstimateLine;
+    QString EstimateMissing; // %1 the list of what is missing, from the forms below
+    std::array<QString, 3> MoreDays, MoreLoggedDays, MoreWeighIns;
+    QString UseEstimateButton;
+    QString EstimateUsed; // %1 the new target
+    QString MacroTitle;
+    std::array<QString, 2> MacroUnits; // share of the energy, grams a day
+    QString MacroGramsLine;            // %1, %2, %3 grams of protein, fat, carbohydrate a day
+    QString MacroSharesSum;            // %1 what the shares add up to when that is not 100
+    std::array<QString, 7> WeekTitles;
+    QString WeekTableWhat;
+    QString OfTarget; // %1 of %2: an average against its target
+    // The meal list's nutrient line against the targets: %1 grams of protein, %2 its target, %3 its
+    // share of the energy; %4 to %6 fat, %7 to %9 carbohydrate.
+    QString NutrientTargetsLine;
+};
+
 struct LanguageTexts
 {
     // Window and pages
@@ -197,6 +239,7 @@ struct LanguageTexts
     EverydayTexts Everyday;
     SearchTexts Search;
     DiaryTexts Diary;
+    ProgressTexts Progress;
 };
 
 // Which of the three plural forms (one, few, many) goes with Count in Language: English one/many,

@@ -23,6 +23,10 @@ template <typename Visitor> void ForEachKey(Visitor &&Visit)
     Visit(QStringLiteral("activity_type"), &Settings::ActivityType);
     Visit(QStringLiteral("calories_per_day_to_maintain_your_weight"), &Settings::CaloriesPerDayToMaintainYourWeight);
     Visit(QStringLiteral("diary_folder"), &Settings::DiaryFolder);
+    Visit(QStringLiteral("macro_targets_in_grams"), &Settings::MacroTargetsInGrams);
+    Visit(QStringLiteral("protein_target"), &Settings::ProteinTarget);
+    Visit(QStringLiteral("fat_target"), &Settings::FatTarget);
+    Visit(QStringLiteral("carbohydrate_target"), &Settings::CarbohydrateTarget);
 }
 
 qint32 Stored(const IniFile &File, const QString &Key, qint32 Default)
@@ -83,6 +87,12 @@ Settings ReadSettings(const QString &IniFileName)
     // Only three languages have texts; any other would leave the window without them.
     if (Values.Language < 1 || Values.Language > 3)
         Values.Language = Settings{}.Language;
+    // A target that is no amount reads as the default; so does a unit other than the two.
+    if (Values.MacroTargetsInGrams != 0 && Values.MacroTargetsInGrams != 1)
+        Values.MacroTargetsInGrams = Settings{}.MacroTargetsInGrams;
+    for (double Settings::*Target : {&Settings::ProteinTarget, &Settings::FatTarget, &Settings::CarbohydrateTarget})
+        if (!(Values.*Target >= 0 && Values.*Target <= 100000))
+            Values.*Target = Settings{}.*Target;
     return Values;
 }
 

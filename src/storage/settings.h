@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The values the program keeps between runs, in section "Calories" of the settings file.
+// The values the program keeps between runs, in section "Calories" of the settings file. Keys
+// added later come after the first nine; older versions ignore them.
 
 #include <QString>
 #include <QtGlobal>
@@ -21,6 +22,12 @@ struct Settings
     // "diary_folder": where the days are kept; empty for the per-user folder's "Diary". Set by hand
     // (a folder a sync tool keeps on several computers); the program never writes it.
     QString DiaryFolder;
+    // Targets for protein, fat and carbohydrate: percent of the daily energy, or grams a day when
+    // MacroTargetsInGrams is 1.
+    qint32 MacroTargetsInGrams = 0;
+    double ProteinTarget = 15;
+    double FatTarget = 30;
+    double CarbohydrateTarget = 55;
 };
 
 // Every missing or unreadable value gives its default, and so does a language other than 1 to 3;

@@ -74,6 +74,16 @@ TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
     EnergySplit->setGeometry(8, 547, 96, 12);
     EnergySplit->hide();
     CreateMeasureControls();
+    // The Progress page goes between the product tables and About; its content is made when the
+    // tab is first shown, so that the start costs nothing more.
+    ProgressTabSheet = new QWidget;
+    ProgressTabSheet->setObjectName(QStringLiteral("ProgressTabSheet"));
+    FodrinaPageControl->insertTab(FodrinaPageControl->indexOf(AboutTabSheet), ProgressTabSheet,
+                                  QStringLiteral("Progress"));
+    connect(FodrinaPageControl, &QTabWidget::currentChanged, this, [this] {
+        if (FodrinaPageControl->currentWidget() == ProgressTabSheet)
+            ShowProgressPage();
+    });
 
     SetAnchors();
     WireEvents();
@@ -291,6 +301,11 @@ void TFodrinaForm::FormCreate()
     // per-user folder is unusable (its names are empty then).
     DiaryFolder = DiaryFolderOf(Stored.DiaryFolder, Storage.IniFileName.isEmpty() ? QString() : Storage.UserDataFolder,
                                 UserHomeFolder());
+    Macros.InGrams = Stored.MacroTargetsInGrams == 1;
+    Macros.Values = {Stored.ProteinTarget, Stored.FatTarget, Stored.CarbohydrateTarget};
+    WeightFile.FileName =
+        Storage.IniFileName.isEmpty() ? QString() : Storage.UserDataFolder + QStringLiteral("Weight.txt");
+    WeightFile.ShowFileError = [this](const FileError &Error) { ShowFileError(Error); };
     // 16.
     {
         const QSignalBlocker Quiet(ActivityComboBox);
@@ -453,9 +468,12 @@ void TFodrinaForm::ApplyLanguage()
     const LanguageTexts *T = Texts();
     if (T) {
         // 4.
-        FodrinaPageControl->setTabText(0, T->PersonalDataTabSheet);
-        FodrinaPageControl->setTabText(1, T->ProductTablesTabSheet);
-        FodrinaPageControl->setTabText(2, T->AboutTabSheet);
+        FodrinaPageControl->setTabText(FodrinaPageControl->indexOf(PersonalDataTabSheet), T->PersonalDataTabSheet);
+        FodrinaPageControl->setTabText(FodrinaPageControl->indexOf(ProductTablesTabSheet), T->ProductTablesTabSheet);
+        FodrinaPageControl->setTabText(FodrinaPageControl->indexOf(ProgressTabSheet), T->Progress.TabSheet);
+        FodrinaPageControl->setTabText(FodrinaPageControl->indexOf(AboutTabSheet), T->AboutTabSheet);
+        if (Progress)
+            Progress->SetLanguage(Language);
         // 5.
         setWindowTitle(T->WindowTitle);
         {

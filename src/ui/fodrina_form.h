@@ -15,6 +15,8 @@
 //                           a file is replaced
 //   diary_panel.cpp         the diary: the shown day and its file, moving between days, the
 //                           calendar, another day's list added, undo and redo of the list
+//   progress_tab.cpp        the Progress page's tab, made when first shown; the weight of each
+//                           Calculate; the estimated target; the protein, fat and carbohydrate targets
 
 #include "document/meal_list.h"
 #include "document/product_table.h"
@@ -23,6 +25,7 @@
 #include "storage/storage_locations.h"
 #include "storage/text_file.h"
 #include "ui/plan_print.h"
+#include "ui/progress_page.h"
 #include "ui_fodrina_form.h"
 
 #include <QDate>
@@ -225,6 +228,19 @@ public:
     void CheckShownDayFile();
     // The days whose rows could not be written (folder not writable, file unread and not replaced).
     QList<QDate> UnwrittenDiaryDays() const { return UnwrittenDays.keys(); }
+    // --- the Progress page: a tab with an empty sheet until it is first shown ---
+    QWidget *ProgressTabSheet = nullptr;
+    ProgressPage *Progress = nullptr;
+    WeightLogAccess WeightFile; // Weight.txt in the per-user folder
+    MacroTargets Macros;        // targets for protein, fat and carbohydrate
+    void ShowProgressPage();
+    // The target the formula of the Personal data page gives for the present personal data.
+    double FormulaTarget() const;
+    // "Use as my daily target" on the Progress page.
+    void UseEstimatedTarget(double Kcal);
+    void MacroTargetsEdited(const MacroTargets &Targets);
+    // Calculate records the weight of the day in the weight log.
+    void RecordTodaysWeight();
 
     // The text table of the current language, or nullptr outside 1..3.
     const LanguageTexts *Texts() const { return TextsFor(Language); }

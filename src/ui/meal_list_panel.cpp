@@ -179,8 +179,12 @@ void TFodrinaForm::ShowNutrientTotals()
     const NutrientTotals Totals = Meals.Nutrition();
     if (Meals.RowCount() > 1) {
         auto Whole = [](double Value) { return FloatToText(RoundHalfEven(Value)); };
-        Line = T->NutrientTotalsLine.arg(Whole(Totals.Grams[0]), Whole(Totals.Shares[0]), Whole(Totals.Grams[1]),
-                                         Whole(Totals.Shares[1]), Whole(Totals.Grams[2]), Whole(Totals.Shares[2]));
+        // Each nutrient against its target: "Protein 48 of 70 g (14 %)".
+        const auto Targets = MacroTargetGrams(Macros, CaloriesPerDayToMaintainYourWeight);
+        Line = T->Progress.NutrientTargetsLine
+                   .arg(Whole(Totals.Grams[0]), Whole(Targets[0]), Whole(Totals.Shares[0]), Whole(Totals.Grams[1]),
+                        Whole(Targets[1]), Whole(Totals.Shares[1]), Whole(Totals.Grams[2]), Whole(Targets[2]))
+                   .arg(Whole(Totals.Shares[2]));
         if (Totals.Unknown > 0)
             Line += QStringLiteral(" · ") +
                     T->UnknownNutrientRows[size_t(PluralForm(Language, Totals.Unknown))].arg(Totals.Unknown);

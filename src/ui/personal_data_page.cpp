@@ -52,8 +52,11 @@ void TFodrinaForm::CalculateBMRButtonClick()
     RecordCalculation();
     ShowDailyTargets();
     FirstRunOfProgram = 0;
-    // The per-day column follows the new target whether or not the settings could be written.
-    ReportFileError([this] { SaveSettings(); });
+    // The per-day column follows the new target whether or not the settings could be written. The
+    // day's weight goes to the weight log only after them: a folder that refuses the settings gets
+    // one message and no new file.
+    if (ReportFileError([this] { SaveSettings(); }))
+        RecordTodaysWeight();
     ShowHowMuchPerDay();
 }
 
@@ -101,6 +104,9 @@ void TFodrinaForm::ShowDailyTargets()
     Lose05kgPerWeekEdit->setText(Targets.Lose05);
     Lose1kgPerWeekEdit->setText(Targets.Lose1);
     ShowTargetWarnings();
+    ShowNutrientTotals();
+    if (Progress)
+        Progress->SetTargets(CaloriesPerDayToMaintainYourWeight, FormulaTarget());
 }
 
 void TFodrinaForm::SaveSettings()
@@ -117,6 +123,10 @@ void TFodrinaForm::SaveSettings()
     Values.ActivityType = ActivityType;
     Values.CaloriesPerDayToMaintainYourWeight = CaloriesPerDayToMaintainYourWeight;
     Values.DiaryFolder = SettingsAsRead.DiaryFolder; // set by hand only: kept as read
+    Values.MacroTargetsInGrams = Macros.InGrams ? 1 : 0;
+    Values.ProteinTarget = Macros.Values[0];
+    Values.FatTarget = Macros.Values[1];
+    Values.CarbohydrateTarget = Macros.Values[2];
     Fodrina::SaveSettings(Storage.IniFileName, SettingsAsRead, Values);
     SettingsAsRead = Values;
 }

@@ -197,6 +197,45 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Diary.CannotWriteDiary);
     FODRINA_TEXT(Diary.CloseWithUnwrittenDays);
     FODRINA_TEXT(Diary.AboutDiaryLocation);
+    FODRINA_TEXT(Progress.TabSheet);
+    FODRINA_TEXT(Progress.RangeLabel);
+    AddArray("Progress.RangeItems", T.Progress.RangeItems);
+    FODRINA_TEXT(Progress.WeightChartName);
+    FODRINA_TEXT(Progress.IntakeChartName);
+    FODRINA_TEXT(Progress.WeekTableName);
+    FODRINA_TEXT(Progress.TrendLine);
+    AddArray("Progress.Weeks", T.Progress.Weeks);
+    AddArray("Progress.Days", T.Progress.Days);
+    FODRINA_TEXT(Progress.NoTrend);
+    FODRINA_TEXT(Progress.WeightChartWhat);
+    FODRINA_TEXT(Progress.WeighInTip);
+    FODRINA_TEXT(Progress.IntakeChartWhat);
+    FODRINA_TEXT(Progress.NoIntake);
+    FODRINA_TEXT(Progress.IntakeTip);
+    FODRINA_TEXT(Progress.WeightDateLabel);
+    FODRINA_TEXT(Progress.WeightKgLabel);
+    FODRINA_TEXT(Progress.SaveWeightButton);
+    FODRINA_TEXT(Progress.RemoveWeightButton);
+    FODRINA_TEXT(Progress.WeightNotAllowed);
+    FODRINA_TEXT(Progress.BadWeightLines);
+    FODRINA_TEXT(Progress.EstimateTitle);
+    FODRINA_TEXT(Progress.FormulaTarget);
+    FODRINA_TEXT(Progress.CurrentTarget);
+    FODRINA_TEXT(Progress.EstimateLine);
+    FODRINA_TEXT(Progress.EstimateMissing);
+    AddArray("Progress.MoreDays", T.Progress.MoreDays);
+    AddArray("Progress.MoreLoggedDays", T.Progress.MoreLoggedDays);
+    AddArray("Progress.MoreWeighIns", T.Progress.MoreWeighIns);
+    FODRINA_TEXT(Progress.UseEstimateButton);
+    FODRINA_TEXT(Progress.EstimateUsed);
+    FODRINA_TEXT(Progress.MacroTitle);
+    AddArray("Progress.MacroUnits", T.Progress.MacroUnits);
+    FODRINA_TEXT(Progress.MacroGramsLine);
+    FODRINA_TEXT(Progress.MacroSharesSum);
+    AddArray("Progress.WeekTitles", T.Progress.WeekTitles);
+    FODRINA_TEXT(Progress.WeekTableWhat);
+    FODRINA_TEXT(Progress.OfTarget);
+    FODRINA_TEXT(Progress.NutrientTargetsLine);
 #undef FODRINA_TEXT
     return Texts;
 }
@@ -320,6 +359,24 @@ private Q_SLOTS:
         QVERIFY(!C.EnergyCheck.Agrees.contains(u'⚠'));
     }
 
+    // The same for the Progress page, whose patterns carry up to nine figures.
+    void progressPatterns_holdEveryFigureOnce_data() { AddLanguageRows(); }
+    void progressPatterns_holdEveryFigureOnce()
+    {
+        QFETCH(int, language);
+        const ProgressTexts &P = Table(language).Progress;
+        const std::pair<QString, int> Patterns[] = {
+            {P.TrendLine, 3},      {P.WeighInTip, 3},      {P.IntakeChartWhat, 4},     {P.NoIntake, 1},
+            {P.IntakeTip, 2},      {P.BadWeightLines, 3},  {P.FormulaTarget, 1},       {P.CurrentTarget, 1},
+            {P.EstimateLine, 6},   {P.EstimateMissing, 1}, {P.EstimateUsed, 1},        {P.MacroGramsLine, 3},
+            {P.MacroSharesSum, 1}, {P.OfTarget, 2},        {P.NutrientTargetsLine, 9},
+        };
+        for (const auto &[Pattern, Figures] : Patterns) {
+            for (int N = 1; N <= 9; ++N)
+                QVERIFY2(Pattern.count(QStringLiteral("%%1").arg(N)) == (N <= Figures ? 1 : 0), qPrintable(Pattern));
+        }
+    }
+
     void exactText_data()
     {
         QTest::addColumn<int>("language");
@@ -379,6 +436,10 @@ private Q_SLOTS:
         Row("lt about line 5, low quotes", Lithuanian, "AboutLine5",
             QStringLiteral(u"„Fodrina“ leidžia pridėti naujus produktus į produktų sąrašą."));
         Row("lt file filter", Lithuanian, "MealListFileFilter", QStringLiteral("Product list files (*.cal)"));
+        Row("en progress tab", English, "Progress.TabSheet", QStringLiteral("Progress"));
+        Row("ru progress tab", Russian, "Progress.TabSheet", QStringLiteral(u"Прогресс"));
+        Row("lt progress tab", Lithuanian, "Progress.TabSheet", QStringLiteral(u"Pažanga"));
+        Row("en use estimate", English, "Progress.UseEstimateButton", QStringLiteral("Use as my daily target"));
     }
     void exactText()
     {

@@ -18,7 +18,7 @@ Q_DECLARE_METATYPE(Fodrina::Settings)
 
 namespace {
 
-// All nine values as text, so that a mismatch names the field and shows both values in full.
+// All values as text, so that a mismatch names the field and shows both values in full.
 QStringList Describe(const Settings &S)
 {
     auto Real = [](double Value) { return QString::number(Value, 'g', 17); };
@@ -33,6 +33,10 @@ QStringList Describe(const Settings &S)
         QStringLiteral("ActivityType=") + QString::number(S.ActivityType),
         QStringLiteral("CaloriesPerDayToMaintainYourWeight=") + Real(S.CaloriesPerDayToMaintainYourWeight),
         QStringLiteral("DiaryFolder=") + S.DiaryFolder,
+        QStringLiteral("MacroTargetsInGrams=") + QString::number(S.MacroTargetsInGrams),
+        QStringLiteral("ProteinTarget=") + Real(S.ProteinTarget),
+        QStringLiteral("FatTarget=") + Real(S.FatTarget),
+        QStringLiteral("CarbohydrateTarget=") + Real(S.CarbohydrateTarget),
     };
 }
 
@@ -67,6 +71,8 @@ class TestSettings : public QObject
 
 private Q_SLOTS:
     void readSettings_withoutFile_givesDefaults();
+    void macroTargets_afterTheNineKeys_badOnesGiveDefaults_data();
+    void macroTargets_afterTheNineKeys_badOnesGiveDefaults();
     void readSettings_readsEveryKey();
     void readSettings_badValue_givesThatKeysDefault_data();
     void readSettings_badValue_givesThatKeysDefault();
@@ -115,6 +121,40 @@ void TestSettings::readSettings_readsEveryKey()
     Settings Expected = AllChanged();
     Expected.DiaryFolder = QStringLiteral("/sync/Fodrina diary"); // the blanks around it dropped
     QCOMPARE(Describe(ReadSettings(Name)), Describe(Expected));
+}
+
+void TestSettings::macroTargets_afterTheNineKeys_badOnesGiveDefaults_data()
+{
+    QTest::addColumn<QByteArray>("Lines");
+    QTest::addColumn<QString>("Expected"); // unit, protein, fat, carbohydrate
+
+    QTest::newRow("older file: defaults") << QByteArray("language=2\n") << QStringLiteral("0 15 30 55");
+    QTest::newRow("grams") << QByteArray("macro_targets_in_grams=1\nprotein_target=120\nfat_target=70.5\n")
+                           << QStringLiteral("1 120 70.5 55");
+    QTest::newRow("no unit, negative, text")
+        << QByteArray("macro_targets_in_grams=2\nprotein_target=-5\nfat_target=lots\ncarbohydrate_target=1e9\n")
+        << QStringLiteral("0 15 30 55");
+}
+
+void TestSettings::macroTargets_afterTheNineKeys_badOnesGiveDefaults()
+{
+    QFETCH(QByteArray, Lines);
+    QFETCH(QString, Expected);
+    QTemporaryDir Dir;
+    const QString Name = Dir.filePath(QStringLiteral("Fodrina.ini"));
+    QVERIFY(WriteBytes(Name, "[Calories]\n" + Lines));
+    const Settings Read = ReadSettings(Name);
+    QCOMPARE((QStringList{QString::number(Read.MacroTargetsInGrams), QString::number(Read.ProteinTarget),
+                          QString::number(Read.FatTarget), QString::number(Read.CarbohydrateTarget)}
+                  .join(u' ')),
+             Expected);
+
+    // Written after the keys older versions know, and only when changed.
+    QVERIFY(WriteBytes(Name, "[Calories]\nlanguage=2\n"));
+    Settings Now = ReadSettings(Name);
+    Now.ProteinTarget = 20;
+    SaveSettings(Name, ReadSettings(Name), Now);
+    QCOMPARE(ReadBytes(Name), QByteArray("[Calories]\nlanguage=2\nprotein_target=20\n"));
 }
 
 void TestSettings::readSettings_badValue_givesThatKeysDefault_data()

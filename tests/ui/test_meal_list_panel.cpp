@@ -773,18 +773,20 @@ void TestMealListPanel::nutrientLine_data()
     QTest::addColumn<QString>("Unknown");
     // Buttermilk 3.31/0.88/4.79 and milk 3.2/3.6/4.8 g per 100 g, 150 g of each.
     QTest::newRow("English") << 1 << u"buttermilk"_s
-                             << u"Protein 5 g (33%) · fat 1 g (20%) · carbohydrate 7 g (48%) of the energy"_s
+                             << u"Protein 5 of 75 g (33%) · fat 1 of 67 g (20%) · carbohydrate 7 of 275 g (48%)"_s
                              << u" · 1 product without nutrient data"_s;
     QTest::newRow("Russian") << 2 << u"молоко"_s
-                             << u"Белки 5 г (20 %) · жиры 5 г (50 %) · углеводы 7 г (30 %) энергии"_s
+                             << u"Белки 5 из 75 г (20 %) · жиры 5 из 67 г (50 %) · углеводы 7 из 275 г (30 %)"_s
                              << u" · 1 продукт без данных о пищевой ценности"_s;
-    QTest::newRow("Lithuanian") << 3 << u"pienas"_s
-                                << u"Baltymai 5 g (20 %) · riebalai 5 g (50 %) · angliavandeniai 7 g (30 %) energijos"_s
-                                << u" · 1 produktas be maistinės vertės duomenų"_s;
+    QTest::newRow("Lithuanian")
+        << 3 << u"pienas"_s
+        << u"Baltymai 5 iš 75 g (20 %) · riebalai 5 iš 67 g (50 %) · angliavandeniai 7 iš 275 g (30 %)"_s
+        << u" · 1 produktas be maistinės vertės duomenų"_s;
 }
 
-// "Full details" shows the nutrient columns and the line under the meal list; the list makes room
-// for it, and a row of an older file whose product is not in the table is counted as unknown.
+// "Full details" shows the nutrient columns and the line under the meal list, each nutrient against
+// its target (15 %, 30 % and 55 % of 2000 kcal by default); the list makes room for it, and a row of an older file
+// whose product is not in the table is counted as unknown.
 void TestMealListPanel::nutrientLine()
 {
     QFETCH(int, Language);

@@ -127,10 +127,11 @@ void TestPersonalDataPage::controls_haveDesignedNamesAndPlaces()
     TFodrinaForm &W = F.Start();
     QCOMPARE(W.objectName(), QStringLiteral("FodrinaForm"));
     QCOMPARE(W.size(), QSize(679, 741));
-    QCOMPARE(W.FodrinaPageControl->count(), 3);
+    QCOMPARE(W.FodrinaPageControl->count(), 4);
     QCOMPARE(W.FodrinaPageControl->widget(0), W.PersonalDataTabSheet);
     QCOMPARE(W.FodrinaPageControl->widget(1), W.ProductTablesTabSheet);
-    QCOMPARE(W.FodrinaPageControl->widget(2), W.AboutTabSheet);
+    QCOMPARE(W.FodrinaPageControl->widget(2), W.ProgressTabSheet);
+    QCOMPARE(W.FodrinaPageControl->widget(3), W.AboutTabSheet);
     const struct
     {
         const char *Name;

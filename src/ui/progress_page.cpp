@@ -1,0 +1,743 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/progress_page.h"
+
+#include "model/number_text.h"
+#include "storage/text_file.h"
+#include "ui/dialogs.h"
+#include "ui/key_codes.h"
+
+#include <QAbstractTableModel>
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeAxis>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <cmath>
+
+namespace Fodrina {
+
+namespace {
+
+qint64 Ms(QDate Day, int Hour = 12)
+{
+    return QDateTime(Day, QTime(Hour, 0)).toMSecsSinceEpoch();
+}
+
+QDate DayOfMs(double Value)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(Value)).date();
+}
+
+QString Whole(double Value)
+{
+    return FloatToText(RoundHalfEven(Value));
+}
+
+// One decimal place for a weight: 72.4.
+QString Kg(double Value)
+{
+    return FloatToText(RoundHalfEven(Value * 10) / 10);
+}
+
+// A change with its sign, the minus as a typographic one: −0.45, +0.1, 0.
+QString Signed(double Value, int Decimals)
+{
+    const double Scale = std::pow(10.0, Decimals);
+    const double Rounded = RoundHalfEven(Value * Scale) / Scale;
+    if (Rounded == 0)
+        return QStringLiteral("0");
+    return (Rounded < 0 ? QStringLiteral(u"\u2212") : QStringLiteral("+")) + FloatToText(std::abs(Rounded));
+}
+
+const std::array<double, 3> KcalPerGram{4, 9, 4};
+
+} // namespace
+
+// --- the weight log for the window and the page ---
+
+std::optional<WeightLog> WeightLogAccess::Read(QWidget *Parent, const LanguageTexts &Texts)
+{
+    WeightLog Log;
+    try {
+        Log.Read(FileName);
+    } catch (const FileError &Error) {
+        if (ShowFileError)
+            ShowFileError(Error);
+        return std::nullopt;
+    }
+    if (Log.BadLines() > 0 && !BadLinesReported) {
+        BadLinesReported = true;
+        Dialogs::ShowMessage(Parent,
+                             Texts.Progress.BadWeightLines.arg(FileName).arg(Log.FirstBadLine()).arg(Log.BadLines()));
+    }
+    return Log;
+}
+
+bool WeightLogAccess::Store(QWidget *Parent, const LanguageTexts &Texts, QDate Day, std::optional<double> Kg)
+{
+    if (FileName.isEmpty())
+        return false;
+    std::optional<WeightLog> Log = Read(Parent, Texts);
+    if (!Log)
+        return false;
+    const std::vector<WeighIn> Now = Log->WeighIns();
+    const auto Same = std::find_if(Now.begin(), Now.end(), [&](const WeighIn &W) { return W.Day == Day; });
+    if (Kg ? Same != Now.end() && Same->Kg == *Kg : Same == Now.end())
+        return true; // the file says so already: nothing to write
+    if (Kg)
+        Log->Set({Day, *Kg});
+    else
+        Log->Remove(Day);
+    try {
+        Log->Write(FileName);
+    } catch (const FileError &Error) {
+        if (ShowFileError)
+            ShowFileError(Error);
+        return false;
+    }
+    return true;
+}
+
+// --- the week table: one row per calendar week, the latest first ---
+
+class WeekTableModel : public QAbstractTableModel
+{
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void Set(std::vector<WeekSummary> NewWeeks, const std::array<QString, 7> &NewTitles, const QString &NewOfTarget,
+             double NewKcalTarget, const std::array<double, 3> &NewGramTargets, const QLocale &NewLocale)
+    {
+        beginResetModel();
+        Weeks = std::move(NewWeeks);
+        std::reverse(Weeks.begin(), Weeks.end());
+        Titles = NewTitles;
+        OfTarget = NewOfTarget;
+        KcalTarget = NewKcalTarget;
+        GramTargets = NewGramTargets;
+        Locale = NewLocale;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &Parent = {}) const override { return Parent.isValid() ? 0 : int(Weeks.size()); }
+    int columnCount(const QModelIndex &Parent = {}) const override { return Parent.isValid() ? 0 : 7; }
+    QVariant headerData(int Section, Qt::Orientation Orientation, int Role) const override
+    {
+        if (Orientation == Qt::Horizontal && Role == Qt::DisplayRole && Section >= 0 && Section < 7)
+            return Titles[size_t(Section)];
+        return {};
+    }
+    QVariant data(const QModelIndex &Index, int Role) const override
+    {
+        if (!Index.isValid() || size_t(Index.row()) >= Weeks.size())
+            return {};
+        if (Role == Qt::TextAlignmentRole)
+            return Index.column() == 0 ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        if (Role != Qt::DisplayRole)
+            return {};
+        const WeekSummary &W = Weeks[size_t(Index.row())];
+        const bool Logged = W.DaysLogged > 0;
+        switch (Index.column()) {
+        case 0: return Locale.toString(W.Monday, QLocale::ShortFormat);
+        case 1: return Logged ? OfTarget.arg(Whole(W.AverageKcal), Whole(KcalTarget)) : QString();
+        case 2: return QString::number(W.DaysLogged);
+        case 3:
+        case 4:
+        case 5: {
+            const size_t N = size_t(Index.column() - 3);
+            return Logged ? OfTarget.arg(Whole(W.AverageGrams[N]), Whole(GramTargets[N])) : QString();
+        }
+        case 6: return W.TrendChange ? Signed(*W.TrendChange, 2) : QString();
+        }
+        return {};
+    }
+
+private:
+    std::vector<WeekSummary> Weeks;
+    std::array<QString, 7> Titles;
+    QString OfTarget;
+    double KcalTarget = 0;
+    std::array<double, 3> GramTargets{};
+    QLocale Locale;
+};
+
+// --- the page ---
+
+ProgressPage::ProgressPage(WeightLogAccess &WeightFile, QWidget *Parent) : QWidget(Parent), WeightFile(WeightFile)
+{
+    setObjectName(QStringLiteral("ProgressPage"));
+    Build();
+}
+
+void ProgressPage::Build()
+{
+    auto Named = [](auto *Widget, const char *Name) {
+        Widget->setObjectName(QString::fromLatin1(Name));
+        return Widget;
+    };
+    auto *Outer = new QVBoxLayout(this);
+    Outer->setContentsMargins(0, 0, 0, 0);
+    auto *Scroll = Named(new QScrollArea(this), "ProgressScrollArea");
+    Scroll->setWidgetResizable(true);
+    Scroll->setFrameShape(QFrame::NoFrame);
+    Outer->addWidget(Scroll);
+    auto *Content = Named(new QWidget, "ProgressContent");
+    Scroll->setWidget(Content);
+    auto *Column = new QVBoxLayout(Content);
+
+    auto *RangeRow = new QHBoxLayout;
+    RangeLabel = Named(new QLabel(Content), "RangeLabel");
+    RangeComboBox = Named(new QComboBox(Content), "RangeComboBox");
+    for (int N = 0; N < 4; ++N)
+        RangeComboBox->addItem(QString());
+    RangeLabel->setBuddy(RangeComboBox);
+    RangeRow->addWidget(RangeLabel);
+    RangeRow->addWidget(RangeComboBox);
+    RangeRow->addStretch();
+    Column->addLayout(RangeRow);
+
+    auto MakeChart = [&](QChart *&Chart, QChartView *&View, QLabel *&Text, const char *ViewName, const char *TextName) {
+        Chart = new QChart;
+        Chart->legend()->hide();
+        Chart->setMargins(QMargins(4, 4, 4, 4));
+        Chart->setBackgroundRoundness(0);
+        View = Named(new QChartView(Chart, Content), ViewName);
+        View->setRenderHint(QPainter::Antialiasing);
+        View->setMinimumHeight(190);
+        View->setFocusPolicy(Qt::TabFocus);
+        Text = Named(new QLabel(Content), TextName);
+        Text->setWordWrap(true);
+        Text->setFixedWidth(190);
+        Text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        Text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        auto *Row = new QHBoxLayout;
+        Row->addWidget(View, 1);
+        Row->addWidget(Text);
+        Column->addLayout(Row);
+    };
+
+    MakeChart(WeightChart, WeightChartView, WeightChartText, "WeightChartView", "WeightChartText");
+    // The weigh-ins as the points of a faint line: a scatter series makes an item per point, which
+    // years of daily weigh-ins would make slow to draw.
+    WeighInSeries = new QLineSeries;
+    WeighInSeries->setPen(QPen(QColor(150, 150, 150), 3));
+    WeighInSeries->setPointsVisible(true);
+    TrendSeries = new QLineSeries;
+    TrendSeries->setPen(QPen(QColor(0, 96, 160), 2));
+    WeightChart->addSeries(TrendSeries);
+    WeightChart->addSeries(WeighInSeries);
+    WeightDays = new QDateTimeAxis;
+    WeightKg = new QValueAxis;
+    WeightKg->setLabelFormat(QStringLiteral("%.1f"));
+    WeightChart->addAxis(WeightDays, Qt::AlignBottom);
+    WeightChart->addAxis(WeightKg, Qt::AlignLeft);
+    for (QAbstractSeries *Series : std::initializer_list<QAbstractSeries *>{TrendSeries, WeighInSeries}) {
+        Series->attachAxis(WeightDays);
+        Series->attachAxis(WeightKg);
+    }
+    connect(WeighInSeries, &QLineSeries::hovered, this, [this](const QPointF &Point, bool State) {
+        // The weigh-in of the day under the pointer; the line between two of them shows nothing.
+        const QDate Near = DayOfMs(Point.x());
+        const auto Found = std::lower_bound(Weights.begin(), Weights.end(), Near,
+                                            [](const WeighIn &W, QDate Day) { return W.Day < Day; });
+        if (!State || Found == Weights.end() || Found->Day != Near) {
+            QToolTip::hideText();
+            return;
+        }
+        QToolTip::showText(QCursor::pos(),
+                           T().Progress.WeighInTip.arg(DayText(Found->Day), Kg(Found->Kg),
+                                                       Kg(Trend.At(Found->Day).value_or(Found->Kg))),
+                           WeightChartView);
+    });
+
+    auto *EntryRow = new QHBoxLayout;
+    WeightDateLabel = Named(new QLabel(Content), "WeightDateLabel");
+    WeightDateEdit = Named(new QDateEdit(Content), "WeightDateEdit");
+    WeightDateEdit->setCalendarPopup(true);
+    WeightDateEdit->setMinimumDate(QDate(1900, 1, 1));
+    WeightDateLabel->setBuddy(WeightDateEdit);
+    WeightKgLabel = Named(new QLabel(Content), "WeightKgLabel");
+    WeightKgEdit = Named(new QLineEdit(Content), "WeightKgEdit");
+    WeightKgEdit->setMaximumWidth(70);
+    WeightKgLabel->setBuddy(WeightKgEdit);
+    SaveWeightButton = Named(new QPushButton(Content), "SaveWeightButton");
+    RemoveWeightButton = Named(new QPushButton(Content), "RemoveWeightButton");
+    for (QWidget *W : std::initializer_list<QWidget *>{WeightDateLabel, WeightDateEdit, WeightKgLabel, WeightKgEdit,
+                                                       SaveWeightButton, RemoveWeightButton})
+        EntryRow->addWidget(W);
+    EntryRow->addStretch();
+    Column->addLayout(EntryRow);
+    const TypingRule KgRule{true, 6};
+    FilterInsertedText(WeightKgEdit, KgRule);
+    KeyFilter::Install(WeightKgEdit, [this](int &Key) {
+        if (Key == VK::Return)
+            SaveWeightButtonClick();
+        else if (!DecimalKeyAllowed(Key, TextAroundSelection(WeightKgEdit), 6))
+            Key = 0;
+    });
+    connect(SaveWeightButton, &QPushButton::clicked, this, &ProgressPage::SaveWeightButtonClick);
+    connect(RemoveWeightButton, &QPushButton::clicked, this, &ProgressPage::RemoveWeightButtonClick);
+    connect(WeightDateEdit, &QDateEdit::dateChanged, this, &ProgressPage::ShowDayWeight);
+
+    MakeChart(IntakeChart, IntakeChartView, IntakeChartText, "IntakeChartView", "IntakeChartText");
+    IntakeBars = new QLineSeries;
+    IntakeArea = new QAreaSeries(IntakeBars);
+    IntakeArea->setColor(QColor(230, 150, 40));
+    IntakeArea->setBorderColor(QColor(190, 110, 20));
+    TargetSeries = new QLineSeries;
+    TargetSeries->setPen(QPen(QColor(200, 0, 0), 2, Qt::DashLine));
+    IntakeChart->addSeries(IntakeArea);
+    IntakeChart->addSeries(TargetSeries);
+    IntakeDays = new QDateTimeAxis;
+    IntakeKcal = new QValueAxis;
+    IntakeKcal->setLabelFormat(QStringLiteral("%d"));
+    IntakeChart->addAxis(IntakeDays, Qt::AlignBottom);
+    IntakeChart->addAxis(IntakeKcal, Qt::AlignLeft);
+    for (QAbstractSeries *Series : std::initializer_list<QAbstractSeries *>{IntakeArea, TargetSeries}) {
+        Series->attachAxis(IntakeDays);
+        Series->attachAxis(IntakeKcal);
+    }
+    connect(IntakeArea, &QAreaSeries::hovered, this, [this](const QPointF &Point, bool State) {
+        const QDate Day = DayOfMs(Point.x());
+        const auto Found = History.Days().find(Day);
+        if (!State || Found == History.Days().end()) {
+            QToolTip::hideText();
+            return;
+        }
+        QToolTip::showText(QCursor::pos(), T().Progress.IntakeTip.arg(DayText(Day), Whole(Found->second.Kcal)),
+                           IntakeChartView);
+    });
+
+    EstimateTitleLabel = Named(new QLabel(Content), "EstimateTitleLabel");
+    QFont Bold = EstimateTitleLabel->font();
+    Bold.setBold(true);
+    EstimateTitleLabel->setFont(Bold);
+    FormulaTargetText = Named(new QLabel(Content), "FormulaTargetText");
+    EstimateText = Named(new QLabel(Content), "EstimateText");
+    EstimateText->setWordWrap(true);
+    UseEstimateButton = Named(new QPushButton(Content), "UseEstimateButton");
+    Column->addWidget(EstimateTitleLabel);
+    Column->addWidget(FormulaTargetText);
+    Column->addWidget(EstimateText);
+    auto *UseRow = new QHBoxLayout;
+    UseRow->addWidget(UseEstimateButton);
+    UseRow->addStretch();
+    Column->addLayout(UseRow);
+    connect(UseEstimateButton, &QPushButton::clicked, this, &ProgressPage::UseEstimateButtonClick);
+
+    MacroTitleLabel = Named(new QLabel(Content), "MacroTitleLabel");
+    MacroTitleLabel->setFont(Bold);
+    Column->addWidget(MacroTitleLabel);
+    auto *MacroRow = new QHBoxLayout;
+    MacroUnitComboBox = Named(new QComboBox(Content), "MacroUnitComboBox");
+    MacroUnitComboBox->addItems({QString(), QString()});
+    MacroRow->addWidget(MacroUnitComboBox);
+    auto MacroEdit = [&](QLabel *&Label, QLineEdit *&Edit, const char *LabelName, const char *EditName) {
+        Label = Named(new QLabel(Content), LabelName);
+        Edit = Named(new QLineEdit(Content), EditName);
+        Edit->setMaximumWidth(60);
+        Label->setBuddy(Edit);
+        FilterInsertedText(Edit, KgRule);
+        KeyFilter::Install(Edit, [Edit](int &Key) {
+            if (Key != VK::Return && !DecimalKeyAllowed(Key, TextAroundSelection(Edit), 6))
+                Key = 0;
+        });
+        connect(Edit, &QLineEdit::editingFinished, this, &ProgressPage::MacroTargetEditDone);
+        MacroRow->addWidget(Label);
+        MacroRow->addWidget(Edit);
+    };
+    MacroEdit(ProteinTargetLabel, ProteinTargetEdit, "ProteinTargetLabel", "ProteinTargetEdit");
+    MacroEdit(FatTargetLabel, FatTargetEdit, "FatTargetLabel", "FatTargetEdit");
+    MacroEdit(CarbohydrateTargetLabel, CarbohydrateTargetEdit, "CarbohydrateTargetLabel", "CarbohydrateTargetEdit");
+    MacroRow->addStretch();
+    Column->addLayout(MacroRow);
+    MacroGramsText = Named(new QLabel(Content), "MacroGramsText");
+    Column->addWidget(MacroGramsText);
+    connect(MacroUnitComboBox, &QComboBox::currentIndexChanged, this, &ProgressPage::MacroUnitComboBoxChange);
+
+    WeekTableText = Named(new QLabel(Content), "WeekTableText");
+    WeekTableText->setWordWrap(true);
+    Column->addWidget(WeekTableText);
+    WeekTable = Named(new QTableView(Content), "WeekTable");
+    Weeks = new WeekTableModel(WeekTable);
+    WeekTable->setModel(Weeks);
+    WeekTable->verticalHeader()->hide();
+    WeekTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Widths from the first rows only: ten years have 522 weeks, and every range switch resets them.
+    WeekTable->horizontalHeader()->setResizeContentsPrecision(60);
+    WeekTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    WeekTable->setMinimumHeight(200);
+    Column->addWidget(WeekTable);
+
+    connect(RangeComboBox, &QComboBox::currentIndexChanged, this,
+            [this](int Index) { SetRange(ProgressRange(std::clamp(Index, 0, 3))); });
+    WeightDateEdit->setDate(Today());
+    ApplyTexts();
+}
+
+const LanguageTexts &ProgressPage::T() const
+{
+    const LanguageTexts *Texts = TextsFor(Language);
+    return Texts ? *Texts : *TextsFor(English);
+}
+
+QString ProgressPage::DayText(QDate Day) const
+{
+    return CollationLocale(Language).toString(Day, QStringLiteral("d MMM yyyy"));
+}
+
+void ProgressPage::SetDiaryFolder(const QString &Folder)
+{
+    History.SetFolder(Folder);
+}
+
+void ProgressPage::SetToday(QDate Day)
+{
+    FixedToday = Day;
+    WeightDateEdit->setMaximumDate(Today());
+    WeightDateEdit->setDate(Today());
+}
+
+QDate ProgressPage::Today() const
+{
+    return FixedToday.isValid() ? FixedToday : QDate::currentDate();
+}
+
+void ProgressPage::SetLanguage(int NewLanguage)
+{
+    if (!TextsFor(NewLanguage))
+        return;
+    Language = NewLanguage;
+    ApplyTexts();
+    ShowAll();
+}
+
+void ProgressPage::SetTargets(double NewDailyTarget, double NewFormulaTarget)
+{
+    if (NewDailyTarget != DailyTarget)
+        EstimateApplied = EstimateApplied && NewDailyTarget == RoundHalfEven(CurrentEstimate.Kcal);
+    DailyTarget = NewDailyTarget;
+    FormulaTarget = NewFormulaTarget;
+    ShowAll();
+}
+
+void ProgressPage::SetMacroTargets(const MacroTargets &NewTargets)
+{
+    Targets = NewTargets;
+    ShowMacroTargets();
+    ShowWeeks();
+}
+
+void ProgressPage::ApplyTexts()
+{
+    const ProgressTexts &P = T().Progress;
+    RangeLabel->setText(P.RangeLabel);
+    for (int N = 0; N < 4; ++N)
+        RangeComboBox->setItemText(N, P.RangeItems[size_t(N)]);
+    WeightChartView->setAccessibleName(P.WeightChartName);
+    IntakeChartView->setAccessibleName(P.IntakeChartName);
+    WeekTable->setAccessibleName(P.WeekTableName);
+    WeightDateLabel->setText(P.WeightDateLabel);
+    WeightKgLabel->setText(P.WeightKgLabel);
+    SaveWeightButton->setText(P.SaveWeightButton);
+    RemoveWeightButton->setText(P.RemoveWeightButton);
+    EstimateTitleLabel->setText(P.EstimateTitle);
+    UseEstimateButton->setText(P.UseEstimateButton);
+    MacroTitleLabel->setText(P.MacroTitle);
+    MacroUnitComboBox->setItemText(0, P.MacroUnits[0]);
+    MacroUnitComboBox->setItemText(1, P.MacroUnits[1]);
+    MacroUnitComboBox->setAccessibleName(P.MacroTitle);
+    const auto &Titles = P.WeekTitles;
+    ProteinTargetLabel->setText(Titles[3].section(u',', 0, 0));
+    FatTargetLabel->setText(Titles[4].section(u',', 0, 0));
+    CarbohydrateTargetLabel->setText(Titles[5].section(u',', 0, 0));
+    WeekTableText->setText(P.WeekTableWhat);
+    const QLocale Locale = CollationLocale(Language);
+    WeightChart->setLocale(Locale);
+    WeightDateEdit->setLocale(Locale); // the day in the interface's language
+    IntakeChart->setLocale(Locale);
+    WeightDays->setFormat(QStringLiteral("d MMM"));
+    IntakeDays->setFormat(QStringLiteral("d MMM"));
+}
+
+QDate ProgressPage::RangeStart() const
+{
+    const QDate Day = Today();
+    switch (Range) {
+    case ProgressRange::FourWeeks: return Day.addDays(-27);
+    case ProgressRange::ThreeMonths: return Day.addMonths(-3).addDays(1);
+    case ProgressRange::OneYear: return Day.addYears(-1).addDays(1);
+    case ProgressRange::Everything: break;
+    }
+    QDate First = Day.addDays(-27);
+    if (!Weights.empty())
+        First = std::min(First, Weights.front().Day);
+    if (!History.Days().empty())
+        First = std::min(First, History.Days().begin()->first);
+    return First;
+}
+
+void ProgressPage::SetRange(ProgressRange NewRange)
+{
+    Range = NewRange;
+    {
+        const QSignalBlocker Quiet(RangeComboBox);
+        RangeComboBox->setCurrentIndex(int(Range));
+    }
+    // Everything is in memory: a new range only draws again.
+    ShowWeightChart();
+    ShowIntakeChart();
+    ShowWeeks();
+}
+
+void ProgressPage::ReadWeights()
+{
+    std::optional<WeightLog> Log = WeightFile.Read(this, T());
+    if (Log)
+        Weights = Log->WeighIns();
+    const QDate Last = Weights.empty() ? Today() : std::max(Today(), Weights.back().Day);
+    Trend = WeightTrend(Weights, Last);
+}
+
+void ProgressPage::Refresh()
+{
+    ReadWeights();
+    QStringList Unreadable; // the diary names its own unreadable days; here they count as days without a list
+    History.Refresh(LegacyCodePageOf(Language), &Unreadable);
+    WeightDateEdit->setMaximumDate(Today());
+    ShowDayWeight();
+    ShowAll();
+}
+
+void ProgressPage::ShowAll()
+{
+    CurrentEstimate = EstimateExpenditure(History.Days(), Weights, Trend, Today());
+    ShowWeightChart();
+    ShowIntakeChart();
+    ShowWeeks();
+    ShowEstimate();
+    ShowMacroTargets();
+}
+
+void ProgressPage::ShowWeightChart()
+{
+    const ProgressTexts &P = T().Progress;
+    const QDate From = RangeStart(), To = Today();
+    QList<QPointF> Points, TrendPoints;
+    double Low = 1e9, High = -1e9;
+    for (const WeighIn &W : Weights) {
+        if (W.Day < From || W.Day > To)
+            continue;
+        Points.append(QPointF(Ms(W.Day), W.Kg));
+        Low = std::min(Low, W.Kg);
+        High = std::max(High, W.Kg);
+    }
+    const int WeighInsSoFar =
+        int(std::count_if(Weights.begin(), Weights.end(), [&](const WeighIn &W) { return W.Day <= To; }));
+    const bool Drawn = WeighInsSoFar >= 2;
+    if (Drawn) {
+        const QDate Start = std::max(From, Trend.FirstDay());
+        TrendPoints.reserve(int(Start.daysTo(To) + 1));
+        for (QDate Day = Start; Day <= To; Day = Day.addDays(1)) {
+            const double Value = *Trend.At(Day);
+            TrendPoints.append(QPointF(Ms(Day), Value));
+            Low = std::min(Low, Value);
+            High = std::max(High, Value);
+        }
+    }
+    WeighInSeries->replace(Drawn ? Points : QList<QPointF>());
+    TrendSeries->replace(TrendPoints);
+    WeightChartView->setVisible(Drawn);
+    if (Drawn) {
+        WeightDays->setRange(QDateTime(From, QTime(0, 0)), QDateTime(To.addDays(1), QTime(0, 0)));
+        WeightKg->setRange(std::floor(Low - 0.5), std::ceil(High + 0.5));
+    }
+
+    QString Text;
+    const int RangeWeeks = std::max(1, int((From.daysTo(To) + 1 + 6) / 7));
+    if (const auto Change = Drawn ? TrendChangeOver(Trend, WeighInsSoFar, To, RangeWeeks) : std::nullopt) {
+        const QString Span = Change->Days % 7 == 0
+                                 ? P.Weeks[size_t(PluralForm(Language, Change->Days / 7))].arg(Change->Days / 7)
+                                 : P.Days[size_t(PluralForm(Language, Change->Days))].arg(Change->Days);
+        Text = P.TrendLine.arg(Kg(Change->Trend), Signed(Change->KgPerWeek, 2), Span) + QStringLiteral("\n\n") +
+               P.WeightChartWhat;
+    } else {
+        Text = P.NoTrend;
+    }
+    WeightChartText->setText(Text);
+    WeightChartView->setAccessibleDescription(Text);
+}
+
+void ProgressPage::ShowIntakeChart()
+{
+    const ProgressTexts &P = T().Progress;
+    const QDate From = RangeStart(), To = Today();
+    QList<QPointF> Bars;
+    double High = DailyTarget, Sum = 0;
+    int Logged = 0;
+    const IntakeByDay &Days = History.Days();
+    for (auto Day = Days.lower_bound(From); Day != Days.end() && Day->first <= To; ++Day) {
+        const double Kcal = std::max(0.0, Day->second.Kcal);
+        const qint64 Left = Ms(Day->first, 2), Right = Ms(Day->first, 22);
+        Bars << QPointF(Left, 0) << QPointF(Left, Kcal) << QPointF(Right, Kcal) << QPointF(Right, 0);
+        High = std::max(High, Kcal);
+        Sum += Day->second.Kcal;
+        ++Logged;
+    }
+    IntakeBars->replace(Bars);
+    TargetSeries->replace({QPointF(Ms(From, 0), DailyTarget), QPointF(Ms(To.addDays(1), 0), DailyTarget)});
+    IntakeDays->setRange(QDateTime(From, QTime(0, 0)), QDateTime(To.addDays(1), QTime(0, 0)));
+    IntakeKcal->setRange(0, std::ceil(std::max(High, 100.0) * 1.1 / 100) * 100);
+    const QString Text =
+        Logged > 0
+            ? P.IntakeChartWhat.arg(Whole(Sum / Logged)).arg(Logged).arg(From.daysTo(To) + 1).arg(Whole(DailyTarget))
+            : P.NoIntake.arg(Whole(DailyTarget));
+    IntakeChartText->setText(Text);
+    IntakeChartView->setAccessibleDescription(Text);
+}
+
+void ProgressPage::ShowWeeks()
+{
+    const ProgressTexts &P = T().Progress;
+    Weeks->Set(WeeksOf(History.Days(), Trend, RangeStart(), Today(), Today()), P.WeekTitles, P.OfTarget, DailyTarget,
+               MacroTargetGrams(Targets, DailyTarget), CollationLocale(Language));
+}
+
+void ProgressPage::ShowEstimate()
+{
+    const ProgressTexts &P = T().Progress;
+    FormulaTargetText->setText(P.FormulaTarget.arg(Whole(FormulaTarget)) + u' ' +
+                               P.CurrentTarget.arg(Whole(DailyTarget)));
+    const ExpenditureEstimate &E = CurrentEstimate;
+    QString Text;
+    if (E.Ready) {
+        auto Tens = [](double Value) { return FloatToText(RoundHalfEven(std::max(0.0, Value) / 10) * 10); };
+        Text = P.EstimateLine.arg(Whole(E.Kcal), Tens(E.Low), Tens(E.High))
+                   .arg(E.DaysCovered)
+                   .arg(E.DaysLogged)
+                   .arg(E.WeighIns);
+        if (EstimateApplied)
+            Text += u'\n' + P.EstimateUsed.arg(Whole(DailyTarget));
+    } else {
+        QStringList Missing;
+        auto Add = [&](const std::array<QString, 3> &Forms, int Count) {
+            if (Count > 0)
+                Missing.append(Forms[size_t(PluralForm(Language, Count))].arg(Count));
+        };
+        Add(P.MoreDays, E.MoreDays);
+        Add(P.MoreLoggedDays, E.MoreLoggedDays);
+        Add(P.MoreWeighIns, E.MoreWeighIns);
+        Text = P.EstimateMissing.arg(Missing.join(QStringLiteral(", ")));
+    }
+    EstimateText->setText(Text);
+    UseEstimateButton->setEnabled(E.Ready && E.Kcal >= 1 && RoundHalfEven(E.Kcal) != DailyTarget);
+}
+
+void ProgressPage::ShowMacroTargets()
+{
+    const ProgressTexts &P = T().Progress;
+    {
+        const QSignalBlocker Quiet(MacroUnitComboBox);
+        MacroUnitComboBox->setCurrentIndex(Targets.InGrams ? 1 : 0);
+    }
+    QLineEdit *Edits[] = {ProteinTargetEdit, FatTargetEdit, CarbohydrateTargetEdit};
+    for (size_t N = 0; N < 3; ++N)
+        if (!Edits[N]->hasFocus() || Edits[N]->text().isEmpty())
+            Edits[N]->setText(FloatToText(Targets.Values[N]));
+    const auto Grams = MacroTargetGrams(Targets, DailyTarget);
+    QString Text = P.MacroGramsLine.arg(Whole(Grams[0]), Whole(Grams[1]), Whole(Grams[2]));
+    if (!Targets.InGrams) {
+        const double Sum = Targets.Values[0] + Targets.Values[1] + Targets.Values[2];
+        if (std::abs(Sum - 100) > 0.001)
+            Text += u' ' + P.MacroSharesSum.arg(FloatToText(Sum));
+    }
+    MacroGramsText->setText(Text);
+}
+
+void ProgressPage::MacroUnitComboBoxChange()
+{
+    const bool InGrams = MacroUnitComboBox->currentIndex() == 1;
+    if (InGrams == Targets.InGrams)
+        return;
+    // The same amounts in the other unit, whole.
+    for (size_t N = 0; N < 3; ++N) {
+        const double Value = InGrams ? Targets.Values[N] / 100 * DailyTarget / KcalPerGram[N]
+                                     : (DailyTarget > 0 ? Targets.Values[N] * KcalPerGram[N] / DailyTarget * 100 : 0);
+        Targets.Values[N] = RoundHalfEven(Value);
+    }
+    Targets.InGrams = InGrams;
+    for (QLineEdit *Edit : {ProteinTargetEdit, FatTargetEdit, CarbohydrateTargetEdit})
+        Edit->clear();
+    ShowMacroTargets();
+    ShowWeeks();
+    Q_EMIT MacroTargetsEdited(Targets);
+}
+
+void ProgressPage::MacroTargetEditDone()
+{
+    QLineEdit *Edits[] = {ProteinTargetEdit, FatTargetEdit, CarbohydrateTargetEdit};
+    MacroTargets Edited = Targets;
+    for (size_t N = 0; N < 3; ++N) {
+        const double Value = TextToFloat(Edits[N]->text(), -1);
+        if (Value >= 0 && Value <= 100000)
+            Edited.Values[N] = Value;
+        else
+            Edits[N]->setText(FloatToText(Targets.Values[N])); // not an amount: the target stays
+    }
+    if (Edited.Values == Targets.Values)
+        return;
+    Targets = Edited;
+    ShowMacroTargets();
+    ShowWeeks();
+    Q_EMIT MacroTargetsEdited(Targets);
+}
+
+void ProgressPage::ShowDayWeight()
+{
+    const QDate Day = WeightDateEdit->date();
+    const auto Known = std::find_if(Weights.begin(), Weights.end(), [&](const WeighIn &W) { return W.Day == Day; });
+    WeightKgEdit->setText(Known != Weights.end() ? FloatToText(Known->Kg) : QString());
+    RemoveWeightButton->setEnabled(Known != Weights.end());
+}
+
+void ProgressPage::SaveWeightButtonClick()
+{
+    const double Value = TextToFloat(WeightKgEdit->text(), -1);
+    if (!WeighInAllowed(Value)) {
+        Dialogs::ShowMessage(this, T().Progress.WeightNotAllowed);
+        return;
+    }
+    if (WeightFile.Store(this, T(), WeightDateEdit->date(), Value))
+        Refresh();
+}
+
+void ProgressPage::RemoveWeightButtonClick()
+{
+    if (WeightFile.Store(this, T(), WeightDateEdit->date(), std::nullopt))
+        Refresh();
+}
+
+void ProgressPage::UseEstimateButtonClick()
+{
+    if (!CurrentEstimate.Ready)
+        return;
+    const double Kcal = RoundHalfEven(CurrentEstimate.Kcal);
+    Q_EMIT UseEstimate(Kcal);
+    EstimateApplied = DailyTarget == Kcal;
+    ShowEstimate();
+}
+
+} // namespace Fodrina

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The Progress page: the weight log with its trend, the intake of the diary's days, the weeks, the
+// estimate of what the user burns, and the targets for protein, fat and carbohydrate. The window
+// makes it the first time its tab is shown; it reads the weight log and the diary then, and later
+// only the files that changed.
+
+#include "i18n/texts.h"
+#include "model/progress.h"
+#include "storage/intake_history.h"
+#include "storage/weight_log.h"
+
+#include <QDate>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QAbstractTableModel;
+class QChart;
+class QChartView;
+class QComboBox;
+class QDateEdit;
+class QDateTimeAxis;
+class QLabel;
+class QLineEdit;
+class QLineSeries;
+class QPushButton;
+class QTableView;
+class QValueAxis;
+class QAreaSeries;
+
+namespace Fodrina {
+
+// Reading and changing the weight log for the window and the page: errors are shown through
+// ShowFileError, and lines left out of the log are reported once.
+class WeightLogAccess
+{
+public:
+    QString FileName;
+    std::function<void(const FileError &)> ShowFileError;
+    // The log as the file holds it now; nothing when it could not be read.
+    std::optional<WeightLog> Read(QWidget *Parent, const LanguageTexts &Texts);
+    // Sets (a weight) or removes (none) the day's weigh-in and writes the file, unless the file
+    // already says so. False when the file could not be read or written.
+    bool Store(QWidget *Parent, const LanguageTexts &Texts, QDate Day, std::optional<double> Kg);
+
+private:
+    bool BadLinesReported = false;
+};
+
+enum class ProgressRange { FourWeeks, ThreeMonths, OneYear, Everything };
+
+class ProgressPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ProgressPage(WeightLogAccess &WeightFile, QWidget *Parent = nullptr);
+
+    void SetDiaryFolder(const QString &Folder);
+    // The day that counts as today; later days are plans. The current date unless set.
+    void SetToday(QDate Day);
+    QDate Today() const;
+    void SetLanguage(int Language);
+    // The target in use and the one the formula of the Personal data page gives.
+    void SetTargets(double DailyTarget, double FormulaTarget);
+    void SetMacroTargets(const MacroTargets &Targets);
+    const MacroTargets &Macros() const { return Targets; }
+    void SetRange(ProgressRange Range);
+
+    // Reads what changed in the weight log and the diary and shows everything again.
+    void Refresh();
+
+    // What the page shows, for the window and for tests.
+    const ExpenditureEstimate &Estimate() const { return CurrentEstimate; }
+    const IntakeHistory &Intake() const { return History; }
+    const std::vector<WeighIn> &WeighIns() const { return Weights; }
+    QDate RangeStart() const;
+
+    QComboBox *RangeComboBox = nullptr;
+    QChartView *WeightChartView = nullptr;
+    QLabel *WeightChartText = nullptr;
+    QDateEdit *WeightDateEdit = nullptr;
+    QLineEdit *WeightKgEdit = nullptr;
+    QPushButton *SaveWeightButton = nullptr, *RemoveWeightButton = nullptr;
+    QChartView *IntakeChartView = nullptr;
+    QLabel *IntakeChartText = nullptr;
+    QLabel *EstimateTitleLabel = nullptr, *FormulaTargetText = nullptr, *EstimateText = nullptr;
+    QPushButton *UseEstimateButton = nullptr;
+    QLabel *MacroTitleLabel = nullptr, *MacroGramsText = nullptr;
+    QComboBox *MacroUnitComboBox = nullptr;
+    QLabel *ProteinTargetLabel = nullptr, *FatTargetLabel = nullptr, *CarbohydrateTargetLabel = nullptr;
+    QLineEdit *ProteinTargetEdit = nullptr, *FatTargetEdit = nullptr, *CarbohydrateTargetEdit = nullptr;
+    QLabel *WeekTableText = nullptr;
+    QTableView *WeekTable = nullptr;
+
+Q_SIGNALS:
+    // "Use as my daily target": the estimate, rounded to whole kilocalories.
+    void UseEstimate(double Kcal);
+    void MacroTargetsEdited(const Fodrina::MacroTargets &Targets);
+
+private:
+    void Build();
+    void ApplyTexts();
+    void ReadWeights();
+    void ShowAll();
+    void ShowWeightChart();
+    void ShowIntakeChart();
+    void ShowWeeks();
+    void ShowEstimate();
+    void ShowMacroTargets();
+    // The weight box and the remove button follow the chosen day.
+    void ShowDayWeight();
+    void SaveWeightButtonClick();
+    void RemoveWeightButtonClick();
+    void UseEstimateButtonClick();
+    void MacroUnitComboBoxChange();
+    void MacroTargetEditDone();
+    const LanguageTexts &T() const;
+    QString DayText(QDate Day) const;
+
+    WeightLogAccess &WeightFile;
+    IntakeHistory History;
+    std::vector<WeighIn> Weights;
+    WeightTrend Trend;
+    ExpenditureEstimate CurrentEstimate;
+    MacroTargets Targets;
+    QDate FixedToday;
+    int Language = 1;
+    double DailyTarget = 2000, FormulaTarget = 2000;
+    ProgressRange Range = ProgressRange::FourWeeks;
+    bool EstimateApplied = false;
+
+    QChart *WeightChart = nullptr, *IntakeChart = nullptr;
+    QLineSeries *WeighInSeries = nullptr, *TrendSeries = nullptr, *IntakeBars = nullptr, *TargetSeries = nullptr;
+    QAreaSeries *IntakeArea = nullptr;
+    QDateTimeAxis *WeightDays = nullptr, *IntakeDays = nullptr;
+    QValueAxis *WeightKg = nullptr, *IntakeKcal = nullptr;
+    QLabel *RangeLabel = nullptr, *WeightDateLabel = nullptr, *WeightKgLabel = nullptr;
+    class WeekTableModel *Weeks = nullptr;
+};
+
+} // namespace Fodrina

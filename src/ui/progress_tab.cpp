@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's side of the Progress page: the tab made on first show, the weight each Calculate
+// records, the estimated target taken on request, and the protein, fat and carbohydrate targets.
+
+#include "model/energy.h"
+#include "model/number_text.h"
+#include "ui/fodrina_form.h"
+
+#include <QVBoxLayout>
+
+namespace Fodrina {
+
+void TFodrinaForm::ShowProgressPage()
+{
+    if (!Progress) {
+        auto *Layout = new QVBoxLayout(ProgressTabSheet);
+        Layout->setContentsMargins(0, 0, 0, 0);
+        Progress = new ProgressPage(WeightFile, ProgressTabSheet);
+        Layout->addWidget(Progress);
+        Progress->SetDiaryFolder(DiaryFolder);
+        Progress->SetLanguage(Language);
+        Progress->SetMacroTargets(Macros);
+        Progress->SetTargets(CaloriesPerDayToMaintainYourWeight, FormulaTarget());
+        connect(Progress, &ProgressPage::UseEstimate, this, &TFodrinaForm::UseEstimatedTarget);
+        connect(Progress, &ProgressPage::MacroTargetsEdited, this, &TFodrinaForm::MacroTargetsEdited);
+    }
+    // Only files that changed since the last look are read.
+    Progress->Refresh();
+}
+
+double TFodrinaForm::FormulaTarget() const
+{
+    const Sex Chosen = Gender == 2 ? Sex::Female : Sex::Male;
+    return DailyTarget(Fodrina::BasalMetabolicRate(Chosen, WeightInKg, HeightInCm, AgeInYears), ActivityType,
+                       CaloriesPerDayToMaintainYourWeight);
+}
+
+void TFodrinaForm::UseEstimatedTarget(double Kcal)
+{
+    if (!(Kcal >= 1))
+        return;
+    CaloriesPerDayToMaintainYourWeight = Kcal;
+    ShowDailyTargets();
+    ReportFileError([this] { SaveSettings(); });
+    ShowHowMuchPerDay();
+    ShowMealTotals();
+}
+
+void TFodrinaForm::MacroTargetsEdited(const MacroTargets &Targets)
+{
+    Macros = Targets;
+    ReportFileError([this] { SaveSettings(); });
+    ShowNutrientTotals();
+}
+
+void TFodrinaForm::RecordTodaysWeight()
+{
+    if (!WeighInAllowed(WeightInKg))
+        return;
+    const QDate Today = Progress ? Progress->Today() : QDate::currentDate();
+    if (WeightFile.Store(this, MessageTexts(), Today, WeightInKg) && Progress && Progress->isVisible())
+        Progress->Refresh();
+}
+
+} // namespace Fodrina
