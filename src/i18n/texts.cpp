@@ -308,6 +308,14 @@ LanguageTexts EnglishTexts()
                     QStringLiteral(u"The number of servings must be a whole number bigger than 0, or left empty."),
                 .DishCancel = QStringLiteral(u"Cancel"),
             },
+        .MeasureFaults =
+            {
+                .MeasureGramsTooSmall =
+                    QStringLiteral(u"The weight of the measure must be a number of grams above 0.5."),
+                .NotUnderstoodTip =
+                    QStringLiteral(u"The program does not understand this measure, so it is kept as written and "
+                                   u"not offered for portions.\nWrite it as “1 large = 50 g” or “50 g”."),
+            },
     };
 }
 
@@ -471,6 +479,13 @@ LanguageTexts RussianTexts()
                 .DishWeightWrong = QStringLiteral(u"Вес блюда должен быть числом граммов больше 0."),
                 .DishServingsWrong = QStringLiteral(u"Число порций должно быть целым числом больше 0 или не указано."),
                 .DishCancel = QStringLiteral(u"Отмена"),
+            },
+        .MeasureFaults =
+            {
+                .MeasureGramsTooSmall = QStringLiteral(u"Вес меры должен быть числом граммов больше 0,5."),
+                .NotUnderstoodTip =
+                    QStringLiteral(u"Программа не понимает эту меру: она сохранена как записана и не "
+                                   u"предлагается для порций.\nЗапишите её как «1 штука = 50 г» или «50 г»."),
             },
     };
 }
@@ -639,6 +654,13 @@ LanguageTexts LithuanianTexts()
                 .DishServingsWrong =
                     QStringLiteral(u"Porcijų skaičius turi būti sveikasis skaičius, didesnis nei 0, arba nenurodytas."),
                 .DishCancel = QStringLiteral(u"Atšaukti"),
+            },
+        .MeasureFaults =
+            {
+                .MeasureGramsTooSmall = QStringLiteral(u"Mato svoris turi būti gramų skaičius, didesnis nei 0,5."),
+                .NotUnderstoodTip =
+                    QStringLiteral(u"Programa šio mato nesupranta: jis paliekamas toks, koks parašytas, ir "
+                                   u"nesiūlomas porcijoms.\nRašykite „1 vienetas = 50 g“ arba „50 g“."),
             },
     };
 }

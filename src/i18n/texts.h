@@ -63,6 +63,14 @@ struct MeasureTexts
     QString DishCancel; // the dialog's Cancel button (Qt's own word is not translated here)
 };
 
+// Measures the program cannot use: a hand-written measure it does not understand, and grams that
+// would weigh nothing in a portion.
+struct MeasureFaultTexts
+{
+    QString MeasureGramsTooSmall; // the add-new-product panel's measure of 0.5 g or less
+    QString NotUnderstoodTip;     // tooltip of a Measure cell marked as not understood
+};
+
 struct LanguageTexts
 {
     // Window and pages
@@ -143,6 +151,7 @@ struct LanguageTexts
     // be written there; they are dropped when the language changes.
     QString UnreadTableChangesDropped;
     MeasureTexts Measures;
+    MeasureFaultTexts MeasureFaults;
 };
 
 // Which of the three plural forms (one, few, many) goes with Count in Language: English one/many,

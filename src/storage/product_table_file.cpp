@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/product_table_file.h"
 
-#include "model/measures.h"
 #include "storage/text_file.h"
 
 #include <QCollator>
@@ -43,8 +42,9 @@ std::vector<qsizetype> SortedOrder(const std::vector<QStringView> &Lines, const 
     return Order;
 }
 
-// The household measure after the five fields: "...;1 large;50;". Older versions wrote none, and a
-// measure whose grams are not a number above 0 is dropped. The last field may lack its ";".
+// The household measure after the five fields: "...;1 large;50;". Older versions wrote none. The
+// two fields are kept as they stand, whether or not they make a usable measure, so that a measure
+// written by hand is written back as it was; the last field may lack its ";".
 void ReadMeasure(QStringView Line, TableRow &Row)
 {
     // The row begins with the line's first five fields as they stand: the measure starts after them.
@@ -55,16 +55,11 @@ void ReadMeasure(QStringView Line, TableRow &Row)
         return;
     const QStringView Rest = Line.sliced(Start);
     const qsizetype NameEnd = Rest.indexOf(u';');
-    if (NameEnd < 0)
-        return;
-    QStringView GramsField = Rest.sliced(NameEnd + 1);
+    QStringView GramsField = NameEnd < 0 ? QStringView() : Rest.sliced(NameEnd + 1);
     if (const qsizetype End = GramsField.indexOf(u';'); End >= 0)
         GramsField = GramsField.first(End);
-    const QString Grams = MeasureGramsText(GramsField);
-    if (Grams.isEmpty())
-        return;
-    Row.SetCell(ProductColumn::MeasureName, Rest.first(NameEnd).toString());
-    Row.SetCell(ProductColumn::MeasureGrams, Grams);
+    Row.SetCell(ProductColumn::MeasureName, (NameEnd < 0 ? Rest : Rest.first(NameEnd)).toString());
+    Row.SetCell(ProductColumn::MeasureGrams, GramsField.toString());
 }
 
 } // namespace
@@ -89,8 +84,10 @@ TableRow ProductRowFromLine(QStringView Line)
 QString ProductLine(const TableRow &Row)
 {
     QString Line = Row.Line(ProductFieldCount);
-    if (const QStringView Grams = Row.CellView(ProductColumn::MeasureGrams); !Grams.isEmpty())
-        Line.append(Row.CellView(ProductColumn::MeasureName)).append(u';').append(Grams).append(u';');
+    const QStringView Name = Row.CellView(ProductColumn::MeasureName);
+    const QStringView Grams = Row.CellView(ProductColumn::MeasureGrams);
+    if (!Name.isEmpty() || !Grams.isEmpty())
+        Line.append(Name).append(u';').append(Grams).append(u';');
     return Line;
 }
 

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <QWidget>
 
 namespace Fodrina::Dialogs {
@@ -22,6 +23,7 @@ struct TestState
     QStringList FileNames;
     QList<Shown> ShownDialogs;
     QList<std::optional<DishAnswer>> DishAnswers;
+    bool RealModal = false;
 };
 
 TestState &Test()
@@ -45,6 +47,25 @@ void Record(DialogKind Kind, const QString &Text)
     Test().ShownDialogs.append({Kind, Text});
 }
 
+// A real modal box in test mode, closed with Answer once it is the active window (or after a second,
+// where the platform activates no window).
+QMessageBox::StandardButton AnswerModalBox(QWidget *Parent, const QString &Text, QMessageBox::StandardButtons Buttons,
+                                           QMessageBox::StandardButton Answer)
+{
+    if (!Test().RealModal)
+        return Answer;
+    QMessageBox Box(QMessageBox::Information, QApplication::applicationDisplayName(), Text, Buttons, Parent);
+    QTimer Poll;
+    int Polls = 0;
+    QObject::connect(&Poll, &QTimer::timeout, &Box, [&] {
+        if (QApplication::activeWindow() == &Box || ++Polls > 100)
+            Box.done(Answer);
+    });
+    Poll.start(10);
+    Box.exec();
+    return Answer;
+}
+
 // The description shows in the dialog; the mask in the last parentheses selects the files and is
 // hidden from view, so the two need not agree.
 QString FilterOf(const QString &Description, const QString &Mask)
@@ -56,15 +77,21 @@ QString FilterOf(const QString &Description, const QString &Mask)
 
 void ShowMessage(QWidget *Parent, const QString &Text)
 {
-    if (Test().On)
-        return Record(DialogKind::Message, Text);
+    if (Test().On) {
+        Record(DialogKind::Message, Text);
+        AnswerModalBox(Parent, Text, QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
     QMessageBox::information(Parent, QApplication::applicationDisplayName(), Text);
 }
 
 void ShowError(QWidget *Parent, const QString &Text)
 {
-    if (Test().On)
-        return Record(DialogKind::Error, Text);
+    if (Test().On) {
+        Record(DialogKind::Error, Text);
+        AnswerModalBox(Parent, Text, QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
     QMessageBox::critical(Parent, QApplication::applicationDisplayName(), Text);
 }
 
@@ -72,7 +99,8 @@ bool Confirm(QWidget *Parent, const QString &Text)
 {
     if (Test().On) {
         Record(DialogKind::Question, Text);
-        return NextAnswer(QMessageBox::Yes) != QMessageBox::No;
+        return AnswerModalBox(Parent, Text, QMessageBox::Yes | QMessageBox::No, NextAnswer(QMessageBox::Yes)) !=
+               QMessageBox::No;
     }
     return QMessageBox::question(Parent, QApplication::applicationDisplayName(), Text,
                                  QMessageBox::Yes | QMessageBox::No) != QMessageBox::No;
@@ -83,7 +111,7 @@ int ShowCenteredMessageDialog(const QString &Text, QMessageBox::Icon DialogType,
 {
     if (Test().On) {
         Record(DialogKind::Centred, Text);
-        return NextAnswer(QMessageBox::Ok);
+        return AnswerModalBox(OverWindow, Text, Buttons, NextAnswer(QMessageBox::Ok));
     }
     QMessageBox Box(DialogType, QApplication::applicationDisplayName(), Text, Buttons, OverWindow);
     Box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -157,6 +185,11 @@ void SetTestMode(bool On)
 {
     Test() = TestState{};
     Test().On = On;
+}
+
+void SetRealModalBoxes(bool On)
+{
+    Test().RealModal = On;
 }
 
 void QueueAnswer(QMessageBox::StandardButton Answer)

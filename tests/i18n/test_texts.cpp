@@ -165,6 +165,8 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Measures.DishWeightWrong);
     FODRINA_TEXT(Measures.DishServingsWrong);
     FODRINA_TEXT(Measures.DishCancel);
+    FODRINA_TEXT(MeasureFaults.MeasureGramsTooSmall);
+    FODRINA_TEXT(MeasureFaults.NotUnderstoodTip);
 #undef FODRINA_TEXT
     return Texts;
 }
