@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/key_codes.h"
 
+#include "model/table_row.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -189,7 +191,9 @@ QString CleanInsertedText(const QString &Before, const QString &After, TypingRul
         ++Suffix;
     const QString Left = After.first(Prefix);
     const QString Right = After.last(Suffix);
-    const QStringView Inserted = QStringView(After).sliced(Prefix, After.size() - Prefix - Suffix);
+    // Text puts in "," for ";" and a blank for a line break, as every cell the user fills gets them.
+    const QStringView Changed = QStringView(After).sliced(Prefix, After.size() - Prefix - Suffix);
+    const QString Inserted = Rule.Of == TypingRule::Kind::Text ? CleanCellText(Changed.toString()) : Changed.toString();
     QString Kept;
     for (const QChar Char : Inserted) {
         if (CharAllowed(Char, Left + Kept + Right, Rule))

@@ -50,7 +50,8 @@ struct TypingRule
         Digits,       // digits only
         Decimal,      // digits and one point
         MeasureGrams, // digits and one decimal separator, a point or a comma (read as a point)
-        Text,         // any text but ";" (it would split the table file's line) and line breaks
+        Text,         // any text but ";" (it would split the table file's line) and line breaks: the
+                      // keys are not taken, pasted ones become "," and a blank
     };
     Kind Of = Kind::Text;
     int MaxLength = 0; // characters typed; 0: no bound

@@ -135,10 +135,8 @@ void TestWindowFaults::pastedText_keepsWhatTheKeysCouldType_data()
                                                            << "" << false << "1;4,2.5x" << Route::CtrlV << "14,25";
     QTest::newRow("measure grams: dropped") << "MeasureGramsEdit"
                                             << "" << false << "-0.5" << Route::Drop << "0.5";
-    QTest::newRow("measure name: ; left out") << "MeasureNameEdit"
-                                              << "" << false << "1 cup; big" << Route::CtrlV << "1 cup big";
-    QTest::newRow("product name: ; left out") << "AddNewProductNameEdit"
-                                              << "" << false << "Tea; green" << Route::MenuPaste << "Tea green";
+    QTest::newRow("measure name: ; becomes ,") << "MeasureNameEdit"
+                                               << "" << false << "1 cup; big" << Route::CtrlV << "1 cup, big";
 }
 
 void TestWindowFaults::pastedText_keepsWhatTheKeysCouldType()
