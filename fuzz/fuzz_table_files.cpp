@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The product table and meal list readers on any bytes: no crash, no hang, no read out of bounds;
-// every line becomes one row of the table's width whose cells hold no separator; and a table
-// written and read again is written again byte for byte.
+// every line becomes one row of the table's width whose cells hold no separator; a product line of
+// five fields and a measure's two, usable or not, is written back as it was; and a table written and
+// read again is written again byte for byte.
 //
 // Input: the bytes of a file. Its size picks the language whose collation sorts the products.
 
@@ -112,6 +113,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
             Require(Refused, "text with a NUL character is refused", Escaped(Bytes));
         }
         return 0;
+    }
+
+    // A measure the program cannot use is the user's text all the same: a line of seven ended
+    // fields with anything in the last two comes back byte for byte.
+    for (const QString &Line : SplitLines(Decoded)) {
+        if (Line.count(u';') != ProductMaxFieldCount || !Line.endsWith(u';') || Line.endsWith(QStringLiteral(";;;")))
+            continue;
+        const QString Written = ProductLine(ProductRowFromLine(Line));
+        Require(Written == Line, "a line with a measure is written back as it was",
+                Escaped(Line) + u'\n' + Escaped(Written));
     }
 
     const std::vector<TableRow> Products = ReadProductTable(Input, Locale, CodePage);

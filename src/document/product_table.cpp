@@ -46,7 +46,7 @@ bool ProductTable::Load()
     Search.Reserve(qsizetype(Read.size()));
     for (TableRow &R : Read) {
         Search.Append(R.CellView(ProductColumn::Name), R.CellView(ProductColumn::OtherNames));
-        if (!R.CellView(ProductColumn::MeasureGrams).isEmpty())
+        if (!R.CellView(ProductColumn::MeasureName).isEmpty() || !R.CellView(ProductColumn::MeasureGrams).isEmpty())
             R.SetCell(ProductColumn::Measure, MeasureCellText(R));
     }
     ReplaceRows(std::move(Read));
@@ -98,7 +98,8 @@ QString ProductTable::GramWord() const
 
 QString ProductTable::MeasureCellText(const TableRow &Row) const
 {
-    return MeasureText({Row.Cell(ProductColumn::MeasureName), Row.Cell(ProductColumn::MeasureGrams)}, GramWord());
+    return Fodrina::MeasureCellText(Row.CellView(ProductColumn::MeasureName), Row.CellView(ProductColumn::MeasureGrams),
+                                    GramWord());
 }
 
 Measure ProductTable::MeasureOf(int Row) const
@@ -106,7 +107,32 @@ Measure ProductTable::MeasureOf(int Row) const
     if (Row < 1 || Row >= RowCount())
         return {};
     const TableRow &R = RowAt(Row);
-    return {R.Cell(ProductColumn::MeasureName), R.Cell(ProductColumn::MeasureGrams)};
+    return UsableMeasure(R.CellView(ProductColumn::MeasureName), R.CellView(ProductColumn::MeasureGrams));
+}
+
+void ProductTable::SetNotUnderstoodTip(const QString &Tip)
+{
+    NotUnderstoodTip = Tip;
+}
+
+QString ProductTable::MeasureEditText(QStringView Shown)
+{
+    const QString Mark = QString(NotUnderstoodMark) + u' ';
+    return (Shown.startsWith(Mark) ? Shown.sliced(Mark.size()) : Shown).toString();
+}
+
+QVariant ProductTable::data(const QModelIndex &Index, int Role) const
+{
+    if (Index.column() != ProductColumn::Measure || (Role != Qt::EditRole && Role != Qt::ToolTipRole) ||
+        !checkIndex(Index, CheckIndexOption::IndexIsValid))
+        return RowTable::data(Index, Role);
+    const QStringView Shown = Rows[size_t(Index.row())].CellView(ProductColumn::Measure);
+    // The editor gets a measure that is not understood as written, without its mark.
+    if (Role == Qt::EditRole)
+        return MeasureEditText(Shown);
+    if (Shown.startsWith(NotUnderstoodMark) && !NotUnderstoodTip.isEmpty())
+        return NotUnderstoodTip;
+    return {};
 }
 
 void ProductTable::ShowPerDay(double DailyTarget, const AmountWords *Words)
@@ -144,7 +170,7 @@ int ProductTable::Add(const QString &Name, const QString &Energy, const QString 
     if (!Cells[ProductColumn::MeasureGrams].isEmpty()) {
         Cells[ProductColumn::MeasureName] = CleanCellText(HouseholdMeasure.Name);
         Cells[ProductColumn::Measure] =
-            MeasureText({Cells[ProductColumn::MeasureName], Cells[ProductColumn::MeasureGrams]}, GramWord());
+            Fodrina::MeasureCellText(Cells[ProductColumn::MeasureName], Cells[ProductColumn::MeasureGrams], GramWord());
     }
     std::vector<TableRow> New;
     New.emplace_back(Cells, ProductCellCount);
@@ -165,26 +191,34 @@ void ProductTable::Delete(int Row)
 
 // No ";" or line break may reach the table file, and the search and the per-day column follow an
 // edited name or energy at once.
-void ProductTable::SetCellByUser(int Col, int Row, const QString &Text)
+bool ProductTable::SetCellByUser(int Col, int Row, const QString &Text)
 {
     const QString Clean = CleanCellText(Text);
     if (Col == ProductColumn::Measure) {
         const std::optional<Measure> Typed = ParseMeasureText(Clean);
+        // Return on a measure left as it was changes nothing: one that is not understood stays as
+        // written, a usable one keeps the way the file writes its grams ("350,5").
+        if (!Typed && Clean == MeasureEditText(RowAt(Row).CellView(Col)))
+            return true;
         if (!Typed) {
-            SetCell(Col, Row, MeasureCellText(RowAt(Row))); // the view shows the old measure again
+            // Told by a signal: the view is still inside its commit, where no dialog may run.
             Q_EMIT MeasureRejected(Row, Clean);
-            return;
+            return false;
         }
+        if (const Measure Now = MeasureOf(Row);
+            !Now.Grams.isEmpty() && Now.Name == Typed->Name.trimmed() && Now.Grams == Typed->Grams)
+            return true;
         SetCell(ProductColumn::MeasureName, Row, Typed->Name);
         SetCell(ProductColumn::MeasureGrams, Row, Typed->Grams);
         SetCell(Col, Row, MeasureCellText(RowAt(Row)));
-        return;
+        return true;
     }
     SetCell(Col, Row, Col == ProductColumn::OtherNames ? Clean.trimmed() : Clean);
     if (Col == ProductColumn::Name || Col == ProductColumn::OtherNames)
         Search.Replace(Row, RowAt(Row).CellView(ProductColumn::Name), RowAt(Row).CellView(ProductColumn::OtherNames));
     if (Col == ProductColumn::Energy && PerDayWords)
         SetCell(ProductColumn::PerDay, Row, PerDayText(Clean));
+    return true;
 }
 
 SearchResult ProductTable::Remember(const SearchResult &Found)

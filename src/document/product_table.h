@@ -65,8 +65,13 @@ public:
     // Whether a product of this name (blanks around it and letter case aside) is in the table.
     bool HasProductNamed(const QString &Name) const;
 
-    // The household measure of a row (1..); empty grams when it has none.
+    // The household measure of a row (1..) as portions use it; empty grams when it has none or
+    // its fields are no usable measure (those stay as read and show with NotUnderstoodMark).
     Measure MeasureOf(int Row) const;
+    // The tooltip of a Measure cell that is not understood, in the language shown.
+    void SetNotUnderstoodTip(const QString &Tip);
+    // The Measure column gives its editor the text without the mark, and its tooltip.
+    QVariant data(const QModelIndex &Index, int Role) const override;
 
     // The search forms of the names; entry 0 belongs to the title row.
     const QStringList &SearchList() const { return Search.Forms(); }
@@ -80,15 +85,17 @@ public:
     qint32 SearchWrapCount = 0;
 
 Q_SIGNALS:
-    // The user's text for the Measure cell of Row did not read as a measure; the old one stays.
+    // The user's text for the Measure cell of Row did not read as a measure; the old one stays and
+    // the edit is refused. Emitted inside the view's commit: connect it queued to show a message.
     void MeasureRejected(int Row, const QString &Text);
 
 protected:
-    void SetCellByUser(int Col, int Row, const QString &Text) override;
+    bool SetCellByUser(int Col, int Row, const QString &Text) override;
 
 private:
     QString PerDayText(QStringView Energy) const;
     QString MeasureCellText(const TableRow &Row) const;
+    static QString MeasureEditText(QStringView Shown);
     QString GramWord() const;
     SearchResult Remember(const SearchResult &Found);
 
@@ -101,6 +108,7 @@ private:
     SearchIndex Search;
     double Target = 0;
     std::optional<AmountWords> PerDayWords;
+    QString NotUnderstoodTip;
 };
 
 } // namespace Fodrina

@@ -72,7 +72,8 @@ bool RowTable::setData(const QModelIndex &Index, const QVariant &Value, int Role
 {
     if (!checkIndex(Index, CheckIndexOption::IndexIsValid) || Role != Qt::EditRole)
         return false;
-    SetCellByUser(Index.column(), Index.row() + 1, Value.toString());
+    if (!SetCellByUser(Index.column(), Index.row() + 1, Value.toString()))
+        return false;
     Q_EMIT CellEdited(Index.column(), Index.row() + 1);
     return true;
 }

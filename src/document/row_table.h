@@ -43,7 +43,8 @@ public:
     QVariant data(const QModelIndex &Index, int Role) const override;
     QVariant headerData(int Section, Qt::Orientation Orientation, int Role) const override;
     Qt::ItemFlags flags(const QModelIndex &Index) const override;
-    // The user's edit of a cell: stored through SetCellByUser, then CellEdited is emitted.
+    // The user's edit of a cell: stored through SetCellByUser, then CellEdited is emitted. A refused
+    // edit gives false and leaves the cell as it was.
     bool setData(const QModelIndex &Index, const QVariant &Value, int Role) override;
 
 Q_SIGNALS:
@@ -52,7 +53,12 @@ Q_SIGNALS:
 
 protected:
     // Stores an edit of the user; documents override it to keep what depends on the cell in step.
-    virtual void SetCellByUser(int Col, int Row, const QString &Text) { SetCell(Col, Row, Text); }
+    // False refuses the edit: nothing changed. No dialog here: the view is inside its commit.
+    virtual bool SetCellByUser(int Col, int Row, const QString &Text)
+    {
+        SetCell(Col, Row, Text);
+        return true;
+    }
 
     void SetCell(int Col, int Row, const QString &Text);
     void ReplaceRows(std::vector<TableRow> &&NewRows);

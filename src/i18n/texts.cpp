@@ -421,7 +421,15 @@ LanguageTexts EnglishTexts()
                                                 u"list; days ahead are plans and do not count."),
                 .OfTarget = QStringLiteral(u"%1 of %2"),
                 .NutrientTargetsLine = QStringLiteral(u"Protein %1 of %2 g (%3%) · fat %4 of %5 g (%6%) · "
-                                                      u"carbohydrate %7 of %8 g (%9 %)"),
+                                                      u"carbohydrate %7 of %8 g (%9%)"),
+            },
+        .MeasureFaults =
+            {
+                .MeasureGramsTooSmall =
+                    QStringLiteral(u"The weight of the measure must be a number of grams above 0.5."),
+                .NotUnderstoodTip =
+                    QStringLiteral(u"The program does not understand this measure, so it is kept as written and "
+                                   u"not offered for portions.\nWrite it as “1 large = 50 g” or “50 g”."),
             },
     };
 }
@@ -705,6 +713,13 @@ LanguageTexts RussianTexts()
                 .OfTarget = QStringLiteral(u"%1 из %2"),
                 .NutrientTargetsLine = QStringLiteral(u"Белки %1 из %2 г (%3 %) · жиры %4 из %5 г (%6 %) · "
                                                       u"углеводы %7 из %8 г (%9 %)"),
+            },
+        .MeasureFaults =
+            {
+                .MeasureGramsTooSmall = QStringLiteral(u"Вес меры должен быть числом граммов больше 0,5."),
+                .NotUnderstoodTip =
+                    QStringLiteral(u"Программа не понимает эту меру: она сохранена как записана и не "
+                                   u"предлагается для порций.\nЗапишите её как «1 штука = 50 г» или «50 г»."),
             },
     };
 }
@@ -993,6 +1008,13 @@ LanguageTexts LithuanianTexts()
                 .OfTarget = QStringLiteral(u"%1 iš %2"),
                 .NutrientTargetsLine = QStringLiteral(u"Baltymai %1 iš %2 g (%3 %) · riebalai %4 iš %5 g (%6 %) · "
                                                       u"angliavandeniai %7 iš %8 g (%9 %)"),
+            },
+        .MeasureFaults =
+            {
+                .MeasureGramsTooSmall = QStringLiteral(u"Mato svoris turi būti gramų skaičius, didesnis nei 0,5."),
+                .NotUnderstoodTip =
+                    QStringLiteral(u"Programa šio mato nesupranta: jis paliekamas toks, koks parašytas, ir "
+                                   u"nesiūlomas porcijoms.\nRašykite „1 vienetas = 50 g“ arba „50 g“."),
             },
     };
 }

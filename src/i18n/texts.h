@@ -155,6 +155,14 @@ struct ProgressTexts
     QString NutrientTargetsLine;
 };
 
+// Measures the program cannot use: a hand-written measure it does not understand, and grams that
+// would weigh nothing in a portion.
+struct MeasureFaultTexts
+{
+    QString MeasureGramsTooSmall; // the add-new-product panel's measure of 0.5 g or less
+    QString NotUnderstoodTip;     // tooltip of a Measure cell marked as not understood
+};
+
 struct LanguageTexts
 {
     // Window and pages
@@ -240,6 +248,7 @@ struct LanguageTexts
     SearchTexts Search;
     DiaryTexts Diary;
     ProgressTexts Progress;
+    MeasureFaultTexts MeasureFaults;
 };
 
 // Which of the three plural forms (one, few, many) goes with Count in Language: English one/many,

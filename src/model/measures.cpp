@@ -25,8 +25,29 @@ QString Rounded(long double Value, int Places)
 
 QString MeasureGramsText(QStringView Text)
 {
-    const double Grams = TextToFloat(Text, 0);
-    return Grams > 0 ? FloatToText(Grams) : QString();
+    QString Number = Text.toString();
+    Number.replace(u',', u'.');
+    const double Grams = TextToFloat(Number, 0);
+    return std::isfinite(Grams) && RoundHalfEven(Grams) >= 1 ? FloatToText(Grams) : QString();
+}
+
+QString MeasureCellText(QStringView Name, QStringView Grams, const QString &Gram)
+{
+    if (const QString Usable = MeasureGramsText(Grams); !Usable.isEmpty())
+        return MeasureText({Name.toString(), Usable}, Gram);
+    if (Name.isEmpty() && Grams.isEmpty())
+        return {};
+    QString Shown = QString(NotUnderstoodMark) + u' ';
+    Shown.append(Name);
+    if (!Name.isEmpty() && !Grams.isEmpty())
+        Shown.append(QStringLiteral(" = "));
+    return Shown.append(Grams);
+}
+
+Measure UsableMeasure(QStringView Name, QStringView Grams)
+{
+    const QString Usable = MeasureGramsText(Grams);
+    return Usable.isEmpty() ? Measure{} : Measure{Name.toString(), Usable};
 }
 
 QString MeasureText(const Measure &M, const QString &Gram)
@@ -48,9 +69,7 @@ std::optional<Measure> ParseMeasureText(const QString &Text)
     const QRegularExpressionMatch Match = Pattern.match(Text);
     if (!Match.hasMatch())
         return std::nullopt;
-    QString Number = Match.captured(2);
-    Number.replace(u',', u'.');
-    const QString Grams = MeasureGramsText(Number);
+    const QString Grams = MeasureGramsText(Match.captured(2));
     if (Grams.isEmpty())
         return std::nullopt;
     return Measure{Match.captured(1).trimmed(), Grams};

@@ -16,16 +16,29 @@ struct Measure
     QString Grams; // "50", "14.2"; empty: the product has no measure
 };
 
-// The grams of a measure as the table keeps them: a number above 0 written in the general format
-// ("14.20" -> "14.2"); empty when Text is no such number.
+// The grams of a usable measure in the general format ("14.20" -> "14.2", "350,5" -> "350.5": a
+// decimal comma reads as a point in every language); empty when Text is no number or the measure
+// would weigh nothing: grams that round to 0 whole grams (0.5 and below) would add "0 g" portions.
 QString MeasureGramsText(QStringView Text);
+
+// Marks a measure the program does not understand: kept as written, never offered for a portion.
+inline constexpr QChar NotUnderstoodMark = QChar(0x26A0); // ⚠
+
+// The text of a product's Measure cell from the two fields the table file keeps: "1 large = 50 g"
+// for a usable measure; a field pair that is no usable measure shows as written, after the mark
+// and a blank ("⚠ 1 cup = 244 g" for "1 cup;244 g;"); empty when both fields are.
+QString MeasureCellText(QStringView Name, QStringView Grams, const QString &Gram);
+
+// The measure of the two fields as the program uses it; empty grams when they are no usable measure.
+Measure UsableMeasure(QStringView Name, QStringView Grams);
 
 // "1 large = 50 g", or "50 g" without a name; empty when there is no measure. Gram is the unit with
 // its leading blank (" g", " г").
 QString MeasureText(const Measure &M, const QString &Gram);
 
 // The measure a user typed: "1 large = 50 g", "50 g", "50" (any unit of grams: g, gr, г, гр; a
-// decimal comma is taken as a point), or an empty text for none. Nothing when it does not read as one.
+// decimal comma is taken as a point), or an empty text for none. Nothing when it does not read as one
+// or its grams are no usable measure's.
 std::optional<Measure> ParseMeasureText(const QString &Text);
 
 // One row of a meal list as the dish needs it: the texts of its cells.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/product_table_file.h"
 
-#include "model/measures.h"
 #include "storage/text_file.h"
 
 #include <QCollator>
@@ -45,8 +44,9 @@ std::vector<qsizetype> SortedOrder(const std::vector<QStringView> &Lines, const 
 
 // The optional fields after the five: a household measure, "...;1 large;50;", then the other names
 // of the product, "...;1 large;50;egg, eggs;" (without a measure "...;;;egg, eggs;"). Older versions
-// wrote neither. A measure whose grams are not a number above 0 is dropped; the other names are kept
-// as written. The last field may lack its ";".
+// wrote neither. The measure's two fields are kept as they stand, whether or not they make a usable
+// measure, so that a measure written by hand is written back as it was; the other names are kept as
+// written. The last field may lack its ";".
 void ReadOptionalFields(QStringView Line, TableRow &Row)
 {
     // The row begins with the line's first five fields as they stand: the rest starts after them.
@@ -57,9 +57,7 @@ void ReadOptionalFields(QStringView Line, TableRow &Row)
         return;
     const QStringView Rest = Line.sliced(Start);
     const qsizetype NameEnd = Rest.indexOf(u';');
-    if (NameEnd < 0)
-        return;
-    QStringView GramsField = Rest.sliced(NameEnd + 1);
+    QStringView GramsField = NameEnd < 0 ? QStringView() : Rest.sliced(NameEnd + 1);
     QStringView OthersField;
     if (const qsizetype End = GramsField.indexOf(u';'); End >= 0) {
         OthersField = GramsField.sliced(End + 1);
@@ -69,11 +67,8 @@ void ReadOptionalFields(QStringView Line, TableRow &Row)
     }
     if (!OthersField.isEmpty())
         Row.SetCell(ProductColumn::OtherNames, OthersField.toString());
-    const QString Grams = MeasureGramsText(GramsField);
-    if (Grams.isEmpty())
-        return;
-    Row.SetCell(ProductColumn::MeasureName, Rest.first(NameEnd).toString());
-    Row.SetCell(ProductColumn::MeasureGrams, Grams);
+    Row.SetCell(ProductColumn::MeasureName, (NameEnd < 0 ? Rest : Rest.first(NameEnd)).toString());
+    Row.SetCell(ProductColumn::MeasureGrams, GramsField.toString());
 }
 
 } // namespace
@@ -98,12 +93,12 @@ TableRow ProductRowFromLine(QStringView Line)
 QString ProductLine(const TableRow &Row)
 {
     QString Line = Row.Line(ProductFieldCount);
+    const QStringView Name = Row.CellView(ProductColumn::MeasureName);
     const QStringView Grams = Row.CellView(ProductColumn::MeasureGrams);
     const QStringView Others = Row.CellView(ProductColumn::OtherNames);
-    if (!Grams.isEmpty())
-        Line.append(Row.CellView(ProductColumn::MeasureName)).append(u';').append(Grams).append(u';');
-    else if (!Others.isEmpty())
-        Line.append(u";;"); // the measure's two fields, empty, keep the other names in their place
+    // The measure's two fields, empty where it has none, keep the other names in their place.
+    if (!Name.isEmpty() || !Grams.isEmpty() || !Others.isEmpty())
+        Line.append(Name).append(u';').append(Grams).append(u';');
     if (!Others.isEmpty())
         Line.append(Others).append(u';');
     return Line;

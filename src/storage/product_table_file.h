@@ -25,13 +25,15 @@ inline constexpr int ProductMaxFieldCount = 8;
 void SortTableLines(QStringList &Lines, const QLocale &Locale);
 
 // One line of a table file as a row of ProductCellCount cells, and the line a row is written as: the
-// five fields, then the measure's two only where the product has one or other names, then the other
-// names only where it has them. Every table line is read and written by these two.
+// five fields, then the measure's two where either holds text or the product has other names, then
+// the other names only where it has them. The measure's two are kept as read, usable or not
+// (model/measures.h tells a usable measure). Every table line is read and written by these two.
 TableRow ProductRowFromLine(QStringView Line);
 QString ProductLine(const TableRow &Row);
 
 // Reads, sorts and splits the file into rows of ProductCellCount cells: the five fields, the shown
-// cells worked out later (empty), the other names, and the measure's name and grams (empty without one). Text that is
+// cells worked out later (empty), the other names, and the measure's name and grams as the file has
+// them (empty without one). Text that is
 // not UTF-8 is read in CodePage (that of the table's language). Stamp, when given, gets the stamp of
 // the bytes read. Throws FileError, also for a file that is not a regular file or holds NUL
 // characters. The caller tests for a missing file beforehand.

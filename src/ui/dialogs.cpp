@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <QTimer>
 #include <QWidget>
 
 namespace Fodrina::Dialogs {
@@ -34,6 +35,7 @@ struct TestState
     QList<std::optional<DishAnswer>> DishAnswers;
     QList<std::function<void(SaveListAsProductDialog &)>> DishKeys;
     QList<std::optional<QDate>> Days;
+    bool RealModal = false;
 };
 
 // The words of the standard buttons in the interface's language; empty: Qt's own.
@@ -98,6 +100,25 @@ void Record(DialogKind Kind, const QString &Text)
     Test().ShownDialogs.append({Kind, Text});
 }
 
+// A real modal box in test mode, closed with Answer once it is the active window (or after a second,
+// where the platform activates no window).
+QMessageBox::StandardButton AnswerModalBox(QWidget *Parent, const QString &Text, QMessageBox::StandardButtons Buttons,
+                                           QMessageBox::StandardButton Answer)
+{
+    if (!Test().RealModal)
+        return Answer;
+    QMessageBox Box(QMessageBox::Information, QApplication::applicationDisplayName(), Text, Buttons, Parent);
+    QTimer Poll;
+    int Polls = 0;
+    QObject::connect(&Poll, &QTimer::timeout, &Box, [&] {
+        if (QApplication::activeWindow() == &Box || ++Polls > 100)
+            Box.done(Answer);
+    });
+    Poll.start(10);
+    Box.exec();
+    return Answer;
+}
+
 // The description shows in the dialog; the mask in the last parentheses selects the files and is
 // hidden from view, so the two need not agree.
 QString FilterOf(const QString &Description, const QString &Mask)
@@ -127,15 +148,21 @@ void SetLanguage(int Language, const EverydayTexts &Texts)
 
 void ShowMessage(QWidget *Parent, const QString &Text)
 {
-    if (Test().On)
-        return Record(DialogKind::Message, Text);
+    if (Test().On) {
+        Record(DialogKind::Message, Text);
+        AnswerModalBox(Parent, Text, QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
     ShowBox(QMessageBox::Information, Parent, Text, QMessageBox::Ok);
 }
 
 void ShowError(QWidget *Parent, const QString &Text)
 {
-    if (Test().On)
-        return Record(DialogKind::Error, Text);
+    if (Test().On) {
+        Record(DialogKind::Error, Text);
+        AnswerModalBox(Parent, Text, QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
     ShowBox(QMessageBox::Critical, Parent, Text, QMessageBox::Ok);
 }
 
@@ -143,7 +170,8 @@ bool Confirm(QWidget *Parent, const QString &Text)
 {
     if (Test().On) {
         Record(DialogKind::Question, Text);
-        return NextAnswer(QMessageBox::Yes) != QMessageBox::No;
+        return AnswerModalBox(Parent, Text, QMessageBox::Yes | QMessageBox::No, NextAnswer(QMessageBox::Yes)) !=
+               QMessageBox::No;
     }
     return ShowBox(QMessageBox::Question, Parent, Text, QMessageBox::Yes | QMessageBox::No) != QMessageBox::No;
 }
@@ -153,7 +181,7 @@ int ShowCenteredMessageDialog(const QString &Text, QMessageBox::Icon DialogType,
 {
     if (Test().On) {
         Record(DialogKind::Centred, Text);
-        return NextAnswer(QMessageBox::Ok);
+        return AnswerModalBox(OverWindow, Text, Buttons, NextAnswer(QMessageBox::Ok));
     }
     QMessageBox Box(DialogType, QApplication::applicationDisplayName(), Text, Buttons, OverWindow);
     PutWords(Box);
@@ -312,6 +340,11 @@ void SetTestMode(bool On)
 {
     Test() = TestState{};
     Test().On = On;
+}
+
+void SetRealModalBoxes(bool On)
+{
+    Test().RealModal = On;
 }
 
 void QueueAnswer(QMessageBox::StandardButton Answer)

@@ -80,6 +80,10 @@ struct Shown
     QString Text;
 };
 void SetTestMode(bool On);
+// In test mode, message boxes (plain, error, question, centred) also open for real: modal, taking
+// the focus and running their own event loop as the user sees them, and answered (with the queued
+// answer) as soon as they are the active window. A test sees what a box does to the window below.
+void SetRealModalBoxes(bool On);
 void QueueAnswer(QMessageBox::StandardButton Answer); // for Confirm and centred boxes; default Yes/Ok
 void QueueFileName(const QString &Name);              // for the file dialogs; default cancel
 QList<Shown> TakeShown();

@@ -203,22 +203,42 @@ void TFodrinaForm::WireEvents()
     WireTypingRules();
 }
 
+TypingRule ProductColumnTypingRule(int Col)
+{
+    switch (Col) {
+    case ProductColumn::Name: return TypingRule::FreeText();
+    case ProductColumn::Measure: return TypingRule::MeasureText();
+    case ProductColumn::OtherNames: return TypingRule::FreeText();
+    default: return TypingRule::Decimal(65);
+    }
+}
+
 void TFodrinaForm::WireTypingRules()
 {
-    // The same rules as the key handlers of these edits.
-    const TypingRule Digits5{false, 5};
-    for (QLineEdit *Edit : {AgeEdit, HeightEdit, WeightEdit, ProteinEdit, FatEdit, CarbohydrateEdit, ProductKgEdit,
-                            ProductGEdit, QuantityEdit})
-        FilterInsertedText(Edit, Digits5);
-    FilterInsertedText(AddNewProductkcalEdit, {true, 62});
-    FilterInsertedText(AddNewProductGramsEdit, {true, 62});
-    // The editor of a cell is made for the current cell; the number columns take decimals, the
-    // name, the measure and the other names are text.
+    // The one place that names the rule of every filtered edit: its key handler and the check of
+    // pasted and dropped text both follow it.
+    const std::pair<QLineEdit *, TypingRule> Rules[] = {
+        {AgeEdit, TypingRule::Digits(5)},
+        {HeightEdit, TypingRule::Digits(5)},
+        {WeightEdit, TypingRule::Digits(5)},
+        {AddNewProductNameEdit, TypingRule::FreeText()},
+        {AddNewProductkcalEdit, TypingRule::Decimal(62)},
+        {AddNewProductGramsEdit, TypingRule::Decimal(62)},
+        {ProteinEdit, TypingRule::Digits(5)},
+        {FatEdit, TypingRule::Digits(5)},
+        {CarbohydrateEdit, TypingRule::Digits(5)},
+        {MeasureNameEdit, TypingRule::FreeText()},
+        {MeasureGramsEdit, TypingRule::MeasureGrams(9)},
+        {ProductKgEdit, TypingRule::Digits(5)},
+        {ProductGEdit, TypingRule::Digits(5)},
+        {QuantityEdit, TypingRule::Digits(5)},
+    };
+    for (const auto &[Edit, Rule] : Rules)
+        ApplyTypingRule(Edit, Rule);
+    // The editor of a cell is made for the current cell and takes the rule of its column.
     connect(ProductStringGrid, &StringGrid::EditorCreated, this, [this](QWidget *Editor) {
-        const int Col = ProductStringGrid->Col();
-        if (auto *Line = qobject_cast<QLineEdit *>(Editor);
-            Line && Col >= ProductColumn::Energy && Col <= ProductColumn::Carbohydrate)
-            FilterInsertedText(Line, {true, 65});
+        if (auto *Line = qobject_cast<QLineEdit *>(Editor))
+            ApplyTypingRule(Line, ProductColumnTypingRule(ProductStringGrid->Col()));
     });
     AddNewProductPanel->parentWidget()->installEventFilter(this); // resized
 }
@@ -410,6 +430,7 @@ bool TFodrinaForm::eventFilter(QObject *Watched, QEvent *Event)
         AddNewProductPanelMouse(Event);
     } else if (Watched == AddNewProductPanel->parentWidget() && Event->type() == QEvent::Resize) {
         KeepAddNewProductPanelOnPage();
+        FitMeasureHint();
     } else if (DiaryDayPanel && Watched == OutputText &&
                (Event->type() == QEvent::Resize || Event->type() == QEvent::Move)) {
         PlaceDiaryDayPanel();

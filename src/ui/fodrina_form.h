@@ -45,6 +45,10 @@ class QUndoStack;
 
 namespace Fodrina {
 
+struct TypingRule;
+// What a cell of the product grid takes, by column: names and measures text, the others decimals.
+TypingRule ProductColumnTypingRule(int Col);
+
 class TFodrinaForm : public QMainWindow, public Ui::TFodrinaForm
 {
 public:
@@ -296,9 +300,12 @@ private:
     void ApplyMeasureLanguage();
     Measure ChosenProductMeasure() const;
     void OfferMeasure();
-    // The measures the portion edits stand for: the grams edit still holds the chosen product's
-    // measure and no kilograms are given; nothing otherwise (the edits then hold grams as ever).
+    // The grams of the measure the portion edits stand for: the grams edit still holds the chosen
+    // product's measure (the kilograms add to it); nothing otherwise (the edits then hold grams).
     std::optional<double> MeasuresInPortionEdits() const;
+    // The grams edit holds the measure offered last, as offered: the user typed nothing over it.
+    bool HoldsOffer() const;
+    void FitMeasureHint();
     void ProductMeasureRejected(int Row, const QString &Text);
     // The measure typed in the add-new-product panel (none when its grams box is empty); nothing
     // when its grams are not a number above 0, which is reported.
@@ -337,6 +344,8 @@ private:
     friend class MealListChange;
 
     int MealGridDesignedHeight = 0;
+    QString MeasureHint;  // the hint's whole text; the label may show it cut
+    QString OfferedGrams; // put into the grams edit by OfferMeasure, not typed
     ProductTable NoTable; // stands for the current table while the language is not one of the three
     const QString ExecutablePath;
     bool Closing = false;

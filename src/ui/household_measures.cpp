@@ -20,8 +20,9 @@ void TFodrinaForm::CreateMeasureControls()
     // portion edits that moves no designed control.
     MeasureHintText = new QLabel(ProductTablesTabSheet);
     MeasureHintText->setObjectName(QStringLiteral("MeasureHintText"));
+    // It starts there and is as wide as its text, up to the page's right edge (FitMeasureHint).
     MeasureHintText->setGeometry(376, 304, 257, 17);
-    MeasureHintText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    MeasureHintText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // The add-new-product panel: "Measure [1 large] = [50] g" beside its buttons, inside its
     // designed size, which the energy line below them still grows by.
@@ -51,20 +52,30 @@ void TFodrinaForm::CreateMeasureControls()
 
     connect(MenuItemSaveListAsProduct, &QAction::triggered, this, &TFodrinaForm::MenuItemSaveListAsProductClick);
     connect(CurrentProductText, &QLineEdit::textChanged, this, &TFodrinaForm::ShowMeasureHint);
-    KeyFilter::Install(MeasureNameEdit, [](int &Key) {
-        if (Key == VK::Semicolon)
-            Key = 0; // it would split the product in the table file
+    // An edit of the chosen product's measure in its cell shows at once in the hint and the offer.
+    for (ProductTable *Table : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable})
+        connect(Table, &RowTable::CellEdited, this, [this](int Col, int Row) {
+            if (Col == ProductColumn::Measure && Row == ProductStringGrid->Row())
+                ShowMeasureHint();
+        });
+    // Their rules are named with those of the other edits (WireTypingRules).
+    KeyFilter::Install(MeasureNameEdit, [this](int &Key) {
+        if (!TypedKeyAllowed(MeasureNameEdit, Key))
+            Key = 0;
     });
     KeyFilter::Install(MeasureGramsEdit, [this](int &Key) {
         if (Key == VK::Return) {
             AddNewProductButtonClick();
             Key = 0;
-        } else if (!DecimalKeyAllowed(Key, MeasureGramsEdit->text(), 9)) {
+        } else if (!TypedKeyAllowed(MeasureGramsEdit, Key)) {
             Key = 0;
         }
     });
+    // Queued: the table refuses the text inside the grid's commit, while the cell editor is still
+    // being closed; a message box run there would outlive the editor it was called from.
     for (ProductTable *Table : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable})
-        connect(Table, &ProductTable::MeasureRejected, this, &TFodrinaForm::ProductMeasureRejected);
+        connect(Table, &ProductTable::MeasureRejected, this, &TFodrinaForm::ProductMeasureRejected,
+                Qt::QueuedConnection);
 }
 
 void TFodrinaForm::ApplyMeasureLanguage()
@@ -77,6 +88,8 @@ void TFodrinaForm::ApplyMeasureLanguage()
     MeasureGramsLabel->setText(T->Measures.MeasureGramsLabel);
     MeasureGramsEdit->setAccessibleName(T->Measures.MeasureGramsName);
     MenuItemSaveListAsProduct->setText(T->Measures.MenuItemSaveListAsProduct);
+    for (ProductTable *Table : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable})
+        Table->SetNotUnderstoodTip(T->MeasureFaults.NotUnderstoodTip);
     ShowMeasureHint();
 }
 
@@ -89,17 +102,36 @@ Measure TFodrinaForm::ChosenProductMeasure() const
     return CurrentTable().MeasureOf(Row);
 }
 
+// The hint and the offered grams follow the chosen product: a new product, or a new measure of the
+// same one, replaces an offer the user did not type.
 void TFodrinaForm::ShowMeasureHint()
 {
     const Measure M = ChosenProductMeasure();
     const LanguageTexts *T = Texts();
     const QString Hint = T ? MeasureText(M, T->PortionWords.Gram) : QString();
-    MeasureHintText->setText(Hint);
+    MeasureHint = Hint;
+    FitMeasureHint();
     MeasureHintText->setVisible(!Hint.isEmpty());
     const QString Tip = Hint.isEmpty() ? QString() : Hint + QStringLiteral("\n") + T->Measures.PortionHint;
     MeasureHintText->setToolTip(Tip);
     ProductGEdit->setToolTip(Tip);
     ProductGEdit->setAccessibleDescription(Hint);
+    if (HoldsOffer() && ProductGEdit->text() != M.Grams) {
+        ProductGEdit->setText(M.Grams.isEmpty() ? QStringLiteral("0") : M.Grams);
+        OfferedGrams = M.Grams;
+        ProductGEdit->selectAll();
+    }
+}
+
+// As wide as its text from where it starts to the page's right edge; a longer one is cut at its end
+// (the tooltip holds it whole).
+void TFodrinaForm::FitMeasureHint()
+{
+    constexpr int Margin = 8;
+    const int Room = std::max(0, MeasureHintText->parentWidget()->width() - MeasureHintText->x() - Margin);
+    const QString Shown = MeasureHintText->fontMetrics().elidedText(MeasureHint, Qt::ElideRight, Room);
+    MeasureHintText->setText(Shown);
+    MeasureHintText->resize(std::min(Room, MeasureHintText->sizeHint().width()), MeasureHintText->height());
 }
 
 // The grams edit gets one measure, selected, so that Return adds it and typed digits replace it.
@@ -110,12 +142,18 @@ void TFodrinaForm::OfferMeasure()
         return;
     ProductGEdit->setText(M.Grams);
     ProductGEdit->selectAll();
+    OfferedGrams = M.Grams;
+}
+
+bool TFodrinaForm::HoldsOffer() const
+{
+    return !OfferedGrams.isEmpty() && !ProductGEdit->isModified() && ProductGEdit->text() == OfferedGrams;
 }
 
 std::optional<double> TFodrinaForm::MeasuresInPortionEdits() const
 {
     const Measure M = ChosenProductMeasure();
-    if (M.Grams.isEmpty() || ProductGEdit->text() != M.Grams || TextToInt(ProductKgEdit->text()) != 0)
+    if (M.Grams.isEmpty() || ProductGEdit->text() != M.Grams)
         return std::nullopt;
     return TextToFloat(M.Grams, 0);
 }
@@ -129,9 +167,14 @@ std::optional<Measure> TFodrinaForm::NewProductMeasure()
 {
     if (MeasureGramsEdit->text().trimmed().isEmpty())
         return Measure{};
-    const QString Grams = MeasureGramsText(MeasureGramsEdit->text().trimmed());
+    const QString Typed = MeasureGramsEdit->text().trimmed();
+    const QString Grams = MeasureGramsText(Typed);
     if (Grams.isEmpty()) {
-        Dialogs::ShowMessage(this, MessageTexts().Measures.MeasureGramsMustBePositive);
+        // A number of grams that rounds to none gets its own word: it is above 0, but no measure.
+        QString Number = Typed;
+        Number.replace(u',', u'.');
+        Dialogs::ShowMessage(this, TextToFloat(Number, 0) > 0 ? MessageTexts().MeasureFaults.MeasureGramsTooSmall
+                                                              : MessageTexts().Measures.MeasureGramsMustBePositive);
         MeasureGramsEdit->setFocus(Qt::OtherFocusReason);
         return std::nullopt;
     }

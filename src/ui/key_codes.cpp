@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/key_codes.h"
 
+#include "model/table_row.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -93,12 +95,12 @@ QString TextAroundSelection(const QLineEdit *Edit)
     return Text;
 }
 
-bool KeyAllowed(int Key, const QString &Text, TypingRule Rule)
-{
-    return Rule.Decimal ? DecimalKeyAllowed(Key, Text, Rule.MaxLength) : DigitKeyAllowed(Key, Text, Rule.MaxLength);
-}
-
 namespace {
+
+bool SeparatorKey(int Key)
+{
+    return Key == VK::Period || Key == VK::Comma;
+}
 
 // The key that types Char, as far as the numeric filters tell keys apart.
 int KeyOfChar(QChar Char)
@@ -109,14 +111,28 @@ int KeyOfChar(QChar Char)
         return VK::Period;
     if (Char == u',')
         return VK::Comma;
+    if (Char == u';')
+        return VK::Semicolon;
     return VK::Unknown;
+}
+
+bool BelowBound(const QString &Text, TypingRule Rule)
+{
+    return Rule.MaxLength <= 0 || Text.size() < Rule.MaxLength;
+}
+
+bool CharAllowed(QChar Char, const QString &Text, TypingRule Rule)
+{
+    if (Rule.Of == TypingRule::Kind::Text)
+        return Char != u';' && Char != u'\n' && Char != u'\r' && BelowBound(Text, Rule);
+    return KeyAllowed(KeyOfChar(Char), Text, Rule);
 }
 
 class InsertedTextValidator : public QValidator
 {
 public:
     InsertedTextValidator(QLineEdit *Edit, TypingRule Rule)
-        : QValidator(Edit), Edit(Edit), Rule(Rule), Known(Edit->text())
+        : QValidator(Edit), Rule(Rule), Edit(Edit), Known(Edit->text())
     {
         connect(Edit, &QLineEdit::textChanged, this, [this](const QString &Text) { Known = Text; });
     }
@@ -136,13 +152,32 @@ public:
         return Acceptable;
     }
 
+    const TypingRule Rule;
+
 private:
     QLineEdit *Edit;
-    TypingRule Rule;
     QString Known; // the edit's text before the change being validated
 };
 
 } // namespace
+
+bool KeyAllowed(int Key, const QString &Text, TypingRule Rule)
+{
+    switch (Rule.Of) {
+    case TypingRule::Kind::Digits: return DigitKeyAllowed(Key, Text, Rule.MaxLength);
+    case TypingRule::Kind::Decimal: return DecimalKeyAllowed(Key, Text, Rule.MaxLength);
+    case TypingRule::Kind::MeasureGrams:
+        if (IsPassingKey(Key))
+            return true;
+        if (!BelowBound(Text, Rule))
+            return false;
+        if (SeparatorKey(Key))
+            return !Text.contains(u'.') && !Text.contains(u',');
+        return IsDigitKey(Key);
+    case TypingRule::Kind::Text: return Key != VK::Semicolon && (IsPassingKey(Key) || BelowBound(Text, Rule));
+    }
+    return false;
+}
 
 QString CleanInsertedText(const QString &Before, const QString &After, TypingRule Rule, int *Cursor)
 {
@@ -156,10 +191,12 @@ QString CleanInsertedText(const QString &Before, const QString &After, TypingRul
         ++Suffix;
     const QString Left = After.first(Prefix);
     const QString Right = After.last(Suffix);
-    const QStringView Inserted = QStringView(After).sliced(Prefix, After.size() - Prefix - Suffix);
+    // Text puts in "," for ";" and a blank for a line break, as every cell the user fills gets them.
+    const QStringView Changed = QStringView(After).sliced(Prefix, After.size() - Prefix - Suffix);
+    const QString Inserted = Rule.Of == TypingRule::Kind::Text ? CleanCellText(Changed.toString()) : Changed.toString();
     QString Kept;
     for (const QChar Char : Inserted) {
-        if (KeyAllowed(KeyOfChar(Char), Left + Kept + Right, Rule))
+        if (CharAllowed(Char, Left + Kept + Right, Rule))
             Kept += Char;
     }
     if (Cursor)
@@ -167,9 +204,23 @@ QString CleanInsertedText(const QString &Before, const QString &After, TypingRul
     return Left + Kept + Right;
 }
 
-void FilterInsertedText(QLineEdit *Edit, TypingRule Rule)
+void ApplyTypingRule(QLineEdit *Edit, TypingRule Rule)
 {
+    // An edit made again for another cell keeps one rule: the last one given.
+    if (auto *Old = dynamic_cast<const InsertedTextValidator *>(Edit->validator()))
+        delete Old;
     Edit->setValidator(new InsertedTextValidator(Edit, Rule));
+}
+
+TypingRule TypingRuleOf(const QLineEdit *Edit)
+{
+    const auto *Rule = Edit ? dynamic_cast<const InsertedTextValidator *>(Edit->validator()) : nullptr;
+    return Rule ? Rule->Rule : TypingRule::FreeText();
+}
+
+bool TypedKeyAllowed(const QLineEdit *Edit, int Key)
+{
+    return KeyAllowed(Key, TextAroundSelection(Edit), TypingRuleOf(Edit));
 }
 
 KeyFilter::KeyFilter(QObject *Watched, Handler Handler) : QObject(Watched), OnKeyDown(std::move(Handler))

@@ -42,12 +42,28 @@ bool DecimalKeyAllowed(int Key, const QString &Text, int MaxLength);
 // full edit still takes a digit typed over selected text).
 QString TextAroundSelection(const QLineEdit *Edit);
 
-// The rule of a numeric filter, for keys and for text that comes any other way.
+// What an edit or a grid cell takes. Each edit and each grid column names one rule; its key filter
+// and the check of text that comes any other way (paste, drop, input method) are both made from it.
 struct TypingRule
 {
-    bool Decimal = false; // digits and one point; else digits only
-    int MaxLength = 0;
+    enum class Kind {
+        Digits,       // digits only
+        Decimal,      // digits and one point
+        MeasureGrams, // digits and one decimal separator, a point or a comma (read as a point)
+        Text,         // any text but ";" (it would split the table file's line) and line breaks: the
+                      // keys are not taken, pasted ones become "," and a blank
+    };
+    Kind Of = Kind::Text;
+    int MaxLength = 0; // characters typed; 0: no bound
+
+    static constexpr TypingRule Digits(int Max) { return {Kind::Digits, Max}; }
+    static constexpr TypingRule Decimal(int Max) { return {Kind::Decimal, Max}; }
+    static constexpr TypingRule MeasureGrams(int Max) { return {Kind::MeasureGrams, Max}; }
+    static constexpr TypingRule FreeText() { return {Kind::Text, 0}; }
+    // The Measure cell: "1 large = 50 g", "350,5 g"; free text to the filter, read when committed.
+    static constexpr TypingRule MeasureText() { return {Kind::Text, 0}; }
 };
+// Whether the key may be typed into Text (the edit's text without its selection) under Rule.
 bool KeyAllowed(int Key, const QString &Text, TypingRule Rule);
 
 // The text an edit holds after the user turned Before into After (pasting, dropping, typing): every
@@ -55,9 +71,13 @@ bool KeyAllowed(int Key, const QString &Text, TypingRule Rule);
 // before stays as it was. Cursor, when given, receives the place after the kept characters.
 QString CleanInsertedText(const QString &Before, const QString &After, TypingRule Rule, int *Cursor = nullptr);
 
-// Keeps what the user puts into Edit by any way (paste, middle click, drag and drop, input method)
-// within Rule, as CleanInsertedText does; text set from code is taken as it is.
-void FilterInsertedText(QLineEdit *Edit, TypingRule Rule);
+// Gives Edit its rule: what the user puts in by any way other than keys is kept within it, as
+// CleanInsertedText does (text set from code is taken as it is), and TypedKeyAllowed filters keys.
+void ApplyTypingRule(QLineEdit *Edit, TypingRule Rule);
+// The rule given to Edit; free text for an edit without one.
+TypingRule TypingRuleOf(const QLineEdit *Edit);
+// Whether a key typed into Edit passes its rule (a typed key replaces the selection).
+bool TypedKeyAllowed(const QLineEdit *Edit, int Key);
 
 // Calls Handler(Key) for every key press on the watched object and swallows the press when the
 // handler set Key to 0. Clipboard and undo shortcuts (Ctrl+C, Ctrl+V, Ctrl+Z, ...), modifier keys

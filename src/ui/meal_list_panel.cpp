@@ -37,11 +37,15 @@ const LanguageTexts &TFodrinaForm::MessageTexts() const
 void TFodrinaForm::ProductKgEditKeyDown(int &Key)
 {
     if (Key == VK::Return) {
-        ProductGEdit->setText(QStringLiteral("0"));
+        // An offered measure stays, selected, and adds to the kilograms; else the grams start at 0.
+        if (HoldsOffer())
+            ProductGEdit->selectAll();
+        else
+            ProductGEdit->setText(QStringLiteral("0"));
         ProductGEdit->setFocus(Qt::OtherFocusReason);
     }
     // Whole kilograms, at most five digits, as the grams.
-    if (!DigitKeyAllowed(Key, TextAroundSelection(ProductKgEdit), 5))
+    if (!TypedKeyAllowed(ProductKgEdit, Key))
         Key = 0;
 }
 
@@ -51,13 +55,13 @@ void TFodrinaForm::ProductGEditKeyDown(int &Key)
         AddProductButtonClick();
     // At most five digits from the keyboard; Return itself never reaches the edit. A typed digit
     // replaces the selection (an offered measure), so only the rest counts.
-    if (!DigitKeyAllowed(Key, TextAroundSelection(ProductGEdit), 5))
+    if (!TypedKeyAllowed(ProductGEdit, Key))
         Key = 0;
 }
 
 void TFodrinaForm::QuantityEditKeyDown(int &Key)
 {
-    if (!DigitKeyAllowed(Key, TextAroundSelection(QuantityEdit), 5))
+    if (!TypedKeyAllowed(QuantityEdit, Key))
         Key = 0;
 }
 
@@ -72,25 +76,26 @@ void TFodrinaForm::AddProductButtonClick()
         return;
     }
     // A negative part would take grams or energy away from the day: no such portion. A measure
-    // counted by Quantity: one gram times the measures' grams keeps a measure such as 14.2 g whole,
-    // which the grams edit could not hold.
+    // counted by Quantity: one gram times the kilograms and the measure's grams keeps a measure such
+    // as 14.2 g whole, which the grams edit could not hold.
     const double Quantity = TextToFloat(QuantityEdit->text(), 1);
     const std::optional<double> MeasureGrams = MeasuresInPortionEdits();
-    const bool WeightRefused = !MeasureGrams && (qint64(ProductKg) + ProductG <= 0 || ProductKg < 0 || ProductG < 0);
+    const bool WeightRefused =
+        MeasureGrams ? ProductKg < 0 : (qint64(ProductKg) + ProductG <= 0 || ProductKg < 0 || ProductG < 0);
     if (WeightRefused || Quantity < 0) {
         Dialogs::ShowMessage(this, MessageTexts().WeightMustBePositive);
         (WeightRefused ? ProductGEdit : QuantityEdit)->setFocus(Qt::OtherFocusReason);
         return;
     }
     std::vector<TableRow> Before = Meals.AllRows();
-    const auto Portion =
-        Meals.AddPortion(ProductStringGrid->Cells(ProductColumn::Name, ProductRow), MeasureGrams ? 0 : ProductKg,
-                         MeasureGrams ? 1 : ProductG, Quantity * (MeasureGrams ? *MeasureGrams : 1),
-                         ProductStringGrid->Cells(ProductColumn::Energy, ProductRow),
-                         {ProductStringGrid->Cells(ProductColumn::Protein, ProductRow),
-                          ProductStringGrid->Cells(ProductColumn::Fat, ProductRow),
-                          ProductStringGrid->Cells(ProductColumn::Carbohydrate, ProductRow)},
-                         MessageTexts().PortionWords);
+    const auto Portion = Meals.AddPortion(ProductStringGrid->Cells(ProductColumn::Name, ProductRow),
+                                          MeasureGrams ? 0 : ProductKg, MeasureGrams ? 1 : ProductG,
+                                          Quantity * (MeasureGrams ? 1000.0 * ProductKg + *MeasureGrams : 1),
+                                          ProductStringGrid->Cells(ProductColumn::Energy, ProductRow),
+                                          {ProductStringGrid->Cells(ProductColumn::Protein, ProductRow),
+                                           ProductStringGrid->Cells(ProductColumn::Fat, ProductRow),
+                                           ProductStringGrid->Cells(ProductColumn::Carbohydrate, ProductRow)},
+                                          MessageTexts().PortionWords);
     if (!Portion) {
         Dialogs::ShowMessage(this, MessageTexts().PortionTooLarge);
         QuantityEdit->setFocus(Qt::OtherFocusReason);

@@ -13,14 +13,14 @@ namespace Fodrina {
 
 namespace {
 
-// Digits only, at most five of them; Return calculates and still reaches the edit.
-void PersonalDataKeyFilter(TFodrinaForm &Form, int &Key, const QString &Text)
+// The edit's rule (digits only, at most five of them); Return calculates and still reaches the edit.
+void PersonalDataKeyFilter(TFodrinaForm &Form, int &Key, const QLineEdit *Edit)
 {
     if (Key == VK::Return) {
         Form.CalculateBMRButtonClick();
         return;
     }
-    if (!DigitKeyAllowed(Key, Text, 5))
+    if (!TypedKeyAllowed(Edit, Key))
         Key = 0;
 }
 
@@ -62,17 +62,17 @@ void TFodrinaForm::CalculateBMRButtonClick()
 
 void TFodrinaForm::AgeEditKeyDown(int &Key)
 {
-    PersonalDataKeyFilter(*this, Key, TextAroundSelection(AgeEdit));
+    PersonalDataKeyFilter(*this, Key, AgeEdit);
 }
 
 void TFodrinaForm::HeightEditKeyDown(int &Key)
 {
-    PersonalDataKeyFilter(*this, Key, TextAroundSelection(HeightEdit));
+    PersonalDataKeyFilter(*this, Key, HeightEdit);
 }
 
 void TFodrinaForm::WeightEditKeyDown(int &Key)
 {
-    PersonalDataKeyFilter(*this, Key, TextAroundSelection(WeightEdit));
+    PersonalDataKeyFilter(*this, Key, WeightEdit);
 }
 
 // Qt reports a switch for both buttons, the one being unchecked first; each report calculates.

@@ -31,8 +31,8 @@ void TFodrinaForm::AddNewProductNameEditKeyDown(int &Key)
     if (Key == VK::Return) {
         AddNewProductkcalEdit->setText(QStringLiteral("0"));
         AddNewProductkcalEdit->setFocus(Qt::OtherFocusReason);
-    } else if (Key == VK::Semicolon) {
-        Key = 0; // it would split the product in the table file
+    } else if (!TypedKeyAllowed(AddNewProductNameEdit, Key)) {
+        Key = 0;
     }
 }
 
@@ -41,7 +41,7 @@ void TFodrinaForm::AddNewProductkcalEditKeyDown(int &Key)
     if (Key == VK::Return) {
         AddNewProductGramsEdit->setFocus(Qt::OtherFocusReason);
         Key = 0;
-    } else if (!DecimalKeyAllowed(Key, TextAroundSelection(AddNewProductkcalEdit), 62)) {
+    } else if (!TypedKeyAllowed(AddNewProductkcalEdit, Key)) {
         Key = 0;
     }
 }
@@ -51,7 +51,7 @@ void TFodrinaForm::AddNewProductGramsEditKeyDown(int &Key)
     if (Key == VK::Return) {
         AddNewProductButtonClick();
         Key = 0;
-    } else if (!DecimalKeyAllowed(Key, TextAroundSelection(AddNewProductGramsEdit), 62)) {
+    } else if (!TypedKeyAllowed(AddNewProductGramsEdit, Key)) {
         Key = 0;
     }
 }
@@ -59,19 +59,19 @@ void TFodrinaForm::AddNewProductGramsEditKeyDown(int &Key)
 // Whole grams of a nutrient: at most five digits; Return is not one and does nothing.
 void TFodrinaForm::ProteinEditKeyDown(int &Key)
 {
-    if (!DigitKeyAllowed(Key, TextAroundSelection(ProteinEdit), 5))
+    if (!TypedKeyAllowed(ProteinEdit, Key))
         Key = 0;
 }
 
 void TFodrinaForm::FatEditKeyDown(int &Key)
 {
-    if (!DigitKeyAllowed(Key, TextAroundSelection(FatEdit), 5))
+    if (!TypedKeyAllowed(FatEdit, Key))
         Key = 0;
 }
 
 void TFodrinaForm::CarbohydrateEditKeyDown(int &Key)
 {
-    if (!DigitKeyAllowed(Key, TextAroundSelection(CarbohydrateEdit), 5))
+    if (!TypedKeyAllowed(CarbohydrateEdit, Key))
         Key = 0;
 }
 

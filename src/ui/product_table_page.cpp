@@ -125,18 +125,16 @@ void TFodrinaForm::ProductStringGridKeyDown(int &Key)
         ProductStringGrid->SetEditing(false);
         return;
     }
-    if (const int Col = ProductStringGrid->Col();
-        Col == ProductColumn::Name || Col == ProductColumn::Measure || Col == ProductColumn::OtherNames) {
-        if (Key == VK::Semicolon)
-            Key = 0; // it would split the product in the table file
+    // While a cell is edited its text lives in the editor, which has the rule of its column; a key
+    // on the grid itself opens the editor on the cell's text.
+    if (auto *Editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        Editor && ProductStringGrid->isAncestorOf(Editor)) {
+        if (!TypedKeyAllowed(Editor, Key))
+            Key = 0;
         return;
     }
-    // While a cell is edited its text lives in the editor.
-    QString Text = ProductStringGrid->Cells(ProductStringGrid->Col(), ProductStringGrid->Row());
-    if (auto *Editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        Editor && ProductStringGrid->isAncestorOf(Editor))
-        Text = TextAroundSelection(Editor);
-    if (!DecimalKeyAllowed(Key, Text, 65))
+    const int Col = ProductStringGrid->Col();
+    if (!KeyAllowed(Key, ProductStringGrid->Cells(Col, ProductStringGrid->Row()), ProductColumnTypingRule(Col)))
         Key = 0;
 }
 

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void measures_readShownEditedAndWrittenBack();
     void measureCell_thatDoesNotRead_keepsTheOldMeasure();
     void otherNames_searchedEditedAddedAndWritten();
+    void handWrittenMeasure_keptAsWrittenAndUsedOnlyWhenUnderstood_data();
+    void handWrittenMeasure_keptAsWrittenAndUsedOnlyWhenUnderstood();
 
 private:
     QTemporaryDir Dir;
@@ -193,9 +195,12 @@ void TestProductTable::measures_readShownEditedAndWrittenBack_data()
     QTest::newRow("new file, last field without ;")
         << QByteArray("Egg;155;12.58;10.61;1.12;1 large;50\nMilk;64;3.2;3.6;4.8;\n") << QString() << u"1 large = 50 g"_s
         << New;
-    QTest::newRow("grams not a number: dropped")
-        << QByteArray("Egg;155;12.58;10.61;1.12;1 large;many;\nMilk;64;3.2;3.6;4.8;\n") << QString() << QString()
-        << Old;
+    QTest::newRow("grams not a number: kept as written")
+        << QByteArray("Egg;155;12.58;10.61;1.12;1 large;many;\nMilk;64;3.2;3.6;4.8;\n") << QString()
+        << u"⚠ 1 large = many"_s << QByteArray("Egg;155;12.58;10.61;1.12;1 large;many;\nMilk;64;3.2;3.6;4.8;\n");
+    QTest::newRow("not understood, replaced by a typed one")
+        << QByteArray("Egg;155;12.58;10.61;1.12;1 large;50 g;\nMilk;64;3.2;3.6;4.8;\n") << u"1 large = 50 g"_s
+        << u"1 large = 50 g"_s << New;
     QTest::newRow("measure added to an old line") << Old << u"1 large = 50 g"_s << u"1 large = 50 g"_s << New;
     QTest::newRow("measure removed") << New << u""_s << QString() << Old;
     QTest::newRow("comma and ; in the name")
@@ -234,8 +239,13 @@ void TestProductTable::measureCell_thatDoesNotRead_keepsTheOldMeasure()
     Table.SetFile(File, QLocale(QLocale::English), LegacyCodePage::Windows1252);
     QVERIFY(Table.Load());
     QSignalSpy Rejected(&Table, &ProductTable::MeasureRejected);
-    QVERIFY(Table.setData(Table.index(0, ProductColumn::Measure), u"a big one"_s, Qt::EditRole));
-    QCOMPARE(Rejected.size(), 1);
+    QSignalSpy Edited(&Table, &RowTable::CellEdited);
+    // Refused: the view that committed it keeps its editor's cell as it was.
+    QVERIFY(!Table.setData(Table.index(0, ProductColumn::Measure), u"a big one"_s, Qt::EditRole));
+    QVERIFY(!Table.setData(Table.index(0, ProductColumn::Measure), u"1 large = 0.4 g"_s, Qt::EditRole));
+    QCOMPARE(Rejected.size(), 2);
+    QCOMPARE(Rejected.first().value(1).toString(), u"a big one"_s);
+    QCOMPARE(Edited.size(), 0);
     QCOMPARE(Table.Cells(ProductColumn::Measure, 1), u"1 large = 50 g"_s);
     QCOMPARE(Table.MeasureOf(1).Grams, u"50"_s);
     // The unit follows the language of the words the table is shown with.
@@ -277,6 +287,60 @@ void TestProductTable::otherNames_searchedEditedAddedAndWritten()
     QCOMPARE(ReadBytes(File), QByteArray("Картофель;77;;;;;;картошка;\n"
                                          "Сельдь;217;19;15;0;;;селёдка, солёная;\n"
                                          "Яблоки;52;0.3;0.2;13.8;\n"));
+// Measure fields the program cannot use stay as the user wrote them: shown with the mark, edited
+// without it, never offered, and written back byte for byte. A decimal comma reads as a point.
+void TestProductTable::handWrittenMeasure_keptAsWrittenAndUsedOnlyWhenUnderstood_data()
+{
+    QTest::addColumn<QString>("fields"); // the measure's two, after Egg's five
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("usableGrams"); // empty: not understood
+    QTest::newRow("decimal comma") << u"1 cup;350,5;"_s << u"1 cup = 350.5 g"_s << u"350.5"_s;
+    QTest::newRow("trailing zero") << u"1 tbsp;14.20;"_s << u"1 tbsp = 14.2 g"_s << u"14.2"_s;
+    QTest::newRow("just above half a gram") << u"1 pinch;0.6;"_s << u"1 pinch = 0.6 g"_s << u"0.6"_s;
+    QTest::newRow("unit in the grams") << u"1 cup;244 g;"_s << u"⚠ 1 cup = 244 g"_s << QString();
+    QTest::newRow("zero") << u"1 large;0;"_s << u"⚠ 1 large = 0"_s << QString();
+    QTest::newRow("negative") << u"1 large;-3;"_s << u"⚠ 1 large = -3"_s << QString();
+    QTest::newRow("nan") << u"1 large;nan;"_s << u"⚠ 1 large = nan"_s << QString();
+    QTest::newRow("hexadecimal") << u"1 large;0x10;"_s << u"⚠ 1 large = 0x10"_s << QString();
+    QTest::newRow("rounds to 0 g") << u"1 pinch;0.4;"_s << u"⚠ 1 pinch = 0.4"_s << QString();
+    QTest::newRow("half a gram") << u"1 pinch;0.5;"_s << u"⚠ 1 pinch = 0.5"_s << QString();
+    QTest::newRow("tiny") << u"1 pinch;0.0000001;"_s << u"⚠ 1 pinch = 0.0000001"_s << QString();
+    QTest::newRow("no grams") << u"1 large;;"_s << u"⚠ 1 large"_s << QString();
+    QTest::newRow("no name") << u";244 g;"_s << u"⚠ 244 g"_s << QString();
+}
+
+void TestProductTable::handWrittenMeasure_keptAsWrittenAndUsedOnlyWhenUnderstood()
+{
+    QFETCH(QString, fields);
+    QFETCH(QString, shown);
+    QFETCH(QString, usableGrams);
+    const QString File = Dir.filePath(u"hand-written.txt"_s);
+    const QByteArray Content = "Egg;155;12.58;10.61;1.12;" + fields.toUtf8() + "\nMilk;64;3.2;3.6;4.8;\n";
+    QVERIFY(WriteBytes(File, Content));
+    ProductTable Table;
+    Table.SetFile(File, QLocale(QLocale::English), LegacyCodePage::Windows1252);
+    Table.SetNotUnderstoodTip(u"not understood"_s);
+    QVERIFY(Table.Load());
+    const QModelIndex Cell = Table.index(0, ProductColumn::Measure);
+    QCOMPARE(Table.data(Cell, Qt::DisplayRole).toString(), shown);
+    QCOMPARE(Table.MeasureOf(1).Grams, usableGrams);
+    const bool Understood = !usableGrams.isEmpty();
+    QCOMPARE(Table.data(Cell, Qt::ToolTipRole).toString(), Understood ? QString() : u"not understood"_s);
+    Table.SetChanged();
+    Table.Save();
+    QCOMPARE(ReadBytes(File), Content);
+    // The editor gets the text without the mark; Return on it unchanged is never refused (one that
+    // now reads as a measure, such as "1 cup = 244 g", becomes one).
+    const QString Edited = Table.data(Cell, Qt::EditRole).toString();
+    QCOMPARE(Edited, Understood ? shown : shown.mid(2));
+    QSignalSpy Rejected(&Table, &ProductTable::MeasureRejected);
+    QVERIFY(Table.setData(Cell, Edited, Qt::EditRole));
+    QCOMPARE(Rejected.size(), 0);
+    if (Understood) { // nothing changed: the file's way of writing the grams stays
+        Table.SetChanged();
+        Table.Save();
+        QCOMPARE(ReadBytes(File), Content);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestProductTable)

@@ -130,6 +130,13 @@ void TestWindowFaults::pastedText_keepsWhatTheKeysCouldType_data()
                                            << "" << false << "2,5 0" << Route::CtrlV << "250";
     QTest::newRow("grams of panel: negative") << "AddNewProductGramsEdit"
                                               << "100" << true << "-50" << Route::CtrlV << "50";
+    // The measure's boxes have a paste rule as well as a key rule, and it is the same rule.
+    QTest::newRow("measure grams: comma is the separator") << "MeasureGramsEdit"
+                                                           << "" << false << "1;4,2.5x" << Route::CtrlV << "14,25";
+    QTest::newRow("measure grams: dropped") << "MeasureGramsEdit"
+                                            << "" << false << "-0.5" << Route::Drop << "0.5";
+    QTest::newRow("measure name: ; becomes ,") << "MeasureNameEdit"
+                                               << "" << false << "1 cup; big" << Route::CtrlV << "1 cup, big";
 }
 
 void TestWindowFaults::pastedText_keepsWhatTheKeysCouldType()
@@ -143,7 +150,7 @@ void TestWindowFaults::pastedText_keepsWhatTheKeysCouldType()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    if (Edit.startsWith(u"AddNewProduct"_s))
+    if (Edit.startsWith(u"AddNewProduct"_s) || Edit.startsWith(u"Measure"_s))
         W.MenuItemAddNewProduct->trigger();
     if (Edit == u"AgeEdit"_s || Edit == u"ProteinEdit"_s)
         W.FodrinaPageControl->setCurrentWidget(Edit == u"AgeEdit"_s ? W.PersonalDataTabSheet : W.ProductTablesTabSheet);

@@ -236,6 +236,8 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Progress.WeekTableWhat);
     FODRINA_TEXT(Progress.OfTarget);
     FODRINA_TEXT(Progress.NutrientTargetsLine);
+    FODRINA_TEXT(MeasureFaults.MeasureGramsTooSmall);
+    FODRINA_TEXT(MeasureFaults.NotUnderstoodTip);
 #undef FODRINA_TEXT
     return Texts;
 }

@@ -32,6 +32,12 @@ private Q_SLOTS:
         QTest::newRow("no number") << u"1 large"_s << false << QString() << QString();
         QTest::newRow("other unit") << u"1 large = 50 kg"_s << false << QString() << QString();
         QTest::newRow("negative") << u"1 large = -5 g"_s << false << QString() << QString();
+        QTest::newRow("decimal comma, no name") << u"350,5 g"_s << true << QString() << u"350.5"_s;
+        QTest::newRow("rounds to 1 g") << u"1 pinch = 0.6 g"_s << true << u"1 pinch"_s << u"0.6"_s;
+        // A portion of it would show 0 g: no measure.
+        QTest::newRow("rounds to 0 g") << u"1 pinch = 0.4 g"_s << false << QString() << QString();
+        QTest::newRow("half a gram") << u"1 pinch = 0,5"_s << false << QString() << QString();
+        QTest::newRow("exponent") << u"1E-7 g"_s << false << QString() << QString();
     }
     void parseMeasureText_readsWhatUsersType()
     {

@@ -85,8 +85,14 @@ void TestProductTableFile::readProductTable_sortsAndSplitsLines_data()
     QTest::newRow("three fields missing")
         << QByteArray("Bread;250;\n")
         << QList<QStringList>{Product(QStringLiteral("Bread"), QStringLiteral("250"), {}, {}, {})};
-    QTest::newRow("text after the fifth separator ignored")
-        << QByteArray("Milk;64;3.2;3.6;4.8;1000;extra\n") << QList<QStringList>{Milk};
+    // What follows the five fields is a measure's two, kept as written even when it is no measure.
+    QTest::newRow("text after the fifth separator kept as a measure")
+        << QByteArray("Milk;64;3.2;3.6;4.8;1000;extra\n")
+        << QList<QStringList>{Product(QStringLiteral("Milk"), QStringLiteral("64"), QStringLiteral("3.2"),
+                                      QStringLiteral("3.6"), QStringLiteral("4.8"), QStringLiteral("1000"),
+                                      QStringLiteral("extra"))};
+    QTest::newRow("text after the seventh separator ignored")
+        << QByteArray("Milk;64;3.2;3.6;4.8;;;extra\n") << QList<QStringList>{Milk};
     QTest::newRow("no separator at all is a name")
         << QByteArray("just a name\n") << QList<QStringList>{Product(QStringLiteral("just a name"), {}, {}, {}, {})};
     QTest::newRow("empty line gives an empty row")

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QApplication>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -24,13 +25,29 @@ const QByteArray Table = "Butter;717;0.85;81.11;0.06;1 tbsp;14.2;\n"
                          "Egg;155;12.58;10.61;1.12;1 large;50;\n"
                          "Milk;64;3.2;3.6;4.8;\n"
                          "Oats;389;16.9;6.9;66.3;\n";
+// Measures as users write them: decimals, a long name, one too small to weigh anything.
+const QByteArray MeasureTable = "Butter;717;0.85;81.11;0.06;1 tbsp;14.2;\n"
+                                "Cake;350;5;15;50;1 piece of the big birthday cake with candles and cream;80;\n"
+                                "Egg;155;12.58;10.61;1.12;1 large;50;\n"
+                                "Milk;61;3.15;3.25;4.8;1 cup;244;\n"
+                                "Pie;237;2;11;34;1 slice (1/8 of a 9 inch pie);125;\n"
+                                "Saffron;310;11.43;5.85;65.37;1 pinch;0.4;\n"
+                                "Tea;1;0;0;0.3;\n";
+enum MeasureRow { ButterRow = 1, CakeRow, EggRow, MilkRow, PieRow, SaffronRow, TeaRow };
+
 const QList<Dialogs::Shown> NothingShown;
+
+QString NotAMeasure(const QString &Typed)
+{
+    return u"“%1” is not a measure, so the measure was not changed.\n"
+           u"Write it as “1 large = 50 g” or “50 g”, or leave the cell empty to remove it."_s.arg(Typed);
+}
 
 struct Window
 {
-    Window()
+    explicit Window(const QByteArray &Products = Table)
     {
-        Fixture.Write(Fixture.Path(u"program/Resources/Fodrina_en.txt"_s), Table);
+        Fixture.Write(Fixture.Path(u"program/Resources/Fodrina_en.txt"_s), Products);
         W = &Fixture.Start();
         W->show();
         W->FodrinaPageControl->setCurrentWidget(W->ProductTablesTabSheet);
@@ -43,6 +60,33 @@ struct Window
         QTest::keyClick(W->SearchEdit, Qt::Key_Return);
     }
     QString LastGrams() const { return W->Meals.Cells(MealColumn::Grams, W->Meals.RowCount() - 1); }
+    // "Edit product" on the Measure cell of Row with full details on: the editor the grid opens.
+    QLineEdit *EditMeasure(int Row)
+    {
+        W->KgKcalSwitch->setChecked(true);
+        W->ProductStringGrid->setFocus();
+        W->ProductStringGrid->SetRow(Row);
+        W->ProductStringGrid->SetCol(ProductColumn::Measure);
+        W->MenuItemEditProduct->trigger();
+        auto *Editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        return Editor && W->ProductStringGrid->isAncestorOf(Editor) ? Editor : nullptr;
+    }
+    // A click on the name of Row, as the user chooses a product in the grid.
+    void Click(int Row)
+    {
+        StringGrid *Grid = W->ProductStringGrid;
+        const QRect Cell = Grid->visualRect(Grid->model()->index(Row - 1, ProductColumn::Name));
+        QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, Cell.center());
+    }
+    QString FileLine(const QString &Start)
+    {
+        W->SaveProductTable();
+        const QString File = QString::fromUtf8(Fixture.Read(Fixture.UserFolder() + u"Fodrina_en.txt"_s));
+        for (const QString &Line : File.split(u'\n'))
+            if (Line.startsWith(Start))
+                return Line;
+        return {};
+    }
 
     FormFixture Fixture;
     TFodrinaForm *W = nullptr;
@@ -117,12 +161,11 @@ private Q_SLOTS:
         QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, 2), u"1 large = 50 g"_s);
 
         ProductTable &Table = W.CurrentTable();
-        QVERIFY(Table.setData(Table.index(1, ProductColumn::Measure), u"a big one"_s, Qt::EditRole));
-        QCOMPARE(Dialogs::TakeShown(),
-                 (QList<Dialogs::Shown>{
-                     {Dialogs::DialogKind::Message,
-                      u"“a big one” is not a measure, so the measure was not changed.\n"
-                      u"Write it as “1 large = 50 g” or “50 g”, or leave the cell empty to remove it."_s}}));
+        QVERIFY(!Table.setData(Table.index(1, ProductColumn::Measure), u"a big one"_s, Qt::EditRole));
+        QCOMPARE(Dialogs::TakeShown(), NothingShown); // not inside the edit: after it
+        QList<Dialogs::Shown> Shown;
+        QTRY_VERIFY((Shown += Dialogs::TakeShown(), !Shown.isEmpty()));
+        QCOMPARE(Shown, (QList<Dialogs::Shown>{{Dialogs::DialogKind::Message, NotAMeasure(u"a big one"_s)}}));
         QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, 2), u"1 large = 50 g"_s);
         QVERIFY(Table.setData(Table.index(1, ProductColumn::Measure), u"1 medium = 44 g"_s, Qt::EditRole));
         QCOMPARE(Table.MeasureOf(2).Grams, u"44"_s);
@@ -152,6 +195,261 @@ private Q_SLOTS:
         QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, 5), u"1 cup = 245 g"_s);
         QVERIFY(W.MeasureNameEdit->text().isEmpty());
         QVERIFY(W.EnglishProductTableChanged());
+    }
+
+    // The table refuses the text inside the grid's commit; the message comes after the editor is
+    // gone, as a real modal box that takes the focus. Run under AddressSanitizer this caught the
+    // box running inside the commit while the editor it was called from was freed.
+    void refusedMeasureEdit_isReportedAfterTheEditorCloses_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QTestEventList>("keys"); // in the editor, before Return
+        QTest::addColumn<QString>("refused");     // the message's text; null: nothing to refuse
+        QTest::addColumn<QString>("shown");       // the cell afterwards
+        QTestEventList Zero = Keys({Qt::Key_A}, Qt::ControlModifier);
+        Zero.addKeyClicks(u"0"_s);
+        QTest::newRow("select all, 0") << int(EggRow) << Zero << u"0"_s << u"1 large = 50 g"_s;
+        QTestEventList DeleteGrams =
+            Keys({Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Backspace, Qt::Key_Backspace});
+        QTest::newRow("the 50 deleted") << int(EggRow) << DeleteGrams << u"1 large =  g"_s << u"1 large = 50 g"_s;
+        QTestEventList Tiny = Keys({Qt::Key_A}, Qt::ControlModifier);
+        Tiny.addKeyClicks(u"1 large = 0.4 g"_s);
+        QTest::newRow("rounds to 0 g") << int(EggRow) << Tiny << u"1 large = 0.4 g"_s << u"1 large = 50 g"_s;
+        QTest::newRow("not understood, unchanged")
+            << int(SaffronRow) << QTestEventList() << QString() << u"⚠ 1 pinch = 0.4"_s;
+    }
+    void refusedMeasureEdit_isReportedAfterTheEditorCloses()
+    {
+        QFETCH(int, row);
+        QFETCH(QTestEventList, keys);
+        QFETCH(QString, refused);
+        QFETCH(QString, shown);
+        Window Win(MeasureTable);
+        TFodrinaForm &W = *Win.W;
+        QVERIFY(ShowActive(W));
+        Dialogs::SetRealModalBoxes(true);
+        QLineEdit *Editor = Win.EditMeasure(row);
+        QVERIFY(Editor);
+        keys.simulate(Editor);
+        QTest::keyClick(Editor, Qt::Key_Return);
+        QList<Dialogs::Shown> Shown;
+        if (refused.isNull()) {
+            QCoreApplication::processEvents();
+        } else {
+            QTRY_VERIFY((Shown += Dialogs::TakeShown(), !Shown.isEmpty()));
+            QCOMPARE(Shown, (QList<Dialogs::Shown>{{Dialogs::DialogKind::Message, NotAMeasure(refused)}}));
+        }
+        QCOMPARE(Dialogs::TakeShown(), NothingShown);
+        QVERIFY(!W.ProductStringGrid->Editing());
+        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, row), shown);
+        // Nothing lost: the table is written with every measure as it was.
+        QCOMPARE(Win.FileLine(u"Egg;"_s), u"Egg;155;12.58;10.61;1.12;1 large;50;"_s);
+        QCOMPARE(Win.FileLine(u"Saffron;"_s), u"Saffron;310;11.43;5.85;65.37;1 pinch;0.4;"_s);
+    }
+
+    // The Measure cell's editor takes free text (no ";"); a decimal comma is a point.
+    void measureCell_takesWhatIsTypedByKeys_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("line"); // of Egg in the file written
+        QTest::newRow("name and grams") << u"1 medium = 44 g"_s << u"1 medium = 44 g"_s
+                                        << u"Egg;155;12.58;10.61;1.12;1 medium;44;"_s;
+        QTest::newRow("decimal comma") << u"1,5 g"_s << u"1.5 g"_s << u"Egg;155;12.58;10.61;1.12;;1.5;"_s;
+        QTest::newRow("no blanks, no unit")
+            << u"2 slices=60"_s << u"2 slices = 60 g"_s << u"Egg;155;12.58;10.61;1.12;2 slices;60;"_s;
+        QTest::newRow("comma, no name") << u"350,5 g"_s << u"350.5 g"_s << u"Egg;155;12.58;10.61;1.12;;350.5;"_s;
+        QTest::newRow("; is not taken") << u"a;b = 5"_s << u"ab = 5 g"_s << u"Egg;155;12.58;10.61;1.12;ab;5;"_s;
+        QTest::newRow("emptied: removed") << QString() << QString() << u"Egg;155;12.58;10.61;1.12;"_s;
+    }
+    void measureCell_takesWhatIsTypedByKeys()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, line);
+        Window Win(MeasureTable);
+        TFodrinaForm &W = *Win.W;
+        QVERIFY(ShowActive(W));
+        QLineEdit *Editor = Win.EditMeasure(EggRow);
+        QVERIFY(Editor);
+        QTest::keyClick(Editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Editor, Qt::Key_Delete);
+        Type(Editor, typed);
+        QTest::keyClick(Editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(Dialogs::TakeShown(), NothingShown);
+        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, EggRow), shown);
+        QCOMPARE(Win.FileLine(u"Egg;"_s), line);
+    }
+
+    // The grams box of the add-new-product panel by keys: a decimal comma is a point; grams that
+    // would weigh nothing in a portion are refused with their own message.
+    void newProductMeasure_gramsTypedByKeys_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // the new product's Measure cell; null: refused
+        QTest::addColumn<QString>("message");
+        QTest::newRow("decimal comma") << u"14,2"_s << u"1 tbsp = 14.2 g"_s << QString();
+        QTest::newRow("second separator not taken") << u"1.5,5"_s << u"1 tbsp = 1.55 g"_s << QString();
+        QTest::newRow("rounds to 0 g") << u"0,4"_s << QString()
+                                       << u"The weight of the measure must be a number of grams above 0.5."_s;
+        QTest::newRow("zero") << u"0"_s << QString()
+                              << u"The weight of the measure must be a number of grams bigger than 0."_s;
+    }
+    void newProductMeasure_gramsTypedByKeys()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        Window Win;
+        TFodrinaForm &W = *Win.W;
+        QVERIFY(ShowActive(W));
+        W.MenuItemAddNewProduct->trigger();
+        Type(W.AddNewProductNameEdit, u"Oil"_s);
+        QTest::keyClick(W.AddNewProductNameEdit, Qt::Key_Return);
+        Retype(W.AddNewProductkcalEdit, u"884"_s);
+        Type(W.MeasureNameEdit, u"1 tbsp"_s);
+        Type(W.MeasureGramsEdit, typed);
+        QTest::keyClick(W.MeasureGramsEdit, Qt::Key_Return);
+        QList<Dialogs::Shown> Expected;
+        if (!message.isNull())
+            Expected.append({Dialogs::DialogKind::Message, message});
+        QCOMPARE(Dialogs::TakeShown(), Expected);
+        QCOMPARE(W.ProductStringGrid->RowCount(), shown.isNull() ? 5 : 6);
+        if (!shown.isNull())
+            QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, 5), shown);
+    }
+
+    // A measure from the file that is not understood is shown as written with the mark and its
+    // reason, and never offered: no "0 g" portion from it.
+    void unusableMeasure_isShownMarkedAndNeverOffered()
+    {
+        Window Win(MeasureTable);
+        TFodrinaForm &W = *Win.W;
+        QVERIFY(ShowActive(W));
+        W.KgKcalSwitch->setChecked(true);
+        const QModelIndex Cell = W.ProductStringGrid->model()->index(SaffronRow - 1, ProductColumn::Measure);
+        QCOMPARE(Cell.data().toString(), u"⚠ 1 pinch = 0.4"_s);
+        QVERIFY(Cell.data(Qt::ToolTipRole).toString().startsWith(u"The program does not understand this measure"_s));
+        Win.Choose(u"saffron"_s);
+        QCOMPARE(W.CurrentProductText->text(), u"Saffron"_s);
+        QCOMPARE(W.ProductGEdit->text(), u"0"_s);
+        QVERIFY(!W.MeasureHintText->isVisible());
+        QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+        QCOMPARE(Dialogs::TakeShown(),
+                 (QList<Dialogs::Shown>{{Dialogs::DialogKind::Message, W.MessageTexts().WeightMustBePositive}}));
+        QCOMPARE(W.Meals.RowCount(), 1);
+    }
+
+    // Kilograms and an offered measure add up, whether Return is pressed in the kilogram box first
+    // (the offer stays) or straight in the grams box.
+    void kilogramsAndOfferedMeasure_addUp_data()
+    {
+        QTest::addColumn<bool>("returnInKg");
+        QTest::newRow("Return in kg, then in grams") << true;
+        QTest::newRow("Return in grams") << false;
+    }
+    void kilogramsAndOfferedMeasure_addUp()
+    {
+        QFETCH(bool, returnInKg);
+        Window Win(MeasureTable);
+        TFodrinaForm &W = *Win.W;
+        QVERIFY(ShowActive(W));
+        Win.Choose(u"butter"_s);
+        QCOMPARE(W.ProductGEdit->text(), u"14.2"_s);
+        W.ProductKgEdit->setFocus();
+        Retype(W.ProductKgEdit, u"1"_s);
+        if (returnInKg) {
+            QTest::keyClick(W.ProductKgEdit, Qt::Key_Return);
+            QCOMPARE(W.ProductGEdit->text(), u"14.2"_s);
+            QCOMPARE(W.ProductGEdit->selectedText(), u"14.2"_s);
+        }
+        QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+        QCOMPARE(Dialogs::TakeShown(), NothingShown);
+        QCOMPARE(W.Meals.RowCount(), 2);
+        QCOMPARE(W.Meals.Cells(MealColumn::Weight, 1), u"1 kg 14 g"_s);
+        QCOMPARE(Win.LastGrams(), u"1014"_s);
+    }
+
+    // The hint shows the whole measure from its place to the page's right edge, whatever was shown
+    // when the captions were fitted; one longer than that is cut at its end, whole in its tooltip.
+    void measureHint_wholeOrCutAtItsEnd_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("long measure") << u"pie"_s << u"1 slice (1/8 of a 9 inch pie) = 125 g"_s << true;
+        QTest::newRow("longer than the room")
+            << u"cake"_s << u"1 piece of the big birthday cake with candles and cream = 80 g"_s << false;
+    }
+    void measureHint_wholeOrCutAtItsEnd()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, hint);
+        QFETCH(bool, whole);
+        Window Win(MeasureTable);
+        TFodrinaForm &W = *Win.W;
+        QVERIFY(ShowActive(W));
+        Win.Choose(u"tea"_s); // no measure: the hint is empty first
+        QVERIFY(!W.MeasureHintText->isVisible());
+        Win.Choose(search);
+        QLabel *Hint = W.MeasureHintText;
+        QVERIFY(Hint->isVisible());
+        QVERIFY(Hint->toolTip().startsWith(hint + u'\n'));
+        QVERIFY(Hint->geometry().right() < W.ProductTablesTabSheet->width());
+        QVERIFY(Hint->width() >= Hint->sizeHint().width()); // what it shows is not cut
+        if (whole) {
+            QCOMPARE(Hint->text(), hint);
+        } else {
+            QVERIFY(Hint->text().endsWith(QChar(0x2026)));
+            QVERIFY(hint.startsWith(Hint->text().chopped(1)));
+        }
+    }
+
+    // The hint and an offer the user did not type follow the chosen product: a product clicked in
+    // the grid, or the chosen product's measure edited in its cell.
+    void hintAndOffer_followTheChosenProduct_data()
+    {
+        QTest::addColumn<QString>("typed"); // grams typed after choosing milk; null: its offer kept
+        QTest::addColumn<QString>("grams"); // of the egg added
+        QTest::newRow("offer replaced") << QString() << u"50"_s;
+        QTest::newRow("typed grams kept") << u"30"_s << u"30"_s;
+    }
+    void hintAndOffer_followTheChosenProduct()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, grams);
+        Window Win(MeasureTable);
+        TFodrinaForm &W = *Win.W;
+        QVERIFY(ShowActive(W));
+        Win.Choose(u"milk"_s);
+        QCOMPARE(W.ProductGEdit->text(), u"244"_s);
+        if (!typed.isNull())
+            Retype(W.ProductGEdit, typed);
+        Win.Click(EggRow);
+        QCOMPARE(W.CurrentProductText->text(), u"Egg"_s);
+        QCOMPARE(W.MeasureHintText->text(), u"1 large = 50 g"_s);
+        QCOMPARE(W.ProductGEdit->text(), grams);
+        QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+        QCOMPARE(W.Meals.Cells(MealColumn::Name, 1), u"Egg"_s);
+        QCOMPARE(Win.LastGrams(), grams);
+    }
+
+    void hintAndOffer_followAnEditOfTheMeasure()
+    {
+        Window Win(MeasureTable);
+        TFodrinaForm &W = *Win.W;
+        QVERIFY(ShowActive(W));
+        Win.Choose(u"egg"_s);
+        QCOMPARE(W.ProductGEdit->text(), u"50"_s);
+        QLineEdit *Editor = Win.EditMeasure(EggRow);
+        QVERIFY(Editor);
+        Retype(Editor, u"1 large = 60 g"_s);
+        QTest::keyClick(Editor, Qt::Key_Return);
+        QCOMPARE(W.MeasureHintText->text(), u"1 large = 60 g"_s);
+        QCOMPARE(W.ProductGEdit->text(), u"60"_s);
+        QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+        QCOMPARE(Win.LastGrams(), u"60"_s);
     }
 
     void mealList_savedAsProduct_withServings()
