@@ -280,12 +280,12 @@ void ProgressPage::Build()
         EntryRow->addWidget(W);
     EntryRow->addStretch();
     Column->addLayout(EntryRow);
-    const TypingRule KgRule{true, 6};
-    FilterInsertedText(WeightKgEdit, KgRule);
+    const TypingRule KgRule = TypingRule::Decimal(6);
+    ApplyTypingRule(WeightKgEdit, KgRule);
     KeyFilter::Install(WeightKgEdit, [this](int &Key) {
         if (Key == VK::Return)
             SaveWeightButtonClick();
-        else if (!DecimalKeyAllowed(Key, TextAroundSelection(WeightKgEdit), 6))
+        else if (!TypedKeyAllowed(WeightKgEdit, Key))
             Key = 0;
     });
     connect(SaveWeightButton, &QPushButton::clicked, this, &ProgressPage::SaveWeightButtonClick);
@@ -350,9 +350,9 @@ void ProgressPage::Build()
         Edit = Named(new QLineEdit(Content), EditName);
         Edit->setMaximumWidth(60);
         Label->setBuddy(Edit);
-        FilterInsertedText(Edit, KgRule);
+        ApplyTypingRule(Edit, KgRule);
         KeyFilter::Install(Edit, [Edit](int &Key) {
-            if (Key != VK::Return && !DecimalKeyAllowed(Key, TextAroundSelection(Edit), 6))
+            if (Key != VK::Return && !TypedKeyAllowed(Edit, Key))
                 Key = 0;
         });
         connect(Edit, &QLineEdit::editingFinished, this, &ProgressPage::MacroTargetEditDone);

@@ -287,6 +287,8 @@ void TestProductTable::otherNames_searchedEditedAddedAndWritten()
     QCOMPARE(ReadBytes(File), QByteArray("Картофель;77;;;;;;картошка;\n"
                                          "Сельдь;217;19;15;0;;;селёдка, солёная;\n"
                                          "Яблоки;52;0.3;0.2;13.8;\n"));
+}
+
 // Measure fields the program cannot use stay as the user wrote them: shown with the mark, edited
 // without it, never offered, and written back byte for byte. A decimal comma reads as a point.
 void TestProductTable::handWrittenMeasure_keptAsWrittenAndUsedOnlyWhenUnderstood_data()

@@ -91,8 +91,8 @@ void TestProductTableFile::readProductTable_sortsAndSplitsLines_data()
         << QList<QStringList>{Product(QStringLiteral("Milk"), QStringLiteral("64"), QStringLiteral("3.2"),
                                       QStringLiteral("3.6"), QStringLiteral("4.8"), QStringLiteral("1000"),
                                       QStringLiteral("extra"))};
-    QTest::newRow("text after the seventh separator ignored")
-        << QByteArray("Milk;64;3.2;3.6;4.8;;;extra\n") << QList<QStringList>{Milk};
+    QTest::newRow("text after the eighth separator ignored")
+        << QByteArray("Milk;64;3.2;3.6;4.8;;;;extra\n") << QList<QStringList>{Milk};
     QTest::newRow("no separator at all is a name")
         << QByteArray("just a name\n") << QList<QStringList>{Product(QStringLiteral("just a name"), {}, {}, {}, {})};
     QTest::newRow("empty line gives an empty row")
@@ -371,9 +371,9 @@ void TestProductTableFile::otherNames_readAfterTheMeasureAndWrittenBack_data()
         << u"Батон;262;7.5;2.9;51;;;батон , булка;"_s;
     QTest::newRow("last field without its separator") << u"Fries;312;3.4;15;41;1 serving;117;chips"_s << u"117"_s
                                                       << u"chips"_s << u"Fries;312;3.4;15;41;1 serving;117;chips;"_s;
-    QTest::newRow("a measure that is none keeps the other names")
-        << u"Oats;389;17;7;66;1 cup;none;porridge;"_s << QString() << u"porridge"_s
-        << u"Oats;389;17;7;66;;;porridge;"_s;
+    QTest::newRow("a measure that is none is kept as written, with the other names")
+        << u"Oats;389;17;7;66;1 cup;none;porridge;"_s << u"none"_s << u"porridge"_s
+        << u"Oats;389;17;7;66;1 cup;none;porridge;"_s;
     QTest::newRow("empty other names: the measure line as before")
         << u"Bread;250;9;3.2;49;1 slice;30;;"_s << u"30"_s << QString() << u"Bread;250;9;3.2;49;1 slice;30;"_s;
     QTest::newRow("text after the other names dropped")

@@ -78,7 +78,7 @@ private Q_SLOTS:
         QCOMPARE(W.Meals.RowCount(), 1); // a new day starts empty
         QVERIFY(!W.DiaryFolder.isEmpty());
         QVERIFY(W.DiaryFolder.startsWith(W.Storage.UserDataFolder));
-        AddPortion(W, u"milk"_s, u"150"_s); // the first product holding "milk"
+        AddPortion(W, u"buttermilk"_s, u"150"_s);
         const QString File = DiaryDayFile(W.DiaryFolder, QDate::currentDate());
         QCOMPARE(FormFixture::Read(File), QByteArray("Buttermilk;150 g;40;150;60;4.965;1.32;7.185;\n"));
         QVERIFY(W.AboutMemo->toPlainText().endsWith(W.DiaryFolder));
@@ -209,7 +209,7 @@ private Q_SLOTS:
         QVERIFY(ShowActive(W));
         const QString File = DiaryDayFile(W.DiaryFolder, QDate::currentDate());
         AddPortion(W, u"apple"_s, u"100"_s);
-        AddPortion(W, u"milk"_s, u"150"_s);
+        AddPortion(W, u"buttermilk"_s, u"150"_s);
         W.SelectedProductstListStringGrid->SetRow(1);
         W.DeleteProductButton->click();
         QCOMPARE(Names(W), QStringList{u"Buttermilk"_s});
@@ -350,7 +350,7 @@ private Q_SLOTS:
 
         Dialogs::QueueAnswer(QMessageBox::No);
         AddPortion(W, u"apple"_s, u"100"_s);
-        AddPortion(W, u"milk"_s, u"150"_s); // asked once only
+        AddPortion(W, u"buttermilk"_s, u"150"_s); // asked once only
         const auto Asked = Dialogs::TakeShown();
         QCOMPARE(Kinds(Asked), QList<Dialogs::DialogKind>{Dialogs::DialogKind::Question});
         QVERIFY(Asked[0].Text.contains(File));
@@ -389,7 +389,7 @@ private Q_SLOTS:
         QVERIFY(ShowActive(W));
         QCOMPARE(Dialogs::TakeShown().size(), 0);
         AddPortion(W, u"apple"_s, u"100"_s);
-        AddPortion(W, u"milk"_s, u"150"_s);
+        AddPortion(W, u"buttermilk"_s, u"150"_s);
         W.SelectedProductstListStringGrid->SetRow(1);
         W.DeleteProductButton->click();
         const auto Shown = Dialogs::TakeShown();
