@@ -372,8 +372,8 @@ void PrintSummary(const SummaryReporter &Results)
         return Found == In.end() ? -1.0 : Found->second;
     };
     std::printf("\n");
-    for (const std::string Name : {"load/1000", "load/10000", "load/100000", "search", "search_ranked", "progress_open",
-                                   "progress_range"}) {
+    for (const std::string Name :
+         {"load/1000", "load/10000", "load/100000", "search", "search_ranked", "progress_open", "progress_range"}) {
         const double Ms = Find(Results.Seconds, Name) * 1000;
         if (Ms < 0)
             continue;

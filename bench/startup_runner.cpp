@@ -139,8 +139,7 @@ int main(int argc, char *argv[])
     Settings.close();
 
     const QByteArray DiaryHome = (Scratch.path() + QStringLiteral("/diary-home")).toUtf8();
-    const QString DiaryUserFolder =
-        QString::fromUtf8(DiaryHome) + QStringLiteral("/.local/share/Brevane/Fodrina/");
+    const QString DiaryUserFolder = QString::fromUtf8(DiaryHome) + QStringLiteral("/.local/share/Brevane/Fodrina/");
     QDir().mkpath(DiaryUserFolder);
     QFile DiarySettings(DiaryUserFolder + QStringLiteral("Fodrina.ini"));
     const QString DiaryFolder = Scratch.path() + QStringLiteral("/diary");

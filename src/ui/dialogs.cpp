@@ -19,7 +19,6 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
-#include <QTimer>
 #include <QWidget>
 
 namespace Fodrina::Dialogs {

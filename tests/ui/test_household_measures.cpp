@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QApplication>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>

@@ -841,8 +841,9 @@ void TestMealListPanel::unknownNutrients_stayUnknownInRowsFileAndDish()
     };
     QCOMPARE(Figures(1), (QStringList{QString(), QString(), QString()}));
     QCOMPARE(Figures(3), (QStringList{u"8.5"_s, QString(), u"48.3"_s}));
-    QCOMPARE(W.NutrientTotalsText->text(), u"Protein 3 of 75 g (20%) · fat 4 of 67 g (50%) · carbohydrate 5 of 275 g (30%)"
-                                           u" · 2 products without nutrient data"_s);
+    QCOMPARE(W.NutrientTotalsText->text(),
+             u"Protein 3 of 75 g (20%) · fat 4 of 67 g (50%) · carbohydrate 5 of 275 g (30%)"
+             u" · 2 products without nutrient data"_s);
 
     Dialogs::QueueFileName(F.Path(u"day.ca"_s));
     W.MenuItemSaveSelectedProductsList->trigger();
