@@ -83,7 +83,9 @@ QStringList MakeLegacyFolder(const QString &Folder)
     QDir().mkpath(Folder + QStringLiteral("Diary"));
     WriteBytes(Folder + QStringLiteral("Fodrina_en.txt"), QByteArray("My own soup;55;3;2;6;1 bowl;300;\n"));
     WriteBytes(Folder + QStringLiteral("Fodrina.ini"), QByteArray("\xEF\xBB\xBF[Calories]\r\nlanguage=3\r\n"));
-    WriteBytes(Folder + QStringLiteral(".hidden"), QByteArray("\x00\x01binary", 9));
+    WriteBytes(Folder + QStringLiteral(".hidden"), QByteArray("\x00\x01"
+                                                              "binary",
+                                                              8));
     WriteBytes(Folder + QStringLiteral("Diary/2026-12-16.ca"), QByteArray("Soup;300 g;55;300;165;"));
     return Snapshot(Folder);
 }
