@@ -311,31 +311,17 @@ SearchResult SearchIndex::FindBest(QStringView Text)
 
 SearchResult SearchIndex::FindNext(QStringView Text, int CurrentRow)
 {
-    Prepare(Text);
-    SearchResult Result;
-    const int Last = int(NameForms.size()) - 1;
-    if (Last < 1 || TextForm.isEmpty()) {
-        Result.WrapCount = Last < 1 ? 0 : 2;
-        return Result;
-    }
-    int Row = CurrentRow + 1;
-    while (Result.WrapCount < 2) {
-        if (Row > Last) {
-            ++Result.WrapCount;
-            Row = 1;
-            continue;
-        }
-        if (Row >= 1 && RowClass(Row, NoMatch) != NoMatch) {
-            Result.Row = Row;
-            Result.MatchPosition = int(NameForms[Row].indexOf(TextForm)) + 1;
-            break;
-        }
-        ++Row;
-    }
-    return Result;
+    return Walk(Text, CurrentRow, +1);
 }
 
 SearchResult SearchIndex::FindPrevious(QStringView Text, int CurrentRow)
+{
+    return Walk(Text, CurrentRow, -1);
+}
+
+// From the row after (Step +1) or before (Step -1) CurrentRow on, past the end once more from the
+// other end: at most two passes, as WrapCount tells.
+SearchResult SearchIndex::Walk(QStringView Text, int CurrentRow, int Step)
 {
     Prepare(Text);
     SearchResult Result;
@@ -344,19 +330,24 @@ SearchResult SearchIndex::FindPrevious(QStringView Text, int CurrentRow)
         Result.WrapCount = Last < 1 ? 0 : 2;
         return Result;
     }
-    int Row = CurrentRow - 1;
+    int Row = CurrentRow + Step;
     while (Result.WrapCount < 2) {
-        if (Row < 1) {
+        // Past the end in the walking direction is a wrap; a start before the other end is not.
+        if (Step > 0 ? Row > Last : Row < 1) {
             ++Result.WrapCount;
-            Row = Last;
+            Row = Step > 0 ? 1 : Last;
             continue;
         }
-        if (Row <= Last && RowClass(Row, NoMatch) != NoMatch) {
+        if (Row < 1 || Row > Last) {
+            Row = Step > 0 ? 1 : Last;
+            continue;
+        }
+        if (RowClass(Row, NoMatch) != NoMatch) {
             Result.Row = Row;
             Result.MatchPosition = int(NameForms[Row].indexOf(TextForm)) + 1;
             break;
         }
-        --Row;
+        Row += Step;
     }
     return Result;
 }

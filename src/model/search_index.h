@@ -102,6 +102,7 @@ private:
     qint32 IdOf(QStringView WordText);
     void Prepare(QStringView Text);
     SearchClass RowClass(int Row, int Below) const;
+    SearchResult Walk(QStringView Text, int CurrentRow, int Step);
     bool WordsMatch(int Row) const;
     SearchClass LeadClass(const RowWords &R) const;
     bool NumbersStartWords(const QString &Form) const;
