@@ -116,9 +116,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
     }
 
     // A measure the program cannot use is the user's text all the same: a line of seven ended
-    // fields with anything in the last two comes back byte for byte.
+    // fields with anything in the last two comes back byte for byte, and so does a line of eight
+    // ended fields whose last one, the other names, holds anything.
     for (const QString &Line : SplitLines(Decoded)) {
-        if (Line.count(u';') != ProductMaxFieldCount || !Line.endsWith(u';') || Line.endsWith(QStringLiteral(";;;")))
+        const qsizetype Ends = Line.count(u';');
+        if (!Line.endsWith(u';') || (Ends == ProductFieldCount + 2 && Line.endsWith(QStringLiteral(";;;"))) ||
+            (Ends == ProductMaxFieldCount && Line.endsWith(QStringLiteral(";;"))) ||
+            (Ends != ProductFieldCount + 2 && Ends != ProductMaxFieldCount))
             continue;
         const QString Written = ProductLine(ProductRowFromLine(Line));
         Require(Written == Line, "a line with a measure is written back as it was",
