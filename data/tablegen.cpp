@@ -239,19 +239,17 @@ void ReadOtherNames(const QString &FileName, QHash<QString, Product> &Products)
     }
 }
 
-// The table line of a product: five fields, the measure's two where it has a measure or other names,
-// and the other names where it has them.
+// The table line of a product, written by the one product-line writer of the program: five fields,
+// the measure's two where it has a measure or other names, and the other names where it has them.
 QString TableLine(const Product &Food, int Language)
 {
-    QString Line = Food.Names[Language] + u';' + Food.Values;
-    const QString &Others = Food.OtherNames[Language];
-    if (!Food.MeasureGrams.isEmpty())
-        Line += Food.MeasureNames[Language] + u';' + Food.MeasureGrams + u';';
-    else if (!Others.isEmpty())
-        Line += QStringLiteral(";;");
-    if (!Others.isEmpty())
-        Line += Others + u';';
-    return Line;
+    TableRow Row = ProductRowFromLine(Food.Names[Language] + u';' + Food.Values);
+    if (!Food.MeasureGrams.isEmpty()) {
+        Row.SetCell(ProductColumn::MeasureName, Food.MeasureNames[Language]);
+        Row.SetCell(ProductColumn::MeasureGrams, Food.MeasureGrams);
+    }
+    Row.SetCell(ProductColumn::OtherNames, Food.OtherNames[Language]);
+    return ProductLine(Row);
 }
 
 } // namespace
