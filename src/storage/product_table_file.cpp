@@ -18,22 +18,37 @@ std::vector<qsizetype> SortedOrder(const std::vector<QStringView> &Lines, const 
 {
     QCollator Collator(Locale);
     Collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // One sort key per line: comparing keys is far cheaper than collating the lines n log n times.
-    std::vector<QCollatorSortKey> Keys;
-    Keys.reserve(Lines.size());
     // The field separator sorts before every other character, so that "Apple;" comes before
-    // "Apple pie;" and "Apple, dried;" (a collator puts ";" after the blank and the comma). One
-    // buffer takes the changed copy of every line.
-    QString Key;
-    for (const QStringView Line : Lines) {
+    // "Apple pie;" and "Apple, dried;" (a collator puts ";" after the blank and the comma).
+    const auto Collated = [](QStringView Line, QString &Key) {
         Key.resize(Line.size());
         QChar *Out = Key.data();
         for (const QChar C : Line)
             *Out++ = C == u';' ? QChar(u'\t') : C;
-        Keys.push_back(Collator.sortKey(Key));
-    }
+    };
     std::vector<qsizetype> Order(Lines.size());
     std::iota(Order.begin(), Order.end(), 0);
+    // A table as the program writes it is in order already: one comparison per line tells so, far
+    // cheaper than a sort key per line. The first pair out of order ends the check.
+    {
+        QString Previous, Current;
+        bool InOrder = true;
+        for (std::size_t i = 0; i < Lines.size() && InOrder; ++i) {
+            Collated(Lines[i], Current);
+            InOrder = i == 0 || Collator.compare(Previous, Current) <= 0;
+            Previous.swap(Current);
+        }
+        if (InOrder)
+            return Order;
+    }
+    // One sort key per line: comparing keys is far cheaper than collating the lines n log n times.
+    std::vector<QCollatorSortKey> Keys;
+    Keys.reserve(Lines.size());
+    QString Key;
+    for (const QStringView Line : Lines) {
+        Collated(Line, Key);
+        Keys.push_back(Collator.sortKey(Key));
+    }
     // The index decides between equal lines, as a stable sort would.
     std::sort(Order.begin(), Order.end(), [&](qsizetype A, qsizetype B) {
         const int Compared = Keys[A].compare(Keys[B]);

@@ -105,18 +105,6 @@ void TFodrinaForm::CreateDiaryControls()
     Bold.setBold(true);
     DiaryDateButton->setFont(Bold);
 
-    DiaryCalendarPopup = new QFrame(this, Qt::Popup);
-    DiaryCalendarPopup->setObjectName(QStringLiteral("DiaryCalendarPopup"));
-    DiaryCalendarPopup->setFrameShape(QFrame::StyledPanel);
-    auto *PopupLayout = new QVBoxLayout(DiaryCalendarPopup);
-    PopupLayout->setContentsMargins(2, 2, 2, 2);
-    DiaryCalendar = new QCalendarWidget(DiaryCalendarPopup);
-    DiaryCalendar->setObjectName(QStringLiteral("DiaryCalendar"));
-    DiaryCalendar->setGridVisible(true);
-    DiaryCalendar->setMinimumDate(QDate(1900, 1, 1));
-    DiaryCalendar->setMaximumDate(QDate(9999, 12, 31));
-    PopupLayout->addWidget(DiaryCalendar);
-
     MealUndoStack = new QUndoStack(this);
     // Window-wide keys; an edit with the focus keeps Ctrl+Z for its own text while it has something
     // to undo (eventFilter).
@@ -140,10 +128,6 @@ void TFodrinaForm::CreateDiaryControls()
     connect(DiaryNextDayButton, &QToolButton::clicked, this, &TFodrinaForm::DiaryNextDayButtonClick);
     connect(DiaryTodayButton, &QToolButton::clicked, this, &TFodrinaForm::DiaryTodayButtonClick);
     connect(DiaryDateButton, &QToolButton::clicked, this, &TFodrinaForm::DiaryDateButtonClick);
-    connect(DiaryCalendar, &QCalendarWidget::activated, this, &TFodrinaForm::DiaryCalendarActivated);
-    connect(DiaryCalendar, &QCalendarWidget::clicked, this, &TFodrinaForm::DiaryCalendarActivated);
-    connect(DiaryCalendar, &QCalendarWidget::currentPageChanged, this,
-            [this](int Year, int Month) { MarkDiaryMonth(DiaryCalendar, Year, Month); });
     connect(MenuItemAddOtherDayList, &QAction::triggered, this, &TFodrinaForm::MenuItemAddOtherDayListClick);
 
     // Every edit of the window, for the undo keys.
@@ -167,9 +151,11 @@ void TFodrinaForm::ApplyDiaryLanguage()
     DiaryTodayButton->setAccessibleName(D.TodayTip);
     DiaryDateButton->setToolTip(D.DateButtonTip);
     DiaryDateButton->setAccessibleDescription(D.DateButtonTip);
-    DiaryCalendar->setAccessibleName(D.CalendarName);
-    DiaryCalendarPopup->setAccessibleName(D.CalendarName);
-    DiaryCalendar->setLocale(DiaryLocaleOf(Language));
+    if (DiaryCalendar) {
+        DiaryCalendar->setAccessibleName(D.CalendarName);
+        DiaryCalendarPopup->setAccessibleName(D.CalendarName);
+        DiaryCalendar->setLocale(DiaryLocaleOf(Language));
+    }
     DiaryDayPanel->setAccessibleName(D.DateButtonTip);
     UndoMealListAction->setText(D.UndoAction);
     RedoMealListAction->setText(D.RedoAction);
@@ -296,8 +282,31 @@ void TFodrinaForm::DiaryTodayButtonClick()
     ShowDay(QDate::currentDate());
 }
 
+void TFodrinaForm::CreateDiaryCalendar()
+{
+    // Made when first asked for: a calendar costs the start-up more than the rest of the diary.
+    DiaryCalendarPopup = new QFrame(this, Qt::Popup);
+    DiaryCalendarPopup->setObjectName(QStringLiteral("DiaryCalendarPopup"));
+    DiaryCalendarPopup->setFrameShape(QFrame::StyledPanel);
+    auto *PopupLayout = new QVBoxLayout(DiaryCalendarPopup);
+    PopupLayout->setContentsMargins(2, 2, 2, 2);
+    DiaryCalendar = new QCalendarWidget(DiaryCalendarPopup);
+    DiaryCalendar->setObjectName(QStringLiteral("DiaryCalendar"));
+    DiaryCalendar->setGridVisible(true);
+    DiaryCalendar->setMinimumDate(QDate(1900, 1, 1));
+    DiaryCalendar->setMaximumDate(QDate(9999, 12, 31));
+    PopupLayout->addWidget(DiaryCalendar);
+    connect(DiaryCalendar, &QCalendarWidget::activated, this, &TFodrinaForm::DiaryCalendarActivated);
+    connect(DiaryCalendar, &QCalendarWidget::clicked, this, &TFodrinaForm::DiaryCalendarActivated);
+    connect(DiaryCalendar, &QCalendarWidget::currentPageChanged, this,
+            [this](int Year, int Month) { MarkDiaryMonth(DiaryCalendar, Year, Month); });
+    ApplyDiaryLanguage();
+}
+
 void TFodrinaForm::DiaryDateButtonClick()
 {
+    if (!DiaryCalendar)
+        CreateDiaryCalendar();
     DiaryCalendar->setSelectedDate(ShownDay);
     DiaryCalendar->setCurrentPage(ShownDay.year(), ShownDay.month());
     MarkDiaryMonth(DiaryCalendar, ShownDay.year(), ShownDay.month());
@@ -312,7 +321,8 @@ void TFodrinaForm::DiaryDateButtonClick()
 
 void TFodrinaForm::DiaryCalendarActivated(const QDate &Day)
 {
-    DiaryCalendarPopup->hide();
+    if (DiaryCalendarPopup)
+        DiaryCalendarPopup->hide();
     ShowDay(Day);
     DiaryDateButton->setFocus(Qt::OtherFocusReason);
 }

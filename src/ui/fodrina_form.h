@@ -215,8 +215,8 @@ public:
     QWidget *DiaryDayPanel = nullptr;           // right above the forecast: the four controls below
     QToolButton *DiaryPreviousDayButton = nullptr, *DiaryDateButton = nullptr, *DiaryNextDayButton = nullptr,
                 *DiaryTodayButton = nullptr;
-    QFrame *DiaryCalendarPopup = nullptr;
-    QCalendarWidget *DiaryCalendar = nullptr;
+    QFrame *DiaryCalendarPopup = nullptr;     // made when the date button is first pressed
+    QCalendarWidget *DiaryCalendar = nullptr; // on it
     // Shows Day's list (its file, or its rows that could not be written yet); the undo history ends.
     // A date outside 1900..9999 is refused.
     void ShowDay(const QDate &Day);
@@ -313,6 +313,7 @@ private:
 
     // --- diary ---
     void CreateDiaryControls();
+    void CreateDiaryCalendar();
     // ShowDay without the totals; false for a date that is refused.
     bool OpenDay(const QDate &Day);
     void ApplyDiaryLanguage();

@@ -155,7 +155,6 @@ private Q_SLOTS:
             QVERIFY(!Button->accessibleName().isEmpty());
             QVERIFY(Button->focusPolicy() & Qt::TabFocus);
         }
-        QVERIFY(!W.DiaryCalendar->accessibleName().isEmpty());
         // Above the forecast, covering no designed control of the bottom area.
         W.show();
         for (QWidget *Designed : std::initializer_list<QWidget *>{W.TotalCaloriesLabel, W.OutputText,
@@ -281,6 +280,9 @@ private Q_SLOTS:
         W.ShowDay(QDate(2026, 12, 17));
         W.DiaryDateButton->click();
         QVERIFY(W.DiaryCalendarPopup->isVisible());
+        // Made on the first press, in the window's language.
+        QCOMPARE(W.DiaryCalendar->accessibleName(), W.Texts()->Diary.CalendarName);
+        QCOMPARE(W.DiaryCalendar->locale().language(), QLocale::Russian);
         QCOMPARE(W.DiaryCalendar->selectedDate(), QDate(2026, 12, 17));
         const QTextCharFormat Marked = W.DiaryCalendar->dateTextFormat(QDate(2026, 12, 17));
         QCOMPARE(Marked.fontWeight(), int(QFont::Bold));
