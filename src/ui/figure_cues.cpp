@@ -74,18 +74,13 @@ void TFodrinaForm::WireCueEvents()
         connect(Edit, &QLineEdit::textChanged, this, &TFodrinaForm::ShowEnergyCheck);
 }
 
-void TFodrinaForm::RecordCalculation()
-{
-    LastCalculation = CalculationFigures{BasalMetabolicRate, ActivityType, CaloriesPerDayToMaintainYourWeight};
-    ShowCalculationText();
-}
-
 void TFodrinaForm::ShowCalculationText()
 {
     const LanguageTexts *T = Texts();
     if (!T)
         return;
-    CalculationText->setText(LastCalculation ? CalculationTextOf(*LastCalculation, T->Cues.Calculation) : QString());
+    const std::optional<CalculationFigures> &Last = Person_.LastCalculation();
+    CalculationText->setText(Last ? CalculationTextOf(*Last, T->Cues.Calculation) : QString());
     CalculationText->adjustSize();
     // Below the result message however many lines it takes, never above its designed place.
     const int DesignedTop = 47;
@@ -99,18 +94,13 @@ void TFodrinaForm::ShowTargetWarnings()
     const LanguageTexts *T = Texts();
     if (!T)
         return;
-    Sex Chosen = Sex::None;
-    if (MaleRadioButton->isChecked())
-        Chosen = Sex::Male;
-    else if (FemaleRadioButton->isChecked())
-        Chosen = Sex::Female;
-    // The rate of the data on the page: after a calculation the one it used, at start the stored one
-    // that gave the stored target.
-    const double Rate =
-        Chosen == Sex::None ? 0 : Fodrina::BasalMetabolicRate(Chosen, WeightInKg, HeightInCm, AgeInYears);
+    // The rate of the profile's figures: after a calculation the one it used, at start the stored
+    // one that gave the stored target.
+    const Sex Chosen = Person_.Figures().Gender;
+    const double Rate = Person_.BasalMetabolicRate();
     const std::pair<QLineEdit *, double> Targets[] = {
-        {Lose05kgPerWeekEdit, LosingTargetOf(CaloriesPerDayToMaintainYourWeight, 500).Value},
-        {Lose1kgPerWeekEdit, LosingTargetOf(CaloriesPerDayToMaintainYourWeight, 1000).Value},
+        {Lose05kgPerWeekEdit, LosingTargetOf(Person_.DailyTarget(), 500).Value},
+        {Lose1kgPerWeekEdit, LosingTargetOf(Person_.DailyTarget(), 1000).Value},
     };
     for (const auto &[Edit, Target] : Targets) {
         const std::optional<SafeMinimumWarning> Warning = SafeMinimumWarningOf(Target, Chosen, Rate);

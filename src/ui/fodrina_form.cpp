@@ -87,6 +87,7 @@ TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
 
     SetAnchors();
     WireEvents();
+    connect(&Person_, &Profile::TargetChanged, this, &TFodrinaForm::DailyTargetChanged);
     CreateDiaryControls();
     FormCreate();
 }
@@ -311,12 +312,12 @@ void TFodrinaForm::FormCreate()
     if (ProductNameListColumnWidth < 10 || ProductNameListColumnWidth > 5000)
         ProductNameListColumnWidth = Settings{}.ProductNameListColumnWidth;
     Language = Stored.Language;
-    AgeInYears = Stored.AgeInYears;
-    Gender = Stored.Gender;
-    HeightInCm = Stored.HeightInCm;
-    WeightInKg = Stored.WeightInKg;
-    ActivityType = Stored.ActivityType;
-    CaloriesPerDayToMaintainYourWeight = Stored.CaloriesPerDayToMaintainYourWeight;
+    Person_.SetFigures(
+        {Stored.AgeInYears, Stored.HeightInCm, Stored.WeightInKg, SexOfSettings(Stored.Gender), Stored.ActivityType});
+    {
+        const QSignalBlocker Quiet(&Person_); // shown below, once the texts are there
+        Person_.SetDailyTarget(Stored.CaloriesPerDayToMaintainYourWeight);
+    }
     // The diary lives in the per-user folder unless the settings name another; none when the
     // per-user folder is unusable (its names are empty then).
     DiaryFolder = DiaryFolderOf(Stored.DiaryFolder, Storage.IniFileName.isEmpty() ? QString() : Storage.UserDataFolder,
@@ -329,15 +330,15 @@ void TFodrinaForm::FormCreate()
     // 16.
     {
         const QSignalBlocker Quiet(ActivityComboBox);
-        AgeEdit->setText(FloatToText(AgeInYears));
-        HeightEdit->setText(FloatToText(HeightInCm));
-        WeightEdit->setText(FloatToText(WeightInKg));
+        AgeEdit->setText(FloatToText(Person_.Figures().AgeInYears));
+        HeightEdit->setText(FloatToText(Person_.Figures().HeightInCm));
+        WeightEdit->setText(FloatToText(Person_.Figures().WeightInKg));
     }
     // 17.
     {
         const QSignalBlocker QuietMale(MaleRadioButton);
         const QSignalBlocker QuietFemale(FemaleRadioButton);
-        (Gender == 1 ? MaleRadioButton : FemaleRadioButton)->setChecked(true);
+        (Person_.Figures().Gender == Sex::Male ? MaleRadioButton : FemaleRadioButton)->setChecked(true);
     }
     // 18.
     TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
@@ -502,7 +503,8 @@ void TFodrinaForm::ApplyLanguage()
             ActivityComboBox->clear();
             for (const QString &Item : T->ActivityItems)
                 ActivityComboBox->addItem(Item);
-            ActivityComboBox->setCurrentIndex(ActivityType >= 0 && ActivityType < ActivityCount ? ActivityType : -1);
+            const int Activity = Person_.Figures().ActivityType;
+            ActivityComboBox->setCurrentIndex(Activity >= 0 && Activity < ActivityCount ? Activity : -1);
         }
         // 6.
         const QStringList ProductTitles(T->ProductGridTitles.begin(), T->ProductGridTitles.end());

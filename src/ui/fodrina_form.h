@@ -20,6 +20,7 @@
 
 #include "document/meal_list.h"
 #include "document/product_table.h"
+#include "document/profile.h"
 #include "i18n/texts.h"
 #include "storage/settings.h"
 #include "storage/storage_locations.h"
@@ -61,13 +62,9 @@ public:
     qint32 FirstRunOfProgram = 1;
     qint32 Language = 1;
     qint32 ProductNameListColumnWidth = 250;
-    double AgeInYears = 40;
-    double HeightInCm = 170;
-    double WeightInKg = 70;
-    qint32 Gender = 1;
-    qint32 ActivityType = 1;
-    double BasalMetabolicRate = 0;
-    double CaloriesPerDayToMaintainYourWeight = 2000;
+    // The personal figures and the daily target.
+    Profile &Person() { return Person_; }
+    const Profile &Person() const { return Person_; }
 
     // The product table of each language; only the current language's holds rows.
     ProductTable EnglishProductTable, RussianProductTable, LithuanianProductTable;
@@ -122,6 +119,8 @@ public:
     void FemaleRadioButtonChange();
     void ActivityComboBoxChange();
     void ShowDailyTargets();
+    // The target changed: everything shown against it follows.
+    void DailyTargetChanged();
     void SaveSettings();
 
     // --- product tables page ---
@@ -173,9 +172,6 @@ public:
     void ShowNutrientTotals();
 
     // --- cues: what a figure means, said in words and symbols as well as colour ---
-    // The figures of the last calculation, for the line that shows its arithmetic; none before one.
-    std::optional<CalculationFigures> LastCalculation;
-    void RecordCalculation();
     void ShowCalculationText();
     void ShowTargetWarnings();
     void ShowStatusCue(StatusCue Cue);
@@ -238,8 +234,6 @@ public:
     WeightLogAccess WeightFile; // Weight.txt in the per-user folder
     MacroTargets Macros;        // targets for protein, fat and carbohydrate
     void ShowProgressPage();
-    // The target the formula of the Personal data page gives for the present personal data.
-    double FormulaTarget() const;
     // "Use as my daily target" on the Progress page.
     void UseEstimatedTarget(double Kcal);
     void MacroTargetsEdited(const MacroTargets &Targets);
@@ -344,6 +338,7 @@ private:
     QFileSystemWatcher *DiaryWatcher = nullptr;
     friend class MealListChange;
 
+    Profile Person_;
     int MealGridDesignedHeight = 0;
     QString MeasureHint;  // the hint's whole text; the label may show it cut
     QString OfferedGrams; // put into the grams edit by OfferMeasure, not typed

@@ -137,7 +137,7 @@ void TFodrinaForm::ClearButtonClick()
     ResetPortionEdits();
     ProductKg = ProductG = 0;
     // The bar and the box follow the cleared total at once, as after deleting the last row.
-    const MealTotals Empty = Meals.Totals(CaloriesPerDayToMaintainYourWeight, MessageTexts().Forecast);
+    const MealTotals Empty = Meals.Totals(Person_.DailyTarget(), MessageTexts().Forecast);
     TotalCaloriesColorBox->SetColors(ColourOf(Empty.Colour), ColourOf(Empty.Colour));
     ShowStatusCue(StatusCueOf(Empty.Colour, Empty.Percent));
     TotalCaloriesProgressBar->setValue(Empty.ProgressPosition);
@@ -162,7 +162,7 @@ void TFodrinaForm::SelectedProductstListStringGridSelection(int, int)
 
 void TFodrinaForm::ShowMealTotals()
 {
-    const MealTotals Totals = Meals.Totals(CaloriesPerDayToMaintainYourWeight, MessageTexts().Forecast);
+    const MealTotals Totals = Meals.Totals(Person_.DailyTarget(), MessageTexts().Forecast);
     TotalCalories = Totals.Total;
     TotalCaloriesEdit->setText(Totals.TotalText);
     TotalCaloriesColorBox->SetColors(ColourOf(Totals.Colour), ColourOf(Totals.Colour));
@@ -185,7 +185,7 @@ void TFodrinaForm::ShowNutrientTotals()
     if (Meals.RowCount() > 1) {
         auto Whole = [](double Value) { return FloatToText(RoundHalfEven(Value)); };
         // Each nutrient against its target: "Protein 48 of 70 g (14 %)".
-        const auto Targets = MacroTargetGrams(Macros, CaloriesPerDayToMaintainYourWeight);
+        const auto Targets = MacroTargetGrams(Macros, Person_.DailyTarget());
         Line = T->Progress.NutrientTargetsLine
                    .arg(Whole(Totals.Grams[0]), Whole(Targets[0]), Whole(Totals.Shares[0]), Whole(Totals.Grams[1]),
                         Whole(Targets[1]), Whole(Totals.Shares[1]), Whole(Totals.Grams[2]), Whole(Targets[2]))

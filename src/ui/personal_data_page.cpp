@@ -28,36 +28,32 @@ void PersonalDataKeyFilter(TFodrinaForm &Form, int &Key, const QLineEdit *Edit)
 
 void TFodrinaForm::CalculateBMRButtonClick()
 {
-    AgeInYears = TextToFloat(AgeEdit->text(), 0);
-    HeightInCm = TextToFloat(HeightEdit->text(), 0);
-    WeightInKg = TextToFloat(WeightEdit->text(), 0);
-
-    Sex Chosen = Sex::None;
+    PersonalFigures Figures = Person_.Figures();
+    Figures.AgeInYears = TextToFloat(AgeEdit->text(), 0);
+    Figures.HeightInCm = TextToFloat(HeightEdit->text(), 0);
+    Figures.WeightInKg = TextToFloat(WeightEdit->text(), 0);
     if (MaleRadioButton->isChecked())
-        Chosen = Sex::Male;
+        Figures.Gender = Sex::Male;
     else if (FemaleRadioButton->isChecked())
-        Chosen = Sex::Female;
+        Figures.Gender = Sex::Female;
     else
         return;
-
-    BasalMetabolicRate = Fodrina::BasalMetabolicRate(Chosen, WeightInKg, HeightInCm, AgeInYears);
-    CaloriesPerDayToMaintainYourWeight =
-        DailyTarget(BasalMetabolicRate, ActivityType, CaloriesPerDayToMaintainYourWeight);
+    Person_.SetFigures(Figures);
+    // The per-day column, the targets and the totals follow the new target whether or not the
+    // settings can be written.
+    Person_.Calculate();
 
     if (const LanguageTexts *T = Texts()) {
-        YouNeedCaloriesPerDayText->setText(T->ResultPrefix + FloatToText(CaloriesPerDayToMaintainYourWeight) +
-                                           T->ResultSuffix + u'\n' + T->ResultNote);
+        YouNeedCaloriesPerDayText->setText(T->ResultPrefix + FloatToText(Person_.DailyTarget()) + T->ResultSuffix +
+                                           u'\n' + T->ResultNote);
         YouNeedCaloriesPerDayText->adjustSize();
     }
-    RecordCalculation();
-    ShowDailyTargets();
+    ShowCalculationText();
     FirstRunOfProgram = 0;
-    // The per-day column follows the new target whether or not the settings could be written. The
-    // day's weight goes to the weight log only after them: a folder that refuses the settings gets
-    // one message and no new file.
+    // The day's weight goes to the weight log only after the settings: a folder that refuses them
+    // gets one message and no new file.
     if (ReportFileError([this] { SaveSettings(); }))
         RecordTodaysWeight();
-    ShowHowMuchPerDay();
 }
 
 void TFodrinaForm::AgeEditKeyDown(int &Key)
@@ -78,19 +74,19 @@ void TFodrinaForm::WeightEditKeyDown(int &Key)
 // Qt reports a switch for both buttons, the one being unchecked first; each report calculates.
 void TFodrinaForm::MaleRadioButtonChange()
 {
-    Gender = 1;
     CalculateBMRButtonClick();
 }
 
 void TFodrinaForm::FemaleRadioButtonChange()
 {
-    Gender = 2;
     CalculateBMRButtonClick();
 }
 
 void TFodrinaForm::ActivityComboBoxChange()
 {
-    ActivityType = ActivityComboBox->currentIndex();
+    PersonalFigures Figures = Person_.Figures();
+    Figures.ActivityType = ActivityComboBox->currentIndex();
+    Person_.SetFigures(Figures);
     CalculateBMRButtonClick();
 }
 
@@ -99,14 +95,23 @@ void TFodrinaForm::ShowDailyTargets()
     const LanguageTexts *T = Texts();
     if (!T)
         return;
-    const DailyTargetTexts Targets = DailyTargetTextsOf(CaloriesPerDayToMaintainYourWeight, T->TargetWords);
+    const DailyTargetTexts Targets = DailyTargetTextsOf(Person_.DailyTarget(), T->TargetWords);
     MaintainYourWeightEdit->setText(Targets.Maintain);
     Lose05kgPerWeekEdit->setText(Targets.Lose05);
     Lose1kgPerWeekEdit->setText(Targets.Lose1);
     ShowTargetWarnings();
     ShowNutrientTotals();
     if (Progress)
-        Progress->SetTargets(CaloriesPerDayToMaintainYourWeight, FormulaTarget());
+        Progress->SetTargets(Person_.DailyTarget(), Person_.FormulaTarget());
+}
+
+void TFodrinaForm::DailyTargetChanged()
+{
+    ShowDailyTargets();
+    ShowHowMuchPerDay();
+    // The totals of a list against the new target; an empty list keeps the totals area as it is.
+    if (Meals.RowCount() > 1)
+        ShowMealTotals();
 }
 
 void TFodrinaForm::SaveSettings()
@@ -116,12 +121,15 @@ void TFodrinaForm::SaveSettings()
     Values.FirstRunOfProgram = FirstRunOfProgram;
     Values.ProductNameListColumnWidth = ProductNameListColumnWidth;
     Values.Language = Language;
-    Values.AgeInYears = AgeInYears;
-    Values.Gender = Gender;
-    Values.HeightInCm = HeightInCm;
-    Values.WeightInKg = WeightInKg;
-    Values.ActivityType = ActivityType;
-    Values.CaloriesPerDayToMaintainYourWeight = CaloriesPerDayToMaintainYourWeight;
+    const PersonalFigures &Figures = Person_.Figures();
+    Values.AgeInYears = Figures.AgeInYears;
+    // A stored sex other than 1 and 2 reads as female and stays as written until the user picks one.
+    Values.Gender =
+        SexOfSettings(SettingsAsRead.Gender) == Figures.Gender ? SettingsAsRead.Gender : SettingsOfSex(Figures.Gender);
+    Values.HeightInCm = Figures.HeightInCm;
+    Values.WeightInKg = Figures.WeightInKg;
+    Values.ActivityType = Figures.ActivityType;
+    Values.CaloriesPerDayToMaintainYourWeight = Person_.DailyTarget();
     Values.DiaryFolder = SettingsAsRead.DiaryFolder; // set by hand only: kept as read
     Values.MacroTargetsInGrams = Macros.InGrams ? 1 : 0;
     Values.ProteinTarget = Macros.Values[0];

@@ -77,7 +77,7 @@ void TFodrinaForm::SaveChangedTables()
 void TFodrinaForm::ShowHowMuchPerDay()
 {
     const LanguageTexts *T = Texts();
-    CurrentTable().ShowPerDay(CaloriesPerDayToMaintainYourWeight, T ? &T->PerDayWords : nullptr);
+    CurrentTable().ShowPerDay(Person_.DailyTarget(), T ? &T->PerDayWords : nullptr);
 }
 
 void TFodrinaForm::SetProductGridColumnWidths(int FullDetails)

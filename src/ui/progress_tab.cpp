@@ -20,7 +20,7 @@ void TFodrinaForm::ShowProgressPage()
         Progress->SetDiaryFolder(DiaryFolder);
         Progress->SetLanguage(Language);
         Progress->SetMacroTargets(Macros);
-        Progress->SetTargets(CaloriesPerDayToMaintainYourWeight, FormulaTarget());
+        Progress->SetTargets(Person_.DailyTarget(), Person_.FormulaTarget());
         connect(Progress, &ProgressPage::UseEstimate, this, &TFodrinaForm::UseEstimatedTarget);
         connect(Progress, &ProgressPage::MacroTargetsEdited, this, &TFodrinaForm::MacroTargetsEdited);
     }
@@ -28,22 +28,12 @@ void TFodrinaForm::ShowProgressPage()
     Progress->Refresh();
 }
 
-double TFodrinaForm::FormulaTarget() const
-{
-    const Sex Chosen = Gender == 2 ? Sex::Female : Sex::Male;
-    return DailyTarget(Fodrina::BasalMetabolicRate(Chosen, WeightInKg, HeightInCm, AgeInYears), ActivityType,
-                       CaloriesPerDayToMaintainYourWeight);
-}
-
 void TFodrinaForm::UseEstimatedTarget(double Kcal)
 {
     if (!(Kcal >= 1))
         return;
-    CaloriesPerDayToMaintainYourWeight = Kcal;
-    ShowDailyTargets();
+    Person_.SetDailyTarget(Kcal);
     ReportFileError([this] { SaveSettings(); });
-    ShowHowMuchPerDay();
-    ShowMealTotals();
 }
 
 void TFodrinaForm::MacroTargetsEdited(const MacroTargets &Targets)
@@ -55,6 +45,7 @@ void TFodrinaForm::MacroTargetsEdited(const MacroTargets &Targets)
 
 void TFodrinaForm::RecordTodaysWeight()
 {
+    const double WeightInKg = Person_.Figures().WeightInKg;
     if (!WeighInAllowed(WeightInKg))
         return;
     const QDate Today = Progress ? Progress->Today() : QDate::currentDate();

@@ -138,15 +138,15 @@ PlanSheet TFodrinaForm::PlanOfTheDay() const
     // Headings with the figures of the current target, in the words and per cent sign of the page's
     // language (the window's edits keep the words of the language of the last calculation).
     const EverydayTexts &E = T.Everyday;
-    const DailyTargetTexts Targets = DailyTargetTextsOf(CaloriesPerDayToMaintainYourWeight,
-                                                        {E.PrintedKcal + QStringLiteral(" (100") + E.PercentSign + u')',
-                                                         E.PrintedKcal + QStringLiteral(" ("), E.PercentSign + u')'});
+    const DailyTargetTexts Targets =
+        DailyTargetTextsOf(Person_.DailyTarget(), {E.PrintedKcal + QStringLiteral(" (100") + E.PercentSign + u')',
+                                                   E.PrintedKcal + QStringLiteral(" ("), E.PercentSign + u')'});
     Sheet.TargetLines = {E.PrintedTargets[0] + u' ' + Targets.Maintain, E.PrintedTargets[1] + u' ' + Targets.Lose05,
                          E.PrintedTargets[2] + u' ' + Targets.Lose1};
     Sheet.ColumnTitles = ListOf(T.Share.MealTitles);
     Sheet.Rows = SharedMealRows(Meals);
     Sheet.TotalRow = SharedMealTotals(Meals, T.Share.PlanTotal);
-    const MealTotals Totals = Meals.Totals(CaloriesPerDayToMaintainYourWeight, T.Forecast);
+    const MealTotals Totals = Meals.Totals(Person_.DailyTarget(), T.Forecast);
     Sheet.PercentLine =
         T.Share.PlanPercent.arg(Totals.TotalText, FloatToText(RoundHalfEven(Totals.Percent)) + E.PercentSign);
     Sheet.SplitTitle = T.Share.PlanSplit;

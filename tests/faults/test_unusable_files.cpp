@@ -112,7 +112,7 @@ void TestUnusableFiles::homeIsRegularFile_startsCalculatesAndClosesWithoutWritin
     QCOMPARE(W.FodrinaPageControl->tabText(1), u"Product tables"_s); // the rest of the start went on
 
     W.CalculateBMRButton->click();
-    QCOMPARE(W.CaloriesPerDayToMaintainYourWeight, 1881.0);
+    QCOMPARE(W.Person().DailyTarget(), 1881.0);
     QCOMPARE(W.MaintainYourWeightEdit->text(), u"1881 kcalc (100 %)"_s);
     W.show();
     QVERIFY(W.close());

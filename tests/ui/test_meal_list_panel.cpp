@@ -86,6 +86,7 @@ private Q_SLOTS:
     void portion();
     void totals_data();
     void totals();
+    void newTarget_movesTheListsTotals();
     void emptyProductTable_asksToSelectAProduct();
     void refusedPortion_data();
     void refusedPortion();
@@ -263,6 +264,21 @@ void TestMealListPanel::totals()
     TFodrinaForm &W = F.Start();
     AddPortion(W, u"sugar"_s, Grams);
     QCOMPARE(Totals(W), Shown);
+}
+
+// The totals are against the target: a new one moves the list's percentage, bar and forecast at once.
+void TestMealListPanel::newTarget_movesTheListsTotals()
+{
+    FormFixture F("[Calories]\nfirst_run_of_program=0\ncalories_per_day_to_maintain_your_weight=2000\n");
+    TFodrinaForm &W = F.Start();
+    AddPortion(W, u"sugar"_s, u"250"_s);
+    QCOMPARE(W.TotalCaloriesPercentLabel->text(), u"50 %"_s);
+    const QString Forecast = W.OutputText->text();
+    W.CalculateBMRButton->click(); // the stored figures give 1881 kcal
+    QCOMPARE(W.Person().DailyTarget(), 1881.0);
+    QCOMPARE(W.TotalCaloriesPercentLabel->text(), u"53 %"_s);
+    QCOMPARE(W.TotalCaloriesProgressBar->value(), 53);
+    QVERIFY(W.OutputText->text() != Forecast);
 }
 
 void TestMealListPanel::emptyProductTable_asksToSelectAProduct()

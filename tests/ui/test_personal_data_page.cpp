@@ -113,7 +113,7 @@ void TestPersonalDataPage::firstStart_showsDefaults()
     for (int Col = 0; Col < MealColumnCount; ++Col)
         QCOMPARE(W.SelectedProductstListStringGrid->ColWidths(Col), MealWidths[Col]);
     QCOMPARE(W.FirstRunOfProgram, 1);
-    QCOMPARE(W.CaloriesPerDayToMaintainYourWeight, 2000.0);
+    QCOMPARE(W.Person().DailyTarget(), 2000.0);
     // The shipped tables were copied, the English one loaded and its first product chosen.
     QVERIFY(QFile::exists(F.UserFolder() + QStringLiteral("Fodrina_ru.txt")));
     QCOMPARE(W.ProductStringGrid->RowCount(), 8);
@@ -263,7 +263,7 @@ void TestPersonalDataPage::returnInEdit_calculates()
     W.WeightEdit->setText(QStringLiteral("60"));
     QTest::keyClick(W.WeightEdit, Qt::Key_Return);
     // male, 60 kg, 170 cm, 40 years: (1062.5 + 600 - 200 + 5) * 1.2 = 1761
-    QCOMPARE(W.CaloriesPerDayToMaintainYourWeight, 1761.0);
+    QCOMPARE(W.Person().DailyTarget(), 1761.0);
     QCOMPARE(W.FirstRunOfProgram, 0);
 }
 
@@ -347,8 +347,8 @@ void TestPersonalDataPage::switchingToFemale_calculatesTwiceAndKeepsGender2()
     QTest::mouseClick(W.FemaleRadioButton, Qt::LeftButton);
     QCOMPARE(Unchecked.count(), 1);
     QCOMPARE(Checked.count(), 1);
-    QCOMPARE(W.Gender, 2);
-    QCOMPARE(W.CaloriesPerDayToMaintainYourWeight, 1682.0); // 1401.5 * 1.2 = 1681.8
+    QCOMPARE(W.Person().Figures().Gender, Sex::Female);
+    QCOMPARE(W.Person().DailyTarget(), 1682.0); // 1401.5 * 1.2 = 1681.8
     QVERIFY(F.Read(F.IniFile()).contains("gender=2\n"));
 }
 
@@ -372,7 +372,7 @@ void TestPersonalDataPage::pastedLetters_countAsZero()
     TFodrinaForm &W = F.Start();
     W.AgeEdit->setText(QStringLiteral("abc"));
     W.ActivityComboBox->setCurrentIndex(0);
-    QCOMPARE(W.CaloriesPerDayToMaintainYourWeight, 1768.0); // 1767.5 to even
+    QCOMPARE(W.Person().DailyTarget(), 1768.0); // 1767.5 to even
     QCOMPARE(W.AgeEdit->text(), QStringLiteral("abc"));
     QVERIFY(F.Read(F.IniFile()).contains("age_in_years=0\n"));
 }
@@ -572,7 +572,7 @@ void TestPersonalDataPage::losingTargetBelowSafeMinimum_isWarnedWithoutChangingI
     TFodrinaForm &W = F.Start();
     Enter(W, Male, Weight, Height, Age, Activity);
     // The texts are those of the targets alone.
-    const DailyTargetTexts Texts = DailyTargetTextsOf(W.CaloriesPerDayToMaintainYourWeight, W.Texts()->TargetWords);
+    const DailyTargetTexts Texts = DailyTargetTextsOf(W.Person().DailyTarget(), W.Texts()->TargetWords);
     QCOMPARE(W.Lose05kgPerWeekEdit->text(), Texts.Lose05);
     QCOMPARE(W.Lose1kgPerWeekEdit->text(), Texts.Lose1);
     VerifyWarning(W.Lose05kgPerWeekEdit, Lose05Warning);

@@ -433,7 +433,7 @@ void TestProductTablePage::languageOutOfRange_readsAsEnglish()
     QVERIFY(W.DebugText->isHidden());
     QCOMPARE(W.FodrinaPageControl->tabText(0), u"Personal data"_s); // the stored layout's caption
     W.CalculateBMRButton->click();
-    QCOMPARE(W.CaloriesPerDayToMaintainYourWeight, 1881.0);
+    QCOMPARE(W.Person().DailyTarget(), 1881.0);
 }
 
 QTEST_MAIN(TestProductTablePage)

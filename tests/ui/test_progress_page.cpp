@@ -183,25 +183,25 @@ void TestProgressPage::estimate_shownWithRange_appliedOnlyByItsButton_calculateR
     FormFixture F("[Calories]\nfirst_run_of_program=0\nweight_in_kg=78\n");
     WriteFourWeeks(F);
     TFodrinaForm &W = F.Start();
-    const double Formula = W.CaloriesPerDayToMaintainYourWeight; // as stored, not calculated
+    const double Formula = W.Person().DailyTarget(); // as stored, not calculated
     ProgressPage &P = OpenProgress(W);
     QVERIFY(P.Estimate().Ready);
     QCOMPARE(P.Estimate().DaysLogged, 24); // the planned days ahead are not in it
     QVERIFY(P.EstimateText->text().startsWith(
         u"By your diary and weight: 2093 kcal a day, likely between 1680 and 2510."_s));
     QVERIFY(P.EstimateText->text().contains(u"28 days, 24 of them with a list, and 4 weigh-ins"_s));
-    QCOMPARE(W.CaloriesPerDayToMaintainYourWeight, Formula); // shown, not applied
+    QCOMPARE(W.Person().DailyTarget(), Formula); // shown, not applied
 
     P.UseEstimateButton->click();
-    QCOMPARE(W.CaloriesPerDayToMaintainYourWeight, 2093.0);
+    QCOMPARE(W.Person().DailyTarget(), 2093.0);
     QVERIFY(W.MaintainYourWeightEdit->text().startsWith(u"2093"_s));
     QVERIFY(F.Read(F.IniFile()).contains("calories_per_day_to_maintain_your_weight=2093\n"));
     QVERIFY(P.EstimateText->text().contains(u"Your daily target is now 2093 kcal."_s));
     QVERIFY(!P.UseEstimateButton->isEnabled());
 
     W.CalculateBMRButton->click();
-    QCOMPARE(W.CaloriesPerDayToMaintainYourWeight, W.FormulaTarget());
-    QVERIFY(P.FormulaTargetText->text().contains(FloatToText(W.FormulaTarget())));
+    QCOMPARE(W.Person().DailyTarget(), W.Person().FormulaTarget());
+    QVERIFY(P.FormulaTargetText->text().contains(FloatToText(W.Person().FormulaTarget())));
     QVERIFY(P.UseEstimateButton->isEnabled());
 }
 
