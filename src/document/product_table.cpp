@@ -110,6 +110,17 @@ Measure ProductTable::MeasureOf(int Row) const
     return UsableMeasure(R.CellView(ProductColumn::MeasureName), R.CellView(ProductColumn::MeasureGrams));
 }
 
+std::optional<Product> ProductTable::ProductAt(int Row) const
+{
+    if (Row < 1 || Row >= RowCount())
+        return std::nullopt;
+    const TableRow &R = RowAt(Row);
+    return Product{R.Cell(ProductColumn::Name),
+                   R.Cell(ProductColumn::Energy),
+                   {R.Cell(ProductColumn::Protein), R.Cell(ProductColumn::Fat), R.Cell(ProductColumn::Carbohydrate)},
+                   MeasureOf(Row)};
+}
+
 void ProductTable::SetNotUnderstoodTip(const QString &Tip)
 {
     NotUnderstoodTip = Tip;

@@ -18,6 +18,16 @@
 
 namespace Fodrina {
 
+// A product as a portion takes it: its name, its energy and nutrients per 100 g as written in the
+// table, and its household measure (empty grams when it has none or none that can be used).
+struct Product
+{
+    QString Name;
+    QString Energy;
+    std::array<QString, 3> Nutrients; // protein, fat, carbohydrate
+    Measure HouseholdMeasure;
+};
+
 class ProductTable : public RowTable
 {
     Q_OBJECT
@@ -68,6 +78,8 @@ public:
     // The household measure of a row (1..) as portions use it; empty grams when it has none or
     // its fields are no usable measure (those stay as read and show with NotUnderstoodMark).
     Measure MeasureOf(int Row) const;
+    // The product of a row (1..); none outside the table.
+    std::optional<Product> ProductAt(int Row) const;
     // The tooltip of a Measure cell that is not understood, in the language shown.
     void SetNotUnderstoodTip(const QString &Tip);
     // The Measure column gives its editor the text without the mark, and its tooltip.

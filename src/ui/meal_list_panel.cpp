@@ -69,8 +69,8 @@ void TFodrinaForm::AddProductButtonClick()
 {
     ProductKg = TextToInt(ProductKgEdit->text());
     ProductG = TextToInt(ProductGEdit->text());
-    const int ProductRow = ProductStringGrid->Row();
-    if (ProductRow < 1) {
+    const std::optional<Product> Chosen = CurrentTable().ProductAt(ProductStringGrid->Row());
+    if (!Chosen) {
         Dialogs::ShowMessage(this, MessageTexts().SelectProductToAdd);
         SearchEdit->setFocus(Qt::OtherFocusReason);
         return;
@@ -88,14 +88,9 @@ void TFodrinaForm::AddProductButtonClick()
         return;
     }
     std::vector<TableRow> Before = Meals.AllRows();
-    const auto Portion = Meals.AddPortion(ProductStringGrid->Cells(ProductColumn::Name, ProductRow),
-                                          MeasureGrams ? 0 : ProductKg, MeasureGrams ? 1 : ProductG,
+    const auto Portion = Meals.AddPortion(Chosen->Name, MeasureGrams ? 0 : ProductKg, MeasureGrams ? 1 : ProductG,
                                           Quantity * (MeasureGrams ? 1000.0 * ProductKg + *MeasureGrams : 1),
-                                          ProductStringGrid->Cells(ProductColumn::Energy, ProductRow),
-                                          {ProductStringGrid->Cells(ProductColumn::Protein, ProductRow),
-                                           ProductStringGrid->Cells(ProductColumn::Fat, ProductRow),
-                                           ProductStringGrid->Cells(ProductColumn::Carbohydrate, ProductRow)},
-                                          MessageTexts().PortionWords);
+                                          Chosen->Energy, Chosen->Nutrients, MessageTexts().PortionWords);
     if (!Portion) {
         Dialogs::ShowMessage(this, MessageTexts().PortionTooLarge);
         QuantityEdit->setFocus(Qt::OtherFocusReason);

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void measures_readShownEditedAndWrittenBack_data();
     void measures_readShownEditedAndWrittenBack();
     void measureCell_thatDoesNotRead_keepsTheOldMeasure();
+    void productAt_isWhatAPortionTakes();
     void otherNames_searchedEditedAddedAndWritten();
     void handWrittenMeasure_keptAsWrittenAndUsedOnlyWhenUnderstood_data();
     void handWrittenMeasure_keptAsWrittenAndUsedOnlyWhenUnderstood();
@@ -252,6 +253,34 @@ void TestProductTable::measureCell_thatDoesNotRead_keepsTheOldMeasure()
     const AmountWords RussianWords{u"неограниченно"_s, u" кг "_s, u" г"_s};
     Table.ShowPerDay(2000, &RussianWords);
     QCOMPARE(Table.Cells(ProductColumn::Measure, 1), u"1 large = 50 г"_s);
+}
+
+// A portion takes the product from the table, as edited, never from what a view shows of it.
+void TestProductTable::productAt_isWhatAPortionTakes()
+{
+    const QString File = Dir.filePath(u"portion.txt"_s);
+    QVERIFY(WriteBytes(File, "Egg;155;12.58;10.61;1.12;1 large;50;\nHoney;304;0.3;;82.4;\n"));
+    ProductTable Table;
+    Table.SetFile(File, QLocale(QLocale::English), LegacyCodePage::Windows1252);
+    QVERIFY(Table.Load());
+    Table.ShowPerDay(2000, &Words);
+    const std::optional<Product> Egg = Table.ProductAt(1);
+    QVERIFY(Egg);
+    QCOMPARE(Egg->Name, u"Egg"_s);
+    QCOMPARE(Egg->Energy, u"155"_s);
+    QCOMPARE(Egg->Nutrients, (std::array<QString, 3>{u"12.58"_s, u"10.61"_s, u"1.12"_s}));
+    QCOMPARE(Egg->HouseholdMeasure.Name, u"1 large"_s);
+    QCOMPARE(Egg->HouseholdMeasure.Grams, u"50"_s);
+    // An unknown nutrient stays unknown; no measure is an empty one.
+    Table.SetEditable(true);
+    QVERIFY(Table.setData(Table.index(1, ProductColumn::Energy), u"300"_s, Qt::EditRole));
+    const std::optional<Product> Honey = Table.ProductAt(2);
+    QVERIFY(Honey);
+    QCOMPARE(Honey->Energy, u"300"_s);
+    QCOMPARE(Honey->Nutrients[1], QString());
+    QVERIFY(Honey->HouseholdMeasure.Grams.isEmpty());
+    for (int Outside : {0, -1, 3})
+        QVERIFY(!Table.ProductAt(Outside));
 }
 
 // Other names are found like the name, follow an edit, an addition and a deletion at once, and are
