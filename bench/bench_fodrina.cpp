@@ -191,7 +191,7 @@ void LanguageSwitch(benchmark::State &State)
     int Index = 0;
     for (auto _ : State) {
         Index = (Index + 1) % 3; // English -> Russian -> Lithuanian -> English
-        W.Form->LanguageComboBox->setCurrentIndex(Index);
+        W.Form->findChild<QComboBox *>(QStringLiteral("LanguageComboBox"))->setCurrentIndex(Index);
     }
     if (W.Form->ProductStringGrid->RowCount() != Count + 1)
         State.SkipWithError("a table did not load");

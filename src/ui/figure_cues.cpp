@@ -7,6 +7,7 @@
 #include "model/meal_totals.h"
 #include "ui/color_box.h"
 #include "ui/fodrina_form.h"
+#include "ui/personal_data_page.h"
 
 #include <QAction>
 #include <QPainter>
@@ -74,21 +75,6 @@ void TFodrinaForm::WireCueEvents()
         connect(Edit, &QLineEdit::textChanged, this, &TFodrinaForm::ShowEnergyCheck);
 }
 
-void TFodrinaForm::ShowCalculationText()
-{
-    const LanguageTexts *T = Texts();
-    if (!T)
-        return;
-    const std::optional<CalculationFigures> &Last = Person_.LastCalculation();
-    CalculationText->setText(Last ? CalculationTextOf(*Last, T->Cues.Calculation) : QString());
-    CalculationText->adjustSize();
-    // Below the result message however many lines it takes, never above its designed place.
-    const int DesignedTop = 47;
-    CalculationText->move(
-        CalculationText->x(),
-        std::max(DesignedTop, YouNeedCaloriesPerDayText->y() + YouNeedCaloriesPerDayText->sizeHint().height()));
-}
-
 void TFodrinaForm::ShowTargetWarnings()
 {
     const LanguageTexts *T = Texts();
@@ -148,7 +134,7 @@ void TFodrinaForm::ApplyCueLanguage()
     OutputText->setToolTip(T->Cues.ForecastNote);
     OutputText->setAccessibleDescription(T->Cues.ForecastNote);
     TotalCaloriesColorBox->setAccessibleName(T->Cues.StatusBoxName);
-    ShowCalculationText();
+    PersonalData->ShowCalculation(*T);
     ShowTargetWarnings();
     ShowStatusCue(TotalCaloriesColorBox->Cue());
     ShowEnergyCheck();

@@ -13,6 +13,7 @@
 #include "ui/dialogs.h"
 #include "ui/energy_split_bar.h"
 #include "ui/key_codes.h"
+#include "ui/personal_data_page.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -21,9 +22,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace Fodrina {
 
@@ -48,6 +51,10 @@ TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
 #endif
     setupUi(this);
     setObjectName(QStringLiteral("FodrinaForm"));
+    PersonalData = new PersonalDataPage(Person_, PersonalDataTabSheet);
+    auto *PersonalDataLayout = new QVBoxLayout(PersonalDataTabSheet);
+    PersonalDataLayout->setContentsMargins(0, 0, 0, 0);
+    PersonalDataLayout->addWidget(PersonalData);
     // The installed desktop entry names the themed icon; the window carries small sizes of its own
     // (a theme lookup and a large image cost the start-up more than they give).
     QIcon Icon;
@@ -127,7 +134,7 @@ void TFodrinaForm::WireEvents()
 {
     // Texts shown from code start at their beginning, not scrolled to their end, when they are
     // longer than the box (a long product name, a file path).
-    for (QLineEdit *Edit : {DebugText, CurrentProductText, OutputText}) {
+    for (QLineEdit *Edit : {CurrentProductText, OutputText}) {
         connect(Edit, &QLineEdit::textChanged, Edit, [Edit] {
             if (!Edit->hasFocus())
                 Edit->setCursorPosition(0);
@@ -135,14 +142,8 @@ void TFodrinaForm::WireEvents()
     }
 
     // Personal data page
-    KeyFilter::Install(AgeEdit, [this](int &Key) { AgeEditKeyDown(Key); });
-    KeyFilter::Install(HeightEdit, [this](int &Key) { HeightEditKeyDown(Key); });
-    KeyFilter::Install(WeightEdit, [this](int &Key) { WeightEditKeyDown(Key); });
-    connect(MaleRadioButton, &QRadioButton::toggled, this, &TFodrinaForm::MaleRadioButtonChange);
-    connect(FemaleRadioButton, &QRadioButton::toggled, this, &TFodrinaForm::FemaleRadioButtonChange);
-    connect(ActivityComboBox, &QComboBox::currentIndexChanged, this, &TFodrinaForm::ActivityComboBoxChange);
-    connect(CalculateBMRButton, &QPushButton::clicked, this, &TFodrinaForm::CalculateBMRButtonClick);
-    connect(LanguageComboBox, &QComboBox::currentIndexChanged, this, &TFodrinaForm::LanguageComboBoxChange);
+    connect(PersonalData, &PersonalDataPage::Calculated, this, &TFodrinaForm::PersonalDataCalculated);
+    connect(PersonalData, &PersonalDataPage::LanguageChosen, this, &TFodrinaForm::LanguageComboBoxChange);
 
     // Product tables page
     connect(ProductStringGrid, &StringGrid::SelectCell, this, &TFodrinaForm::ProductStringGridSelectCell);
@@ -219,9 +220,6 @@ void TFodrinaForm::WireTypingRules()
     // The one place that names the rule of every filtered edit: its key handler and the check of
     // pasted and dropped text both follow it.
     const std::pair<QLineEdit *, TypingRule> Rules[] = {
-        {AgeEdit, TypingRule::Digits(5)},
-        {HeightEdit, TypingRule::Digits(5)},
-        {WeightEdit, TypingRule::Digits(5)},
         {AddNewProductNameEdit, TypingRule::FreeText()},
         {AddNewProductkcalEdit, TypingRule::Decimal(62)},
         {AddNewProductGramsEdit, TypingRule::Decimal(62)},
@@ -273,8 +271,7 @@ void TFodrinaForm::FormCreate()
         SelectedProductstListStringGrid->SetColWidths(Col, Col == MealColumn::Grams  ? 0
                                                            : Col == MealColumn::Name ? 250
                                                                                      : 100);
-    // 6.
-    DebugText->hide();
+    // 6. The page hides its line for a missing table itself.
     // 7.
     FirstRunOfProgram = 1;
     // 8.
@@ -328,29 +325,14 @@ void TFodrinaForm::FormCreate()
         Storage.IniFileName.isEmpty() ? QString() : Storage.UserDataFolder + QStringLiteral("Weight.txt");
     WeightFile.ShowFileError = [this](const FileError &Error) { ShowFileError(Error); };
     // 16.
-    {
-        const QSignalBlocker Quiet(ActivityComboBox);
-        AgeEdit->setText(FloatToText(Person_.Figures().AgeInYears));
-        HeightEdit->setText(FloatToText(Person_.Figures().HeightInCm));
-        WeightEdit->setText(FloatToText(Person_.Figures().WeightInKg));
-    }
     // 17.
-    {
-        const QSignalBlocker QuietMale(MaleRadioButton);
-        const QSignalBlocker QuietFemale(FemaleRadioButton);
-        (Person_.Figures().Gender == Sex::Male ? MaleRadioButton : FemaleRadioButton)->setChecked(true);
-    }
+    PersonalData->ShowFigures();
     // 18.
     TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
     TotalCaloriesColorBox->SetColors(StartGreen, StartGreen);
     TotalCaloriesEdit->setText(QStringLiteral("0"));
     // 19.
-    {
-        const QSignalBlocker Quiet(LanguageComboBox);
-        LanguageComboBox->clear();
-        LanguageComboBox->addItems(LanguageNames());
-        LanguageComboBox->setCurrentIndex(Language >= 1 && Language <= 3 ? Language - 1 : -1);
-    }
+    PersonalData->ShowLanguageChoice(Language);
     // 20.
     CurrentProductText->clear();
     TotalCaloriesEdit->setText(QStringLiteral("0"));
@@ -450,7 +432,65 @@ bool TFodrinaForm::eventFilter(QObject *Watched, QEvent *Event)
     return QMainWindow::eventFilter(Watched, Event);
 }
 
-void TFodrinaForm::LanguageComboBoxChange()
+void TFodrinaForm::ShowDailyTargets()
+{
+    const LanguageTexts *T = Texts();
+    if (!T)
+        return;
+    const DailyTargetTexts Targets = DailyTargetTextsOf(Person_.DailyTarget(), T->TargetWords);
+    MaintainYourWeightEdit->setText(Targets.Maintain);
+    Lose05kgPerWeekEdit->setText(Targets.Lose05);
+    Lose1kgPerWeekEdit->setText(Targets.Lose1);
+    ShowTargetWarnings();
+    ShowNutrientTotals();
+    if (Progress)
+        Progress->SetTargets(Person_.DailyTarget(), Person_.FormulaTarget());
+}
+
+void TFodrinaForm::DailyTargetChanged()
+{
+    ShowDailyTargets();
+    ShowHowMuchPerDay();
+    // The totals of a list against the new target; an empty list keeps the totals area as it is.
+    if (Meals.RowCount() > 1)
+        ShowMealTotals();
+}
+
+void TFodrinaForm::SaveSettings()
+{
+    ProductNameListColumnWidth = ProductStringGrid->ColWidths(0);
+    Settings Values;
+    Values.FirstRunOfProgram = FirstRunOfProgram;
+    Values.ProductNameListColumnWidth = ProductNameListColumnWidth;
+    Values.Language = Language;
+    const PersonalFigures &Figures = Person_.Figures();
+    Values.AgeInYears = Figures.AgeInYears;
+    // A stored sex other than 1 and 2 reads as female and stays as written until the user picks one.
+    Values.Gender =
+        SexOfSettings(SettingsAsRead.Gender) == Figures.Gender ? SettingsAsRead.Gender : SettingsOfSex(Figures.Gender);
+    Values.HeightInCm = Figures.HeightInCm;
+    Values.WeightInKg = Figures.WeightInKg;
+    Values.ActivityType = Figures.ActivityType;
+    Values.CaloriesPerDayToMaintainYourWeight = Person_.DailyTarget();
+    Values.DiaryFolder = SettingsAsRead.DiaryFolder; // set by hand only: kept as read
+    Values.MacroTargetsInGrams = Macros.InGrams ? 1 : 0;
+    Values.ProteinTarget = Macros.Values[0];
+    Values.FatTarget = Macros.Values[1];
+    Values.CarbohydrateTarget = Macros.Values[2];
+    Fodrina::SaveSettings(Storage.IniFileName, SettingsAsRead, Values);
+    SettingsAsRead = Values;
+}
+
+void TFodrinaForm::PersonalDataCalculated()
+{
+    FirstRunOfProgram = 0;
+    // The day's weight goes to the weight log only after the settings: a folder that refuses them
+    // gets one message and no new file.
+    if (ReportFileError([this] { SaveSettings(); }))
+        RecordTodaysWeight();
+}
+
+void TFodrinaForm::LanguageComboBoxChange(int Index)
 {
     // A cell still being edited is written with its table.
     ProductStringGrid->SetEditing(false);
@@ -458,11 +498,9 @@ void TFodrinaForm::LanguageComboBoxChange()
     if (!ReportFileError([this] { SaveProductTable(); })) {
         // The table of the old language is still in the grid and still marked as changed: stay with
         // that language rather than drop the edits.
-        const QSignalBlocker Quiet(LanguageComboBox);
-        LanguageComboBox->setCurrentIndex(Language >= 1 && Language <= 3 ? Language - 1 : -1);
+        PersonalData->ShowLanguageChoice(Language);
         return;
     }
-    const int Index = LanguageComboBox->currentIndex();
     if (Index >= 0 && Index <= 2)
         Language = Index + 1;
     ApplyLanguage();
@@ -498,31 +536,14 @@ void TFodrinaForm::ApplyLanguage()
             Progress->SetLanguage(Language);
         // 5.
         setWindowTitle(T->WindowTitle);
-        {
-            const QSignalBlocker Quiet(ActivityComboBox);
-            ActivityComboBox->clear();
-            for (const QString &Item : T->ActivityItems)
-                ActivityComboBox->addItem(Item);
-            const int Activity = Person_.Figures().ActivityType;
-            ActivityComboBox->setCurrentIndex(Activity >= 0 && Activity < ActivityCount ? Activity : -1);
-        }
         // 6.
         const QStringList ProductTitles(T->ProductGridTitles.begin(), T->ProductGridTitles.end());
         for (ProductTable *Table : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable, &NoTable})
             Table->SetTitles(ProductTitles);
         Meals.SetTitles(QStringList(T->MealGridTitles.begin(), T->MealGridTitles.end()));
         ShowNutrientTotals();
-        // 7. Personal data page
-        YouNeedCaloriesPerDayText->setText(T->Prompt);
-        AgeLabel->setText(T->AgeLabel);
-        HeightLabel->setText(T->HeightLabel);
-        WeightLabel->setText(T->WeightLabel);
-        GenderGroupBox->setTitle(T->GenderGroupBox);
-        MaleRadioButton->setText(T->MaleRadioButton);
-        FemaleRadioButton->setText(T->FemaleRadioButton);
-        CalculateBMRButton->setText(T->CalculateBMRButton);
-        ActivityLabel->setText(T->ActivityLabel);
-        LanguageLabel->setText(T->LanguageLabel);
+        // 7. Personal data page (with the activity list of step 5)
+        PersonalData->SetLanguage(*T);
         // Product tables page
         HowMuchPerDayLabel->setText(T->HowMuchPerDayLabel);
         KgKcalSwitch->setText(T->KgKcalSwitch);

@@ -43,6 +43,9 @@ class QMenu;
 class QLabel;
 class QToolButton;
 class QUndoStack;
+namespace Fodrina {
+class PersonalDataPage;
+}
 
 namespace Fodrina {
 
@@ -108,16 +111,10 @@ public:
     // false when the user chose to stay because the product table could not be written.
     bool FormClose();
     void ApplyLanguage();
-    void LanguageComboBoxChange();
+    // The language list of the Personal data page chose the language of Index (0..).
+    void LanguageComboBoxChange(int Index);
 
-    // --- personal data page ---
-    void CalculateBMRButtonClick();
-    void AgeEditKeyDown(int &Key);
-    void HeightEditKeyDown(int &Key);
-    void WeightEditKeyDown(int &Key);
-    void MaleRadioButtonChange();
-    void FemaleRadioButtonChange();
-    void ActivityComboBoxChange();
+    // --- the daily target below the pages ---
     void ShowDailyTargets();
     // The target changed: everything shown against it follows.
     void DailyTargetChanged();
@@ -172,7 +169,6 @@ public:
     void ShowNutrientTotals();
 
     // --- cues: what a figure means, said in words and symbols as well as colour ---
-    void ShowCalculationText();
     void ShowTargetWarnings();
     void ShowStatusCue(StatusCue Cue);
     void ShowEnergyCheck();
@@ -339,6 +335,9 @@ private:
     friend class MealListChange;
 
     Profile Person_;
+    PersonalDataPage *PersonalData = nullptr;
+    // A calculation on the Personal data page: the settings are written, the day's weight logged.
+    void PersonalDataCalculated();
     int MealGridDesignedHeight = 0;
     QString MeasureHint;  // the hint's whole text; the label may show it cut
     QString OfferedGrams; // put into the grams edit by OfferMeasure, not typed

@@ -1,142 +1,168 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Personal data page: the three edits with their key filter, sex and activity, and the
-// calculation of the daily target.
+#include "ui/personal_data_page.h"
 
+#include "document/profile.h"
+#include "i18n/texts.h"
 #include "model/energy.h"
 #include "model/number_text.h"
-#include "storage/settings.h"
-#include "storage/text_file.h"
-#include "ui/fodrina_form.h"
 #include "ui/key_codes.h"
+#include "ui_personal_data_page.h"
+
+#include <QSignalBlocker>
 
 namespace Fodrina {
 
-namespace {
-
-// The edit's rule (digits only, at most five of them); Return calculates and still reaches the edit.
-void PersonalDataKeyFilter(TFodrinaForm &Form, int &Key, const QLineEdit *Edit)
+PersonalDataPage::PersonalDataPage(Profile &Person, QWidget *Parent)
+    : QWidget(Parent), Form(std::make_unique<Ui::PersonalDataPage>()), Person(Person)
 {
-    if (Key == VK::Return) {
-        Form.CalculateBMRButtonClick();
-        return;
-    }
-    if (!TypedKeyAllowed(Edit, Key))
-        Key = 0;
+    Form->setupUi(this);
+    for (QLineEdit *Edit : {Form->AgeEdit, Form->HeightEdit, Form->WeightEdit})
+        ApplyTypingRule(Edit, TypingRule::Digits(5));
+    KeyFilter::Install(Form->AgeEdit, [this](int &Key) { AgeEditKeyDown(Key); });
+    KeyFilter::Install(Form->HeightEdit, [this](int &Key) { HeightEditKeyDown(Key); });
+    KeyFilter::Install(Form->WeightEdit, [this](int &Key) { WeightEditKeyDown(Key); });
+    connect(Form->MaleRadioButton, &QRadioButton::toggled, this, &PersonalDataPage::MaleRadioButtonChange);
+    connect(Form->FemaleRadioButton, &QRadioButton::toggled, this, &PersonalDataPage::FemaleRadioButtonChange);
+    connect(Form->ActivityComboBox, &QComboBox::currentIndexChanged, this, &PersonalDataPage::ActivityComboBoxChange);
+    connect(Form->CalculateBMRButton, &QPushButton::clicked, this, &PersonalDataPage::CalculateBMRButtonClick);
+    connect(Form->LanguageComboBox, &QComboBox::currentIndexChanged, this, &PersonalDataPage::LanguageChosen);
+    // A text shown from code starts at its beginning, not scrolled to its end (a file path).
+    connect(Form->DebugText, &QLineEdit::textChanged, Form->DebugText, [Edit = Form->DebugText] {
+        if (!Edit->hasFocus())
+            Edit->setCursorPosition(0);
+    });
+    Form->DebugText->hide();
 }
 
-} // namespace
+PersonalDataPage::~PersonalDataPage() = default;
 
-void TFodrinaForm::CalculateBMRButtonClick()
+void PersonalDataPage::ShowFigures()
 {
-    PersonalFigures Figures = Person_.Figures();
-    Figures.AgeInYears = TextToFloat(AgeEdit->text(), 0);
-    Figures.HeightInCm = TextToFloat(HeightEdit->text(), 0);
-    Figures.WeightInKg = TextToFloat(WeightEdit->text(), 0);
-    if (MaleRadioButton->isChecked())
+    const PersonalFigures &Figures = Person.Figures();
+    Form->AgeEdit->setText(FloatToText(Figures.AgeInYears));
+    Form->HeightEdit->setText(FloatToText(Figures.HeightInCm));
+    Form->WeightEdit->setText(FloatToText(Figures.WeightInKg));
+    const QSignalBlocker QuietMale(Form->MaleRadioButton);
+    const QSignalBlocker QuietFemale(Form->FemaleRadioButton);
+    (Figures.Gender == Sex::Male ? Form->MaleRadioButton : Form->FemaleRadioButton)->setChecked(true);
+}
+
+void PersonalDataPage::ShowLanguageChoice(int Language)
+{
+    const QSignalBlocker Quiet(Form->LanguageComboBox);
+    if (Form->LanguageComboBox->count() == 0)
+        Form->LanguageComboBox->addItems(LanguageNames());
+    Form->LanguageComboBox->setCurrentIndex(Language >= 1 && Language <= 3 ? Language - 1 : -1);
+}
+
+void PersonalDataPage::SetLanguage(const LanguageTexts &T)
+{
+    Texts = &T;
+    {
+        const QSignalBlocker Quiet(Form->ActivityComboBox);
+        Form->ActivityComboBox->clear();
+        for (const QString &Item : T.ActivityItems)
+            Form->ActivityComboBox->addItem(Item);
+        const int Activity = Person.Figures().ActivityType;
+        Form->ActivityComboBox->setCurrentIndex(Activity >= 0 && Activity < ActivityCount ? Activity : -1);
+    }
+    Form->YouNeedCaloriesPerDayText->setText(T.Prompt);
+    Form->AgeLabel->setText(T.AgeLabel);
+    Form->HeightLabel->setText(T.HeightLabel);
+    Form->WeightLabel->setText(T.WeightLabel);
+    Form->GenderGroupBox->setTitle(T.GenderGroupBox);
+    Form->MaleRadioButton->setText(T.MaleRadioButton);
+    Form->FemaleRadioButton->setText(T.FemaleRadioButton);
+    Form->CalculateBMRButton->setText(T.CalculateBMRButton);
+    Form->ActivityLabel->setText(T.ActivityLabel);
+    Form->LanguageLabel->setText(T.LanguageLabel);
+}
+
+void PersonalDataPage::ShowCalculation(const LanguageTexts &T)
+{
+    const std::optional<CalculationFigures> &Last = Person.LastCalculation();
+    Form->CalculationText->setText(Last ? CalculationTextOf(*Last, T.Cues.Calculation) : QString());
+    Form->CalculationText->adjustSize();
+    // Below the result message however many lines it takes, never above its designed place.
+    const int DesignedTop = 47;
+    Form->CalculationText->move(Form->CalculationText->x(),
+                                std::max(DesignedTop, Form->YouNeedCaloriesPerDayText->y() +
+                                                          Form->YouNeedCaloriesPerDayText->sizeHint().height()));
+}
+
+void PersonalDataPage::ShowDebugText(const QString &Text)
+{
+    Form->DebugText->setVisible(true);
+    Form->DebugText->setText(Text);
+}
+
+void PersonalDataPage::CalculateBMRButtonClick()
+{
+    PersonalFigures Figures = Person.Figures();
+    Figures.AgeInYears = TextToFloat(Form->AgeEdit->text(), 0);
+    Figures.HeightInCm = TextToFloat(Form->HeightEdit->text(), 0);
+    Figures.WeightInKg = TextToFloat(Form->WeightEdit->text(), 0);
+    if (Form->MaleRadioButton->isChecked())
         Figures.Gender = Sex::Male;
-    else if (FemaleRadioButton->isChecked())
+    else if (Form->FemaleRadioButton->isChecked())
         Figures.Gender = Sex::Female;
     else
         return;
-    Person_.SetFigures(Figures);
-    // The per-day column, the targets and the totals follow the new target whether or not the
-    // settings can be written.
-    Person_.Calculate();
-
-    if (const LanguageTexts *T = Texts()) {
-        YouNeedCaloriesPerDayText->setText(T->ResultPrefix + FloatToText(Person_.DailyTarget()) + T->ResultSuffix +
-                                           u'\n' + T->ResultNote);
-        YouNeedCaloriesPerDayText->adjustSize();
+    Person.SetFigures(Figures);
+    // Whatever shows the target follows it, whether or not the settings can be written.
+    Person.Calculate();
+    if (Texts) {
+        Form->YouNeedCaloriesPerDayText->setText(Texts->ResultPrefix + FloatToText(Person.DailyTarget()) +
+                                                 Texts->ResultSuffix + u'\n' + Texts->ResultNote);
+        Form->YouNeedCaloriesPerDayText->adjustSize();
+        ShowCalculation(*Texts);
     }
-    ShowCalculationText();
-    FirstRunOfProgram = 0;
-    // The day's weight goes to the weight log only after the settings: a folder that refuses them
-    // gets one message and no new file.
-    if (ReportFileError([this] { SaveSettings(); }))
-        RecordTodaysWeight();
+    Q_EMIT Calculated();
 }
 
-void TFodrinaForm::AgeEditKeyDown(int &Key)
+// The edit's rule (digits only, at most five of them); Return calculates and still reaches the edit.
+void PersonalDataPage::PersonalDataKeyDown(int &Key, const QWidget *Edit)
 {
-    PersonalDataKeyFilter(*this, Key, AgeEdit);
+    if (Key == VK::Return) {
+        CalculateBMRButtonClick();
+        return;
+    }
+    if (!TypedKeyAllowed(static_cast<const QLineEdit *>(Edit), Key))
+        Key = 0;
 }
 
-void TFodrinaForm::HeightEditKeyDown(int &Key)
+void PersonalDataPage::AgeEditKeyDown(int &Key)
 {
-    PersonalDataKeyFilter(*this, Key, HeightEdit);
+    PersonalDataKeyDown(Key, Form->AgeEdit);
 }
 
-void TFodrinaForm::WeightEditKeyDown(int &Key)
+void PersonalDataPage::HeightEditKeyDown(int &Key)
 {
-    PersonalDataKeyFilter(*this, Key, WeightEdit);
+    PersonalDataKeyDown(Key, Form->HeightEdit);
+}
+
+void PersonalDataPage::WeightEditKeyDown(int &Key)
+{
+    PersonalDataKeyDown(Key, Form->WeightEdit);
 }
 
 // Qt reports a switch for both buttons, the one being unchecked first; each report calculates.
-void TFodrinaForm::MaleRadioButtonChange()
+void PersonalDataPage::MaleRadioButtonChange()
 {
     CalculateBMRButtonClick();
 }
 
-void TFodrinaForm::FemaleRadioButtonChange()
+void PersonalDataPage::FemaleRadioButtonChange()
 {
     CalculateBMRButtonClick();
 }
 
-void TFodrinaForm::ActivityComboBoxChange()
+void PersonalDataPage::ActivityComboBoxChange()
 {
-    PersonalFigures Figures = Person_.Figures();
-    Figures.ActivityType = ActivityComboBox->currentIndex();
-    Person_.SetFigures(Figures);
+    PersonalFigures Figures = Person.Figures();
+    Figures.ActivityType = Form->ActivityComboBox->currentIndex();
+    Person.SetFigures(Figures);
     CalculateBMRButtonClick();
-}
-
-void TFodrinaForm::ShowDailyTargets()
-{
-    const LanguageTexts *T = Texts();
-    if (!T)
-        return;
-    const DailyTargetTexts Targets = DailyTargetTextsOf(Person_.DailyTarget(), T->TargetWords);
-    MaintainYourWeightEdit->setText(Targets.Maintain);
-    Lose05kgPerWeekEdit->setText(Targets.Lose05);
-    Lose1kgPerWeekEdit->setText(Targets.Lose1);
-    ShowTargetWarnings();
-    ShowNutrientTotals();
-    if (Progress)
-        Progress->SetTargets(Person_.DailyTarget(), Person_.FormulaTarget());
-}
-
-void TFodrinaForm::DailyTargetChanged()
-{
-    ShowDailyTargets();
-    ShowHowMuchPerDay();
-    // The totals of a list against the new target; an empty list keeps the totals area as it is.
-    if (Meals.RowCount() > 1)
-        ShowMealTotals();
-}
-
-void TFodrinaForm::SaveSettings()
-{
-    ProductNameListColumnWidth = ProductStringGrid->ColWidths(0);
-    Settings Values;
-    Values.FirstRunOfProgram = FirstRunOfProgram;
-    Values.ProductNameListColumnWidth = ProductNameListColumnWidth;
-    Values.Language = Language;
-    const PersonalFigures &Figures = Person_.Figures();
-    Values.AgeInYears = Figures.AgeInYears;
-    // A stored sex other than 1 and 2 reads as female and stays as written until the user picks one.
-    Values.Gender =
-        SexOfSettings(SettingsAsRead.Gender) == Figures.Gender ? SettingsAsRead.Gender : SettingsOfSex(Figures.Gender);
-    Values.HeightInCm = Figures.HeightInCm;
-    Values.WeightInKg = Figures.WeightInKg;
-    Values.ActivityType = Figures.ActivityType;
-    Values.CaloriesPerDayToMaintainYourWeight = Person_.DailyTarget();
-    Values.DiaryFolder = SettingsAsRead.DiaryFolder; // set by hand only: kept as read
-    Values.MacroTargetsInGrams = Macros.InGrams ? 1 : 0;
-    Values.ProteinTarget = Macros.Values[0];
-    Values.FatTarget = Macros.Values[1];
-    Values.CarbohydrateTarget = Macros.Values[2];
-    Fodrina::SaveSettings(Storage.IniFileName, SettingsAsRead, Values);
-    SettingsAsRead = Values;
 }
 
 } // namespace Fodrina

@@ -5,6 +5,7 @@
 #include "ui/dialogs.h"
 #include "ui/fodrina_form.h"
 #include "ui/key_codes.h"
+#include "ui/personal_data_page.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -49,8 +50,8 @@ void TFodrinaForm::LoadProductTable()
     bool Found = true;
     ReportFileError([&] { Found = Table.Load(); });
     if (!Found) {
-        DebugText->setVisible(true);
-        DebugText->setText(QStringLiteral("Error: Unable to find product list file file\n") + Table.FileName());
+        PersonalData->ShowDebugText(QStringLiteral("Error: Unable to find product list file file\n") +
+                                    Table.FileName());
     }
 }
 

@@ -109,7 +109,7 @@ void TestInterruptedWrites::failedWrite_keepsOldFileAndNamesIt()
         break;
     case Write::SettingsAtCalculation:
         Target = F.IniFile();
-        W.AgeEdit->setText(u"33"_s);
+        Named<QLineEdit>(W, "AgeEdit")->setText(u"33"_s);
         break;
     case Write::MealListOverOlder:
         Target = F.Path(u"lunch.ca"_s);
@@ -129,8 +129,8 @@ void TestInterruptedWrites::failedWrite_keepsOldFileAndNamesIt()
     {
         const auto Limit = LimitFileSize(64);
         switch (Which) {
-        case Write::TableAtLanguageSwitch: W.LanguageComboBox->setCurrentIndex(1); break;
-        case Write::SettingsAtCalculation: W.CalculateBMRButton->click(); break;
+        case Write::TableAtLanguageSwitch: Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1); break;
+        case Write::SettingsAtCalculation: Named<QPushButton>(W, "CalculateBMRButton")->click(); break;
         case Write::MealListOverOlder:
             Dialogs::QueueFileName(Target);
             W.MenuItemSaveSelectedProductsList->trigger();

@@ -51,8 +51,8 @@ QStringList MealRows(const TFodrinaForm &W)
 void Run(TFodrinaForm &W, Action Do, const QString &MealListFile)
 {
     switch (Do) {
-    case Action::Calculate: W.CalculateBMRButton->click(); break;
-    case Action::SwitchToRussian: W.LanguageComboBox->setCurrentIndex(1); break;
+    case Action::Calculate: Named<QPushButton>(W, "CalculateBMRButton")->click(); break;
+    case Action::SwitchToRussian: Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1); break;
     case Action::LoadMealList:
         Dialogs::QueueFileName(MealListFile);
         W.MenuItemLoadSelectedProductsList->trigger();
@@ -63,7 +63,7 @@ void Run(TFodrinaForm &W, Action Do, const QString &MealListFile)
         break;
     case Action::EditTableAndSwitchLanguage:
         AddProduct(W, u"Banana"_s, u"89"_s);
-        W.LanguageComboBox->setCurrentIndex(1);
+        Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
         break;
     }
 }
@@ -105,13 +105,13 @@ void TestUnusableFiles::homeIsRegularFile_startsCalculatesAndClosesWithoutWritin
 
     TFodrinaForm &W = F.Start();
     QCOMPARE(W.Storage.IniFileName, QString());
-    QVERIFY(!W.DebugText->isHidden());
-    QVERIFY2(W.DebugText->text().startsWith(u"Error: Unable to find product list file"_s),
-             qPrintable(W.DebugText->text()));
+    QVERIFY(!Named<QLineEdit>(W, "DebugText")->isHidden());
+    QVERIFY2(Named<QLineEdit>(W, "DebugText")->text().startsWith(u"Error: Unable to find product list file"_s),
+             qPrintable(Named<QLineEdit>(W, "DebugText")->text()));
     QCOMPARE(W.ProductStringGrid->RowCount(), 1);
     QCOMPARE(W.FodrinaPageControl->tabText(1), u"Product tables"_s); // the rest of the start went on
 
-    W.CalculateBMRButton->click();
+    Named<QPushButton>(W, "CalculateBMRButton")->click();
     QCOMPARE(W.Person().DailyTarget(), 1881.0);
     QCOMPARE(W.MaintainYourWeightEdit->text(), u"1881 kcalc (100 %)"_s);
     W.show();
@@ -174,10 +174,10 @@ void TestUnusableFiles::readOnlyUserFolder_refusesEveryWriteAndKeepsEveryFile()
 
     TFodrinaForm &W = F.Start();
     QCOMPARE(ShownTexts(), QStringList());
-    QCOMPARE(W.AgeEdit->text(), u"35"_s);
+    QCOMPARE(Named<QLineEdit>(W, "AgeEdit")->text(), u"35"_s);
     QCOMPARE(W.ProductStringGrid->RowCount(), 8);
 
-    W.CalculateBMRButton->click();
+    Named<QPushButton>(W, "CalculateBMRButton")->click();
     VerifyOneErrorNaming(F.IniFile());
 
     const QString English = F.UserFolder() + u"Fodrina_en.txt"_s;

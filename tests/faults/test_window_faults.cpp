@@ -318,7 +318,7 @@ void TestWindowFaults::openCellEdit_isSaved()
     if (Close) {
         QVERIFY(W.close());
     } else {
-        W.LanguageComboBox->setCurrentIndex(1);
+        Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
         QCOMPARE(W.Language, 2);
     }
     QCOMPARE(Dialogs::TakeShown(), QList<Dialogs::Shown>());
@@ -365,9 +365,9 @@ void TestWindowFaults::unreadTable_letsTheLanguageChange()
     QVERIFY(W.EnglishProductTableChanged());
 
     for (int Switch = 0; Switch < 2; ++Switch) { // the second time nothing was added: nothing to say
-        W.LanguageComboBox->setCurrentIndex(1);
+        Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
         QCOMPARE(W.Language, 2);
-        QCOMPARE(W.LanguageComboBox->currentIndex(), 1);
+        QCOMPARE(Named<QComboBox>(W, "LanguageComboBox")->currentIndex(), 1);
         const QList<Dialogs::Shown> Shown = Dialogs::TakeShown();
         if (Switch == 0) {
             QCOMPARE(Shown.size(), 1);
@@ -378,7 +378,7 @@ void TestWindowFaults::unreadTable_letsTheLanguageChange()
         }
         QVERIFY(!W.EnglishProductTableChanged());
         QCOMPARE(W.ProductStringGrid->Cells(0, 1), u"\u041c\u043e\u043b\u043e\u043a\u043e"_s); // Молоко
-        W.LanguageComboBox->setCurrentIndex(0); // back: the table is read again and fails again
+        Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(0); // back: the table is read again and fails again
         QCOMPARE(W.Language, 1);
         QCOMPARE(Dialogs::TakeShown().size(), 1);
         QCOMPARE(W.ProductStringGrid->RowCount(), 1);

@@ -416,7 +416,7 @@ private Q_SLOTS:
         QDir().mkpath(F.UserFolder());
         F.Write(F.IniFile(), DiaryIn(F));
         TFodrinaForm &W = F.Start();
-        W.CalculateBMRButtonClick();
+        Named<QPushButton>(W, "CalculateBMRButton")->click();
         QVERIFY(FormFixture::Read(F.IniFile()).contains("diary_folder=" + F.Path(u"diary"_s).toUtf8()));
     }
 };

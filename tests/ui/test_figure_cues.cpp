@@ -107,10 +107,10 @@ void TestFigureCues::statusBox_wordsFollowTheLanguage()
     QCOMPARE(W.TotalCaloriesColorBox->Cue(), StatusCue::OnTrack);
     QVERIFY(W.TotalCaloriesColorBox->toolTip().startsWith(u"✓ On track"_s));
     AddPortion(W, u"sugar"_s, u"600"_s);
-    W.LanguageComboBox->setCurrentIndex(1);
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
     QCOMPARE(W.TotalCaloriesColorBox->toolTip(), u"▲ Слишком много: дневная норма достигнута или превышена"_s);
     QCOMPARE(W.TotalCaloriesColorBox->accessibleName(), u"Оценка итога за день"_s);
-    W.LanguageComboBox->setCurrentIndex(2);
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(2);
     QCOMPARE(W.TotalCaloriesColorBox->accessibleDescription(), u"Per daug: dienos norma pasiekta arba viršyta"_s);
 }
 

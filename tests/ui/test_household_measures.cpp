@@ -645,7 +645,7 @@ private Q_SLOTS:
         Window Win;
         TFodrinaForm &W = *Win.W;
         QVERIFY(ShowActive(W));
-        W.LanguageComboBox->setCurrentIndex(language - 1);
+        Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(language - 1);
         Win.Choose(W.ProductStringGrid->Cells(ProductColumn::Name, 1).left(3));
         Retype(W.ProductGEdit, u"100"_s);
         QTest::keyClick(W.ProductGEdit, Qt::Key_Return);

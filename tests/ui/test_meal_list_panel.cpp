@@ -274,7 +274,7 @@ void TestMealListPanel::newTarget_movesTheListsTotals()
     AddPortion(W, u"sugar"_s, u"250"_s);
     QCOMPARE(W.TotalCaloriesPercentLabel->text(), u"50 %"_s);
     const QString Forecast = W.OutputText->text();
-    W.CalculateBMRButton->click(); // the stored figures give 1881 kcal
+    Named<QPushButton>(W, "CalculateBMRButton")->click(); // the stored figures give 1881 kcal
     QCOMPARE(W.Person().DailyTarget(), 1881.0);
     QCOMPARE(W.TotalCaloriesPercentLabel->text(), u"53 %"_s);
     QCOMPARE(W.TotalCaloriesProgressBar->value(), 53);
@@ -517,9 +517,9 @@ void TestMealListPanel::savedList_loadsBackTheSameCells()
 {
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    W.LanguageComboBox->setCurrentIndex(1); // Русский
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1); // Русский
     AddPortion(W, u"хлеб"_s, u"250"_s, u"1"_s);
-    W.LanguageComboBox->setCurrentIndex(2); // Lietuvių
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(2); // Lietuvių
     AddPortion(W, u"žuv"_s, u"150"_s);
     const QList<QStringList> Rows = TableRows(W.SelectedProductstListStringGrid);
     QCOMPARE(Rows, (QList<QStringList>{{u"Хлеб"_s, u"1 кг 250 г"_s, u"259"_s, u"1250"_s, u"3237.5"_s},
@@ -681,7 +681,7 @@ void TestMealListPanel::unreadableFile_isReportedAndTotalsKept()
     TFodrinaForm &W = F.Start();
     AddPortion(W, u"apple"_s, u"150"_s);
     // A language switch shows the empty-list prompt over the rows; recomputed totals would replace it.
-    W.LanguageComboBox->setCurrentIndex(1);
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
     const QList<QStringList> Rows = TableRows(W.SelectedProductstListStringGrid);
     const QStringList Before = Totals(W);
     QCOMPARE(Before.last(), u"Выберите и добавьте продукты"_s);
@@ -764,7 +764,7 @@ void TestMealListPanel::languageSwitch_keepsRowsAndUsesNewWords()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     AddPortion(W, u"apple"_s, u"150"_s);
-    W.LanguageComboBox->setCurrentIndex(1);
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
     QCOMPARE(TableRows(W.SelectedProductstListStringGrid),
              (QList<QStringList>{{u"Apple"_s, u"150 g"_s, u"52"_s, u"150"_s, u"78"_s}}));
     QCOMPARE(W.SelectedProductstListStringGrid->Row(), 1);

@@ -48,12 +48,12 @@ namespace {
 
 void Enter(TFodrinaForm &W, bool Male, const QString &Weight, const QString &Height, const QString &Age, int Activity)
 {
-    W.WeightEdit->setText(Weight);
-    W.HeightEdit->setText(Height);
-    W.AgeEdit->setText(Age);
-    (Male ? W.MaleRadioButton : W.FemaleRadioButton)->setChecked(true);
-    W.ActivityComboBox->setCurrentIndex(Activity);
-    W.CalculateBMRButton->click();
+    Named<QLineEdit>(W, "WeightEdit")->setText(Weight);
+    Named<QLineEdit>(W, "HeightEdit")->setText(Height);
+    Named<QLineEdit>(W, "AgeEdit")->setText(Age);
+    (Male ? Named<QRadioButton>(W, "MaleRadioButton") : Named<QRadioButton>(W, "FemaleRadioButton"))->setChecked(true);
+    Named<QComboBox>(W, "ActivityComboBox")->setCurrentIndex(Activity);
+    Named<QPushButton>(W, "CalculateBMRButton")->click();
 }
 
 bool Warned(const QLineEdit *Edit)
@@ -79,14 +79,14 @@ void TestPersonalDataPage::firstStart_showsDefaults()
     TFodrinaForm &W = F.Start();
     QCOMPARE(W.FodrinaPageControl->currentWidget(), W.PersonalDataTabSheet);
     QCOMPARE(W.windowTitle(), QStringLiteral("Fodrina"));
-    QCOMPARE(W.AgeEdit->text(), QStringLiteral("40"));
-    QCOMPARE(W.HeightEdit->text(), QStringLiteral("170"));
-    QCOMPARE(W.WeightEdit->text(), QStringLiteral("70"));
-    QVERIFY(W.MaleRadioButton->isChecked());
-    QCOMPARE(W.ActivityComboBox->count(), 6);
-    QCOMPARE(W.ActivityComboBox->currentIndex(), 1);
-    QCOMPARE(W.LanguageComboBox->currentText(), QStringLiteral("English"));
-    QCOMPARE(W.YouNeedCaloriesPerDayText->text(), QStringLiteral("Please enter your personal data:"));
+    QCOMPARE(Named<QLineEdit>(W, "AgeEdit")->text(), QStringLiteral("40"));
+    QCOMPARE(Named<QLineEdit>(W, "HeightEdit")->text(), QStringLiteral("170"));
+    QCOMPARE(Named<QLineEdit>(W, "WeightEdit")->text(), QStringLiteral("70"));
+    QVERIFY(Named<QRadioButton>(W, "MaleRadioButton")->isChecked());
+    QCOMPARE(Named<QComboBox>(W, "ActivityComboBox")->count(), 6);
+    QCOMPARE(Named<QComboBox>(W, "ActivityComboBox")->currentIndex(), 1);
+    QCOMPARE(Named<QComboBox>(W, "LanguageComboBox")->currentText(), QStringLiteral("English"));
+    QCOMPARE(Named<QLabel>(W, "YouNeedCaloriesPerDayText")->text(), QStringLiteral("Please enter your personal data:"));
     QCOMPARE(W.MaintainYourWeightEdit->text(), QStringLiteral("2000 kcalc (100 %)"));
     QCOMPARE(W.Lose05kgPerWeekEdit->text(), QStringLiteral("1500 kcalc (75%)"));
     QCOMPARE(W.Lose1kgPerWeekEdit->text(), QStringLiteral("1000 kcalc (50%)"));
@@ -101,7 +101,7 @@ void TestPersonalDataPage::firstStart_showsDefaults()
     QVERIFY(W.AddNewProductPanel->isHidden());
     QCOMPARE(W.AddNewProductPanel->palette().color(QPalette::Window), QColor(128, 128, 128));
     QCOMPARE(W.AddNewProductGramsEdit->text(), QStringLiteral("100"));
-    QVERIFY(W.DebugText->isHidden());
+    QVERIFY(Named<QLineEdit>(W, "DebugText")->isHidden());
     QVERIFY(!W.KgKcalSwitch->isChecked());
     QCOMPARE(W.ProductStringGrid->ColCount(), 8); // the six designed columns, the measure, the other names
     QCOMPARE(W.ProductStringGrid->ColWidths(0), 250);
@@ -189,14 +189,15 @@ void TestPersonalDataPage::storedSettings_openProductTablesPage()
                   "product_name_list_column_width=300\nactivity_type=4\n");
     TFodrinaForm &W = F.Start();
     QCOMPARE(W.FodrinaPageControl->currentWidget(), W.ProductTablesTabSheet);
-    QCOMPARE(W.LanguageComboBox->currentText(), QStringLiteral("Русский"));
+    QCOMPARE(Named<QComboBox>(W, "LanguageComboBox")->currentText(), QStringLiteral("Русский"));
     QCOMPARE(W.Language, 2);
-    QVERIFY(W.FemaleRadioButton->isChecked());
-    QCOMPARE(W.AgeEdit->text(), QStringLiteral("33.5"));
+    QVERIFY(Named<QRadioButton>(W, "FemaleRadioButton")->isChecked());
+    QCOMPARE(Named<QLineEdit>(W, "AgeEdit")->text(), QStringLiteral("33.5"));
     QCOMPARE(W.ProductStringGrid->ColWidths(0), 300);
-    QCOMPARE(W.ActivityComboBox->currentIndex(), 4);
+    QCOMPARE(Named<QComboBox>(W, "ActivityComboBox")->currentIndex(), 4);
     // Setting the controls from the file ran no calculation: the file is as it was.
-    QCOMPARE(W.YouNeedCaloriesPerDayText->text(), QStringLiteral("Пожалуйста, введите ваши личные данные:"));
+    QCOMPARE(Named<QLabel>(W, "YouNeedCaloriesPerDayText")->text(),
+             QStringLiteral("Пожалуйста, введите ваши личные данные:"));
     QCOMPARE(F.Read(F.IniFile()), QByteArray("[Calories]\nfirst_run_of_program=0\nlanguage=2\ngender=2\n"
                                              "age_in_years=33.5\nproduct_name_list_column_width=300\n"
                                              "activity_type=4\n"));
@@ -249,7 +250,8 @@ void TestPersonalDataPage::keyFilter()
     QFETCH(QString, After);
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    for (QLineEdit *Edit : {W.AgeEdit, W.HeightEdit, W.WeightEdit}) {
+    for (QLineEdit *Edit :
+         {Named<QLineEdit>(W, "AgeEdit"), Named<QLineEdit>(W, "HeightEdit"), Named<QLineEdit>(W, "WeightEdit")}) {
         Edit->setText(Before);
         QTest::keyClick(Edit, Qt::Key(Key), Qt::KeyboardModifiers(Modifiers));
         QCOMPARE(Edit->text(), After);
@@ -260,8 +262,8 @@ void TestPersonalDataPage::returnInEdit_calculates()
 {
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    W.WeightEdit->setText(QStringLiteral("60"));
-    QTest::keyClick(W.WeightEdit, Qt::Key_Return);
+    Named<QLineEdit>(W, "WeightEdit")->setText(QStringLiteral("60"));
+    QTest::keyClick(Named<QLineEdit>(W, "WeightEdit"), Qt::Key_Return);
     // male, 60 kg, 170 cm, 40 years: (1062.5 + 600 - 200 + 5) * 1.2 = 1761
     QCOMPARE(W.Person().DailyTarget(), 1761.0);
     QCOMPARE(W.FirstRunOfProgram, 0);
@@ -314,17 +316,17 @@ void TestPersonalDataPage::calculation()
     QFETCH(QStringList, Targets);
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    W.WeightEdit->setText(Weight);
-    W.HeightEdit->setText(Height);
-    W.AgeEdit->setText(Age);
-    (Male ? W.MaleRadioButton : W.FemaleRadioButton)->setChecked(true);
-    W.ActivityComboBox->setCurrentIndex(Activity); // a change of activity calculates by itself
-    W.CalculateBMRButton->click();
+    Named<QLineEdit>(W, "WeightEdit")->setText(Weight);
+    Named<QLineEdit>(W, "HeightEdit")->setText(Height);
+    Named<QLineEdit>(W, "AgeEdit")->setText(Age);
+    (Male ? Named<QRadioButton>(W, "MaleRadioButton") : Named<QRadioButton>(W, "FemaleRadioButton"))->setChecked(true);
+    Named<QComboBox>(W, "ActivityComboBox")->setCurrentIndex(Activity); // a change of activity calculates by itself
+    Named<QPushButton>(W, "CalculateBMRButton")->click();
     QCOMPARE(W.MaintainYourWeightEdit->text(), Targets[0]);
     QCOMPARE(W.Lose05kgPerWeekEdit->text(), Targets[1]);
     QCOMPARE(W.Lose1kgPerWeekEdit->text(), Targets[2]);
     const QString Target = Targets[0].section(u' ', 0, 0);
-    QCOMPARE(W.YouNeedCaloriesPerDayText->text(),
+    QCOMPARE(Named<QLabel>(W, "YouNeedCaloriesPerDayText")->text(),
              QStringLiteral("You need ") + Target +
                  QStringLiteral(
                      " kilocalories per day to maintain your weight\n(calculated by Mifflin - St Jeor equation)"));
@@ -342,9 +344,9 @@ void TestPersonalDataPage::switchingToFemale_calculatesTwiceAndKeepsGender2()
 {
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    QSignalSpy Unchecked(W.MaleRadioButton, &QRadioButton::toggled);
-    QSignalSpy Checked(W.FemaleRadioButton, &QRadioButton::toggled);
-    QTest::mouseClick(W.FemaleRadioButton, Qt::LeftButton);
+    QSignalSpy Unchecked(Named<QRadioButton>(W, "MaleRadioButton"), &QRadioButton::toggled);
+    QSignalSpy Checked(Named<QRadioButton>(W, "FemaleRadioButton"), &QRadioButton::toggled);
+    QTest::mouseClick(Named<QRadioButton>(W, "FemaleRadioButton"), Qt::LeftButton);
     QCOMPARE(Unchecked.count(), 1);
     QCOMPARE(Checked.count(), 1);
     QCOMPARE(W.Person().Figures().Gender, Sex::Female);
@@ -356,7 +358,7 @@ void TestPersonalDataPage::firstCalculation_writesOnlyChangedKeys()
 {
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    W.CalculateBMRButton->click();
+    Named<QPushButton>(W, "CalculateBMRButton")->click();
     QCOMPARE(F.Read(F.IniFile()),
              QByteArray("[Calories]\nfirst_run_of_program=0\ncalories_per_day_to_maintain_your_weight=1881\n"));
     // The next start opens on the Product tables page.
@@ -370,10 +372,10 @@ void TestPersonalDataPage::pastedLetters_countAsZero()
 {
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    W.AgeEdit->setText(QStringLiteral("abc"));
-    W.ActivityComboBox->setCurrentIndex(0);
+    Named<QLineEdit>(W, "AgeEdit")->setText(QStringLiteral("abc"));
+    Named<QComboBox>(W, "ActivityComboBox")->setCurrentIndex(0);
     QCOMPARE(W.Person().DailyTarget(), 1768.0); // 1767.5 to even
-    QCOMPARE(W.AgeEdit->text(), QStringLiteral("abc"));
+    QCOMPARE(Named<QLineEdit>(W, "AgeEdit")->text(), QStringLiteral("abc"));
     QVERIFY(F.Read(F.IniFile()).contains("age_in_years=0\n"));
 }
 
@@ -381,8 +383,8 @@ void TestPersonalDataPage::russianResult_usesRussianWords()
 {
     FormFixture F("[Calories]\nlanguage=2\n");
     TFodrinaForm &W = F.Start();
-    W.CalculateBMRButton->click();
-    QCOMPARE(W.YouNeedCaloriesPerDayText->text(),
+    Named<QPushButton>(W, "CalculateBMRButton")->click();
+    QCOMPARE(Named<QLabel>(W, "YouNeedCaloriesPerDayText")->text(),
              QStringLiteral("Тебе нужно 1881 килокалорий в день для подержания нынешнего веса\n"
                             "(посчитано по формуле Mifflin - St Jeor)"));
     QCOMPARE(W.MaintainYourWeightEdit->text(), QStringLiteral("1881 ккал (100 %)"));
@@ -417,11 +419,11 @@ void TestPersonalDataPage::editsAndLists_carryTheirLabelsAsNames()
         QWidget *Control;
         QString Name;
     } Expected[] = {
-        {W.AgeEdit, QStringLiteral("Age (years)")},
-        {W.HeightEdit, QStringLiteral("Height (cm)")},
-        {W.WeightEdit, QStringLiteral("Weight (kg)")},
+        {Named<QLineEdit>(W, "AgeEdit"), QStringLiteral("Age (years)")},
+        {Named<QLineEdit>(W, "HeightEdit"), QStringLiteral("Height (cm)")},
+        {Named<QLineEdit>(W, "WeightEdit"), QStringLiteral("Weight (kg)")},
         {W.SearchEdit, QStringLiteral("Quick search")},
-        {W.CalculateBMRButton, QStringLiteral("Calculate")},
+        {Named<QPushButton>(W, "CalculateBMRButton"), QStringLiteral("Calculate")},
         {W.ProductGEdit, QStringLiteral("grams")},
         {W.ProductStringGrid, QStringLiteral("Product table")},
         {W.SelectedProductstListStringGrid, QStringLiteral("Selected products")},
@@ -434,14 +436,15 @@ void TestPersonalDataPage::editsAndLists_carryTheirLabelsAsNames()
     }
     // A drop-down list names its current item (as Qt does on Linux) and is labelled by its label.
     for (const auto &[List, Label] :
-         {std::pair{W.ActivityComboBox, W.ActivityLabel}, std::pair{W.LanguageComboBox, W.LanguageLabel}}) {
+         {std::pair{Named<QComboBox>(W, "ActivityComboBox"), Named<QLabel>(W, "ActivityLabel")},
+          std::pair{Named<QComboBox>(W, "LanguageComboBox"), Named<QLabel>(W, "LanguageLabel")}}) {
         const auto Labels = QAccessible::queryAccessibleInterface(List)->relations(QAccessible::Label);
         QVERIFY(!Labels.isEmpty());
         QCOMPARE(Labels.first().first->object(), Label);
     }
     // The names follow a switch of language.
-    W.LanguageComboBox->setCurrentIndex(2);
-    QCOMPARE(QAccessible::queryAccessibleInterface(W.AgeEdit)->text(QAccessible::Name),
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(2);
+    QCOMPARE(QAccessible::queryAccessibleInterface(Named<QLineEdit>(W, "AgeEdit"))->text(QAccessible::Name),
              QStringLiteral("Amžius (metais)"));
 }
 
@@ -478,27 +481,29 @@ void TestPersonalDataPage::calculationLine_showsTheArithmeticInEveryLanguage()
     FormFixture F("[Calories]\nlanguage=" + QByteArray::number(Language) + "\n");
     TFodrinaForm &W = F.Start();
     // Nothing to show before a calculation, whatever the stored target.
-    QVERIFY(W.CalculationText->text().isEmpty());
-    const QString Result = W.YouNeedCaloriesPerDayText->text();
+    QVERIFY(Named<QLabel>(W, "CalculationText")->text().isEmpty());
+    const QString Result = Named<QLabel>(W, "YouNeedCaloriesPerDayText")->text();
 
-    W.CalculateBMRButton->click(); // 1567.5 kcal, sedentary
-    QCOMPARE(W.CalculationText->text(), Sedentary);
+    Named<QPushButton>(W, "CalculateBMRButton")->click(); // 1567.5 kcal, sedentary
+    QCOMPARE(Named<QLabel>(W, "CalculationText")->text(), Sedentary);
     // The result message is the same as without the line, and the line stands below it.
-    QVERIFY(W.YouNeedCaloriesPerDayText->text().startsWith(W.Texts()->ResultPrefix + u"1881"_s));
-    QVERIFY(W.CalculationText->geometry().top() >= W.YouNeedCaloriesPerDayText->geometry().bottom());
-    QVERIFY(W.CalculationText->geometry().bottom() < W.AgeLabel->geometry().top());
-    QVERIFY(W.YouNeedCaloriesPerDayText->text() != Result);
+    QVERIFY(Named<QLabel>(W, "YouNeedCaloriesPerDayText")->text().startsWith(W.Texts()->ResultPrefix + u"1881"_s));
+    QVERIFY(Named<QLabel>(W, "CalculationText")->geometry().top() >=
+            Named<QLabel>(W, "YouNeedCaloriesPerDayText")->geometry().bottom());
+    QVERIFY(Named<QLabel>(W, "CalculationText")->geometry().bottom() < Named<QLabel>(W, "AgeLabel")->geometry().top());
+    QVERIFY(Named<QLabel>(W, "YouNeedCaloriesPerDayText")->text() != Result);
 
-    W.ActivityComboBox->setCurrentIndex(3); // every calculation writes it anew
-    QCOMPARE(W.CalculationText->text(), Moderate);
+    Named<QComboBox>(W, "ActivityComboBox")->setCurrentIndex(3); // every calculation writes it anew
+    QCOMPARE(Named<QLabel>(W, "CalculationText")->text(), Moderate);
 
     // A language switch shows the last calculation in the new words; the prompt is back above it.
     const int Other = Language % 3 + 1;
-    W.LanguageComboBox->setCurrentIndex(Other - 1);
-    QCOMPARE(W.YouNeedCaloriesPerDayText->text(), TextsFor(Other)->Prompt);
-    QVERIFY(W.CalculationText->text().contains(TextsFor(Other)->Cues.Calculation.ActivityNames[3]));
-    QVERIFY(W.CalculationText->text().endsWith(u"= 2430"_s +
-                                               TextsFor(Other)->Cues.Calculation.Pattern.section(u"%4"_s, 1)));
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(Other - 1);
+    QCOMPARE(Named<QLabel>(W, "YouNeedCaloriesPerDayText")->text(), TextsFor(Other)->Prompt);
+    QVERIFY(Named<QLabel>(W, "CalculationText")->text().contains(TextsFor(Other)->Cues.Calculation.ActivityNames[3]));
+    QVERIFY(Named<QLabel>(W, "CalculationText")
+                ->text()
+                .endsWith(u"= 2430"_s + TextsFor(Other)->Cues.Calculation.Pattern.section(u"%4"_s, 1)));
 }
 
 void TestPersonalDataPage::losingTargetBelowSafeMinimum_isWarnedWithoutChangingItsText_data()
@@ -593,13 +598,13 @@ void TestPersonalDataPage::safeMinimumWarning_followsTheLanguageAndClearsWhenSaf
             W.Lose1kgPerWeekEdit->width() - 16 -
                 2 * W.Lose1kgPerWeekEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 8);
 
-    W.LanguageComboBox->setCurrentIndex(1);
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
     QVERIFY(W.Lose1kgPerWeekEdit->toolTip().startsWith(u"Ниже безопасного минимума в 1200 ккал"_s));
     QCOMPARE(W.Lose1kgPerWeekEdit->accessibleDescription(), W.Lose1kgPerWeekEdit->toolTip());
 
     // More weight raises the rate (1439) and the target (2734): both losing targets are safe again.
-    W.WeightEdit->setText(u"80"_s);
-    W.ActivityComboBox->setCurrentIndex(5);
+    Named<QLineEdit>(W, "WeightEdit")->setText(u"80"_s);
+    Named<QComboBox>(W, "ActivityComboBox")->setCurrentIndex(5);
     VerifyWarning(W.Lose05kgPerWeekEdit, QString());
     VerifyWarning(W.Lose1kgPerWeekEdit, QString());
     QCOMPARE(W.Lose1kgPerWeekEdit->palette().color(QPalette::Base),
@@ -607,9 +612,9 @@ void TestPersonalDataPage::safeMinimumWarning_followsTheLanguageAndClearsWhenSaf
 
     // As a man: rate 1605, target 3050, still safe; with no activity added the target is the rate itself,
     // and both losing targets fall below it.
-    QTest::mouseClick(W.MaleRadioButton, Qt::LeftButton);
+    QTest::mouseClick(Named<QRadioButton>(W, "MaleRadioButton"), Qt::LeftButton);
     VerifyWarning(W.Lose1kgPerWeekEdit, QString());
-    W.ActivityComboBox->setCurrentIndex(0);
+    Named<QComboBox>(W, "ActivityComboBox")->setCurrentIndex(0);
     QVERIFY(Warned(W.Lose05kgPerWeekEdit));
     QVERIFY(Warned(W.Lose1kgPerWeekEdit));
 }

@@ -490,14 +490,14 @@ void TestProductEditing::editName_inPlace_followsAndIsWrittenSorted()
     QCOMPARE(W.ProductStringGrid->Row(), 1);
 
     // The switch writes the English table only, sorted; coming back shows it in its sorted place.
-    W.LanguageComboBox->setCurrentIndex(1);
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
     QCOMPARE(F.Read(F.UserFolder() + u"Fodrina_en.txt"_s),
              QByteArray("Bread, rye;259;8.5;3.3;48.3;\nButtermilk;40;3.31;0.88;4.79;\nCheese;403;24.9;33.14;1.28;\n"
                         "Kefir;52;0.26;0.17;13.81;\nMilk;64;3.2;3.6;4.8;\nSugar;400;0;0;99.98;\nWater;0;0;0;0;\n"));
     QCOMPARE(F.Read(F.UserFolder() + u"Fodrina_ru.txt"_s), Russian);
     QCOMPARE(F.Read(F.UserFolder() + u"Fodrina_lt.txt"_s), Lithuanian);
     QVERIFY(!W.EnglishProductTableChanged());
-    W.LanguageComboBox->setCurrentIndex(0);
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(0);
     QCOMPARE(F.Read(F.UserFolder() + u"Fodrina_ru.txt"_s), Russian);
     QCOMPARE(W.ProductStringGrid->Cells(0, 4), u"Kefir"_s);
     QCOMPARE(W.ProductSearchList().value(4), u"kefir"_s);
@@ -627,7 +627,7 @@ void TestProductEditing::editOtherNames_inPlace_areSearchedAndWritten()
     QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, 5), u"1 cup = 244 g"_s);
 
     // Written after the measure's two empty fields; every other line as it was.
-    W.LanguageComboBox->setCurrentIndex(1);
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
     QByteArray Expected = EnglishTable;
     Expected.replace("Milk;64;3.2;3.6;4.8;\n", "Milk;64;3.2;3.6;4.8;1 cup;244;moloko, latte;\n");
     QCOMPARE(F.Read(F.UserFolder() + u"Fodrina_en.txt"_s), Expected);

@@ -285,7 +285,7 @@ void TestProductTablePage::languageSwitch_writesOldTableAndLoadsNew()
     QVERIFY(W.EnglishProductTableChanged());
     QCOMPARE(W.ProductStringGrid->Cells(0, W.ProductStringGrid->RowCount() - 1), u"Banana"_s);
 
-    W.LanguageComboBox->setCurrentIndex(1);
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
     QCOMPARE(W.Language, 2);
     QVERIFY(!W.EnglishProductTableChanged());
     QCOMPARE(F.Read(English), QByteArray("Apple;52;0.26;0.17;13.81;\nBanana;89;;;;\nBread, rye;259;8.5;3.3;48.3;\n"
@@ -294,8 +294,9 @@ void TestProductTablePage::languageSwitch_writesOldTableAndLoadsNew()
     QCOMPARE(F.Read(Russian), RussianBefore);
     QCOMPARE(W.FodrinaPageControl->tabText(0), u"Личные данные"_s);
     QCOMPARE(W.windowTitle(), u"Fodrina"_s);
-    QCOMPARE(W.ActivityComboBox->currentIndex(), 1);
-    QCOMPARE(W.ActivityComboBox->itemText(4), u"Очень активный – физические упражнения 6-7 раз в неделю "_s);
+    QCOMPARE(Named<QComboBox>(W, "ActivityComboBox")->currentIndex(), 1);
+    QCOMPARE(Named<QComboBox>(W, "ActivityComboBox")->itemText(4),
+             u"Очень активный – физические упражнения 6-7 раз в неделю "_s);
     QCOMPARE(W.ProductStringGrid->RowCount(), 3);
     QCOMPARE(W.CurrentProductText->text(), u"Молоко"_s);
     QCOMPARE(W.ProductStringGrid->Cells(5, 1), u"3 кг 125 г"_s);
@@ -304,7 +305,7 @@ void TestProductTablePage::languageSwitch_writesOldTableAndLoadsNew()
     QCOMPARE(W.MaintainYourWeightEdit->text(), u"2000 kcalc (100 %)"_s); // until the next calculation
     QCOMPARE(W.AboutMemo->toPlainText().section(u'\n', 0, 0), u"Fodrina в. 2.0"_s);
 
-    W.LanguageComboBox->setCurrentIndex(0);
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(0);
     QCOMPARE(W.ProductStringGrid->RowCount(), 9);
     QCOMPARE(W.ProductStringGrid->Cells(0, 2), u"Banana"_s);
     QCOMPARE(W.CurrentProductText->text(), u"Apple"_s);
@@ -315,17 +316,17 @@ void TestProductTablePage::missingTable_isReportedInDebugText()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QFile::remove(F.UserFolder() + u"Fodrina_ru.txt"_s);
-    W.LanguageComboBox->setCurrentIndex(1);
-    QVERIFY(!W.DebugText->isHidden());
-    QCOMPARE(W.DebugText->text(),
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
+    QVERIFY(!Named<QLineEdit>(W, "DebugText")->isHidden());
+    QCOMPARE(Named<QLineEdit>(W, "DebugText")->text(),
              u"Error: Unable to find product list file file\n"_s + F.UserFolder() + u"Fodrina_ru.txt"_s);
     QCOMPARE(W.ProductStringGrid->RowCount(), 1);
     QCOMPARE(W.ProductSearchList(), QStringList{QString()});
     QCOMPARE(W.CurrentProductText->text(), QString());
     QCOMPARE(W.FodrinaPageControl->tabText(1), u"Таблицы продуктов"_s);
     // The line stays after a later successful load.
-    W.LanguageComboBox->setCurrentIndex(0);
-    QVERIFY(!W.DebugText->isHidden());
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(0);
+    QVERIFY(!Named<QLineEdit>(W, "DebugText")->isHidden());
 }
 
 void TestProductTablePage::tableThatIsAFolder_startsWithMessage()
@@ -351,14 +352,14 @@ void TestProductTablePage::unwritableTable_keepsLanguageAndChanges()
     QVERIFY(QDir().mkdir(English)); // writing the table now fails
     // The file is not what was read: the window asks first, then the write fails.
     Dialogs::QueueAnswer(QMessageBox::Yes);
-    W.LanguageComboBox->setCurrentIndex(1);
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
     const auto Shown = Dialogs::TakeShown();
     QCOMPARE(Shown.size(), 2);
     QCOMPARE(Shown[0].Kind, Dialogs::DialogKind::Question);
     QCOMPARE(Shown[1].Kind, Dialogs::DialogKind::Error);
     QVERIFY(Shown[1].Text.contains(English));
     QCOMPARE(W.Language, 1);
-    QCOMPARE(W.LanguageComboBox->currentIndex(), 0);
+    QCOMPARE(Named<QComboBox>(W, "LanguageComboBox")->currentIndex(), 0);
     QVERIFY(W.EnglishProductTableChanged());
     QCOMPARE(W.ProductStringGrid->Cells(0, W.ProductStringGrid->RowCount() - 1), u"Banana"_s);
 }
@@ -382,7 +383,7 @@ void TestProductTablePage::tableChangedOnDisk_asksBeforeReplacing()
     const QByteArray Theirs = F.Read(English) + "Kiwi;61;1.14;0.52;14.66;\n";
     F.Write(English, Theirs);
     Dialogs::QueueAnswer(Replace ? QMessageBox::Yes : QMessageBox::No);
-    W.LanguageComboBox->setCurrentIndex(1);
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
     const auto Shown = Dialogs::TakeShown();
     QCOMPARE(Shown.size(), 1);
     QCOMPARE(Shown[0].Kind, Dialogs::DialogKind::Question);
@@ -393,9 +394,9 @@ void TestProductTablePage::tableChangedOnDisk_asksBeforeReplacing()
     QCOMPARE(F.Read(English).contains("Kiwi;61;"), !Replace);
     if (Replace) {
         // Written by this window: the next change is saved without a question.
-        W.LanguageComboBox->setCurrentIndex(0);
+        Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(0);
         AddProduct(W, u"Fig"_s, u"74"_s);
-        W.LanguageComboBox->setCurrentIndex(1);
+        Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
         QCOMPARE(Dialogs::TakeShown().size(), 0);
         QVERIFY(F.Read(English).contains("Fig;74;"));
     }
@@ -428,11 +429,11 @@ void TestProductTablePage::languageOutOfRange_readsAsEnglish()
     FormFixture F("[Calories]\nlanguage=7\n");
     TFodrinaForm &W = F.Start();
     QCOMPARE(W.Language, 1);
-    QCOMPARE(W.LanguageComboBox->currentIndex(), 0);
+    QCOMPARE(Named<QComboBox>(W, "LanguageComboBox")->currentIndex(), 0);
     QVERIFY(W.ProductStringGrid->RowCount() > 1);
-    QVERIFY(W.DebugText->isHidden());
+    QVERIFY(Named<QLineEdit>(W, "DebugText")->isHidden());
     QCOMPARE(W.FodrinaPageControl->tabText(0), u"Personal data"_s); // the stored layout's caption
-    W.CalculateBMRButton->click();
+    Named<QPushButton>(W, "CalculateBMRButton")->click();
     QCOMPARE(W.Person().DailyTarget(), 1881.0);
 }
 

@@ -99,7 +99,7 @@ void TestProgressPage::tab_betweenTablesAndAbout_builtOnFirstShow()
     QVERIFY(!W.Progress->WeekTable->accessibleName().isEmpty());
 
     // A language switch reaches the page that is already made.
-    W.LanguageComboBox->setCurrentIndex(Language == 1 ? 1 : 0);
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(Language == 1 ? 1 : 0);
     QCOMPARE(W.Progress->UseEstimateButton->text(),
              Language == 1 ? u"Сделать моей дневной нормой"_s : u"Use as my daily target"_s);
     QCOMPARE(W.FodrinaPageControl->tabText(3), Language == 1 ? u"О программе"_s : u"About"_s);
@@ -110,12 +110,12 @@ void TestProgressPage::calculate_recordsTheDaysWeightOnce()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     const QString Day = QDate::currentDate().toString(Qt::ISODate);
-    Retype(W.WeightEdit, u"73"_s);
-    QTest::keyClick(W.WeightEdit, Qt::Key_Return);
+    Retype(Named<QLineEdit>(W, "WeightEdit"), u"73"_s);
+    QTest::keyClick(Named<QLineEdit>(W, "WeightEdit"), Qt::Key_Return);
     QCOMPARE(F.Read(F.UserFolder() + u"Weight.txt"_s), (Day + u";73;\n"_s).toLatin1());
     // The last one typed wins: still one line for the day.
-    Retype(W.WeightEdit, u"72"_s);
-    W.CalculateBMRButton->click();
+    Retype(Named<QLineEdit>(W, "WeightEdit"), u"72"_s);
+    Named<QPushButton>(W, "CalculateBMRButton")->click();
     QCOMPARE(F.Read(F.UserFolder() + u"Weight.txt"_s), (Day + u";72;\n"_s).toLatin1());
     QVERIFY(Dialogs::TakeShown().isEmpty());
 }
@@ -199,7 +199,7 @@ void TestProgressPage::estimate_shownWithRange_appliedOnlyByItsButton_calculateR
     QVERIFY(P.EstimateText->text().contains(u"Your daily target is now 2093 kcal."_s));
     QVERIFY(!P.UseEstimateButton->isEnabled());
 
-    W.CalculateBMRButton->click();
+    Named<QPushButton>(W, "CalculateBMRButton")->click();
     QCOMPARE(W.Person().DailyTarget(), W.Person().FormulaTarget());
     QVERIFY(P.FormulaTargetText->text().contains(FloatToText(W.Person().FormulaTarget())));
     QVERIFY(P.UseEstimateButton->isEnabled());

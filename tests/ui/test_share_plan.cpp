@@ -33,7 +33,7 @@ void AddPortion(TFodrinaForm &W, const QString &Search, const QString &Grams)
 
 void SetLanguage(TFodrinaForm &W, int Language)
 {
-    W.LanguageComboBox->setCurrentIndex(Language - 1);
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(Language - 1);
 }
 
 int PageCount(const QString &PdfFile)
