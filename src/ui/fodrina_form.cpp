@@ -9,6 +9,7 @@
 #include "storage/product_table_file.h"
 #include "storage/settings.h"
 #include "storage/text_file.h"
+#include "ui/about_page.h"
 #include "ui/anchors.h"
 #include "ui/dialogs.h"
 #include "ui/energy_split_bar.h"
@@ -90,6 +91,8 @@ TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
     connect(FodrinaPageControl, &QTabWidget::currentChanged, this, [this] {
         if (FodrinaPageControl->currentWidget() == ProgressTabSheet)
             ShowProgressPage();
+        else if (FodrinaPageControl->currentWidget() == AboutTabSheet)
+            ShowAboutPage();
     });
 
     SetAnchors();
@@ -127,7 +130,6 @@ void TFodrinaForm::SetAnchors()
     A->Add(EnergySplit, Anchor::LeftBottom, DesignedPage);
     A->Add(NutrientTotalsText, Anchor::LeftRightBottom, DesignedPage);
     A->Add(MeasureHintText, Anchor::LeftBottom, DesignedPage);
-    A->Add(AboutMemo, Anchor::All, DesignedPage);
 }
 
 void TFodrinaForm::WireEvents()
@@ -583,7 +585,6 @@ void TFodrinaForm::ApplyLanguage()
         SelectedProductstListStringGrid->setAccessibleName(T->MealGridName);
         CurrentProductText->setAccessibleName(T->ChosenProductName);
         OutputText->setAccessibleName(T->ForecastName);
-        AboutMemo->setAccessibleName(T->AboutTabSheet);
         ApplyCueLanguage();
         ApplyShareLanguage();
         ApplyMeasureLanguage();
@@ -593,26 +594,43 @@ void TFodrinaForm::ApplyLanguage()
     ApplyDiaryLanguage();
     // 8.
     ProgramVersion = QString::fromLatin1(BuildInfo::ProgramVersion);
-    // 9.
-    if (T) {
-        AboutFacts Facts;
-        Facts.ProgramVersion = ProgramVersion;
-        Facts.PlatformName = PlatformName();
-        Facts.BuildDate = QString::fromLatin1(BuildInfo::BuildDate);
-        Facts.BuildTime = QString::fromLatin1(BuildInfo::BuildTime);
-        Facts.WebAddress = QString::fromLatin1(BuildInfo::WebAddress);
-        Facts.IniFileName = Storage.IniFileName;
-        Facts.EnglishProductTableFileName = Storage.EnglishProductTableFileName;
-        Facts.RussianProductTableFileName = Storage.RussianProductTableFileName;
-        Facts.LithuanianProductTableFileName = Storage.LithuanianProductTableFileName;
-        Facts.DiaryFolder = DiaryFolder;
-        AboutMemo->setPlainText(AboutLines(*T, Facts).join(u'\n'));
-    }
-    // 10.
-    AboutMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // 9. - 10.
+    if (About && T)
+        About->ShowText(AboutText(), T->AboutTabSheet);
     CurrentProductText->clear();
     ProductStringGrid->SetRow(-1);
     SelectedProductstListStringGrid->SetRow(-1);
+}
+
+void TFodrinaForm::ShowAboutPage()
+{
+    if (About)
+        return;
+    About = new AboutPage(AboutTabSheet);
+    auto *Layout = new QVBoxLayout(AboutTabSheet);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->addWidget(About);
+    if (const LanguageTexts *T = Texts())
+        About->ShowText(AboutText(), T->AboutTabSheet);
+}
+
+QString TFodrinaForm::AboutText() const
+{
+    const LanguageTexts *T = Texts();
+    if (!T)
+        return {};
+    AboutFacts Facts;
+    Facts.ProgramVersion = ProgramVersion;
+    Facts.PlatformName = PlatformName();
+    Facts.BuildDate = QString::fromLatin1(BuildInfo::BuildDate);
+    Facts.BuildTime = QString::fromLatin1(BuildInfo::BuildTime);
+    Facts.WebAddress = QString::fromLatin1(BuildInfo::WebAddress);
+    Facts.IniFileName = Storage.IniFileName;
+    Facts.EnglishProductTableFileName = Storage.EnglishProductTableFileName;
+    Facts.RussianProductTableFileName = Storage.RussianProductTableFileName;
+    Facts.LithuanianProductTableFileName = Storage.LithuanianProductTableFileName;
+    Facts.DiaryFolder = DiaryFolder;
+    return AboutLines(*T, Facts).join(u'\n');
 }
 
 // Labels take the size of their text, and buttons and check boxes grow where a translation is

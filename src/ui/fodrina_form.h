@@ -45,7 +45,8 @@ class QToolButton;
 class QUndoStack;
 namespace Fodrina {
 class PersonalDataPage;
-}
+class AboutPage;
+} // namespace Fodrina
 
 namespace Fodrina {
 
@@ -336,6 +337,9 @@ private:
 
     Profile Person_;
     PersonalDataPage *PersonalData = nullptr;
+    AboutPage *About = nullptr; // made when its tab is first shown
+    void ShowAboutPage();
+    QString AboutText() const;
     // A calculation on the Personal data page: the settings are written, the day's weight logged.
     void PersonalDataCalculated();
     int MealGridDesignedHeight = 0;

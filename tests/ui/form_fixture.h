@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -42,6 +43,16 @@ template <typename T> T *Named(const QObject &Window, const char *Name)
     if (!Found)
         qFatal("The window has no %s named %s", T::staticMetaObject.className(), Name);
     return Found;
+}
+
+// The About page's text as the user reads it there: the page is made when first shown.
+inline QString AboutText(TFodrinaForm &W)
+{
+    QWidget *Current = W.FodrinaPageControl->currentWidget();
+    W.FodrinaPageControl->setCurrentWidget(W.AboutTabSheet);
+    const QString Text = Named<QPlainTextEdit>(W, "AboutMemo")->toPlainText();
+    W.FodrinaPageControl->setCurrentWidget(Current);
+    return Text;
 }
 
 class FormFixture

@@ -81,7 +81,7 @@ private Q_SLOTS:
         AddPortion(W, u"buttermilk"_s, u"150"_s);
         const QString File = DiaryDayFile(W.DiaryFolder, QDate::currentDate());
         QCOMPARE(FormFixture::Read(File), QByteArray("Buttermilk;150 g;40;150;60;4.965;1.32;7.185;\n"));
-        QVERIFY(W.AboutMemo->toPlainText().endsWith(W.DiaryFolder));
+        QVERIFY(AboutText(W).endsWith(W.DiaryFolder));
 
         F.Form.reset(); // gone without closing, as after a kill
         TFodrinaForm &Again = F.Start();

@@ -303,7 +303,7 @@ void TestProductTablePage::languageSwitch_writesOldTableAndLoadsNew()
     QCOMPARE(W.ProductStringGrid->Cells(1, 0), u"kcal/100 g"_s);
     QCOMPARE(W.SelectedProductstListStringGrid->Cells(2, 0), u"ккал/100 г"_s);
     QCOMPARE(W.MaintainYourWeightEdit->text(), u"2000 kcalc (100 %)"_s); // until the next calculation
-    QCOMPARE(W.AboutMemo->toPlainText().section(u'\n', 0, 0), u"Fodrina в. 2.0"_s);
+    QCOMPARE(AboutText(W).section(u'\n', 0, 0), u"Fodrina в. 2.0"_s);
 
     Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(0);
     QCOMPARE(W.ProductStringGrid->RowCount(), 9);
