@@ -8,6 +8,7 @@
 #include "model/number_text.h"
 #include "storage/diary.h"
 #include "ui/dialogs.h"
+#include "ui/diary_day_panel.h"
 #include "ui/fodrina_form.h"
 
 #include <QAction>
@@ -60,15 +61,6 @@ QLocale DiaryLocaleOf(int Language)
     }
 }
 
-QToolButton *NewDiaryButton(QWidget *Parent, const char *Name)
-{
-    auto *Button = new QToolButton(Parent);
-    Button->setObjectName(QString::fromLatin1(Name));
-    Button->setAutoRaise(true);
-    Button->setFocusPolicy(Qt::StrongFocus);
-    return Button;
-}
-
 QAction *NewDiaryAction(QWidget *Owner, const char *Name, const QList<QKeySequence> &Keys)
 {
     auto *Action = new QAction(Owner);
@@ -85,25 +77,9 @@ void TFodrinaForm::CreateDiaryControls()
 {
     // Above the forecast, right-aligned with it, in the strip between the pages and the totals that
     // no designed control uses: seen on every page, nothing designed moves.
-    DiaryDayPanel = new QWidget(OutputText->parentWidget());
-    DiaryDayPanel->setObjectName(QStringLiteral("DiaryDayPanel"));
-    auto *Row = new QHBoxLayout(DiaryDayPanel);
-    Row->setContentsMargins(0, 0, 0, 0);
-    Row->setSpacing(2);
-    DiaryPreviousDayButton = NewDiaryButton(DiaryDayPanel, "DiaryPreviousDayButton");
-    DiaryPreviousDayButton->setArrowType(Qt::LeftArrow);
-    DiaryDateButton = NewDiaryButton(DiaryDayPanel, "DiaryDateButton");
-    DiaryDateButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    DiaryNextDayButton = NewDiaryButton(DiaryDayPanel, "DiaryNextDayButton");
-    DiaryNextDayButton->setArrowType(Qt::RightArrow);
-    DiaryTodayButton = NewDiaryButton(DiaryDayPanel, "DiaryTodayButton");
-    for (QToolButton *Button : {DiaryPreviousDayButton, DiaryDateButton, DiaryNextDayButton, DiaryTodayButton}) {
-        Button->setFixedHeight(20);
-        Row->addWidget(Button);
-    }
-    QFont Bold = DiaryDateButton->font();
-    Bold.setBold(true);
-    DiaryDateButton->setFont(Bold);
+    DiaryDay = new DiaryDayPanel(OutputText->parentWidget());
+    DiaryDay->SetMonthMarker(
+        [this](QCalendarWidget *Calendar, int Year, int Month) { MarkDiaryMonth(Calendar, Year, Month); });
 
     MealUndoStack = new QUndoStack(this);
     // Window-wide keys; an edit with the focus keeps Ctrl+Z for its own text while it has something
@@ -124,10 +100,10 @@ void TFodrinaForm::CreateDiaryControls()
     connect(PreviousDayAction, &QAction::triggered, this, &TFodrinaForm::DiaryPreviousDayButtonClick);
     connect(NextDayAction, &QAction::triggered, this, &TFodrinaForm::DiaryNextDayButtonClick);
     connect(TodayAction, &QAction::triggered, this, &TFodrinaForm::DiaryTodayButtonClick);
-    connect(DiaryPreviousDayButton, &QToolButton::clicked, this, &TFodrinaForm::DiaryPreviousDayButtonClick);
-    connect(DiaryNextDayButton, &QToolButton::clicked, this, &TFodrinaForm::DiaryNextDayButtonClick);
-    connect(DiaryTodayButton, &QToolButton::clicked, this, &TFodrinaForm::DiaryTodayButtonClick);
-    connect(DiaryDateButton, &QToolButton::clicked, this, &TFodrinaForm::DiaryDateButtonClick);
+    connect(DiaryDay, &DiaryDayPanel::PreviousDayClicked, this, &TFodrinaForm::DiaryPreviousDayButtonClick);
+    connect(DiaryDay, &DiaryDayPanel::NextDayClicked, this, &TFodrinaForm::DiaryNextDayButtonClick);
+    connect(DiaryDay, &DiaryDayPanel::TodayClicked, this, &TFodrinaForm::DiaryTodayButtonClick);
+    connect(DiaryDay, &DiaryDayPanel::DayChosen, this, &TFodrinaForm::ShowDay);
     connect(MenuItemAddOtherDayList, &QAction::triggered, this, &TFodrinaForm::MenuItemAddOtherDayListClick);
 
     // Every edit of the window, for the undo keys.
@@ -142,21 +118,7 @@ void TFodrinaForm::ApplyDiaryLanguage()
     if (!T)
         return;
     const DiaryTexts &D = T->Diary;
-    DiaryPreviousDayButton->setToolTip(D.PreviousDay);
-    DiaryPreviousDayButton->setAccessibleName(D.PreviousDay);
-    DiaryNextDayButton->setToolTip(D.NextDay);
-    DiaryNextDayButton->setAccessibleName(D.NextDay);
-    DiaryTodayButton->setText(D.TodayButton);
-    DiaryTodayButton->setToolTip(D.TodayTip);
-    DiaryTodayButton->setAccessibleName(D.TodayTip);
-    DiaryDateButton->setToolTip(D.DateButtonTip);
-    DiaryDateButton->setAccessibleDescription(D.DateButtonTip);
-    if (DiaryCalendar) {
-        DiaryCalendar->setAccessibleName(D.CalendarName);
-        DiaryCalendarPopup->setAccessibleName(D.CalendarName);
-        DiaryCalendar->setLocale(DiaryLocaleOf(Language));
-    }
-    DiaryDayPanel->setAccessibleName(D.DateButtonTip);
+    DiaryDay->SetLanguage(D, DiaryLocaleOf(Language));
     UndoMealListAction->setText(D.UndoAction);
     RedoMealListAction->setText(D.RedoAction);
     PreviousDayAction->setText(D.PreviousDay);
@@ -173,21 +135,15 @@ QString TFodrinaForm::ShownDayText(const QDate &Day) const
 
 void TFodrinaForm::ShowShownDayDate()
 {
-    if (!ShownDay.isValid() || !DiaryDateButton)
+    if (!ShownDay.isValid() || !DiaryDay)
         return;
-    const QString Text = ShownDayText(ShownDay);
-    DiaryDateButton->setText(Text);
-    DiaryDateButton->setAccessibleName(MessageTexts().Diary.DateButtonName.arg(Text));
+    DiaryDay->ShowDay(ShownDay, ShownDayText(ShownDay));
     PlaceDiaryDayPanel();
 }
 
 void TFodrinaForm::PlaceDiaryDayPanel()
 {
-    DiaryDayPanel->adjustSize();
-    const int Height = 20;
-    const int Right = OutputText->geometry().right();
-    DiaryDayPanel->setGeometry(Right + 1 - DiaryDayPanel->sizeHint().width(), OutputText->y() - Height - 1,
-                               DiaryDayPanel->sizeHint().width(), Height);
+    DiaryDay->PlaceAbove(*OutputText);
 }
 
 void TFodrinaForm::ShowDay(const QDate &Day)
@@ -280,51 +236,6 @@ void TFodrinaForm::DiaryNextDayButtonClick()
 void TFodrinaForm::DiaryTodayButtonClick()
 {
     ShowDay(QDate::currentDate());
-}
-
-void TFodrinaForm::CreateDiaryCalendar()
-{
-    // Made when first asked for: a calendar costs the start-up more than the rest of the diary.
-    DiaryCalendarPopup = new QFrame(this, Qt::Popup);
-    DiaryCalendarPopup->setObjectName(QStringLiteral("DiaryCalendarPopup"));
-    DiaryCalendarPopup->setFrameShape(QFrame::StyledPanel);
-    auto *PopupLayout = new QVBoxLayout(DiaryCalendarPopup);
-    PopupLayout->setContentsMargins(2, 2, 2, 2);
-    DiaryCalendar = new QCalendarWidget(DiaryCalendarPopup);
-    DiaryCalendar->setObjectName(QStringLiteral("DiaryCalendar"));
-    DiaryCalendar->setGridVisible(true);
-    DiaryCalendar->setMinimumDate(QDate(1900, 1, 1));
-    DiaryCalendar->setMaximumDate(QDate(9999, 12, 31));
-    PopupLayout->addWidget(DiaryCalendar);
-    connect(DiaryCalendar, &QCalendarWidget::activated, this, &TFodrinaForm::DiaryCalendarActivated);
-    connect(DiaryCalendar, &QCalendarWidget::clicked, this, &TFodrinaForm::DiaryCalendarActivated);
-    connect(DiaryCalendar, &QCalendarWidget::currentPageChanged, this,
-            [this](int Year, int Month) { MarkDiaryMonth(DiaryCalendar, Year, Month); });
-    ApplyDiaryLanguage();
-}
-
-void TFodrinaForm::DiaryDateButtonClick()
-{
-    if (!DiaryCalendar)
-        CreateDiaryCalendar();
-    DiaryCalendar->setSelectedDate(ShownDay);
-    DiaryCalendar->setCurrentPage(ShownDay.year(), ShownDay.month());
-    MarkDiaryMonth(DiaryCalendar, ShownDay.year(), ShownDay.month());
-    DiaryCalendarPopup->adjustSize();
-    // Above the date, inside the screen: the window's bottom edge is near.
-    const QPoint Corner = DiaryDateButton->mapToGlobal(QPoint(0, 0));
-    DiaryCalendarPopup->move(Corner.x() + DiaryDateButton->width() - DiaryCalendarPopup->width(),
-                             Corner.y() - DiaryCalendarPopup->height());
-    DiaryCalendarPopup->show();
-    DiaryCalendar->setFocus(Qt::PopupFocusReason);
-}
-
-void TFodrinaForm::DiaryCalendarActivated(const QDate &Day)
-{
-    if (DiaryCalendarPopup)
-        DiaryCalendarPopup->hide();
-    ShowDay(Day);
-    DiaryDateButton->setFocus(Qt::OtherFocusReason);
 }
 
 void TFodrinaForm::MarkDiaryMonth(QCalendarWidget *Calendar, int Year, int Month) const

@@ -416,7 +416,7 @@ bool TFodrinaForm::eventFilter(QObject *Watched, QEvent *Event)
     } else if (Watched == AddNewProductPanel->parentWidget() && Event->type() == QEvent::Resize) {
         KeepAddNewProductPanelOnPage();
         FitMeasureHint();
-    } else if (DiaryDayPanel && Watched == OutputText &&
+    } else if (DiaryDay && Watched == OutputText &&
                (Event->type() == QEvent::Resize || Event->type() == QEvent::Move)) {
         PlaceDiaryDayPanel();
     } else if (Event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit *>(Watched)) {

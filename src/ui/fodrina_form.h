@@ -46,6 +46,7 @@ class QUndoStack;
 namespace Fodrina {
 class PersonalDataPage;
 class AboutPage;
+class DiaryDayPanel;
 } // namespace Fodrina
 
 namespace Fodrina {
@@ -205,19 +206,12 @@ public:
     QAction *UndoMealListAction = nullptr, *RedoMealListAction = nullptr;
     QAction *PreviousDayAction = nullptr, *NextDayAction = nullptr, *TodayAction = nullptr;
     QAction *MenuItemAddOtherDayList = nullptr; // after the meal list's other pop-up items
-    QWidget *DiaryDayPanel = nullptr;           // right above the forecast: the four controls below
-    QToolButton *DiaryPreviousDayButton = nullptr, *DiaryDateButton = nullptr, *DiaryNextDayButton = nullptr,
-                *DiaryTodayButton = nullptr;
-    QFrame *DiaryCalendarPopup = nullptr;     // made when the date button is first pressed
-    QCalendarWidget *DiaryCalendar = nullptr; // on it
     // Shows Day's list (its file, or its rows that could not be written yet); the undo history ends.
     // A date outside 1900..9999 is refused.
     void ShowDay(const QDate &Day);
     void DiaryPreviousDayButtonClick();
     void DiaryNextDayButtonClick();
     void DiaryTodayButtonClick();
-    void DiaryDateButtonClick(); // the calendar pop-up
-    void DiaryCalendarActivated(const QDate &Day);
     void MenuItemAddOtherDayListClick();
     // Days of the month that have a list in bold, their total kcal as tooltip.
     void MarkDiaryMonth(QCalendarWidget *Calendar, int Year, int Month) const;
@@ -304,7 +298,6 @@ private:
 
     // --- diary ---
     void CreateDiaryControls();
-    void CreateDiaryCalendar();
     // ShowDay without the totals; false for a date that is refused.
     bool OpenDay(const QDate &Day);
     void ApplyDiaryLanguage();
@@ -333,6 +326,7 @@ private:
     bool ShownDayDeclined = false; // ... and the user chose not to replace it
     bool DiaryErrorShown = false;  // the folder's error is told once until a write succeeds again
     QFileSystemWatcher *DiaryWatcher = nullptr;
+    DiaryDayPanel *DiaryDay = nullptr; // right above the forecast: the day before, the date, the day after, today
     friend class MealListChange;
 
     Profile Person_;

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QFrame>
 #include <QMenu>
 #include <QTextCharFormat>
 #include <QToolButton>
@@ -119,11 +120,11 @@ private Q_SLOTS:
 
         // The buttons do the same, and reach the first day there is and no further.
         W.ShowDay(QDate(1900, 1, 2));
-        W.DiaryPreviousDayButton->click();
+        Named<QToolButton>(W, "DiaryPreviousDayButton")->click();
         QCOMPARE(W.ShownDay, QDate(1900, 1, 1));
-        W.DiaryPreviousDayButton->click();
+        Named<QToolButton>(W, "DiaryPreviousDayButton")->click();
         QCOMPARE(W.ShownDay, QDate(1900, 1, 1));
-        W.DiaryTodayButton->click();
+        Named<QToolButton>(W, "DiaryTodayButton")->click();
         QCOMPARE(W.ShownDay, Today);
         QCOMPARE(Dialogs::TakeShown().size(), 0);
     }
@@ -145,12 +146,13 @@ private Q_SLOTS:
         FormFixture F("[Calories]\nlanguage=" + QByteArray::number(Language) + "\n");
         TFodrinaForm &W = F.Start();
         W.ShowDay(QDate(2026, 12, 17));
-        QCOMPARE(W.DiaryDateButton->text(), Text);
-        QVERIFY(W.DiaryDateButton->accessibleName().contains(Text));
-        QCOMPARE(W.DiaryTodayButton->text(), TodayCaption);
+        QCOMPARE(Named<QToolButton>(W, "DiaryDateButton")->text(), Text);
+        QVERIFY(Named<QToolButton>(W, "DiaryDateButton")->accessibleName().contains(Text));
+        QCOMPARE(Named<QToolButton>(W, "DiaryTodayButton")->text(), TodayCaption);
         // Every part of the control is named and reached by Tab.
         for (QToolButton *Button :
-             {W.DiaryPreviousDayButton, W.DiaryDateButton, W.DiaryNextDayButton, W.DiaryTodayButton}) {
+             {Named<QToolButton>(W, "DiaryPreviousDayButton"), Named<QToolButton>(W, "DiaryDateButton"),
+              Named<QToolButton>(W, "DiaryNextDayButton"), Named<QToolButton>(W, "DiaryTodayButton")}) {
             QVERIFY(!Button->objectName().isEmpty());
             QVERIFY(!Button->accessibleName().isEmpty());
             QVERIFY(Button->focusPolicy() & Qt::TabFocus);
@@ -159,8 +161,9 @@ private Q_SLOTS:
         W.show();
         for (QWidget *Designed : std::initializer_list<QWidget *>{W.TotalCaloriesLabel, W.OutputText,
                                                                   W.TotalCaloriesColorBox, W.FodrinaPageControl})
-            QVERIFY2(!W.DiaryDayPanel->geometry().intersects(Designed->geometry()), qPrintable(Designed->objectName()));
-        QVERIFY(W.DiaryDayPanel->geometry().right() <= W.OutputText->geometry().right());
+            QVERIFY2(!Named<QWidget>(W, "DiaryDayPanel")->geometry().intersects(Designed->geometry()),
+                     qPrintable(Designed->objectName()));
+        QVERIFY(Named<QWidget>(W, "DiaryDayPanel")->geometry().right() <= W.OutputText->geometry().right());
     }
 
     // Undo brings back a cleared day, on screen and on disk; both redo keys clear it again. An edit
@@ -221,7 +224,7 @@ private Q_SLOTS:
         W.RedoMealListAction->trigger();
         QCOMPARE(FormFixture::Read(File), QByteArray("Apple;100 g;52;100;52;0.26;0.17;13.81;\n"));
         // Another day has its own history: undo there changes nothing of today.
-        W.DiaryNextDayButton->click();
+        Named<QToolButton>(W, "DiaryNextDayButton")->click();
         W.UndoMealListAction->trigger();
         QCOMPARE(W.Meals.RowCount(), 1);
         QVERIFY(!QFileInfo::exists(DiaryDayFile(W.DiaryFolder, QDate::currentDate().addDays(1))));
@@ -278,25 +281,27 @@ private Q_SLOTS:
         F.Write(F.IniFile(), DiaryIn(F) + "language=2\n");
         TFodrinaForm &W = F.Start();
         W.ShowDay(QDate(2026, 12, 17));
-        W.DiaryDateButton->click();
-        QVERIFY(W.DiaryCalendarPopup->isVisible());
+        Named<QToolButton>(W, "DiaryDateButton")->click();
+        QVERIFY(Named<QFrame>(W, "DiaryCalendarPopup")->isVisible());
         // Made on the first press, in the window's language.
-        QCOMPARE(W.DiaryCalendar->accessibleName(), W.Texts()->Diary.CalendarName);
-        QCOMPARE(W.DiaryCalendar->locale().language(), QLocale::Russian);
-        QCOMPARE(W.DiaryCalendar->selectedDate(), QDate(2026, 12, 17));
-        const QTextCharFormat Marked = W.DiaryCalendar->dateTextFormat(QDate(2026, 12, 17));
+        QCOMPARE(Named<QCalendarWidget>(W, "DiaryCalendar")->accessibleName(), W.Texts()->Diary.CalendarName);
+        QCOMPARE(Named<QCalendarWidget>(W, "DiaryCalendar")->locale().language(), QLocale::Russian);
+        QCOMPARE(Named<QCalendarWidget>(W, "DiaryCalendar")->selectedDate(), QDate(2026, 12, 17));
+        const QTextCharFormat Marked = Named<QCalendarWidget>(W, "DiaryCalendar")->dateTextFormat(QDate(2026, 12, 17));
         QCOMPARE(Marked.fontWeight(), int(QFont::Bold));
         QCOMPARE(Marked.toolTip(), u"148 ккал"_s);
-        QCOMPARE(W.DiaryCalendar->dateTextFormat(QDate(2026, 12, 3)).toolTip(), u"52 ккал"_s);
-        QCOMPARE(W.DiaryCalendar->dateTextFormat(QDate(2026, 12, 4)).fontWeight(), int(QFont::Normal));
-        QVERIFY(!W.DiaryCalendar->dateTextFormat().contains(QDate(2026, 11, 30)));
-        W.DiaryCalendar->setCurrentPage(2026, 11);
-        QVERIFY(W.DiaryCalendar->dateTextFormat().contains(QDate(2026, 11, 30)));
-        QVERIFY(!W.DiaryCalendar->dateTextFormat().contains(QDate(2026, 12, 17)));
+        QCOMPARE(Named<QCalendarWidget>(W, "DiaryCalendar")->dateTextFormat(QDate(2026, 12, 3)).toolTip(),
+                 u"52 ккал"_s);
+        QCOMPARE(Named<QCalendarWidget>(W, "DiaryCalendar")->dateTextFormat(QDate(2026, 12, 4)).fontWeight(),
+                 int(QFont::Normal));
+        QVERIFY(!Named<QCalendarWidget>(W, "DiaryCalendar")->dateTextFormat().contains(QDate(2026, 11, 30)));
+        Named<QCalendarWidget>(W, "DiaryCalendar")->setCurrentPage(2026, 11);
+        QVERIFY(Named<QCalendarWidget>(W, "DiaryCalendar")->dateTextFormat().contains(QDate(2026, 11, 30)));
+        QVERIFY(!Named<QCalendarWidget>(W, "DiaryCalendar")->dateTextFormat().contains(QDate(2026, 12, 17)));
 
         // Choosing a day in it shows that day.
-        Q_EMIT W.DiaryCalendar->activated(QDate(2026, 11, 30));
-        QVERIFY(!W.DiaryCalendarPopup->isVisible());
+        Q_EMIT Named<QCalendarWidget>(W, "DiaryCalendar")->activated(QDate(2026, 11, 30));
+        QVERIFY(!Named<QFrame>(W, "DiaryCalendarPopup")->isVisible());
         QCOMPARE(W.ShownDay, QDate(2026, 11, 30));
         QCOMPARE(Names(W), QStringList{u"Apple"_s});
     }
@@ -360,8 +365,8 @@ private Q_SLOTS:
         QCOMPARE(W.Meals.RowCount(), 3);
 
         // The rows stay with their day while another is shown; closing asks, No stays.
-        W.DiaryNextDayButton->click();
-        W.DiaryPreviousDayButton->click();
+        Named<QToolButton>(W, "DiaryNextDayButton")->click();
+        Named<QToolButton>(W, "DiaryPreviousDayButton")->click();
         QCOMPARE(W.Meals.RowCount(), 3);
         Dialogs::QueueAnswer(QMessageBox::No);
         QVERIFY(!W.FormClose());
