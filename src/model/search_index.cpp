@@ -77,6 +77,7 @@ void SearchIndex::Clear()
     // Words of a table read before would only lengthen every keystroke's look through the dictionary.
     DictionaryIds = {};
     Dictionary = {};
+    FormedWords = 0;
 }
 
 void SearchIndex::Reserve(qsizetype Count)
@@ -148,18 +149,28 @@ qint32 SearchIndex::IdOf(QStringView WordText)
     // A table repeats its words ("raw", "boiled", "Milk"): each distinct one is folded and stemmed once.
     if (const auto Found = DictionaryIds.find(KeyOf(WordText)); Found != DictionaryIds.end())
         return Found->second;
+    // Its folded form and stem wait for the first search (MakeWordForms): a table is often loaded
+    // and never searched, and stemming its distinct words was much of a small table's load.
     Word &Made = Dictionary.emplace_back();
     Made.Original = WordText.toString();
-    Made.Folded = SearchFormOf(WordText);
-    // The stemmers know the letters with their diacritics: stem first, fold then.
-    Made.Stem = SearchFormOf(Stemmer->Stem(Made.Original.toLower()));
     const qint32 Id = qint32(Dictionary.size() - 1);
     DictionaryIds.emplace(KeyOf(Made.Original), Id);
     return Id;
 }
 
+void SearchIndex::MakeWordForms()
+{
+    for (; FormedWords < Dictionary.size(); ++FormedWords) {
+        Word &W = Dictionary[FormedWords];
+        W.Folded = SearchFormOf(W.Original);
+        // The stemmers know the letters with their diacritics: stem first, fold then.
+        W.Stem = SearchFormOf(Stemmer->Stem(W.Original.toLower()));
+    }
+}
+
 void SearchIndex::Prepare(QStringView Text)
 {
+    MakeWordForms();
     TextForm = SearchFormOf(Text);
     TypedWords.clear();
     TypedStems.clear();

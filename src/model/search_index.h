@@ -19,8 +19,9 @@
 // is no letter, digit or mark.
 //
 // What a keystroke needs is made once per row as the rows come (the search form, the row's words as
-// numbers into a dictionary of the table's distinct words with their stems) and kept in step with
-// edits, so a keystroke allocates nothing per row.
+// numbers into a dictionary of the table's distinct words) and kept in step with edits, so a
+// keystroke allocates nothing per row. The distinct words are folded and stemmed at the first search
+// after they came, which keeps that work out of loading a table.
 
 #include "model/search.h"
 #include "model/word_stems.h"
@@ -84,8 +85,8 @@ private:
     struct Word
     {
         QString Original; // as it stands in a name: the key of the dictionary
-        QString Folded;
-        QString Stem; // of the word in small letters, then folded
+        QString Folded;   // made at the first search after the word came, as the stem
+        QString Stem;     // of the word in small letters, then folded
     };
     struct RowWords
     {
@@ -100,6 +101,7 @@ private:
     RowWords WordsOf(QStringView Name, QStringView OtherNames);
     void AddWords(QStringView Text);
     qint32 IdOf(QStringView WordText);
+    void MakeWordForms();
     void Prepare(QStringView Text);
     SearchClass RowClass(int Row, int Below) const;
     SearchResult Walk(QStringView Text, int CurrentRow, int Step);
@@ -115,6 +117,7 @@ private:
     std::vector<QStringList> OtherForms;
     std::deque<Word> Dictionary; // a deque: its strings never move, the map's keys view them
     std::unordered_map<std::u16string_view, qint32> DictionaryIds;
+    size_t FormedWords = 0; // the dictionary's first words, which have their folded form and stem
 
     // The text of the last search, taken apart.
     QString TextForm;
