@@ -168,6 +168,36 @@ void RankedSearchKeystroke(benchmark::State &State)
     SearchKeystroke(State, NoRowHasAll);
 }
 
+// The first keystroke after a load, which also folds and stems the table's distinct words: each
+// iteration loads the table again (not timed) and times one ranked keystroke against the plain loop.
+void FirstRankedSearchKeystroke(benchmark::State &State)
+{
+    const QString NoRowHasAll[2] = {u"apples cheeses"_s, u"яблок творог"_s};
+    BenchWindow W(Table(100000));
+    const QStringList &Entries = W.Form->ProductSearchList();
+    int Keystroke = 0;
+    {
+        Paired Pair(State);
+        for (auto _ : State) {
+            W.Form->LoadProductTable();
+            const QString &Needle = NoRowHasAll[++Keystroke & 1];
+            Pair.Iterate([&] { W.Form->SearchEdit->setText(Needle); },
+                         [&] {
+                             int Found = -1;
+                             for (int Row = 1; Row < Entries.size(); ++Row) {
+                                 if (Entries[Row].indexOf(Needle) >= 0) {
+                                     Found = Row;
+                                     break;
+                                 }
+                             }
+                             benchmark::DoNotOptimize(Found);
+                         });
+        }
+    }
+    if (W.Form->SearchMatchPosition() != 0 || Entries.size() != 100001)
+        State.SkipWithError("the search did not run over the whole table");
+}
+
 // --- meal totals and the language switch: absolute times -------------------------------------------
 
 void MealTotals(benchmark::State &State)
@@ -356,6 +386,7 @@ void Register()
     Add("load", LoadProductTable, benchmark::kMillisecond)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime();
     Add("search", QuickSearchKeystroke, benchmark::kMillisecond)->UseManualTime();
     Add("search_ranked", RankedSearchKeystroke, benchmark::kMillisecond)->UseManualTime();
+    Add("search_first", FirstRankedSearchKeystroke, benchmark::kMillisecond)->UseManualTime();
     Add("meal_totals", MealTotals, benchmark::kMicrosecond)->Arg(1000);
     Add("language_switch", LanguageSwitch, benchmark::kMillisecond)->Arg(10000);
     Add("diary_switch", DiarySwitch, benchmark::kMillisecond);
@@ -372,8 +403,8 @@ void PrintSummary(const SummaryReporter &Results)
         return Found == In.end() ? -1.0 : Found->second;
     };
     std::printf("\n");
-    for (const std::string Name :
-         {"load/1000", "load/10000", "load/100000", "search", "search_ranked", "progress_open", "progress_range"}) {
+    for (const std::string Name : {"load/1000", "load/10000", "load/100000", "search", "search_ranked", "search_first",
+                                   "progress_open", "progress_range"}) {
         const double Ms = Find(Results.Seconds, Name) * 1000;
         if (Ms < 0)
             continue;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/search_index.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace Fodrina {
@@ -77,6 +78,9 @@ void SearchIndex::Clear()
     // Words of a table read before would only lengthen every keystroke's look through the dictionary.
     DictionaryIds = {};
     Dictionary = {};
+    FormedWords = 0;
+    StemCounts = {};
+    CountsStale = true;
 }
 
 void SearchIndex::Reserve(qsizetype Count)
@@ -90,6 +94,7 @@ void SearchIndex::Append(QStringView Name, QStringView OtherNames)
 {
     NameForms.append(SearchFormOf(Name));
     Rows.push_back(WordsOf(Name, OtherNames));
+    CountsStale = true;
 }
 
 void SearchIndex::Replace(int Row, QStringView Name, QStringView OtherNames)
@@ -99,6 +104,7 @@ void SearchIndex::Replace(int Row, QStringView Name, QStringView OtherNames)
     NameForms[Row] = SearchFormOf(Name);
     // The old words stay behind in Ids unused until the table is read again: edits are few.
     Rows[size_t(Row - 1)] = WordsOf(Name, OtherNames);
+    CountsStale = true;
 }
 
 void SearchIndex::Remove(int Row)
@@ -107,6 +113,7 @@ void SearchIndex::Remove(int Row)
         return;
     NameForms.removeAt(Row);
     Rows.erase(Rows.begin() + (Row - 1));
+    CountsStale = true;
 }
 
 SearchIndex::RowWords SearchIndex::WordsOf(QStringView Name, QStringView OtherNames)
@@ -118,7 +125,23 @@ SearchIndex::RowWords SearchIndex::WordsOf(QStringView Name, QStringView OtherNa
         ++LeadEnd;
     AddWords(Name.first(LeadEnd));
     R.Lead = qint32(Ids.size()) - R.First;
-    AddWords(Name.sliced(LeadEnd));
+    // The words in parentheses go last: notes ("mixed cuts", "Emmental type"), not qualifiers.
+    const QStringView Rest = Name.sliced(LeadEnd);
+    for (const bool Noted : {false, true}) {
+        int Depth = 0;
+        qsizetype Begin = 0;
+        for (qsizetype i = 0; i <= Rest.size(); ++i) {
+            const QChar C = i < Rest.size() ? Rest[i] : QChar(u'(');
+            if (C != u'(' && C != u')')
+                continue;
+            if ((Depth > 0) == Noted)
+                AddWords(Rest.sliced(Begin, i - Begin));
+            Depth = std::max(0, Depth + (C == u'(' ? 1 : -1));
+            Begin = i + 1;
+        }
+        if (!Noted)
+            R.Named = qint32(Ids.size()) - R.First;
+    }
     if (!OtherNames.isEmpty()) {
         QStringList Forms;
         for (const QString &Other : SplitOtherNames(OtherNames)) {
@@ -148,18 +171,49 @@ qint32 SearchIndex::IdOf(QStringView WordText)
     // A table repeats its words ("raw", "boiled", "Milk"): each distinct one is folded and stemmed once.
     if (const auto Found = DictionaryIds.find(KeyOf(WordText)); Found != DictionaryIds.end())
         return Found->second;
+    // Its folded form and stem wait for the first search (MakeWordForms): a table is often loaded
+    // and never searched, and stemming its distinct words was much of a small table's load.
     Word &Made = Dictionary.emplace_back();
     Made.Original = WordText.toString();
-    Made.Folded = SearchFormOf(WordText);
-    // The stemmers know the letters with their diacritics: stem first, fold then.
-    Made.Stem = SearchFormOf(Stemmer->Stem(Made.Original.toLower()));
     const qint32 Id = qint32(Dictionary.size() - 1);
     DictionaryIds.emplace(KeyOf(Made.Original), Id);
     return Id;
 }
 
+void SearchIndex::MakeWordForms()
+{
+    for (; FormedWords < Dictionary.size(); ++FormedWords) {
+        Word &W = Dictionary[FormedWords];
+        W.Folded = SearchFormOf(W.Original);
+        // The stemmers know the letters with their diacritics: stem first, fold then.
+        W.Stem = SearchFormOf(Stemmer->Stem(W.Original.toLower()));
+    }
+}
+
+void SearchIndex::CountStems()
+{
+    std::vector<quint32> PerWord(Dictionary.size(), 0);
+    for (const RowWords &R : Rows)
+        for (qint32 i = R.First, End = R.First + R.Count; i < End; ++i)
+            if (const qint32 Id = Ids[size_t(i)]; Id != Separator)
+                ++PerWord[size_t(Id)];
+    // "Milk" and "milk", "boiled" and "boil" are one word here.
+    QHash<QString, quint32> PerStem;
+    PerStem.reserve(qsizetype(Dictionary.size()));
+    for (size_t Id = 0; Id < Dictionary.size(); ++Id)
+        if (PerWord[Id] > 0)
+            PerStem[Dictionary[Id].Stem] += PerWord[Id];
+    StemCounts.assign(Dictionary.size(), 0);
+    for (size_t Id = 0; Id < Dictionary.size(); ++Id)
+        StemCounts[Id] = PerStem.value(Dictionary[Id].Stem);
+    CountsStale = false;
+}
+
 void SearchIndex::Prepare(QStringView Text)
 {
+    MakeWordForms();
+    if (CountsStale)
+        CountStems();
     TextForm = SearchFormOf(Text);
     TypedWords.clear();
     TypedStems.clear();
@@ -290,6 +344,48 @@ SearchClass SearchIndex::RowClass(int Row, int Below) const
     return Best < Below ? SearchClass(Best) : NoMatch;
 }
 
+SearchIndex::Plainness SearchIndex::PlainnessOf(int Row) const
+{
+    // Of the row's names that have every typed word (the name, or an other name such as the bare
+    // "egg" of the raw egg), the plainest; its qualifiers are its words that answer no typed word,
+    // those in the name's parentheses aside.
+    const RowWords &R = Rows[size_t(Row - 1)];
+    Plainness Best, Name;
+    bool Answered = false;
+    qint32 Begin = R.First;
+    const qint32 End = R.First + R.Count;
+    for (qint32 i = R.First; i <= End; ++i) {
+        if (i < End && Ids[size_t(i)] != Separator)
+            continue;
+        Plainness P;
+        quint64 Answers = 0;
+        const qint32 QualifierEnd = Begin == R.First ? R.First + R.Named : i;
+        for (qint32 w = Begin; w < i; ++w) {
+            const qint32 Id = Ids[size_t(w)];
+            Answers |= Marks[size_t(Id)];
+            if (Marks[size_t(Id)] == 0 && w < QualifierEnd) {
+                P.RarestWord = std::min(P.RarestWord, StemCounts[size_t(Id)]);
+                ++P.Qualifiers;
+            }
+        }
+        if (Begin == R.First)
+            Name = P;
+        if ((Answers & Need) == Need && (!Answered || P < Best)) {
+            Best = P;
+            Answered = true;
+        }
+        Begin = i + 1;
+    }
+    return Answered ? Best : Name;
+}
+
+bool SearchIndex::Plainness::operator<(const Plainness &Other) const
+{
+    // A name whose qualifiers the table uses often ("raw", "boiled", "white") is plainer than one
+    // with a word of its own ("adzuki", "puffed"); then the one with fewer qualifiers.
+    return RarestWord != Other.RarestWord ? RarestWord > Other.RarestWord : Qualifiers < Other.Qualifiers;
+}
+
 SearchResult SearchIndex::FindBest(QStringView Text)
 {
     Prepare(Text);
@@ -297,11 +393,23 @@ SearchResult SearchIndex::FindBest(QStringView Text)
     if (TextForm.isEmpty())
         return Result;
     int Best = NoMatch;
+    Plainness BestPlainness;
     const int Last = int(NameForms.size()) - 1;
-    for (int Row = 1; Row <= Last && Best != NameEquals; ++Row) {
-        if (const SearchClass Class = RowClass(Row, Best); Class < Best) {
+    for (int Row = 1; Row <= Last; ++Row) {
+        // Within the word classes the plainest name wins, else the first in table order; a text
+        // found inside words only stays with table order.
+        const int Below = Best <= WordsStart ? Best + 1 : Best;
+        const SearchClass Class = RowClass(Row, SearchClass(Below));
+        if (Class == NoMatch)
+            continue;
+        if (Class < Best) {
             Best = Class;
             Result.Row = Row;
+            if (Best <= WordsStart)
+                BestPlainness = PlainnessOf(Row);
+        } else if (const Plainness P = PlainnessOf(Row); P < BestPlainness) {
+            Result.Row = Row;
+            BestPlainness = P;
         }
     }
     if (Result.Row > 0)

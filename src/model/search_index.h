@@ -14,13 +14,17 @@
 //      "Масло, сливочное" before "Картофель, пюре со сливочным маслом");
 //   5. the same with any of its words;
 //   6. it holds the text anywhere.
-// The quick search takes the first row of the best class; Find next and Find previous walk every
+// The quick search takes the plainest row of the best class among 0 to 5 (the name whose qualifiers,
+// the words that answer no typed word, are the table's common words, then the one with fewer of
+// them: "rice" finds "Rice, white, boiled" before "Rice, puffed"), else the first in table order,
+// as in class 6; Find next and Find previous walk every
 // row that matches at all, in table order. Folding as in SearchFormOf. Words part at everything that
 // is no letter, digit or mark.
 //
 // What a keystroke needs is made once per row as the rows come (the search form, the row's words as
-// numbers into a dictionary of the table's distinct words with their stems) and kept in step with
-// edits, so a keystroke allocates nothing per row.
+// numbers into a dictionary of the table's distinct words) and kept in step with edits, so a
+// keystroke allocates nothing per row. The distinct words are folded and stemmed at the first search
+// after they came, which keeps that work out of loading a table.
 
 #include "model/search.h"
 #include "model/word_stems.h"
@@ -84,8 +88,8 @@ private:
     struct Word
     {
         QString Original; // as it stands in a name: the key of the dictionary
-        QString Folded;
-        QString Stem; // of the word in small letters, then folded
+        QString Folded;   // made at the first search after the word came, as the stem
+        QString Stem;     // of the word in small letters, then folded
     };
     struct RowWords
     {
@@ -93,6 +97,7 @@ private:
         qint32 Count = 0;   // ids, with a Separator before each other name
         qint32 Others = -1; // in OtherForms, -1 without other names
         qint32 Lead = 0;    // the name's words before its first comma or parenthesis
+        qint32 Named = 0;   // the name's words outside parentheses, which come first
     };
     static constexpr qint32 Separator = -1;
     static constexpr int MostTypedWords = 64;
@@ -100,6 +105,15 @@ private:
     RowWords WordsOf(QStringView Name, QStringView OtherNames);
     void AddWords(QStringView Text);
     qint32 IdOf(QStringView WordText);
+    void MakeWordForms();
+    void CountStems();
+    struct Plainness
+    {
+        quint32 RarestWord = ~quint32(0); // how often the table uses its rarest qualifier's stem
+        int Qualifiers = 0;
+        bool operator<(const Plainness &Other) const;
+    };
+    Plainness PlainnessOf(int Row) const;
     void Prepare(QStringView Text);
     SearchClass RowClass(int Row, int Below) const;
     SearchResult Walk(QStringView Text, int CurrentRow, int Step);
@@ -115,6 +129,9 @@ private:
     std::vector<QStringList> OtherForms;
     std::deque<Word> Dictionary; // a deque: its strings never move, the map's keys view them
     std::unordered_map<std::u16string_view, qint32> DictionaryIds;
+    size_t FormedWords = 0;          // the dictionary's first words, which have their folded form and stem
+    std::vector<quint32> StemCounts; // per dictionary word: how many words of the rows have its stem
+    bool CountsStale = true;
 
     // The text of the last search, taken apart.
     QString TextForm;

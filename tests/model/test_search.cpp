@@ -156,6 +156,19 @@ void TestSearch::rankedSearch_data()
     QTest::newRow("table order within a class")
         << En << QStringList{u"Rice, brown"_s, u"Rice, white"_s} << u"rice"_s << 1;
     QTest::newRow("no match") << En << QStringList{u"Milk"_s} << u"xyzzy"_s << -1;
+    // Within a class, the plainest name: its qualifiers (the words that answer no typed word) are
+    // words the table uses often, then there are fewer of them; notes in parentheses do not count.
+    QTest::newRow("a common qualifier beats a rare one")
+        << En << QStringList{u"Rice, puffed"_s, u"Rice, white, boiled"_s, u"Beans, white, boiled"_s} << u"rice"_s << 2;
+    QTest::newRow("fewer qualifiers when as common")
+        << En << QStringList{u"Wine, red, sweet"_s, u"Wine, red"_s, u"Cake, sweet"_s} << u"wine"_s << 2;
+    QTest::newRow("a note in parentheses is no qualifier")
+        << En << QStringList{u"Beef, brisket, raw"_s, u"Beef, raw (mixed cuts)"_s, u"Pork, raw"_s} << u"beef"_s << 2;
+    QTest::newRow("an other name that is the typed word alone is plainest")
+        << En << QStringList{u"Egg, duck"_s, u"Egg, raw|egg"_s} << u"eggs"_s << 2;
+    QTest::newRow("ru a common qualifier beats a rare one")
+        << Ru << QStringList{u"Фасоль, адзуки, варёная"_s, u"Фасоль, красная, варёная"_s, u"Свёкла, красная"_s}
+        << u"фасоль"_s << 2;
     // The food itself before the foods whose name merely begins with it, and before the dishes that
     // hold it: its lead (the words before the first comma) is what was typed.
     QTest::newRow("lead of the typed word beats a longer lead")
@@ -196,7 +209,7 @@ void TestSearch::rankedSearch_data()
 }
 
 // The quick search makes the best match current: equal, starting, every word starting a word (or
-// its stem), anywhere; table order within a class.
+// its stem), anywhere; within a class the plainest name, then table order.
 void TestSearch::rankedSearch()
 {
     QFETCH(int, Language);
@@ -247,6 +260,12 @@ void TestSearch::edits_keepTheIndexInStep()
     QCOMPARE(Index.FindBest(u"селёдка"_s).Row, -1);
     Index.Clear();
     QCOMPARE(Index.FindBest(u"кефир"_s).Row, -1);
+    // How often the table uses a qualifier follows the edits too.
+    SearchIndex Plain(QLocale::English);
+    Fill(Plain, {u"Rice, puffed"_s, u"Rice, wild"_s});
+    QCOMPARE(Plain.FindBest(u"rice"_s).Row, 1);
+    Plain.Append(u"Mushrooms, wild"_s, QString());
+    QCOMPARE(Plain.FindBest(u"rice"_s).Row, 2);
 }
 
 QTEST_GUILESS_MAIN(TestSearch)
