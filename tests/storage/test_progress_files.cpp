@@ -22,6 +22,7 @@ private Q_SLOTS:
     void weightLog_unreadableFile_throwsAndKeepsLog();
     void intakeHistory_sumsDays_readsOnlyChangedFiles();
     void intakeHistory_emptyAndUnreadableFilesAreNoList();
+    void intakeHistory_yearOfDays_everyDayReadOnce();
     void intakeOfBytes_data();
     void intakeOfBytes();
 };
@@ -166,6 +167,28 @@ void TestProgressFiles::intakeHistory_emptyAndUnreadableFilesAreNoList()
     QCOMPARE(Unreadable, QStringList{Dir.filePath(QStringLiteral("2026-12-17.ca"))});
     QCOMPARE(History.Days().size(), size_t(1)); // water only is still a list
     QVERIFY(History.Days().count(QDate(2026, 12, 18)));
+}
+
+void TestProgressFiles::intakeHistory_yearOfDays_everyDayReadOnce()
+{
+    // Enough days for two threads to share them; an unreadable day in each half.
+    QTemporaryDir Dir;
+    const QDate First(2026, 1, 1);
+    for (int Day = 0; Day < 365; ++Day)
+        QVERIFY(WriteBytes(Dir.filePath(First.addDays(Day).toString(Qt::ISODate) + QStringLiteral(".ca")),
+                           Day == 40 || Day == 300 ? QByteArray("Milk\0;1;2;3;4;", 14)
+                                                   : "Milk;1;2;3;" + QByteArray::number(Day) + ";1;2;3;\n"));
+    IntakeHistory History;
+    History.SetFolder(Dir.path());
+    QStringList Unreadable;
+    History.Refresh(LegacyCodePage::Windows1252, &Unreadable);
+    QCOMPARE(History.FilesRead(), 365);
+    QCOMPARE(History.Days().size(), size_t(363));
+    QCOMPARE(History.Days().at(First.addDays(364)).Kcal, 364.0);
+    QCOMPARE(Unreadable, (QStringList{Dir.filePath(QStringLiteral("2026-02-10.ca")),
+                                      Dir.filePath(QStringLiteral("2026-10-28.ca"))}));
+    History.Refresh(LegacyCodePage::Windows1252);
+    QCOMPARE(History.FilesRead(), 365);
 }
 
 // What a day file adds up to, in the encodings and shapes the diary meets. Most are added up from
