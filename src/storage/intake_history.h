@@ -7,6 +7,7 @@
 #include "model/progress.h"
 #include "storage/text_file.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <map>
@@ -19,6 +20,11 @@ QDate DiaryDayOfFileName(const QString &FileName);
 // The energy and nutrients of one day's list: the sum of its final kcal, and the nutrients of the
 // rows that have them.
 DayIntake IntakeOfList(const QString &FileName, LegacyCodePage CodePage);
+// The same of the bytes of such a file (FileName names it in an error). The bytes are added up as
+// they are where the text decoded from them would give the same, which is every UTF-8 or code page
+// file of the usual kind; only the others are decoded first. Throws FileError for a file that is
+// not text.
+DayIntake IntakeOfBytes(const QString &FileName, const QByteArray &Bytes, LegacyCodePage CodePage);
 
 class IntakeHistory
 {

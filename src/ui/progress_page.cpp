@@ -7,13 +7,14 @@
 #include "ui/key_codes.h"
 
 #include <QAbstractTableModel>
-#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeAxis>
 #include <QFileInfo>
+#include <QGraphicsItem>
+#include <QGraphicsSceneHoverEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,6 +29,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <cmath>
+#include <limits>
 
 namespace Fodrina {
 
@@ -37,6 +39,23 @@ qint64 Ms(QDate Day, int Hour = 12)
 {
     return QDateTime(Day, QTime(Hour, 0)).toMSecsSinceEpoch();
 }
+
+// The same for the many points of a chart, counted in whole days from one day's midnight: a
+// conversion of local time per point made ten years of points slow. A change to or from summer
+// time moves a point by an hour at most, within its own day.
+class DayMs
+{
+public:
+    explicit DayMs(QDate Anchor) : Anchor(Anchor), Midnight(Ms(Anchor, 0)) {}
+    double operator()(QDate Day, int Hour = 12) const
+    {
+        return double(Midnight + Anchor.daysTo(Day) * 86'400'000 + qint64(Hour) * 3'600'000);
+    }
+
+private:
+    QDate Anchor;
+    qint64 Midnight;
+};
 
 QDate DayOfMs(double Value)
 {
@@ -65,6 +84,45 @@ QString Signed(double Value, int Decimals)
 }
 
 const std::array<double, 3> KcalPerGram{4, 9, 4};
+
+// The columns of pixels a chart in View has at most for its plot: years of days are drawn with a
+// point or a bar per column, not per day, which no one could tell apart and which takes long to draw.
+int PlotColumns(const QChartView *View)
+{
+    return std::max(View->width(), 200);
+}
+
+// The column (of Columns across [From, To]) a point at X falls in.
+qint64 ColumnOf(double X, double From, double To, int Columns)
+{
+    return std::clamp<qint64>(qint64((X - From) / (To - From) * Columns), 0, Columns - 1);
+}
+
+// Points sorted by x, two a column at most: the lowest and the highest of those in it, in their
+// order, so that every peak and every dip is still drawn. Points that are not more than two a
+// column stay as they are.
+QList<QPointF> ThinnedToColumns(const QList<QPointF> &Points, double From, double To, int Columns)
+{
+    if (Points.size() <= 2 * qsizetype(Columns) || To <= From)
+        return Points;
+    QList<QPointF> Thin;
+    Thin.reserve(2 * Columns + 2);
+    for (qsizetype Index = 0; Index < Points.size();) {
+        const qint64 Column = ColumnOf(Points[Index].x(), From, To, Columns);
+        qsizetype Low = Index, High = Index, Next = Index + 1;
+        for (; Next < Points.size() && ColumnOf(Points[Next].x(), From, To, Columns) == Column; ++Next) {
+            if (Points[Next].y() < Points[Low].y())
+                Low = Next;
+            if (Points[Next].y() > Points[High].y())
+                High = Next;
+        }
+        Thin.append(Points[std::min(Low, High)]);
+        if (Low != High)
+            Thin.append(Points[std::max(Low, High)]);
+        Index = Next;
+    }
+    return Thin;
+}
 
 } // namespace
 
@@ -172,6 +230,87 @@ private:
     double KcalTarget = 0;
     std::array<double, 3> GramTargets{};
     QLocale Locale;
+};
+
+// --- the intake bars ---
+
+// The bars of the intake chart, drawn as rectangles over the plot. An area series is filled as one
+// polygon, and Qt takes a tenth of a second to fill one of a year's bars; rectangles take a
+// millisecond. Scale is a series on the chart's axes, for the position of a value.
+class IntakeBarsItem : public QGraphicsItem
+{
+public:
+    struct Bar
+    {
+        double Left = 0, Right = 0; // ms since 1970
+        double Kcal = 0;
+    };
+    // Hovered gets the value under the pointer, and false when the pointer is over no bar.
+    IntakeBarsItem(QChart *Chart, QAbstractSeries *Scale, std::function<void(const QPointF &, bool)> Hovered)
+        : QGraphicsItem(Chart), Chart(Chart), Scale(Scale), Hovered(std::move(Hovered))
+    {
+        setAcceptHoverEvents(true);
+        setZValue(BarsZ);
+    }
+    // Drawn for the axes' ranges as they are when it is next painted.
+    void Set(QList<Bar> NewBars)
+    {
+        Bars = std::move(NewBars);
+        update();
+    }
+    void PlotAreaChanged()
+    {
+        prepareGeometryChange();
+        update();
+    }
+    QRectF boundingRect() const override { return Chart->plotArea(); }
+    void paint(QPainter *Painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        const QList<QRectF> Rects = Rectangles();
+        double Narrowest = std::numeric_limits<double>::max();
+        for (const QRectF &Rect : Rects)
+            Narrowest = std::min(Narrowest, Rect.width());
+        Painter->save();
+        Painter->setClipRect(Chart->plotArea());
+        // A border on bars of a pixel or two would leave only the border to see.
+        Painter->setPen(Narrowest >= 3 ? QPen(QColor(190, 110, 20), 1) : QPen(Qt::NoPen));
+        Painter->setBrush(QColor(230, 150, 40));
+        Painter->drawRects(Rects);
+        Painter->restore();
+    }
+
+protected:
+    void hoverMoveEvent(QGraphicsSceneHoverEvent *Event) override
+    {
+        const QList<QRectF> Rects = Rectangles();
+        const bool Over = std::any_of(Rects.begin(), Rects.end(),
+                                      [&](const QRectF &R) { return R.adjusted(-1, -1, 1, 1).contains(Event->pos()); });
+        Hovered(Chart->mapToValue(Event->pos(), Scale), Over);
+    }
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *Event) override
+    {
+        Hovered(Chart->mapToValue(Event->pos(), Scale), false);
+    }
+
+private:
+    // Above the grid and the axes, below the target line (the series' items lie at 4 and above).
+    static constexpr double BarsZ = 3.5;
+
+    QList<QRectF> Rectangles() const
+    {
+        QList<QRectF> Rects;
+        Rects.reserve(Bars.size());
+        for (const Bar &B : Bars)
+            Rects.append(QRectF(Chart->mapToPosition(QPointF(B.Left, B.Kcal), Scale),
+                                Chart->mapToPosition(QPointF(B.Right, 0), Scale))
+                             .normalized());
+        return Rects;
+    }
+
+    QChart *Chart;
+    QAbstractSeries *Scale;
+    std::function<void(const QPointF &, bool)> Hovered;
+    QList<Bar> Bars;
 };
 
 // --- the page ---
@@ -293,24 +432,17 @@ void ProgressPage::Build()
     connect(WeightDateEdit, &QDateEdit::dateChanged, this, &ProgressPage::ShowDayWeight);
 
     MakeChart(IntakeChart, IntakeChartView, IntakeChartText, "IntakeChartView", "IntakeChartText");
-    IntakeBars = new QLineSeries;
-    IntakeArea = new QAreaSeries(IntakeBars);
-    IntakeArea->setColor(QColor(230, 150, 40));
-    IntakeArea->setBorderColor(QColor(190, 110, 20));
     TargetSeries = new QLineSeries;
     TargetSeries->setPen(QPen(QColor(200, 0, 0), 2, Qt::DashLine));
-    IntakeChart->addSeries(IntakeArea);
     IntakeChart->addSeries(TargetSeries);
     IntakeDays = new QDateTimeAxis;
     IntakeKcal = new QValueAxis;
     IntakeKcal->setLabelFormat(QStringLiteral("%d"));
     IntakeChart->addAxis(IntakeDays, Qt::AlignBottom);
     IntakeChart->addAxis(IntakeKcal, Qt::AlignLeft);
-    for (QAbstractSeries *Series : std::initializer_list<QAbstractSeries *>{IntakeArea, TargetSeries}) {
-        Series->attachAxis(IntakeDays);
-        Series->attachAxis(IntakeKcal);
-    }
-    connect(IntakeArea, &QAreaSeries::hovered, this, [this](const QPointF &Point, bool State) {
+    TargetSeries->attachAxis(IntakeDays);
+    TargetSeries->attachAxis(IntakeKcal);
+    IntakeBars = new IntakeBarsItem(IntakeChart, TargetSeries, [this](const QPointF &Point, bool State) {
         const QDate Day = DayOfMs(Point.x());
         const auto Found = History.Days().find(Day);
         if (!State || Found == History.Days().end()) {
@@ -320,6 +452,7 @@ void ProgressPage::Build()
         QToolTip::showText(QCursor::pos(), T().Progress.IntakeTip.arg(DayText(Day), Whole(Found->second.Kcal)),
                            IntakeChartView);
     });
+    connect(IntakeChart, &QChart::plotAreaChanged, this, [this] { IntakeBars->PlotAreaChanged(); });
 
     EstimateTitleLabel = Named(new QLabel(Content), "EstimateTitleLabel");
     QFont Bold = EstimateTitleLabel->font();
@@ -382,10 +515,23 @@ void ProgressPage::Build()
     WeekTable->setMinimumHeight(200);
     Column->addWidget(WeekTable);
 
+    WeightChartView->installEventFilter(this);
+    IntakeChartView->installEventFilter(this);
     connect(RangeComboBox, &QComboBox::currentIndexChanged, this,
             [this](int Index) { SetRange(ProgressRange(std::clamp(Index, 0, 3))); });
     WeightDateEdit->setDate(Today());
     ApplyTexts();
+}
+
+bool ProgressPage::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Event->type() == QEvent::Resize) {
+        if (Watched == WeightChartView && PlotColumns(WeightChartView) != DrawnWeightColumns)
+            ShowWeightChart();
+        else if (Watched == IntakeChartView && PlotColumns(IntakeChartView) != DrawnIntakeColumns)
+            ShowIntakeChart();
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 const LanguageTexts &ProgressPage::T() const
@@ -536,12 +682,13 @@ void ProgressPage::ShowWeightChart()
 {
     const ProgressTexts &P = T().Progress;
     const QDate From = RangeStart(), To = Today();
+    const DayMs PointMs(From);
     QList<QPointF> Points, TrendPoints;
     double Low = 1e9, High = -1e9;
     for (const WeighIn &W : Weights) {
         if (W.Day < From || W.Day > To)
             continue;
-        Points.append(QPointF(Ms(W.Day), W.Kg));
+        Points.append(QPointF(PointMs(W.Day), W.Kg));
         Low = std::min(Low, W.Kg);
         High = std::max(High, W.Kg);
     }
@@ -553,16 +700,22 @@ void ProgressPage::ShowWeightChart()
         TrendPoints.reserve(int(Start.daysTo(To) + 1));
         for (QDate Day = Start; Day <= To; Day = Day.addDays(1)) {
             const double Value = *Trend.At(Day);
-            TrendPoints.append(QPointF(Ms(Day), Value));
+            TrendPoints.append(QPointF(PointMs(Day), Value));
             Low = std::min(Low, Value);
             High = std::max(High, Value);
         }
     }
-    WeighInSeries->replace(Drawn ? Points : QList<QPointF>());
-    TrendSeries->replace(TrendPoints);
+    // The points are replaced in the series made once: new series and axes would cost more than
+    // the points themselves.
+    const QDateTime Left(From, QTime(0, 0)), Right(To.addDays(1), QTime(0, 0));
+    const double LeftMs = double(Left.toMSecsSinceEpoch()), RightMs = double(Right.toMSecsSinceEpoch());
+    const int Columns = PlotColumns(WeightChartView);
+    WeighInSeries->replace(Drawn ? ThinnedToColumns(Points, LeftMs, RightMs, Columns) : QList<QPointF>());
+    TrendSeries->replace(ThinnedToColumns(TrendPoints, LeftMs, RightMs, Columns));
+    DrawnWeightColumns = Columns;
     WeightChartView->setVisible(Drawn);
     if (Drawn) {
-        WeightDays->setRange(QDateTime(From, QTime(0, 0)), QDateTime(To.addDays(1), QTime(0, 0)));
+        WeightDays->setRange(Left, Right);
         WeightKg->setRange(std::floor(Low - 0.5), std::ceil(High + 0.5));
     }
 
@@ -585,22 +738,37 @@ void ProgressPage::ShowIntakeChart()
 {
     const ProgressTexts &P = T().Progress;
     const QDate From = RangeStart(), To = Today();
-    QList<QPointF> Bars;
+    const DayMs PointMs(From);
+    QList<IntakeBarsItem::Bar> Bars;
     double High = DailyTarget, Sum = 0;
     int Logged = 0;
     const IntakeByDay &Days = History.Days();
-    for (auto Day = Days.lower_bound(From); Day != Days.end() && Day->first <= To; ++Day) {
-        const double Kcal = std::max(0.0, Day->second.Kcal);
-        const qint64 Left = Ms(Day->first, 2), Right = Ms(Day->first, 22);
-        Bars << QPointF(Left, 0) << QPointF(Left, Kcal) << QPointF(Right, Kcal) << QPointF(Right, 0);
+    // A bar a day while the days are fewer than the plot's columns; beyond that a bar a column, as
+    // high as the highest day in it, from its first day with a list to its last.
+    const int Columns = PlotColumns(IntakeChartView);
+    const qint64 DayCount = From.daysTo(To) + 1;
+    const auto ColumnOfDay = [&](QDate Day) { return DayCount > Columns ? From.daysTo(Day) * Columns / DayCount : 0; };
+    auto Day = Days.lower_bound(From);
+    while (Day != Days.end() && Day->first <= To) {
+        const qint64 Column = ColumnOfDay(Day->first);
+        const QDate First = Day->first;
+        QDate Last = First;
+        double Kcal = 0;
+        do {
+            Kcal = std::max(Kcal, Day->second.Kcal);
+            Sum += Day->second.Kcal;
+            ++Logged;
+            Last = Day->first;
+            ++Day;
+        } while (DayCount > Columns && Day != Days.end() && Day->first <= To && ColumnOfDay(Day->first) == Column);
+        Bars.append({PointMs(First, 2), PointMs(Last, 22), Kcal});
         High = std::max(High, Kcal);
-        Sum += Day->second.Kcal;
-        ++Logged;
     }
-    IntakeBars->replace(Bars);
+    DrawnIntakeColumns = Columns;
     TargetSeries->replace({QPointF(Ms(From, 0), DailyTarget), QPointF(Ms(To.addDays(1), 0), DailyTarget)});
     IntakeDays->setRange(QDateTime(From, QTime(0, 0)), QDateTime(To.addDays(1), QTime(0, 0)));
     IntakeKcal->setRange(0, std::ceil(std::max(High, 100.0) * 1.1 / 100) * 100);
+    IntakeBars->Set(std::move(Bars));
     const QString Text =
         Logged > 0
             ? P.IntakeChartWhat.arg(Whole(Sum / Logged)).arg(Logged).arg(From.daysTo(To) + 1).arg(Whole(DailyTarget))

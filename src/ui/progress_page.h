@@ -27,7 +27,6 @@ class QLineSeries;
 class QPushButton;
 class QTableView;
 class QValueAxis;
-class QAreaSeries;
 
 namespace Fodrina {
 
@@ -99,6 +98,10 @@ Q_SIGNALS:
     void UseEstimate(double Kcal);
     void MacroTargetsEdited(const Fodrina::MacroTargets &Targets);
 
+protected:
+    // A chart view that changes its width draws its points again, for its new number of columns.
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
 private:
     void Build();
     void ApplyTexts();
@@ -132,12 +135,14 @@ private:
     bool EstimateApplied = false;
 
     QChart *WeightChart = nullptr, *IntakeChart = nullptr;
-    QLineSeries *WeighInSeries = nullptr, *TrendSeries = nullptr, *IntakeBars = nullptr, *TargetSeries = nullptr;
-    QAreaSeries *IntakeArea = nullptr;
+    QLineSeries *WeighInSeries = nullptr, *TrendSeries = nullptr, *TargetSeries = nullptr;
+    class IntakeBarsItem *IntakeBars = nullptr;
     QDateTimeAxis *WeightDays = nullptr, *IntakeDays = nullptr;
     QValueAxis *WeightKg = nullptr, *IntakeKcal = nullptr;
     QLabel *RangeLabel = nullptr, *WeightDateLabel = nullptr, *WeightKgLabel = nullptr;
     class WeekTableModel *Weeks = nullptr;
+    // The plot columns the charts' points were last thinned to.
+    int DrawnWeightColumns = 0, DrawnIntakeColumns = 0;
 };
 
 } // namespace Fodrina

@@ -22,6 +22,9 @@ private Q_SLOTS:
     void weightLog_unreadableFile_throwsAndKeepsLog();
     void intakeHistory_sumsDays_readsOnlyChangedFiles();
     void intakeHistory_emptyAndUnreadableFilesAreNoList();
+    void intakeHistory_yearOfDays_everyDayReadOnce();
+    void intakeOfBytes_data();
+    void intakeOfBytes();
 };
 
 void TestProgressFiles::weighInLine_data()
@@ -156,6 +159,7 @@ void TestProgressFiles::intakeHistory_emptyAndUnreadableFilesAreNoList()
     QVERIFY(WriteBytes(Dir.filePath(QStringLiteral("2026-12-16.ca")), "\n\n"));
     QVERIFY(WriteBytes(Dir.filePath(QStringLiteral("2026-12-17.ca")), QByteArray("Mi\0lk;1;2;3;4;", 14)));
     QVERIFY(WriteBytes(Dir.filePath(QStringLiteral("2026-12-18.ca")), "Water;1 kg;0;1000;0;0;0;0;\n"));
+    QVERIFY(QDir(Dir.path()).mkdir(QStringLiteral("2026-12-19.ca"))); // a folder is no day, and no error
     IntakeHistory History;
     History.SetFolder(Dir.path());
     QStringList Unreadable;
@@ -163,6 +167,99 @@ void TestProgressFiles::intakeHistory_emptyAndUnreadableFilesAreNoList()
     QCOMPARE(Unreadable, QStringList{Dir.filePath(QStringLiteral("2026-12-17.ca"))});
     QCOMPARE(History.Days().size(), size_t(1)); // water only is still a list
     QVERIFY(History.Days().count(QDate(2026, 12, 18)));
+}
+
+void TestProgressFiles::intakeHistory_yearOfDays_everyDayReadOnce()
+{
+    // Enough days for two threads to share them; an unreadable day in each half.
+    QTemporaryDir Dir;
+    const QDate First(2026, 1, 1);
+    for (int Day = 0; Day < 365; ++Day)
+        QVERIFY(WriteBytes(Dir.filePath(First.addDays(Day).toString(Qt::ISODate) + QStringLiteral(".ca")),
+                           Day == 40 || Day == 300 ? QByteArray("Milk\0;1;2;3;4;", 14)
+                                                   : "Milk;1;2;3;" + QByteArray::number(Day) + ";1;2;3;\n"));
+    IntakeHistory History;
+    History.SetFolder(Dir.path());
+    QStringList Unreadable;
+    History.Refresh(LegacyCodePage::Windows1252, &Unreadable);
+    QCOMPARE(History.FilesRead(), 365);
+    QCOMPARE(History.Days().size(), size_t(363));
+    QCOMPARE(History.Days().at(First.addDays(364)).Kcal, 364.0);
+    QCOMPARE(Unreadable, (QStringList{Dir.filePath(QStringLiteral("2026-02-10.ca")),
+                                      Dir.filePath(QStringLiteral("2026-10-28.ca"))}));
+    History.Refresh(LegacyCodePage::Windows1252);
+    QCOMPARE(History.FilesRead(), 365);
+}
+
+// What a day file adds up to, in the encodings and shapes the diary meets. Most are added up from
+// the bytes; a name or kcal cell that only the code page can tell blank or not, and UTF-16, are
+// decoded first: both ways must give what the meal list gives.
+void TestProgressFiles::intakeOfBytes_data()
+{
+    QTest::addColumn<QByteArray>("Bytes");
+    QTest::addColumn<int>("CodePage");
+    QTest::addColumn<int>("Rows");
+    QTest::addColumn<double>("Kcal");
+    QTest::addColumn<int>("Unknown");
+    QTest::addColumn<double>("Protein");
+    const int W1252 = int(LegacyCodePage::Windows1252), W1251 = int(LegacyCodePage::Windows1251);
+
+    QTest::newRow("nutrients known and not")
+        << QByteArray("Bread;100 g;259;100;259;8.5;3.3;48.3;\nApple;200 g;52;200;104;\n") << W1252 << 2 << 363.0 << 1
+        << 8.5;
+    QTest::newRow("every line end, blank lines")
+        << QByteArray("Milk;1;2;3;100;1;2;3;\r\n\r\n  ;x;\t;\n\tMilk;1;2;3;50;2;2;2;\n\r") << W1252 << 2 << 150.0 << 0
+        << 3.0;
+    QTest::newRow("last field without its ;") << QByteArray("Tea;1;2;3;40") << W1252 << 1 << 40.0 << 1 << 0.0;
+    QTest::newRow("after the eighth field dropped")
+        << QByteArray("A;1;2;3;4;5;6;7;8;9") << W1252 << 1 << 4.0 << 0 << 5.0;
+    QTest::newRow("empty nutrient cell") << QByteArray("A;1;2;3;10;1;;3;\n") << W1252 << 1 << 10.0 << 1 << 0.0;
+    QTest::newRow("blanks and signs around numbers")
+        << QByteArray("A;1;2;3; +1e2 ;\t2.5\t;1;1;\nB;1;2;3;-20;x;1;1;\n") << W1252 << 2 << 80.0 << 0 << 2.5;
+    QTest::newRow("a long number") << QByteArray("A;1;2;3;" + QByteArray(70, '0') + "12;") << W1252 << 1 << 12.0 << 1
+                                   << 0.0;
+    QTest::newRow("UTF-8 mark, Cyrillic name")
+        << QByteArray("\xEF\xBB\xBF\xD0\x93\xD1\x80\xD0\xB5\xD1\x87\xD0\xBA\xD0\xB0;1;2;3;343;12.6;3.3;62.1;\n")
+        << W1252 << 1 << 343.0 << 0 << 12.6;
+    QTest::newRow("Windows-1251 name") << QByteArray("\xD7\xE0\xE9;1;2;3;5;\n") << W1251 << 1 << 5.0 << 1 << 0.0;
+    QTest::newRow("Cyrillic name, no kcal")
+        << QByteArray("\xD0\xA7\xD0\xB0\xD0\xB9;;\n") << W1252 << 1 << 0.0 << 1 << 0.0;
+    QTest::newRow("UTF-8 no-break space alone is blank")
+        << QByteArray("\xC2\xA0;x;\nTea;1;2;3;40;\n") << W1252 << 1 << 40.0 << 1 << 0.0;
+    QTest::newRow("Windows-1252 no-break space alone is blank")
+        << QByteArray("\xA0;x;\xA0;\n") << W1252 << 0 << 0.0 << 0 << 0.0;
+    QTest::newRow("no-break space in kcal: no number")
+        << QByteArray("Tea;1;2;3;40\xC2\xA0;\n") << W1252 << 1 << 0.0 << 1 << 0.0;
+    const QString Utf16 = QStringLiteral("Bread;100 g;259;100;259;8.5;3.3;48.3;\n");
+    QByteArray Le("\xFF\xFE"), Be("\xFE\xFF");
+    for (const QChar Char : Utf16) {
+        Le += char(Char.unicode() & 0xFF);
+        Le += char(Char.unicode() >> 8);
+        Be += char(Char.unicode() >> 8);
+        Be += char(Char.unicode() & 0xFF);
+    }
+    QTest::newRow("UTF-16 LE") << Le << W1252 << 1 << 259.0 << 0 << 8.5;
+    QTest::newRow("UTF-16 BE") << Be << W1252 << 1 << 259.0 << 0 << 8.5;
+    QTest::newRow("NUL: not text") << QByteArray("Tea;1;2;3;4\0;", 13) << W1252 << -1 << 0.0 << 0 << 0.0;
+}
+
+void TestProgressFiles::intakeOfBytes()
+{
+    QFETCH(QByteArray, Bytes);
+    QFETCH(int, CodePage);
+    QFETCH(int, Rows);
+    QFETCH(double, Kcal);
+    QFETCH(int, Unknown);
+    QFETCH(double, Protein);
+    if (Rows < 0) {
+        QVERIFY_THROWS_EXCEPTION(FileError, IntakeOfBytes(QStringLiteral("day.ca"), Bytes, LegacyCodePage(CodePage)));
+        return;
+    }
+    const DayIntake Day = IntakeOfBytes(QStringLiteral("day.ca"), Bytes, LegacyCodePage(CodePage));
+    QCOMPARE(Day.Rows, Rows);
+    QCOMPARE(Day.Kcal, Kcal);
+    QCOMPARE(Day.UnknownNutrientRows, Unknown);
+    QCOMPARE(Day.Grams[0], Protein);
 }
 
 QTEST_GUILESS_MAIN(TestProgressFiles)

@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QTableView>
 
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void estimate_tooLittleData_saysWhatIsMissing();
     void rangeSwitch_readsNothing_weeksFollowRange();
     void macroTargets_inGrams_storedAndShownInWeeks();
+    void everything_yearsOfWeighIns_drawnPerColumn_peaksKept();
 };
 
 void TestProgressPage::tab_betweenTablesAndAbout_builtOnFirstShow_data()
@@ -274,6 +276,45 @@ void TestProgressPage::macroTargets_inGrams_storedAndShownInWeeks()
     const QByteArray Ini = F.Read(F.IniFile());
     QVERIFY(Ini.contains("macro_targets_in_grams=1\n") && Ini.contains("protein_target=120\n"));
     QVERIFY(P.MacroGramsText->text().startsWith(u"A day: protein 120 g, fat 67 g"_s));
+}
+
+void TestProgressPage::everything_yearsOfWeighIns_drawnPerColumn_peaksKept()
+{
+    FormFixture F("[Calories]\nfirst_run_of_program=0\n");
+    // Six years of daily weigh-ins around 80 kg, with one day at 95 and one at 65.
+    QByteArray Log;
+    const QDate First = Today.addDays(-2199);
+    for (int Day = 0; Day < 2200; ++Day) {
+        const double Kg = Day == 700 ? 95 : Day == 1500 ? 65 : 80 + (Day % 7) / 10.0;
+        Log += First.addDays(Day).toString(Qt::ISODate).toLatin1() + ';' + QByteArray::number(Kg) + ";\n";
+    }
+    QDir().mkpath(F.UserFolder());
+    F.Write(F.UserFolder() + u"Weight.txt"_s, Log);
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    ProgressPage &P = OpenProgress(W);
+    const auto WeighIns = [&P] {
+        for (QAbstractSeries *Series : P.WeightChartView->chart()->series())
+            if (auto *Line = qobject_cast<QLineSeries *>(Series); Line && Line->pointsVisible())
+                return Line->points();
+        return QList<QPointF>();
+    };
+    QCOMPARE(WeighIns().size(), 28);
+
+    P.RangeComboBox->setCurrentIndex(int(ProgressRange::Everything));
+    const QList<QPointF> Points = WeighIns();
+    QVERIFY2(Points.size() < 1100, qPrintable(QString::number(Points.size()))); // not one a day
+    QVERIFY(std::is_sorted(Points.begin(), Points.end(), [](QPointF A, QPointF B) { return A.x() < B.x(); }));
+    const auto [Low, High] =
+        std::minmax_element(Points.begin(), Points.end(), [](QPointF A, QPointF B) { return A.y() < B.y(); });
+    QCOMPARE(High->y(), 95.0);
+    QCOMPARE(Low->y(), 65.0);
+    QCOMPARE(QDateTime::fromMSecsSinceEpoch(qint64(High->x())).date(), First.addDays(700));
+
+    // Wider, the same days are drawn with more points.
+    const qsizetype Narrow = Points.size();
+    W.resize(W.width() + 600, W.height());
+    QTRY_VERIFY(WeighIns().size() > Narrow);
 }
 
 QTEST_MAIN(TestProgressPage)
