@@ -119,7 +119,7 @@ void LoadProductTable(benchmark::State &State)
                 },
                 [&] { LoadFloor(FileName); });
     }
-    if (W.Form->ProductStringGrid->RowCount() != Count + 1)
+    if (Named<StringGrid>(*W.Form, "ProductStringGrid")->RowCount() != Count + 1)
         State.SkipWithError("the table did not load");
 }
 
@@ -136,17 +136,18 @@ void SearchKeystroke(benchmark::State &State, const QString (&NoMatch)[2])
         Paired Pair(State);
         for (auto _ : State) {
             const QString &Needle = NoMatch[++Keystroke & 1];
-            Pair.Iterate([&] { W.Form->SearchEdit->setText(Needle); }, // the change runs SearchEditChange
-                         [&] {
-                             int Found = -1;
-                             for (int Row = 1; Row < Entries.size(); ++Row) {
-                                 if (Entries[Row].indexOf(Needle) >= 0) {
-                                     Found = Row;
-                                     break;
-                                 }
-                             }
-                             benchmark::DoNotOptimize(Found);
-                         });
+            Pair.Iterate(
+                [&] { Named<QLineEdit>(*W.Form, "SearchEdit")->setText(Needle); }, // the change runs SearchEditChange
+                [&] {
+                    int Found = -1;
+                    for (int Row = 1; Row < Entries.size(); ++Row) {
+                        if (Entries[Row].indexOf(Needle) >= 0) {
+                            Found = Row;
+                            break;
+                        }
+                    }
+                    benchmark::DoNotOptimize(Found);
+                });
         }
     }
     if (W.Form->SearchMatchPosition() != 0 || Entries.size() != 100001)
@@ -181,7 +182,7 @@ void FirstRankedSearchKeystroke(benchmark::State &State)
         for (auto _ : State) {
             W.Form->LoadProductTable();
             const QString &Needle = NoRowHasAll[++Keystroke & 1];
-            Pair.Iterate([&] { W.Form->SearchEdit->setText(Needle); },
+            Pair.Iterate([&] { Named<QLineEdit>(*W.Form, "SearchEdit")->setText(Needle); },
                          [&] {
                              int Found = -1;
                              for (int Row = 1; Row < Entries.size(); ++Row) {
@@ -206,11 +207,12 @@ void MealTotals(benchmark::State &State)
     BenchWindow W(Table(100));
     const Fodrina::AmountWords Words{QString(), u" kg "_s, u" g"_s};
     for (int i = 0; i < Count; ++i)
-        W.Form->Meals.AddPortion(u"Buckwheat, boiled %1"_s.arg(i), 1, 250 + i % 500, 1, u"343"_s,
-                                 {u"13.25"_s, u"3.4"_s, u"71.5"_s}, Words);
+        W.Form->Meals().AddPortion(u"Buckwheat, boiled %1"_s.arg(i), 1, 250 + i % 500, 1, u"343"_s,
+                                   {u"13.25"_s, u"3.4"_s, u"71.5"_s}, Words);
     for (auto _ : State)
         W.Form->ShowMealTotals();
-    if (W.Form->SelectedProductstListStringGrid->RowCount() != Count + 1 || W.Form->TotalCalories <= 0)
+    if (Named<StringGrid>(*W.Form, "SelectedProductstListStringGrid")->RowCount() != Count + 1 ||
+        W.Form->TotalCalories() <= 0)
         State.SkipWithError("the meal list is not as made");
 }
 
@@ -223,7 +225,7 @@ void LanguageSwitch(benchmark::State &State)
         Index = (Index + 1) % 3; // English -> Russian -> Lithuanian -> English
         W.Form->findChild<QComboBox *>(QStringLiteral("LanguageComboBox"))->setCurrentIndex(Index);
     }
-    if (W.Form->ProductStringGrid->RowCount() != Count + 1)
+    if (Named<StringGrid>(*W.Form, "ProductStringGrid")->RowCount() != Count + 1)
         State.SkipWithError("a table did not load");
 }
 
@@ -242,7 +244,7 @@ void DiarySwitch(benchmark::State &State)
         W.Form->ShowDay(Back ? Today : Today.addDays(-1));
         Back = !Back;
     }
-    if (W.Form->Meals.RowCount() < 4)
+    if (W.Form->Meals().RowCount() < 4)
         State.SkipWithError("the day's list was not shown");
 }
 

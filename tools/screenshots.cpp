@@ -10,8 +10,13 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,13 +28,22 @@ using namespace Fodrina;
 
 namespace {
 
+// A control of the window by its object name.
+template <typename T> T *Named(const QObject &Window, const char *Name)
+{
+    T *Found = Window.findChild<T *>(QString::fromLatin1(Name));
+    if (!Found)
+        qFatal("The window has no %s named %s", T::staticMetaObject.className(), Name);
+    return Found;
+}
+
 void AddPortion(TFodrinaForm &Form, const QString &Search, const QString &Grams)
 {
-    Form.SearchEdit->setFocus();
-    Form.SearchEdit->setText(Search);
-    QTest::keyClick(Form.SearchEdit, Qt::Key_Return);
-    Form.ProductGEdit->setText(Grams);
-    QTest::keyClick(Form.ProductGEdit, Qt::Key_Return);
+    Named<QLineEdit>(Form, "SearchEdit")->setFocus();
+    Named<QLineEdit>(Form, "SearchEdit")->setText(Search);
+    QTest::keyClick(Named<QLineEdit>(Form, "SearchEdit"), Qt::Key_Return);
+    Named<QLineEdit>(Form, "ProductGEdit")->setText(Grams);
+    QTest::keyClick(Named<QLineEdit>(Form, "ProductGEdit"), Qt::Key_Return);
 }
 
 bool Save(QWidget &Window, const QString &FileName)
@@ -85,37 +99,38 @@ int main(int argc, char *argv[])
                                  {"гречка, варёная", "кефир, 1", "яблоки, с"},
                                  {"grikiai, virti", "kefyras, 1", "obuoliai, su"}};
     for (int Language = 0; Language < 3; ++Language) {
-        Form.LanguageComboBox->setCurrentIndex(Language);
-        Form.ClearButton->click();
-        Form.CalculateBMRButton->click();
-        Form.FodrinaPageControl->setCurrentWidget(Form.PersonalDataTabSheet);
+        Named<QComboBox>(Form, "LanguageComboBox")->setCurrentIndex(Language);
+        Named<QPushButton>(Form, "ClearButton")->click();
+        Named<QPushButton>(Form, "CalculateBMRButton")->click();
+        Named<QTabWidget>(Form, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(Form, "PersonalDataTabSheet"));
         bool Ok = Save(Form, Output + QStringLiteral("/personal-data-%1.png").arg(QLatin1String(Codes[Language])));
 
-        Form.FodrinaPageControl->setCurrentWidget(Form.ProductTablesTabSheet);
+        Named<QTabWidget>(Form, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(Form, "ProductTablesTabSheet"));
         AddPortion(Form, QString::fromUtf8(Searches[Language][0]), QStringLiteral("250"));
         AddPortion(Form, QString::fromUtf8(Searches[Language][1]), QStringLiteral("500"));
         AddPortion(Form, QString::fromUtf8(Searches[Language][2]), QStringLiteral("180"));
-        Form.SearchEdit->setText(QString::fromUtf8(Searches[Language][0]).left(3));
+        Named<QLineEdit>(Form, "SearchEdit")->setText(QString::fromUtf8(Searches[Language][0]).left(3));
         Ok = Ok && Save(Form, Output + QStringLiteral("/product-tables-%1.png").arg(QLatin1String(Codes[Language])));
-        Form.KgKcalSwitch->setChecked(true);
+        Named<QCheckBox>(Form, "KgKcalSwitch")->setChecked(true);
         Ok = Ok &&
              Save(Form, Output + QStringLiteral("/product-tables-full-%1.png").arg(QLatin1String(Codes[Language])));
-        Form.KgKcalSwitch->setChecked(false);
+        Named<QCheckBox>(Form, "KgKcalSwitch")->setChecked(false);
         // The printed plan of the same day, as a PDF; scripts/screenshots.sh turns its first page into a picture.
         Dialogs::QueueFileName(Output + QStringLiteral("/plan-%1.pdf").arg(QLatin1String(Codes[Language])));
-        Form.MenuItemPrintSelectedProductsList->trigger();
+        Named<QAction>(Form, "MenuItemPrintSelectedProductsList")->trigger();
 
-        Form.MenuItemAddNewProduct->trigger();
-        Form.AddNewProductNameEdit->setText(QString::fromUtf8(Searches[Language][0]).section(u',', 0, 0));
-        Form.AddNewProductkcalEdit->setText(QStringLiteral("184"));
-        Form.AddNewProductGramsEdit->setText(QStringLiteral("200"));
-        Form.ProteinEdit->setText(QStringLiteral("3"));
-        Form.FatEdit->setText(QStringLiteral("1"));
-        Form.CarbohydrateEdit->setText(QStringLiteral("20"));
+        Named<QAction>(Form, "MenuItemAddNewProduct")->trigger();
+        Named<QLineEdit>(Form, "AddNewProductNameEdit")
+            ->setText(QString::fromUtf8(Searches[Language][0]).section(u',', 0, 0));
+        Named<QLineEdit>(Form, "AddNewProductkcalEdit")->setText(QStringLiteral("184"));
+        Named<QLineEdit>(Form, "AddNewProductGramsEdit")->setText(QStringLiteral("200"));
+        Named<QLineEdit>(Form, "ProteinEdit")->setText(QStringLiteral("3"));
+        Named<QLineEdit>(Form, "FatEdit")->setText(QStringLiteral("1"));
+        Named<QLineEdit>(Form, "CarbohydrateEdit")->setText(QStringLiteral("20"));
         Ok = Ok && Save(Form, Output + QStringLiteral("/add-product-%1.png").arg(QLatin1String(Codes[Language])));
-        Form.CancelAddProductButton->click();
+        Named<QPushButton>(Form, "CancelAddProductButton")->click();
 
-        Form.FodrinaPageControl->setCurrentWidget(Form.AboutTabSheet);
+        Named<QTabWidget>(Form, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(Form, "AboutTabSheet"));
         Ok = Ok && Save(Form, Output + QStringLiteral("/about-%1.png").arg(QLatin1String(Codes[Language])));
         if (!Ok)
             return 1;
@@ -124,15 +139,15 @@ int main(int argc, char *argv[])
     // A woman of 50 kg, 160 cm and 40 years, moderately active: her target to lose 1 kg a week is
     // below the safe minimum of 1200 kcal a day; the warning's tooltip is shown above the edit.
     for (int Language = 0; Language < 3; ++Language) {
-        Form.LanguageComboBox->setCurrentIndex(Language);
-        Form.FodrinaPageControl->setCurrentWidget(Form.PersonalDataTabSheet);
-        Form.WeightEdit->setText(QStringLiteral("50"));
-        Form.HeightEdit->setText(QStringLiteral("160"));
-        Form.AgeEdit->setText(QStringLiteral("40"));
-        Form.FemaleRadioButton->setChecked(true);
-        Form.ActivityComboBox->setCurrentIndex(3);
-        Form.CalculateBMRButton->click();
-        QLineEdit *Warned = Form.Lose1kgPerWeekEdit;
+        Named<QComboBox>(Form, "LanguageComboBox")->setCurrentIndex(Language);
+        Named<QTabWidget>(Form, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(Form, "PersonalDataTabSheet"));
+        Named<QLineEdit>(Form, "WeightEdit")->setText(QStringLiteral("50"));
+        Named<QLineEdit>(Form, "HeightEdit")->setText(QStringLiteral("160"));
+        Named<QLineEdit>(Form, "AgeEdit")->setText(QStringLiteral("40"));
+        Named<QRadioButton>(Form, "FemaleRadioButton")->setChecked(true);
+        Named<QComboBox>(Form, "ActivityComboBox")->setCurrentIndex(3);
+        Named<QPushButton>(Form, "CalculateBMRButton")->click();
+        QLineEdit *Warned = Named<QLineEdit>(Form, "Lose1kgPerWeekEdit");
         // Placed above the edit from the window's left, so that the longer translations fit too.
         QToolTip::showText(QPoint(Form.mapToGlobal(QPoint(8, 0)).x(), Warned->mapToGlobal(QPoint(0, -70)).y()),
                            Warned->toolTip(), Warned);
@@ -148,20 +163,20 @@ int main(int argc, char *argv[])
                                      {"молоко, 3,25", "овсяные хлопья", "Овсянка на молоке"},
                                      {"pienas, 3,25", "avižiniai dribsniai", "Avižinė košė su pienu"}};
     for (int Language = 0; Language < 3; ++Language) {
-        Form.LanguageComboBox->setCurrentIndex(Language);
-        Form.FodrinaPageControl->setCurrentWidget(Form.ProductTablesTabSheet);
-        Form.KgKcalSwitch->setChecked(true);
-        Form.ClearButton->click();
-        Form.SearchEdit->setFocus();
-        Form.SearchEdit->setText(QString::fromUtf8(DishSearches[Language][0]));
-        QTest::keyClick(Form.SearchEdit, Qt::Key_Return);
+        Named<QComboBox>(Form, "LanguageComboBox")->setCurrentIndex(Language);
+        Named<QTabWidget>(Form, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(Form, "ProductTablesTabSheet"));
+        Named<QCheckBox>(Form, "KgKcalSwitch")->setChecked(true);
+        Named<QPushButton>(Form, "ClearButton")->click();
+        Named<QLineEdit>(Form, "SearchEdit")->setFocus();
+        Named<QLineEdit>(Form, "SearchEdit")->setText(QString::fromUtf8(DishSearches[Language][0]));
+        QTest::keyClick(Named<QLineEdit>(Form, "SearchEdit"), Qt::Key_Return);
         if (!Save(Form, Output + QStringLiteral("/measure-hint-%1.png").arg(QLatin1String(Codes[Language]))))
             return 1;
-        QTest::keyClick(Form.ProductGEdit, Qt::Key_Return); // one cup
+        QTest::keyClick(Named<QLineEdit>(Form, "ProductGEdit"), Qt::Key_Return); // one cup
         AddPortion(Form, QString::fromUtf8(DishSearches[Language][1]), QStringLiteral("50"));
         std::vector<DishRow> Rows;
-        for (int Row = 1; Row < Form.Meals.RowCount(); ++Row)
-            Rows.push_back({Form.Meals.Cells(MealColumn::Grams, Row), {}, {}, {}, {}});
+        for (int Row = 1; Row < Form.Meals().RowCount(); ++Row)
+            Rows.push_back({Form.Meals().Cells(MealColumn::Grams, Row), {}, {}, {}, {}});
         SaveListAsProductDialog Dish(Form.Texts()->Measures, DishWeightText(Rows), {}, &Form);
         Dish.NameEdit->setText(QString::fromUtf8(DishSearches[Language][2]));
         Dish.ServingsEdit->setText(QStringLiteral("2"));
@@ -169,25 +184,25 @@ int main(int argc, char *argv[])
         if (!QTest::qWaitForWindowExposed(&Dish) ||
             !Save(Dish, Output + QStringLiteral("/save-list-as-product-%1.png").arg(QLatin1String(Codes[Language]))))
             return 1;
-        Form.KgKcalSwitch->setChecked(false);
+        Named<QCheckBox>(Form, "KgKcalSwitch")->setChecked(false);
     }
 
     // The diary: three days with a list, today's calendar open with those days in bold.
     const QDate Today = QDate::currentDate();
-    Form.LanguageComboBox->setCurrentIndex(0);
+    Named<QComboBox>(Form, "LanguageComboBox")->setCurrentIndex(0);
     for (int Back = 2; Back >= 1; --Back) {
         Form.ShowDay(Today.addDays(-Back));
-        Form.ClearButton->click();
+        Named<QPushButton>(Form, "ClearButton")->click();
         AddPortion(Form, QString::fromUtf8(Searches[0][0]), QStringLiteral("250"));
         AddPortion(Form, QString::fromUtf8(Searches[0][Back]), QStringLiteral("300"));
     }
     Form.ShowDay(Today);
     for (int Language = 0; Language < 3; ++Language) {
-        Form.LanguageComboBox->setCurrentIndex(Language);
-        Form.FodrinaPageControl->setCurrentWidget(Form.ProductTablesTabSheet);
-        Form.DiaryDateButton->click();
+        Named<QComboBox>(Form, "LanguageComboBox")->setCurrentIndex(Language);
+        Named<QTabWidget>(Form, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(Form, "ProductTablesTabSheet"));
+        Named<QToolButton>(Form, "DiaryDateButton")->click();
         const bool Ok = SaveScreen(Form, Output + QStringLiteral("/diary-%1.png").arg(QLatin1String(Codes[Language])));
-        Form.DiaryCalendarPopup->hide();
+        Named<QFrame>(Form, "DiaryCalendarPopup")->hide();
         if (!Ok)
             return 1;
     }
@@ -216,9 +231,9 @@ int main(int argc, char *argv[])
         Weights.write(Log);
     Weights.close();
     for (int Language = 0; Language < 3; ++Language) {
-        Form.LanguageComboBox->setCurrentIndex(Language);
-        Form.FodrinaPageControl->setCurrentWidget(Form.ProgressTabSheet);
-        Form.Progress->SetRange(ProgressRange::ThreeMonths);
+        Named<QComboBox>(Form, "LanguageComboBox")->setCurrentIndex(Language);
+        Named<QTabWidget>(Form, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(Form, "ProgressTabSheet"));
+        Form.Progress()->SetRange(ProgressRange::ThreeMonths);
         if (!Save(Form, Output + QStringLiteral("/progress-%1.png").arg(QLatin1String(Codes[Language]))))
             return 1;
     }

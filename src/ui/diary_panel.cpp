@@ -52,9 +52,9 @@ private:
 
 namespace {
 
-QLocale DiaryLocaleOf(int Language)
+QLocale DiaryLocaleOf(int Language_)
 {
-    switch (Language) {
+    switch (Language_) {
     case Russian: return QLocale(QLocale::Russian, QLocale::Russia);
     case Lithuanian: return QLocale(QLocale::Lithuanian, QLocale::Lithuania);
     default: return QLocale(QLocale::English, QLocale::UnitedKingdom);
@@ -118,7 +118,7 @@ void TFodrinaForm::ApplyDiaryLanguage()
     if (!T)
         return;
     const DiaryTexts &D = T->Diary;
-    DiaryDay->SetLanguage(D, DiaryLocaleOf(Language));
+    DiaryDay->SetLanguage(D, DiaryLocaleOf(Language_));
     UndoMealListAction->setText(D.UndoAction);
     RedoMealListAction->setText(D.RedoAction);
     PreviousDayAction->setText(D.PreviousDay);
@@ -130,14 +130,14 @@ void TFodrinaForm::ApplyDiaryLanguage()
 
 QString TFodrinaForm::ShownDayText(const QDate &Day) const
 {
-    return DiaryLocaleOf(Language).toString(Day, MessageTexts().Diary.DateFormat);
+    return DiaryLocaleOf(Language_).toString(Day, MessageTexts().Diary.DateFormat);
 }
 
 void TFodrinaForm::ShowShownDayDate()
 {
-    if (!ShownDay.isValid() || !DiaryDay)
+    if (!ShownDay_.isValid() || !DiaryDay)
         return;
-    DiaryDay->ShowDay(ShownDay, ShownDayText(ShownDay));
+    DiaryDay->ShowDay(ShownDay_, ShownDayText(ShownDay_));
     PlaceDiaryDayPanel();
 }
 
@@ -156,11 +156,11 @@ bool TFodrinaForm::OpenDay(const QDate &Day)
 {
     if (!DiaryDateAllowed(Day))
         return false;
-    ShownDay = Day;
+    ShownDay_ = Day;
     MealUndoStack->clear();
     ShownDayUnread = ShownDayDeclined = false;
     if (const auto Waiting = UnwrittenDays.constFind(Day); Waiting != UnwrittenDays.constEnd()) {
-        Meals.SetRows(Waiting->Rows);
+        Meals_.SetRows(Waiting->Rows);
         ShownDayStamp = Waiting->Stamp;
         ShownDayUnread = Waiting->Unread;
     } else {
@@ -177,7 +177,7 @@ void TFodrinaForm::ReadShownDay()
     std::vector<TableRow> Rows;
     ShownDayUnread = false;
     try {
-        Rows = ReadDiaryDay(DiaryFolder, ShownDay, LegacyCodePageOf(Language), &ShownDayStamp);
+        Rows = ReadDiaryDay(DiaryFolder_, ShownDay_, LegacyCodePageOf(Language_), &ShownDayStamp);
     } catch (const FileError &Error) {
         // The window goes on with an empty list; the file is written only after a question.
         ShownDayUnread = true;
@@ -185,12 +185,12 @@ void TFodrinaForm::ReadShownDay()
         ShowFileError(Error);
     }
     const ProductTable &Table = CurrentTable();
-    Meals.Replace(std::move(Rows), [&Table](const QStringList &Names) { return Table.NutrientsOf(Names); });
+    Meals_.Replace(std::move(Rows), [&Table](const QStringList &Names) { return Table.NutrientsOf(Names); });
 }
 
 void TFodrinaForm::WatchShownDay()
 {
-    if (DiaryFolder.isEmpty())
+    if (DiaryFolder_.isEmpty())
         return;
     if (!DiaryWatcher) {
         DiaryWatcher = new QFileSystemWatcher(this);
@@ -202,19 +202,19 @@ void TFodrinaForm::WatchShownDay()
     // the file tells of a change in place. A replaced file is a new one to watch.
     if (const QStringList Files = DiaryWatcher->files(); !Files.isEmpty())
         DiaryWatcher->removePaths(Files);
-    if (DiaryWatcher->directories().isEmpty() && QFileInfo(DiaryFolder).isDir())
-        DiaryWatcher->addPath(DiaryFolder);
-    if (const QString File = DiaryDayFile(DiaryFolder, ShownDay); QFileInfo::exists(File))
+    if (DiaryWatcher->directories().isEmpty() && QFileInfo(DiaryFolder_).isDir())
+        DiaryWatcher->addPath(DiaryFolder_);
+    if (const QString File = DiaryDayFile(DiaryFolder_, ShownDay_); QFileInfo::exists(File))
         DiaryWatcher->addPath(File);
 }
 
 void TFodrinaForm::CheckShownDayFile()
 {
-    if (DiaryFolder.isEmpty() || !ShownDay.isValid())
+    if (DiaryFolder_.isEmpty() || !ShownDay_.isValid())
         return;
     // Rows waiting to be written are never dropped for another version; writing them asks first.
-    if (!UnwrittenDays.contains(ShownDay) && !ShownDayUnread &&
-        FileChangedSince(DiaryDayFile(DiaryFolder, ShownDay), ShownDayStamp)) {
+    if (!UnwrittenDays.contains(ShownDay_) && !ShownDayUnread &&
+        FileChangedSince(DiaryDayFile(DiaryFolder_, ShownDay_), ShownDayStamp)) {
         MealUndoStack->clear();
         ReadShownDay();
         ShowMealTotals();
@@ -225,12 +225,12 @@ void TFodrinaForm::CheckShownDayFile()
 
 void TFodrinaForm::DiaryPreviousDayButtonClick()
 {
-    ShowDay(ShownDay.addDays(-1));
+    ShowDay(ShownDay_.addDays(-1));
 }
 
 void TFodrinaForm::DiaryNextDayButtonClick()
 {
-    ShowDay(ShownDay.addDays(1));
+    ShowDay(ShownDay_.addDays(1));
 }
 
 void TFodrinaForm::DiaryTodayButtonClick()
@@ -241,7 +241,7 @@ void TFodrinaForm::DiaryTodayButtonClick()
 void TFodrinaForm::MarkDiaryMonth(QCalendarWidget *Calendar, int Year, int Month) const
 {
     Calendar->setDateTextFormat(QDate(), QTextCharFormat()); // forgets the marks of another month
-    QMap<QDate, double> Days = DiaryMonth(DiaryFolder, Year, Month, LegacyCodePageOf(Language));
+    QMap<QDate, double> Days = DiaryMonth(DiaryFolder_, Year, Month, LegacyCodePageOf(Language_));
     // Rows that wait to be written count as they are shown.
     for (auto It = UnwrittenDays.constBegin(); It != UnwrittenDays.constEnd(); ++It) {
         if (It.key().year() != Year || It.key().month() != Month)
@@ -264,8 +264,8 @@ void TFodrinaForm::MenuItemAddOtherDayListClick()
 {
     const DiaryTexts &D = MessageTexts().Diary;
     const auto Day = Dialogs::AskDay(this, D.ChooseDayTitle, D.AddDayButton, MessageTexts().Measures.DishCancel,
-                                     ShownDay.addDays(-1), [this](QCalendarWidget *Calendar, int Year, int Month) {
-                                         Calendar->setLocale(DiaryLocaleOf(Language));
+                                     ShownDay_.addDays(-1), [this](QCalendarWidget *Calendar, int Year, int Month) {
+                                         Calendar->setLocale(DiaryLocaleOf(Language_));
                                          MarkDiaryMonth(Calendar, Year, Month);
                                      });
     if (!Day || !DiaryDateAllowed(*Day))
@@ -273,17 +273,17 @@ void TFodrinaForm::MenuItemAddOtherDayListClick()
     std::vector<TableRow> Rows;
     if (const auto Waiting = UnwrittenDays.constFind(*Day); Waiting != UnwrittenDays.constEnd())
         Rows = Waiting->Rows;
-    else if (*Day == ShownDay)
-        Rows = Meals.AllRows();
-    else if (!ReportFileError([&] { Rows = ReadDiaryDay(DiaryFolder, *Day, LegacyCodePageOf(Language)); }))
+    else if (*Day == ShownDay_)
+        Rows = Meals_.AllRows();
+    else if (!ReportFileError([&] { Rows = ReadDiaryDay(DiaryFolder_, *Day, LegacyCodePageOf(Language_)); }))
         return;
     if (Rows.empty()) {
         Dialogs::ShowMessage(this, D.OtherDayIsEmpty.arg(ShownDayText(*Day)));
         return;
     }
-    std::vector<TableRow> Before = Meals.AllRows();
+    std::vector<TableRow> Before = Meals_.AllRows();
     const ProductTable &Table = CurrentTable();
-    Meals.Append(std::move(Rows), [&Table](const QStringList &Names) { return Table.NutrientsOf(Names); });
+    Meals_.Append(std::move(Rows), [&Table](const QStringList &Names) { return Table.NutrientsOf(Names); });
     ShowMealTotals();
     MealListChanged(std::move(Before));
 }
@@ -292,15 +292,15 @@ void TFodrinaForm::MealListChanged(std::vector<TableRow> Before)
 {
     // Adding, deleting and appending always change the number of rows; clearing an empty list
     // changes nothing and is no step to undo.
-    if (Before.size() == Meals.AllRows().size())
+    if (Before.size() == Meals_.AllRows().size())
         return;
-    MealUndoStack->push(new MealListChange(this, std::move(Before), Meals.AllRows()));
+    MealUndoStack->push(new MealListChange(this, std::move(Before), Meals_.AllRows()));
     WriteShownDay();
 }
 
 void TFodrinaForm::RestoreMealRows(const std::vector<TableRow> &Rows)
 {
-    Meals.SetRows(Rows);
+    Meals_.SetRows(Rows);
     ShowMealTotals();
     SelectedProductstListStringGrid->SetRow(-1);
     WriteShownDay();
@@ -308,12 +308,12 @@ void TFodrinaForm::RestoreMealRows(const std::vector<TableRow> &Rows)
 
 void TFodrinaForm::WriteShownDay()
 {
-    if (DiaryFolder.isEmpty() || !ShownDay.isValid())
+    if (DiaryFolder_.isEmpty() || !ShownDay_.isValid())
         return;
     const DiaryTexts &D = MessageTexts().Diary;
-    const QString File = DiaryDayFile(DiaryFolder, ShownDay);
+    const QString File = DiaryDayFile(DiaryFolder_, ShownDay_);
     const auto KeepUnwritten = [this] {
-        UnwrittenDays.insert(ShownDay, {Meals.AllRows(), ShownDayStamp, ShownDayUnread});
+        UnwrittenDays.insert(ShownDay_, {Meals_.AllRows(), ShownDayStamp, ShownDayUnread});
     };
     if (ShownDayUnread) {
         // What the file holds was never shown: replacing it could lose a day, so ask, once.
@@ -326,7 +326,7 @@ void TFodrinaForm::WriteShownDay()
                !Dialogs::Confirm(this, D.ReplaceChangedDayQuestion.arg(File))) {
         // The other program's version stays and is shown; the change made here is dropped, and so
         // is the history (cleared once the command running now, if any, has returned).
-        UnwrittenDays.remove(ShownDay);
+        UnwrittenDays.remove(ShownDay_);
         QMetaObject::invokeMethod(MealUndoStack, &QUndoStack::clear, Qt::QueuedConnection);
         ReadShownDay();
         ShowMealTotals();
@@ -334,13 +334,13 @@ void TFodrinaForm::WriteShownDay()
         return WatchShownDay();
     }
     try {
-        WriteDiaryDay(DiaryFolder, ShownDay, Meals.FileLines(), &ShownDayStamp);
-        UnwrittenDays.remove(ShownDay);
+        WriteDiaryDay(DiaryFolder_, ShownDay_, Meals_.FileLines(), &ShownDayStamp);
+        UnwrittenDays.remove(ShownDay_);
         DiaryErrorShown = false;
     } catch (const FileError &Error) {
         KeepUnwritten();
         if (!std::exchange(DiaryErrorShown, true))
-            Dialogs::ShowError(this, D.CannotWriteDiary.arg(DiaryFolder, FileErrorText(Error)));
+            Dialogs::ShowError(this, D.CannotWriteDiary.arg(DiaryFolder_, FileErrorText(Error)));
     }
     WatchShownDay();
 }
@@ -350,14 +350,14 @@ bool TFodrinaForm::DiaryClose()
     // One more try for every day whose rows wait (the folder may be writable again), but never
     // over a file that could not be read or that another program changed meanwhile.
     for (auto It = UnwrittenDays.begin(); It != UnwrittenDays.end();) {
-        const QString File = DiaryDayFile(DiaryFolder, It.key());
+        const QString File = DiaryDayFile(DiaryFolder_, It.key());
         bool Written = false;
         if (!It->Unread && !FileChangedSince(File, It->Stamp)) {
             QStringList Lines;
             for (const TableRow &R : It->Rows)
                 Lines.append(R.Line(MealFieldCount, MealBaseFieldCount));
             try {
-                WriteDiaryDay(DiaryFolder, It.key(), Lines);
+                WriteDiaryDay(DiaryFolder_, It.key(), Lines);
                 Written = true;
             } catch (const FileError &) {
             }
@@ -366,7 +366,7 @@ bool TFodrinaForm::DiaryClose()
     }
     if (UnwrittenDays.isEmpty())
         return true;
-    return Dialogs::Confirm(this, MessageTexts().Diary.CloseWithUnwrittenDays.arg(DiaryFolder));
+    return Dialogs::Confirm(this, MessageTexts().Diary.CloseWithUnwrittenDays.arg(DiaryFolder_));
 }
 
 } // namespace Fodrina

@@ -268,16 +268,16 @@ void TFodrinaForm::FormCreate()
     // 4. The tables start unchanged and empty.
     // 5.
     // The product grid gets its table when that is loaded (a view takes its first document once).
-    SelectedProductstListStringGrid->SetTable(&Meals);
+    SelectedProductstListStringGrid->SetTable(&Meals_);
     for (int Col = 0; Col < MealColumnCount; ++Col)
         SelectedProductstListStringGrid->SetColWidths(Col, Col == MealColumn::Grams  ? 0
                                                            : Col == MealColumn::Name ? 250
                                                                                      : 100);
     // 6. The page hides its line for a missing table itself.
     // 7.
-    FirstRunOfProgram = 1;
+    FirstRunOfProgram_ = 1;
     // 8.
-    AddNewProductPanelDragging = false;
+    AddNewProductPanelDragging_ = false;
     AddNewProductPanelDragX = AddNewProductPanelDragY = 0;
     // 9. The search forms come with each table.
     // 10.
@@ -287,30 +287,30 @@ void TFodrinaForm::FormCreate()
     AddNewProductPanel->setPalette(PanelPalette);
     AddNewProductPanel->setAutoFillBackground(true);
     // 11. - 13.
-    TotalCalories = 0;
+    TotalCalories_ = 0;
     TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
     TotalCaloriesEdit->setText(QStringLiteral("0"));
     ProductKgEdit->setText(QStringLiteral("0"));
     ProductGEdit->setText(QStringLiteral("0"));
     QuantityEdit->setText(QStringLiteral("1"));
-    ProductKg = ProductG = 0;
+    ProductKg_ = ProductG_ = 0;
     // 14.
-    Storage = PrepareStorage(UserHomeFolder(), ExecutablePath);
-    EnglishProductTable.SetFile(Storage.EnglishProductTableFileName, CollationLocale(English),
+    Storage_ = PrepareStorage(UserHomeFolder(), ExecutablePath);
+    EnglishProductTable.SetFile(Storage_.EnglishProductTableFileName, CollationLocale(English),
                                 LegacyCodePageOf(English));
-    RussianProductTable.SetFile(Storage.RussianProductTableFileName, CollationLocale(Russian),
+    RussianProductTable.SetFile(Storage_.RussianProductTableFileName, CollationLocale(Russian),
                                 LegacyCodePageOf(Russian));
-    LithuanianProductTable.SetFile(Storage.LithuanianProductTableFileName, CollationLocale(Lithuanian),
+    LithuanianProductTable.SetFile(Storage_.LithuanianProductTableFileName, CollationLocale(Lithuanian),
                                    LegacyCodePageOf(Lithuanian));
     // 15.
-    const Settings Stored = ReadSettings(Storage.IniFileName);
+    const Settings Stored = ReadSettings(Storage_.IniFileName);
     SettingsAsRead = Stored;
-    FirstRunOfProgram = Stored.FirstRunOfProgram;
+    FirstRunOfProgram_ = Stored.FirstRunOfProgram;
     ProductNameListColumnWidth = Stored.ProductNameListColumnWidth;
     // A width that would hide the names or push everything else out of sight reads as the default.
     if (ProductNameListColumnWidth < 10 || ProductNameListColumnWidth > 5000)
         ProductNameListColumnWidth = Settings{}.ProductNameListColumnWidth;
-    Language = Stored.Language;
+    Language_ = Stored.Language;
     Person_.SetFigures(
         {Stored.AgeInYears, Stored.HeightInCm, Stored.WeightInKg, SexOfSettings(Stored.Gender), Stored.ActivityType});
     {
@@ -319,12 +319,12 @@ void TFodrinaForm::FormCreate()
     }
     // The diary lives in the per-user folder unless the settings name another; none when the
     // per-user folder is unusable (its names are empty then).
-    DiaryFolder = DiaryFolderOf(Stored.DiaryFolder, Storage.IniFileName.isEmpty() ? QString() : Storage.UserDataFolder,
-                                UserHomeFolder());
-    Macros.InGrams = Stored.MacroTargetsInGrams == 1;
-    Macros.Values = {Stored.ProteinTarget, Stored.FatTarget, Stored.CarbohydrateTarget};
+    DiaryFolder_ = DiaryFolderOf(
+        Stored.DiaryFolder, Storage_.IniFileName.isEmpty() ? QString() : Storage_.UserDataFolder, UserHomeFolder());
+    Macros_.InGrams = Stored.MacroTargetsInGrams == 1;
+    Macros_.Values = {Stored.ProteinTarget, Stored.FatTarget, Stored.CarbohydrateTarget};
     WeightFile.FileName =
-        Storage.IniFileName.isEmpty() ? QString() : Storage.UserDataFolder + QStringLiteral("Weight.txt");
+        Storage_.IniFileName.isEmpty() ? QString() : Storage_.UserDataFolder + QStringLiteral("Weight.txt");
     WeightFile.ShowFileError = [this](const FileError &Error) { ShowFileError(Error); };
     // 16.
     // 17.
@@ -334,7 +334,7 @@ void TFodrinaForm::FormCreate()
     TotalCaloriesColorBox->SetColors(StartGreen, StartGreen);
     TotalCaloriesEdit->setText(QStringLiteral("0"));
     // 19.
-    PersonalData->ShowLanguageChoice(Language);
+    PersonalData->ShowLanguageChoice(Language_);
     // 20.
     CurrentProductText->clear();
     TotalCaloriesEdit->setText(QStringLiteral("0"));
@@ -345,17 +345,17 @@ void TFodrinaForm::FormCreate()
     ShowDailyTargets();
     ApplyLanguage();
     SetProductGridColumnWidths(0);
-    FodrinaPageControl->setCurrentWidget(FirstRunOfProgram == 1 ? PersonalDataTabSheet : ProductTablesTabSheet);
+    FodrinaPageControl->setCurrentWidget(FirstRunOfProgram_ == 1 ? PersonalDataTabSheet : ProductTablesTabSheet);
     // Said once, when the window is up: the files an older version left could not be moved to the
     // new per-user folder and are used where they are.
-    if (Storage.Move.Result == FolderMove::Outcome::Failed)
+    if (Storage_.Move.Result == FolderMove::Outcome::Failed)
         QTimer::singleShot(0, this, [this] {
-            Dialogs::ShowError(
-                this, MessageTexts().Folders.MoveFailed.arg(Storage.Move.From, Storage.Move.To, Storage.Move.Reason));
+            Dialogs::ShowError(this, MessageTexts().Folders.MoveFailed.arg(Storage_.Move.From, Storage_.Move.To,
+                                                                           Storage_.Move.Reason));
         });
     // The meal list shows today's list, not an empty one: the day is kept in the diary. Only this
     // one file is read. An empty day keeps the totals area as it starts.
-    if (OpenDay(QDate::currentDate()) && Meals.RowCount() > 1)
+    if (OpenDay(QDate::currentDate()) && Meals_.RowCount() > 1)
         ShowMealTotals();
 }
 
@@ -445,8 +445,8 @@ void TFodrinaForm::ShowDailyTargets()
     Lose1kgPerWeekEdit->setText(Targets.Lose1);
     ShowTargetWarnings();
     ShowNutrientTotals();
-    if (Progress)
-        Progress->SetTargets(Person_.DailyTarget(), Person_.FormulaTarget());
+    if (Progress_)
+        Progress_->SetTargets(Person_.DailyTarget(), Person_.FormulaTarget());
 }
 
 void TFodrinaForm::DailyTargetChanged()
@@ -454,7 +454,7 @@ void TFodrinaForm::DailyTargetChanged()
     ShowDailyTargets();
     ShowHowMuchPerDay();
     // The totals of a list against the new target; an empty list keeps the totals area as it is.
-    if (Meals.RowCount() > 1)
+    if (Meals_.RowCount() > 1)
         ShowMealTotals();
 }
 
@@ -462,9 +462,9 @@ void TFodrinaForm::SaveSettings()
 {
     ProductNameListColumnWidth = ProductStringGrid->ColWidths(0);
     Settings Values;
-    Values.FirstRunOfProgram = FirstRunOfProgram;
+    Values.FirstRunOfProgram = FirstRunOfProgram_;
     Values.ProductNameListColumnWidth = ProductNameListColumnWidth;
-    Values.Language = Language;
+    Values.Language = Language_;
     const PersonalFigures &Figures = Person_.Figures();
     Values.AgeInYears = Figures.AgeInYears;
     // A stored sex other than 1 and 2 reads as female and stays as written until the user picks one.
@@ -475,17 +475,17 @@ void TFodrinaForm::SaveSettings()
     Values.ActivityType = Figures.ActivityType;
     Values.CaloriesPerDayToMaintainYourWeight = Person_.DailyTarget();
     Values.DiaryFolder = SettingsAsRead.DiaryFolder; // set by hand only: kept as read
-    Values.MacroTargetsInGrams = Macros.InGrams ? 1 : 0;
-    Values.ProteinTarget = Macros.Values[0];
-    Values.FatTarget = Macros.Values[1];
-    Values.CarbohydrateTarget = Macros.Values[2];
-    Fodrina::SaveSettings(Storage.IniFileName, SettingsAsRead, Values);
+    Values.MacroTargetsInGrams = Macros_.InGrams ? 1 : 0;
+    Values.ProteinTarget = Macros_.Values[0];
+    Values.FatTarget = Macros_.Values[1];
+    Values.CarbohydrateTarget = Macros_.Values[2];
+    Fodrina::SaveSettings(Storage_.IniFileName, SettingsAsRead, Values);
     SettingsAsRead = Values;
 }
 
 void TFodrinaForm::PersonalDataCalculated()
 {
-    FirstRunOfProgram = 0;
+    FirstRunOfProgram_ = 0;
     // The day's weight goes to the weight log only after the settings: a folder that refuses them
     // gets one message and no new file.
     if (ReportFileError([this] { SaveSettings(); }))
@@ -500,11 +500,11 @@ void TFodrinaForm::LanguageComboBoxChange(int Index)
     if (!ReportFileError([this] { SaveProductTable(); })) {
         // The table of the old language is still in the grid and still marked as changed: stay with
         // that language rather than drop the edits.
-        PersonalData->ShowLanguageChoice(Language);
+        PersonalData->ShowLanguageChoice(Language_);
         return;
     }
     if (Index >= 0 && Index <= 2)
-        Language = Index + 1;
+        Language_ = Index + 1;
     ApplyLanguage();
 }
 
@@ -534,15 +534,15 @@ void TFodrinaForm::ApplyLanguage()
         FodrinaPageControl->setTabText(FodrinaPageControl->indexOf(ProductTablesTabSheet), T->ProductTablesTabSheet);
         FodrinaPageControl->setTabText(FodrinaPageControl->indexOf(ProgressTabSheet), T->Progress.TabSheet);
         FodrinaPageControl->setTabText(FodrinaPageControl->indexOf(AboutTabSheet), T->AboutTabSheet);
-        if (Progress)
-            Progress->SetLanguage(Language);
+        if (Progress_)
+            Progress_->SetLanguage(Language_);
         // 5.
         setWindowTitle(T->WindowTitle);
         // 6.
         const QStringList ProductTitles(T->ProductGridTitles.begin(), T->ProductGridTitles.end());
         for (ProductTable *Table : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable, &NoTable})
             Table->SetTitles(ProductTitles);
-        Meals.SetTitles(QStringList(T->MealGridTitles.begin(), T->MealGridTitles.end()));
+        Meals_.SetTitles(QStringList(T->MealGridTitles.begin(), T->MealGridTitles.end()));
         ShowNutrientTotals();
         // 7. Personal data page (with the activity list of step 5)
         PersonalData->SetLanguage(*T);
@@ -588,7 +588,7 @@ void TFodrinaForm::ApplyLanguage()
         ApplyCueLanguage();
         ApplyShareLanguage();
         ApplyMeasureLanguage();
-        Dialogs::SetLanguage(Language, T->Everyday);
+        Dialogs::SetLanguage(Language_, T->Everyday);
     }
     FitCaptions();
     ApplyDiaryLanguage();
@@ -625,11 +625,11 @@ QString TFodrinaForm::AboutText() const
     Facts.BuildDate = QString::fromLatin1(BuildInfo::BuildDate);
     Facts.BuildTime = QString::fromLatin1(BuildInfo::BuildTime);
     Facts.WebAddress = QString::fromLatin1(BuildInfo::WebAddress);
-    Facts.IniFileName = Storage.IniFileName;
-    Facts.EnglishProductTableFileName = Storage.EnglishProductTableFileName;
-    Facts.RussianProductTableFileName = Storage.RussianProductTableFileName;
-    Facts.LithuanianProductTableFileName = Storage.LithuanianProductTableFileName;
-    Facts.DiaryFolder = DiaryFolder;
+    Facts.IniFileName = Storage_.IniFileName;
+    Facts.EnglishProductTableFileName = Storage_.EnglishProductTableFileName;
+    Facts.RussianProductTableFileName = Storage_.RussianProductTableFileName;
+    Facts.LithuanianProductTableFileName = Storage_.LithuanianProductTableFileName;
+    Facts.DiaryFolder = DiaryFolder_;
     return AboutLines(*T, Facts).join(u'\n');
 }
 
@@ -656,7 +656,7 @@ void TFodrinaForm::FitCaptions()
 
 QLocale TFodrinaForm::TableLocale() const
 {
-    return CollationLocale(Language);
+    return CollationLocale(Language_);
 }
 
 void TFodrinaForm::ShowFileError(const FileError &Error)

@@ -1,22 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one window of the program. Its controls show two kinds of documents, the product tables (one
-// per language) and the meal list; the window keeps the personal data and the handlers of its
-// controls, which read the controls, call a document and show the result. Split by page:
-//   fodrina_form.cpp        creation, show, close, language, file errors
-//   personal_data_page.cpp  personal data, the calculation of the daily target
+// The one window of the program. It joins the pages (PersonalDataPage, AboutPage, ProgressPage,
+// the DiaryDayPanel) and the documents (Profile, the product tables, the meal list); the product
+// tables page and the meal list are still its own handlers over its generated form, split by area:
+//   fodrina_form.cpp        creation, show, close, language, the targets, settings, file errors
 //   product_table_page.cpp  product grid view, per-day column, search
 //   product_editing.cpp     adding, editing and deleting products
 //   meal_list_panel.cpp     portions, meal list, totals, meal list files
 //   household_measures.cpp  portions by household measure, the meal list saved as a product
-//   figure_cues.cpp         what the figures mean: the calculation line, safe-minimum warnings, the
-//                           status box's symbol, the new product's energy check
+//   figure_cues.cpp         what the figures mean: safe-minimum warnings, the status box's symbol,
+//                           the new product's energy check
 //   share_actions.cpp       the plan leaves the program: clipboard, CSV file, print; asking before
 //                           a file is replaced
-//   diary_panel.cpp         the diary: the shown day and its file, moving between days, the
-//                           calendar, another day's list added, undo and redo of the list
+//   diary_panel.cpp         the diary: the shown day and its file, moving between days, another
+//                           day's list added, undo and redo of the list
 //   progress_tab.cpp        the Progress page's tab, made when first shown; the weight of each
 //                           Calculate; the estimated target; the protein, fat and carbohydrate targets
+// Its controls and state are private: tests and benchmarks find controls by object name and read
+// state through the const functions below.
 
 #include "document/meal_list.h"
 #include "document/product_table.h"
@@ -55,7 +56,7 @@ struct TypingRule;
 // What a cell of the product grid takes, by column: names and measures text, the others decimals.
 TypingRule ProductColumnTypingRule(int Col);
 
-class TFodrinaForm : public QMainWindow, public Ui::TFodrinaForm
+class TFodrinaForm : public QMainWindow, private Ui::TFodrinaForm
 {
 public:
     // ExecutablePath locates the shipped product tables (two folder levels up, then Resources/);
@@ -63,17 +64,10 @@ public:
     explicit TFodrinaForm(const QString &ExecutablePath, QWidget *Parent = nullptr);
     ~TFodrinaForm() override;
 
-    // --- state (public so that tests can read it) ---
-    qint32 FirstRunOfProgram = 1;
-    qint32 Language = 1;
-    qint32 ProductNameListColumnWidth = 250;
     // The personal figures and the daily target.
     Profile &Person() { return Person_; }
     const Profile &Person() const { return Person_; }
 
-    // The product table of each language; only the current language's holds rows.
-    ProductTable EnglishProductTable, RussianProductTable, LithuanianProductTable;
-    MealList Meals;
     // The table of the current language (an empty one without a file outside 1..3).
     ProductTable &CurrentTable();
     const ProductTable &CurrentTable() const;
@@ -83,29 +77,24 @@ public:
     const QStringList &ProductSearchList() const { return CurrentTable().SearchList(); }
     qint32 SearchMatchPosition() const { return CurrentTable().SearchMatchPosition; }
     qint32 SearchWrapCount() const { return CurrentTable().SearchWrapCount; }
-    qint32 DeletedRowIndex = 0;
-    bool AddNewProductPanelDragging = false;
-    qint32 AddNewProductPanelDragX = 0;
-    qint32 AddNewProductPanelDragY = 0;
 
-    double TotalCalories = 0;
-    qint32 ProductKg = 0;
-    qint32 ProductG = 0;
-
-    StorageLocations Storage;
-    // The settings as read at start or saved last: a save writes only what changed since, so that
-    // another window of the same account keeps what it stored.
-    Settings SettingsAsRead;
-    QString ProgramVersion;
-
-    // Under the meal list, shown with "Full details": the nutrients of the whole list and their
-    // shares of the energy, in words and as a bar.
-    QLabel *NutrientTotalsText = nullptr;
-    class EnergySplitBar *EnergySplit = nullptr;
-
-    QMenu *PopupMenuProductStringGrid = nullptr;
-    QMenu *PopupMenuSelectedProductstListStringGrid = nullptr;
-    QAction *ApplicationMenuItem = nullptr;
+    // --- what the window shows, for whoever drives it (tests, benchmarks) ---
+    const MealList &Meals() const { return Meals_; }
+    qint32 Language() const { return Language_; }
+    qint32 FirstRunOfProgram() const { return FirstRunOfProgram_; }
+    double TotalCalories() const { return TotalCalories_; }
+    qint32 ProductKg() const { return ProductKg_; }
+    qint32 ProductG() const { return ProductG_; }
+    qint32 DeletedRowIndex() const { return DeletedRowIndex_; }
+    bool AddNewProductPanelDragging() const { return AddNewProductPanelDragging_; }
+    const StorageLocations &Storage() const { return Storage_; }
+    // Empty: no diary (the per-user folder is unusable), the list is kept in memory only.
+    const QString &DiaryFolder() const { return DiaryFolder_; }
+    // The day whose list the meal list shows; stays when midnight passes.
+    QDate ShownDay() const { return ShownDay_; }
+    const MacroTargets &Macros() const { return Macros_; }
+    // The Progress page, once its tab has been shown.
+    ProgressPage *Progress() const { return Progress_; }
 
     // --- window ---
     void FormCreate();
@@ -176,11 +165,6 @@ public:
     void ShowEnergyCheck();
     void ApplyCueLanguage();
 
-    // --- sharing the plan: the meal list's pop-up items after its two file items, Ctrl+C on both grids ---
-    QAction *MenuItemCopySelectedProductsList = nullptr;
-    QAction *MenuItemExportSelectedProductsList = nullptr;
-    QAction *MenuItemPrintSelectedProductsList = nullptr;
-    QAction *CopyProductRowAction = nullptr; // Ctrl+C on the product grid: the current row
     void MenuItemCopySelectedProductsListClick();
     void MenuItemExportSelectedProductsListClick();
     void MenuItemPrintSelectedProductsListClick();
@@ -191,21 +175,9 @@ public:
     // and when that is another, existing file the user is asked first. Empty: write nothing.
     QString ChooseFileToWrite(const QString &Description, const QString &Mask, const QString &Suffix,
                               QString (*Rule)(const QString &));
-    // --- household measures and the meal list as a product ---
-    QLabel *MeasureHintText = nullptr; // "1 large = 50 g" of the chosen product
-    QLabel *MeasureNameLabel = nullptr, *MeasureGramsLabel = nullptr;
-    QLineEdit *MeasureNameEdit = nullptr, *MeasureGramsEdit = nullptr; // in the add-new-product panel
-    QAction *MenuItemSaveListAsProduct = nullptr;
     void ShowMeasureHint();
     void MenuItemSaveListAsProductClick();
 
-    // --- the diary: every day's list in its own file, written at every change ---
-    QString DiaryFolder; // empty: no diary (the per-user folder is unusable), the list is kept in memory only
-    QDate ShownDay;      // the day whose list the meal list shows; stays when midnight passes
-    QUndoStack *MealUndoStack = nullptr;
-    QAction *UndoMealListAction = nullptr, *RedoMealListAction = nullptr;
-    QAction *PreviousDayAction = nullptr, *NextDayAction = nullptr, *TodayAction = nullptr;
-    QAction *MenuItemAddOtherDayList = nullptr; // after the meal list's other pop-up items
     // Shows Day's list (its file, or its rows that could not be written yet); the undo history ends.
     // A date outside 1900..9999 is refused.
     void ShowDay(const QDate &Day);
@@ -219,11 +191,6 @@ public:
     void CheckShownDayFile();
     // The days whose rows could not be written (folder not writable, file unread and not replaced).
     QList<QDate> UnwrittenDiaryDays() const { return UnwrittenDays.keys(); }
-    // --- the Progress page: a tab with an empty sheet until it is first shown ---
-    QWidget *ProgressTabSheet = nullptr;
-    ProgressPage *Progress = nullptr;
-    WeightLogAccess WeightFile; // Weight.txt in the per-user folder
-    MacroTargets Macros;        // targets for protein, fat and carbohydrate
     void ShowProgressPage();
     // "Use as my daily target" on the Progress page.
     void UseEstimatedTarget(double Kcal);
@@ -232,7 +199,7 @@ public:
     void RecordTodaysWeight();
 
     // The text table of the current language, or nullptr outside 1..3.
-    const LanguageTexts *Texts() const { return TextsFor(Language); }
+    const LanguageTexts *Texts() const { return TextsFor(Language_); }
     // For messages and the words of new rows: the current language, or English outside 1..3.
     const LanguageTexts &MessageTexts() const;
     // The collation of the current language's product table.
@@ -244,6 +211,53 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    // --- state ---
+    qint32 FirstRunOfProgram_ = 1;
+    qint32 Language_ = 1;
+    qint32 ProductNameListColumnWidth = 250;
+    // The product table of each language; only the current language's holds rows.
+    ProductTable EnglishProductTable, RussianProductTable, LithuanianProductTable;
+    MealList Meals_;
+    qint32 DeletedRowIndex_ = 0;
+    bool AddNewProductPanelDragging_ = false;
+    qint32 AddNewProductPanelDragX = 0;
+    qint32 AddNewProductPanelDragY = 0;
+    double TotalCalories_ = 0;
+    qint32 ProductKg_ = 0;
+    qint32 ProductG_ = 0;
+    StorageLocations Storage_;
+    // The settings as read at start or saved last: a save writes only what changed since, so that
+    // another window of the same account keeps what it stored.
+    Settings SettingsAsRead;
+    QString ProgramVersion;
+    // Under the meal list, shown with "Full details": the nutrients of the whole list and their
+    // shares of the energy, in words and as a bar.
+    QLabel *NutrientTotalsText = nullptr;
+    class EnergySplitBar *EnergySplit = nullptr;
+    QMenu *PopupMenuProductStringGrid = nullptr;
+    QMenu *PopupMenuSelectedProductstListStringGrid = nullptr;
+    QAction *ApplicationMenuItem = nullptr;
+    // The meal list's pop-up items after its two file items, Ctrl+C on both grids.
+    QAction *MenuItemCopySelectedProductsList = nullptr;
+    QAction *MenuItemExportSelectedProductsList = nullptr;
+    QAction *MenuItemPrintSelectedProductsList = nullptr;
+    QAction *CopyProductRowAction = nullptr; // Ctrl+C on the product grid: the current row
+    QLabel *MeasureHintText = nullptr;       // "1 large = 50 g" of the chosen product
+    QLabel *MeasureNameLabel = nullptr, *MeasureGramsLabel = nullptr;
+    QLineEdit *MeasureNameEdit = nullptr, *MeasureGramsEdit = nullptr; // in the add-new-product panel
+    QAction *MenuItemSaveListAsProduct = nullptr;
+    QString DiaryFolder_;
+    QDate ShownDay_;
+    QUndoStack *MealUndoStack = nullptr;
+    QAction *UndoMealListAction = nullptr, *RedoMealListAction = nullptr;
+    QAction *PreviousDayAction = nullptr, *NextDayAction = nullptr, *TodayAction = nullptr;
+    QAction *MenuItemAddOtherDayList = nullptr; // after the meal list's other pop-up items
+    // The Progress page's tab, with an empty sheet until it is first shown.
+    QWidget *ProgressTabSheet = nullptr;
+    ProgressPage *Progress_ = nullptr;
+    WeightLogAccess WeightFile; // Weight.txt in the per-user folder
+    MacroTargets Macros_;       // targets for protein, fat and carbohydrate
+
     void WireEvents();
     void WireCueEvents();
     void WireShareEvents();

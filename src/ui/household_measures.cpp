@@ -185,10 +185,10 @@ void TFodrinaForm::MenuItemSaveListAsProductClick()
 {
     const MeasureTexts &T = MessageTexts().Measures;
     std::vector<DishRow> Rows;
-    for (int Row = 1; Row < Meals.RowCount(); ++Row)
-        Rows.push_back({Meals.Cells(MealColumn::Grams, Row), Meals.Cells(MealColumn::Kcal, Row),
-                        Meals.Cells(MealColumn::Protein, Row), Meals.Cells(MealColumn::Fat, Row),
-                        Meals.Cells(MealColumn::Carbohydrate, Row)});
+    for (int Row = 1; Row < Meals_.RowCount(); ++Row)
+        Rows.push_back({Meals_.Cells(MealColumn::Grams, Row), Meals_.Cells(MealColumn::Kcal, Row),
+                        Meals_.Cells(MealColumn::Protein, Row), Meals_.Cells(MealColumn::Fat, Row),
+                        Meals_.Cells(MealColumn::Carbohydrate, Row)});
     if (Rows.empty()) {
         Dialogs::ShowMessage(this, T.ListIsEmpty);
         return;

@@ -67,8 +67,8 @@ void TFodrinaForm::QuantityEditKeyDown(int &Key)
 
 void TFodrinaForm::AddProductButtonClick()
 {
-    ProductKg = TextToInt(ProductKgEdit->text());
-    ProductG = TextToInt(ProductGEdit->text());
+    ProductKg_ = TextToInt(ProductKgEdit->text());
+    ProductG_ = TextToInt(ProductGEdit->text());
     const std::optional<Product> Chosen = CurrentTable().ProductAt(ProductStringGrid->Row());
     if (!Chosen) {
         Dialogs::ShowMessage(this, MessageTexts().SelectProductToAdd);
@@ -81,24 +81,24 @@ void TFodrinaForm::AddProductButtonClick()
     const double Quantity = TextToFloat(QuantityEdit->text(), 1);
     const std::optional<double> MeasureGrams = MeasuresInPortionEdits();
     const bool WeightRefused =
-        MeasureGrams ? ProductKg < 0 : (qint64(ProductKg) + ProductG <= 0 || ProductKg < 0 || ProductG < 0);
+        MeasureGrams ? ProductKg_ < 0 : (qint64(ProductKg_) + ProductG_ <= 0 || ProductKg_ < 0 || ProductG_ < 0);
     if (WeightRefused || Quantity < 0) {
         Dialogs::ShowMessage(this, MessageTexts().WeightMustBePositive);
         (WeightRefused ? ProductGEdit : QuantityEdit)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    std::vector<TableRow> Before = Meals.AllRows();
-    const auto Portion = Meals.AddPortion(Chosen->Name, MeasureGrams ? 0 : ProductKg, MeasureGrams ? 1 : ProductG,
-                                          Quantity * (MeasureGrams ? 1000.0 * ProductKg + *MeasureGrams : 1),
-                                          Chosen->Energy, Chosen->Nutrients, MessageTexts().PortionWords);
+    std::vector<TableRow> Before = Meals_.AllRows();
+    const auto Portion = Meals_.AddPortion(Chosen->Name, MeasureGrams ? 0 : ProductKg_, MeasureGrams ? 1 : ProductG_,
+                                           Quantity * (MeasureGrams ? 1000.0 * ProductKg_ + *MeasureGrams : 1),
+                                           Chosen->Energy, Chosen->Nutrients, MessageTexts().PortionWords);
     if (!Portion) {
         Dialogs::ShowMessage(this, MessageTexts().PortionTooLarge);
         QuantityEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
     MealListChanged(std::move(Before));
-    ProductKg = Portion->Kg;
-    ProductG = Portion->G;
+    ProductKg_ = Portion->Kg;
+    ProductG_ = Portion->G;
     ShowMealTotals();
 
     ResetPortionEdits();
@@ -113,8 +113,8 @@ void TFodrinaForm::DeleteProductButtonClick()
         Dialogs::ShowMessage(this, MessageTexts().SelectProductToDelete);
         return;
     }
-    std::vector<TableRow> Before = Meals.AllRows();
-    Meals.Delete(Row);
+    std::vector<TableRow> Before = Meals_.AllRows();
+    Meals_.Delete(Row);
     ShowMealTotals();
     MealListChanged(std::move(Before));
     SelectedProductstListStringGrid->SetRow(-1);
@@ -124,15 +124,15 @@ void TFodrinaForm::DeleteProductButtonClick()
 
 void TFodrinaForm::ClearButtonClick()
 {
-    std::vector<TableRow> Before = Meals.AllRows();
-    Meals.Clear();
-    TotalCalories = 0;
+    std::vector<TableRow> Before = Meals_.AllRows();
+    Meals_.Clear();
+    TotalCalories_ = 0;
     TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
     TotalCaloriesEdit->setText(QStringLiteral("0"));
     ResetPortionEdits();
-    ProductKg = ProductG = 0;
+    ProductKg_ = ProductG_ = 0;
     // The bar and the box follow the cleared total at once, as after deleting the last row.
-    const MealTotals Empty = Meals.Totals(Person_.DailyTarget(), MessageTexts().Forecast);
+    const MealTotals Empty = Meals_.Totals(Person_.DailyTarget(), MessageTexts().Forecast);
     TotalCaloriesColorBox->SetColors(ColourOf(Empty.Colour), ColourOf(Empty.Colour));
     ShowStatusCue(StatusCueOf(Empty.Colour, Empty.Percent));
     TotalCaloriesProgressBar->setValue(Empty.ProgressPosition);
@@ -157,8 +157,8 @@ void TFodrinaForm::SelectedProductstListStringGridSelection(int, int)
 
 void TFodrinaForm::ShowMealTotals()
 {
-    const MealTotals Totals = Meals.Totals(Person_.DailyTarget(), MessageTexts().Forecast);
-    TotalCalories = Totals.Total;
+    const MealTotals Totals = Meals_.Totals(Person_.DailyTarget(), MessageTexts().Forecast);
+    TotalCalories_ = Totals.Total;
     TotalCaloriesEdit->setText(Totals.TotalText);
     TotalCaloriesColorBox->SetColors(ColourOf(Totals.Colour), ColourOf(Totals.Colour));
     ShowStatusCue(StatusCueOf(Totals.Colour, Totals.Percent));
@@ -176,18 +176,18 @@ void TFodrinaForm::ShowNutrientTotals()
     if (!T)
         return;
     QString Line;
-    const NutrientTotals Totals = Meals.Nutrition();
-    if (Meals.RowCount() > 1) {
+    const NutrientTotals Totals = Meals_.Nutrition();
+    if (Meals_.RowCount() > 1) {
         auto Whole = [](double Value) { return FloatToText(RoundHalfEven(Value)); };
         // Each nutrient against its target: "Protein 48 of 70 g (14 %)".
-        const auto Targets = MacroTargetGrams(Macros, Person_.DailyTarget());
+        const auto Targets = MacroTargetGrams(Macros_, Person_.DailyTarget());
         Line = T->Progress.NutrientTargetsLine
                    .arg(Whole(Totals.Grams[0]), Whole(Targets[0]), Whole(Totals.Shares[0]), Whole(Totals.Grams[1]),
                         Whole(Targets[1]), Whole(Totals.Shares[1]), Whole(Totals.Grams[2]), Whole(Targets[2]))
                    .arg(Whole(Totals.Shares[2]));
         if (Totals.Unknown > 0)
             Line += QStringLiteral(" · ") +
-                    T->UnknownNutrientRows[size_t(PluralForm(Language, Totals.Unknown))].arg(Totals.Unknown);
+                    T->UnknownNutrientRows[size_t(PluralForm(Language_, Totals.Unknown))].arg(Totals.Unknown);
     }
     NutrientTotalsText->setText(Line);
     EnergySplit->SetShares(Totals.Shares);
@@ -209,7 +209,7 @@ void TFodrinaForm::ShowMealNutrients(bool Shown)
 
 void TFodrinaForm::MenuItemLoadSelectedProductsListClick()
 {
-    std::vector<TableRow> Before = Meals.AllRows();
+    std::vector<TableRow> Before = Meals_.AllRows();
     if (LoadSelectedProductsList())
         ShowMealTotals();
     MealListChanged(std::move(Before));
@@ -226,7 +226,7 @@ void TFodrinaForm::SaveSelectedProductsList()
                                                QStringLiteral("ca"), MealListFileName);
     if (FileName.isEmpty())
         return;
-    ReportFileError([&] { Meals.Save(FileName); });
+    ReportFileError([&] { Meals_.Save(FileName); });
 }
 
 bool TFodrinaForm::LoadSelectedProductsList()
@@ -241,8 +241,8 @@ bool TFodrinaForm::LoadSelectedProductsList()
     }
     const ProductTable &Table = CurrentTable();
     return ReportFileError([&] {
-        Meals.AppendFile(Chosen, LegacyCodePageOf(Language),
-                         [&Table](const QStringList &Names) { return Table.NutrientsOf(Names); });
+        Meals_.AppendFile(Chosen, LegacyCodePageOf(Language_),
+                          [&Table](const QStringList &Names) { return Table.NutrientsOf(Names); });
     });
 }
 

@@ -106,11 +106,11 @@ void TFodrinaForm::AddNewProductButtonClick()
 void TFodrinaForm::AddNewProductPanelMouseMove(Qt::MouseButtons Buttons, int X, int Y)
 {
     if (!(Buttons & Qt::LeftButton)) {
-        AddNewProductPanelDragging = false;
+        AddNewProductPanelDragging_ = false;
         return;
     }
-    if (!AddNewProductPanelDragging) {
-        AddNewProductPanelDragging = true;
+    if (!AddNewProductPanelDragging_) {
+        AddNewProductPanelDragging_ = true;
         AddNewProductPanelDragX = X;
         AddNewProductPanelDragY = Y;
         return;
@@ -171,8 +171,8 @@ void TFodrinaForm::MenuItemDeleteSelectedProductClick()
     if (!Dialogs::Confirm(this, MessageTexts().DeleteQuestion + ProductStringGrid->Cells(ProductColumn::Name, Row) +
                                     QStringLiteral("\n?")))
         return;
-    DeletedRowIndex = Row;
-    CurrentTable().Delete(DeletedRowIndex);
+    DeletedRowIndex_ = Row;
+    CurrentTable().Delete(DeletedRowIndex_);
     ProductStringGrid->setFocus(Qt::OtherFocusReason);
 }
 

@@ -18,7 +18,7 @@ const QColor CurrentRowYellow(255, 255, 0);
 
 ProductTable &TFodrinaForm::CurrentTable()
 {
-    switch (Language) {
+    switch (Language_) {
     case English: return EnglishProductTable;
     case Russian: return RussianProductTable;
     case Lithuanian: return LithuanianProductTable;

@@ -12,20 +12,20 @@ namespace Fodrina {
 
 void TFodrinaForm::ShowProgressPage()
 {
-    if (!Progress) {
+    if (!Progress_) {
         auto *Layout = new QVBoxLayout(ProgressTabSheet);
         Layout->setContentsMargins(0, 0, 0, 0);
-        Progress = new ProgressPage(WeightFile, ProgressTabSheet);
-        Layout->addWidget(Progress);
-        Progress->SetDiaryFolder(DiaryFolder);
-        Progress->SetLanguage(Language);
-        Progress->SetMacroTargets(Macros);
-        Progress->SetTargets(Person_.DailyTarget(), Person_.FormulaTarget());
-        connect(Progress, &ProgressPage::UseEstimate, this, &TFodrinaForm::UseEstimatedTarget);
-        connect(Progress, &ProgressPage::MacroTargetsEdited, this, &TFodrinaForm::MacroTargetsEdited);
+        Progress_ = new ProgressPage(WeightFile, ProgressTabSheet);
+        Layout->addWidget(Progress_);
+        Progress_->SetDiaryFolder(DiaryFolder_);
+        Progress_->SetLanguage(Language_);
+        Progress_->SetMacroTargets(Macros_);
+        Progress_->SetTargets(Person_.DailyTarget(), Person_.FormulaTarget());
+        connect(Progress_, &ProgressPage::UseEstimate, this, &TFodrinaForm::UseEstimatedTarget);
+        connect(Progress_, &ProgressPage::MacroTargetsEdited, this, &TFodrinaForm::MacroTargetsEdited);
     }
     // Only files that changed since the last look are read.
-    Progress->Refresh();
+    Progress_->Refresh();
 }
 
 void TFodrinaForm::UseEstimatedTarget(double Kcal)
@@ -38,7 +38,7 @@ void TFodrinaForm::UseEstimatedTarget(double Kcal)
 
 void TFodrinaForm::MacroTargetsEdited(const MacroTargets &Targets)
 {
-    Macros = Targets;
+    Macros_ = Targets;
     ReportFileError([this] { SaveSettings(); });
     ShowNutrientTotals();
 }
@@ -48,9 +48,9 @@ void TFodrinaForm::RecordTodaysWeight()
     const double WeightInKg = Person_.Figures().WeightInKg;
     if (!WeighInAllowed(WeightInKg))
         return;
-    const QDate Today = Progress ? Progress->Today() : QDate::currentDate();
-    if (WeightFile.Store(this, MessageTexts(), Today, WeightInKg) && Progress && Progress->isVisible())
-        Progress->Refresh();
+    const QDate Today = Progress_ ? Progress_->Today() : QDate::currentDate();
+    if (WeightFile.Store(this, MessageTexts(), Today, WeightInKg) && Progress_ && Progress_->isVisible())
+        Progress_->Refresh();
 }
 
 } // namespace Fodrina

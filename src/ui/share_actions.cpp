@@ -25,9 +25,9 @@ namespace Fodrina {
 
 namespace {
 
-QLocale DateLocaleOf(int Language)
+QLocale DateLocaleOf(int Language_)
 {
-    switch (Language) {
+    switch (Language_) {
     case Russian: return QLocale(QLocale::Russian, QLocale::Russia);
     case Lithuanian: return QLocale(QLocale::Lithuanian, QLocale::Lithuania);
     default: return QLocale(QLocale::English, QLocale::UnitedStates);
@@ -84,7 +84,7 @@ void TFodrinaForm::ApplyShareLanguage()
 
 void TFodrinaForm::MenuItemCopySelectedProductsListClick()
 {
-    QList<QStringList> Rows = SharedMealRows(Meals);
+    QList<QStringList> Rows = SharedMealRows(Meals_);
     Rows.prepend(ListOf(MessageTexts().Share.MealTitles));
     QGuiApplication::clipboard()->setText(TabSeparatedText(Rows));
 }
@@ -123,7 +123,7 @@ void TFodrinaForm::MenuItemExportSelectedProductsListClick()
                                                QStringLiteral("csv"), CsvFileName);
     if (FileName.isEmpty())
         return;
-    QList<QStringList> Rows = SharedMealRows(Meals);
+    QList<QStringList> Rows = SharedMealRows(Meals_);
     Rows.prepend(ListOf(MessageTexts().Share.MealTitles));
     ReportFileError([&] { WriteCsvFile(FileName, Rows); });
 }
@@ -133,7 +133,7 @@ PlanSheet TFodrinaForm::PlanOfTheDay() const
     const LanguageTexts &T = MessageTexts();
     PlanSheet Sheet;
     Sheet.Title = T.Share.PlanTitle.arg(
-        DateLocaleOf(Language).toString(ShownDay.isValid() ? ShownDay : QDate::currentDate(), QLocale::LongFormat));
+        DateLocaleOf(Language_).toString(ShownDay_.isValid() ? ShownDay_ : QDate::currentDate(), QLocale::LongFormat));
     Sheet.TargetsTitle = T.Share.PlanTargets;
     // Headings with the figures of the current target, in the words and per cent sign of the page's
     // language (the window's edits keep the words of the language of the last calculation).
@@ -144,13 +144,13 @@ PlanSheet TFodrinaForm::PlanOfTheDay() const
     Sheet.TargetLines = {E.PrintedTargets[0] + u' ' + Targets.Maintain, E.PrintedTargets[1] + u' ' + Targets.Lose05,
                          E.PrintedTargets[2] + u' ' + Targets.Lose1};
     Sheet.ColumnTitles = ListOf(T.Share.MealTitles);
-    Sheet.Rows = SharedMealRows(Meals);
-    Sheet.TotalRow = SharedMealTotals(Meals, T.Share.PlanTotal);
-    const MealTotals Totals = Meals.Totals(Person_.DailyTarget(), T.Forecast);
+    Sheet.Rows = SharedMealRows(Meals_);
+    Sheet.TotalRow = SharedMealTotals(Meals_, T.Share.PlanTotal);
+    const MealTotals Totals = Meals_.Totals(Person_.DailyTarget(), T.Forecast);
     Sheet.PercentLine =
         T.Share.PlanPercent.arg(Totals.TotalText, FloatToText(RoundHalfEven(Totals.Percent)) + E.PercentSign);
     Sheet.SplitTitle = T.Share.PlanSplit;
-    Sheet.Shares = Meals.Nutrition().Shares;
+    Sheet.Shares = Meals_.Nutrition().Shares;
     Sheet.SplitLine = NutrientTotalsText->text();
     Sheet.ForecastTitle = T.Share.PlanForecast;
     Sheet.Forecast = Totals.OutputText;

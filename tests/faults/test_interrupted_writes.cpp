@@ -103,8 +103,8 @@ void TestInterruptedWrites::failedWrite_keepsOldFileAndNamesIt()
     switch (Which) {
     case Write::TableAtLanguageSwitch:
         Target = F.UserFolder() + u"Fodrina_en.txt"_s;
-        W.AddNewProductNameEdit->setText(u"Banana"_s);
-        W.AddNewProductkcalEdit->setText(u"89"_s);
+        Named<QLineEdit>(W, "AddNewProductNameEdit")->setText(u"Banana"_s);
+        Named<QLineEdit>(W, "AddNewProductkcalEdit")->setText(u"89"_s);
         W.AddNewProductButtonClick();
         break;
     case Write::SettingsAtCalculation:
@@ -115,8 +115,8 @@ void TestInterruptedWrites::failedWrite_keepsOldFileAndNamesIt()
         Target = F.Path(u"lunch.ca"_s);
         F.Write(Target, "Milk;200 g;64;200;128;\n");
         for (int Row = 1; Row <= 3; ++Row) {
-            W.ProductStringGrid->SetRow(Row);
-            W.ProductGEdit->setText(u"250"_s);
+            Named<StringGrid>(W, "ProductStringGrid")->SetRow(Row);
+            Named<QLineEdit>(W, "ProductGEdit")->setText(u"250"_s);
             W.AddProductButtonClick();
         }
         break;
@@ -133,7 +133,7 @@ void TestInterruptedWrites::failedWrite_keepsOldFileAndNamesIt()
         case Write::SettingsAtCalculation: Named<QPushButton>(W, "CalculateBMRButton")->click(); break;
         case Write::MealListOverOlder:
             Dialogs::QueueFileName(Target);
-            W.MenuItemSaveSelectedProductsList->trigger();
+            Named<QAction>(W, "MenuItemSaveSelectedProductsList")->trigger();
             break;
         }
     }
@@ -144,7 +144,7 @@ void TestInterruptedWrites::failedWrite_keepsOldFileAndNamesIt()
     QVERIFY2(Shown[0].Text.contains(Target), qPrintable(Shown[0].Text));
     QCOMPARE(Snapshot(Folder), Before); // the old file whole, and no temporary file left beside it
     if (Which == Write::TableAtLanguageSwitch) {
-        QCOMPARE(W.Language, 1);
+        QCOMPARE(W.Language(), 1);
         QVERIFY(W.EnglishProductTableChanged());
     }
 }

@@ -26,10 +26,10 @@ QByteArray ManyProducts(int Count)
 // Shown on the product page with Row current, so that the grid paints it.
 void PaintAt(TFodrinaForm &W, int Row)
 {
-    W.FodrinaPageControl->setCurrentWidget(W.ProductTablesTabSheet);
+    Named<QTabWidget>(W, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(W, "ProductTablesTabSheet"));
     W.show();
     QVERIFY(QTest::qWaitForWindowExposed(&W));
-    W.ProductStringGrid->SetRow(Row);
+    Named<StringGrid>(W, "ProductStringGrid")->SetRow(Row);
     QVERIFY(!W.grab().isNull());
 }
 
@@ -81,16 +81,16 @@ void TestLargeTables::largeProductTable_loadsSearchesAndPaints()
     F.Write(F.UserFolder() + u"Fodrina_en.txt"_s, Table);
     TFodrinaForm &W = F.Start();
     QCOMPARE(ShownTexts(), QStringList());
-    QCOMPARE(W.ProductStringGrid->RowCount(), Rows + 1);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), Rows + 1);
     QCOMPARE(W.ProductSearchList().size(), Rows + 1);
 
     PaintAt(W, FoundRow);
-    W.SearchEdit->setText(Search);
-    QCOMPARE(W.ProductStringGrid->Row(), FoundRow);
-    QCOMPARE(W.ProductStringGrid->Cells(0, FoundRow).left(14), FoundName);
-    QCOMPARE(W.ProductStringGrid->Cells(5, FoundRow), PerDay);
-    W.SearchEdit->setText(u"no such product"_s); // the full scan
-    QCOMPARE(W.ProductStringGrid->Row(), FoundRow);
+    Named<QLineEdit>(W, "SearchEdit")->setText(Search);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), FoundRow);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(0, FoundRow).left(14), FoundName);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(5, FoundRow), PerDay);
+    Named<QLineEdit>(W, "SearchEdit")->setText(u"no such product"_s); // the full scan
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), FoundRow);
     QVERIFY(!W.grab().isNull());
 }
 
@@ -107,14 +107,14 @@ void TestLargeTables::largeMealList_loadsAndTotals()
     F.Write(Name, List);
     TFodrinaForm &W = F.Start();
     Dialogs::QueueFileName(Name);
-    W.MenuItemLoadSelectedProductsList->trigger();
+    Named<QAction>(W, "MenuItemLoadSelectedProductsList")->trigger();
     QCOMPARE(ShownTexts(), QStringList());
-    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 100001);
-    QCOMPARE(W.TotalCaloriesEdit->text(), u"6400000"_s);
-    QCOMPARE(W.TotalCaloriesProgressBar->value(), 100);
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->RowCount(), 100001);
+    QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), u"6400000"_s);
+    QCOMPARE(Named<QProgressBar>(W, "TotalCaloriesProgressBar")->value(), 100);
     W.show();
     QVERIFY(QTest::qWaitForWindowExposed(&W));
-    W.SelectedProductstListStringGrid->SetRow(100000);
+    Named<StringGrid>(W, "SelectedProductstListStringGrid")->SetRow(100000);
     QVERIFY(!W.grab().isNull());
 }
 

@@ -26,25 +26,25 @@ const QFileDevice::Permissions OpenFile =
 
 void AddProduct(TFodrinaForm &W, const QString &Name, const QString &Kcal)
 {
-    W.AddNewProductNameEdit->setText(Name);
-    W.AddNewProductkcalEdit->setText(Kcal);
-    W.AddNewProductGramsEdit->setText(u"100"_s);
+    Named<QLineEdit>(W, "AddNewProductNameEdit")->setText(Name);
+    Named<QLineEdit>(W, "AddNewProductkcalEdit")->setText(Kcal);
+    Named<QLineEdit>(W, "AddNewProductGramsEdit")->setText(u"100"_s);
     W.AddNewProductButtonClick();
 }
 
 // 150 g of the first product of the table into the meal list.
 void AddPortion(TFodrinaForm &W)
 {
-    W.ProductStringGrid->SetRow(1);
-    W.ProductGEdit->setText(u"150"_s);
+    Named<StringGrid>(W, "ProductStringGrid")->SetRow(1);
+    Named<QLineEdit>(W, "ProductGEdit")->setText(u"150"_s);
     W.AddProductButtonClick();
 }
 
 QStringList MealRows(const TFodrinaForm &W)
 {
     QStringList Rows;
-    for (int Row = 1; Row < W.SelectedProductstListStringGrid->RowCount(); ++Row)
-        Rows.append(W.SelectedProductstListStringGrid->Rows(Row).Line(Fodrina::MealFieldCount));
+    for (int Row = 1; Row < Named<StringGrid>(W, "SelectedProductstListStringGrid")->RowCount(); ++Row)
+        Rows.append(Named<StringGrid>(W, "SelectedProductstListStringGrid")->Rows(Row).Line(Fodrina::MealFieldCount));
     return Rows;
 }
 
@@ -55,11 +55,11 @@ void Run(TFodrinaForm &W, Action Do, const QString &MealListFile)
     case Action::SwitchToRussian: Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1); break;
     case Action::LoadMealList:
         Dialogs::QueueFileName(MealListFile);
-        W.MenuItemLoadSelectedProductsList->trigger();
+        Named<QAction>(W, "MenuItemLoadSelectedProductsList")->trigger();
         break;
     case Action::SaveMealList:
         Dialogs::QueueFileName(MealListFile);
-        W.MenuItemSaveSelectedProductsList->trigger();
+        Named<QAction>(W, "MenuItemSaveSelectedProductsList")->trigger();
         break;
     case Action::EditTableAndSwitchLanguage:
         AddProduct(W, u"Banana"_s, u"89"_s);
@@ -104,16 +104,17 @@ void TestUnusableFiles::homeIsRegularFile_startsCalculatesAndClosesWithoutWritin
     const QStringList Before = Snapshot(F.Dir.path());
 
     TFodrinaForm &W = F.Start();
-    QCOMPARE(W.Storage.IniFileName, QString());
+    QCOMPARE(W.Storage().IniFileName, QString());
     QVERIFY(!Named<QLineEdit>(W, "DebugText")->isHidden());
     QVERIFY2(Named<QLineEdit>(W, "DebugText")->text().startsWith(u"Error: Unable to find product list file"_s),
              qPrintable(Named<QLineEdit>(W, "DebugText")->text()));
-    QCOMPARE(W.ProductStringGrid->RowCount(), 1);
-    QCOMPARE(W.FodrinaPageControl->tabText(1), u"Product tables"_s); // the rest of the start went on
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 1);
+    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->tabText(1),
+             u"Product tables"_s); // the rest of the start went on
 
     Named<QPushButton>(W, "CalculateBMRButton")->click();
     QCOMPARE(W.Person().DailyTarget(), 1881.0);
-    QCOMPARE(W.MaintainYourWeightEdit->text(), u"1881 kcalc (100 %)"_s);
+    QCOMPARE(Named<QLineEdit>(W, "MaintainYourWeightEdit")->text(), u"1881 kcalc (100 %)"_s);
     W.show();
     QVERIFY(W.close());
     QCOMPARE(ShownTexts(), QStringList());
@@ -152,8 +153,8 @@ void TestUnusableFiles::folderInPlaceOfFile_isNamedAndNothingIsDamaged()
     QCOMPARE(Snapshot(F.Dir.path()), Before);
     QCOMPARE(MealRows(W), Meals);
     if (Do == Action::SwitchToRussian) {
-        QCOMPARE(W.Language, 2); // the language changed; only its table is missing
-        QCOMPARE(W.ProductStringGrid->RowCount(), 1);
+        QCOMPARE(W.Language(), 2); // the language changed; only its table is missing
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 1);
         QCOMPARE(W.ProductSearchList(), QStringList{QString()});
     }
 }
@@ -175,7 +176,7 @@ void TestUnusableFiles::readOnlyUserFolder_refusesEveryWriteAndKeepsEveryFile()
     TFodrinaForm &W = F.Start();
     QCOMPARE(ShownTexts(), QStringList());
     QCOMPARE(Named<QLineEdit>(W, "AgeEdit")->text(), u"35"_s);
-    QCOMPARE(W.ProductStringGrid->RowCount(), 8);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 8);
 
     Named<QPushButton>(W, "CalculateBMRButton")->click();
     VerifyOneErrorNaming(F.IniFile());
@@ -183,7 +184,7 @@ void TestUnusableFiles::readOnlyUserFolder_refusesEveryWriteAndKeepsEveryFile()
     const QString English = F.UserFolder() + u"Fodrina_en.txt"_s;
     Run(W, Action::EditTableAndSwitchLanguage, {});
     VerifyOneErrorNaming(English);
-    QCOMPARE(W.Language, 1);
+    QCOMPARE(W.Language(), 1);
     QVERIFY(W.EnglishProductTableChanged());
 
     W.show();
@@ -238,10 +239,10 @@ void TestUnusableFiles::fileWithoutReadPermission_isNamedAndKept()
     TFodrinaForm &W = F.Start();
     if (Do == Action::EditTableAndSwitchLanguage) {
         VerifyOneErrorNaming(Path); // the table could not be loaded at the start
-        QCOMPARE(W.ProductStringGrid->RowCount(), 1);
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 1);
     } else {
         QCOMPARE(ShownTexts(), QStringList());
-        QCOMPARE(W.Language, 1); // unreadable settings read as the defaults
+        QCOMPARE(W.Language(), 1); // unreadable settings read as the defaults
         AddPortion(W);
     }
     const QStringList Meals = MealRows(W);
@@ -279,8 +280,8 @@ void TestUnusableFiles::olderFolderThatCannotMove_isUsedAndSaidOnce()
     QCOMPARE(Shown[0].Kind, Dialogs::DialogKind::Error);
     QVERIFY2(Shown[0].Text.contains(Older) && Shown[0].Text.contains(F.UserFolder()), qPrintable(Shown[0].Text));
     QVERIFY2(Shown[0].Text.contains(u"перенести"_s), qPrintable(Shown[0].Text));
-    QCOMPARE(W.Storage.UserDataFolder, Older);
-    QCOMPARE(W.ProductStringGrid->Cells(0, 1), u"Борщ домашний"_s);
+    QCOMPARE(W.Storage().UserDataFolder, Older);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(0, 1), u"Борщ домашний"_s);
     W.close();
     QCOMPARE(F.Read(Older + u"Fodrina_ru.txt"_s), QByteArray("Борщ домашний;49;1.1;2.2;6.7;\n"));
     QCOMPARE(F.Read(F.Home + u"/.local/share/Brevane"_s), QByteArray("in the way\n"));

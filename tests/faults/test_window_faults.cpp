@@ -51,17 +51,17 @@ void PutIn(QLineEdit *Edit, const QString &Text, Route By)
 QLineEdit *CellEditor(const TFodrinaForm &W)
 {
     auto *Editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-    return Editor && W.ProductStringGrid->isAncestorOf(Editor) ? Editor : nullptr;
+    return Editor && Named<StringGrid>(W, "ProductStringGrid")->isAncestorOf(Editor) ? Editor : nullptr;
 }
 
 // Opens the editor of the energy cell of row 1 ("Apple", 52 kcal) with the full view on.
 QLineEdit *EditAppleEnergy(TFodrinaForm &W)
 {
-    W.KgKcalSwitch->setChecked(true);
-    W.ProductStringGrid->setFocus();
-    W.ProductStringGrid->SetRow(1);
-    W.ProductStringGrid->SetCol(ProductColumn::Energy);
-    W.MenuItemEditProduct->trigger();
+    Named<QCheckBox>(W, "KgKcalSwitch")->setChecked(true);
+    Named<StringGrid>(W, "ProductStringGrid")->setFocus();
+    Named<StringGrid>(W, "ProductStringGrid")->SetRow(1);
+    Named<StringGrid>(W, "ProductStringGrid")->SetCol(ProductColumn::Energy);
+    Named<QAction>(W, "MenuItemEditProduct")->trigger();
     return CellEditor(W);
 }
 
@@ -151,11 +151,13 @@ void TestWindowFaults::pastedText_keepsWhatTheKeysCouldType()
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
     if (Edit.startsWith(u"AddNewProduct"_s) || Edit.startsWith(u"Measure"_s))
-        W.MenuItemAddNewProduct->trigger();
+        Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
     if (Edit == u"AgeEdit"_s || Edit == u"ProteinEdit"_s)
-        W.FodrinaPageControl->setCurrentWidget(Edit == u"AgeEdit"_s ? W.PersonalDataTabSheet : W.ProductTablesTabSheet);
+        Named<QTabWidget>(W, "FodrinaPageControl")
+            ->setCurrentWidget(Edit == u"AgeEdit"_s ? Named<QWidget>(W, "PersonalDataTabSheet")
+                                                    : Named<QWidget>(W, "ProductTablesTabSheet"));
     if (Edit == u"ProteinEdit"_s)
-        W.MenuItemAddNewProduct->trigger();
+        Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
     QLineEdit *Line = EditNamed(W, Edit);
     QVERIFY(Line);
     Line->setText(Before);
@@ -173,8 +175,8 @@ void TestWindowFaults::textSetFromCode_isTakenAsItIs()
     QVERIFY(QDir().mkpath(F.UserFolder()));
     F.Write(F.UserFolder() + u"Fodrina_en.txt"_s, "Apple;5x2;0.26;0.17;13.81;\n");
     TFodrinaForm &W = F.Start();
-    W.ProductKgEdit->setText(u"-1"_s);
-    QCOMPARE(W.ProductKgEdit->text(), u"-1"_s);
+    Named<QLineEdit>(W, "ProductKgEdit")->setText(u"-1"_s);
+    QCOMPARE(Named<QLineEdit>(W, "ProductKgEdit")->text(), u"-1"_s);
     // A cell's text goes into its editor as it is, whatever the filter would take.
     QVERIFY(ShowActive(W));
     QLineEdit *Editor = EditAppleEnergy(W);
@@ -232,8 +234,8 @@ void TestWindowFaults::pastedNegativeEnergyInCell_isCleaned()
     QCOMPARE(Editor->text(), u"5"_s);
     QTest::keyClick(Editor, Qt::Key_Return);
     QCoreApplication::processEvents();
-    QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Energy, 1), u"5"_s);
-    QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::PerDay, 1), u"40 kg "_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::Energy, 1), u"5"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::PerDay, 1), u"40 kg "_s);
 }
 
 void TestWindowFaults::negativePortion_isRefused_data()
@@ -275,27 +277,27 @@ void TestWindowFaults::negativePortion_isRefused()
     FormFixture F("[Calories]\nlanguage=" + QByteArray::number(Language) + "\n");
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    W.ProductStringGrid->SetRow(1);
+    Named<StringGrid>(W, "ProductStringGrid")->SetRow(1);
     // Such texts no longer come from the keyboard or a paste; whatever brings them, no portion.
-    W.ProductKgEdit->setText(Kg);
-    W.ProductGEdit->setText(G);
-    W.QuantityEdit->setText(Quantity);
-    W.AddProductButton->click();
+    Named<QLineEdit>(W, "ProductKgEdit")->setText(Kg);
+    Named<QLineEdit>(W, "ProductGEdit")->setText(G);
+    Named<QLineEdit>(W, "QuantityEdit")->setText(Quantity);
+    Named<QPushButton>(W, "AddProductButton")->click();
     QCOMPARE(Dialogs::TakeShown(),
              (QList<Dialogs::Shown>{{Dialogs::DialogKind::Message, TextsFor(Language)->WeightMustBePositive}}));
     QCOMPARE(QApplication::focusWidget()->objectName(), Focus);
-    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 1);
-    QCOMPARE(W.TotalCaloriesEdit->text(), u"0"_s);
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->RowCount(), 1);
+    QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), u"0"_s);
 
     // Quantity 0 still adds a row of 0 g.
-    W.ProductKgEdit->setText(u"0"_s);
-    W.ProductGEdit->setText(u"100"_s);
-    W.QuantityEdit->setText(u"0"_s);
-    W.AddProductButton->click();
+    Named<QLineEdit>(W, "ProductKgEdit")->setText(u"0"_s);
+    Named<QLineEdit>(W, "ProductGEdit")->setText(u"100"_s);
+    Named<QLineEdit>(W, "QuantityEdit")->setText(u"0"_s);
+    Named<QPushButton>(W, "AddProductButton")->click();
     QCOMPARE(Dialogs::TakeShown(), QList<Dialogs::Shown>());
-    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 2);
-    QCOMPARE(W.SelectedProductstListStringGrid->Cells(MealColumn::Grams, 1), u"0"_s);
-    QCOMPARE(W.SelectedProductstListStringGrid->Cells(MealColumn::Kcal, 1), u"0"_s);
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->RowCount(), 2);
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->Cells(MealColumn::Grams, 1), u"0"_s);
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->Cells(MealColumn::Kcal, 1), u"0"_s);
 }
 
 void TestWindowFaults::openCellEdit_isSaved_data()
@@ -319,7 +321,7 @@ void TestWindowFaults::openCellEdit_isSaved()
         QVERIFY(W.close());
     } else {
         Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
-        QCOMPARE(W.Language, 2);
+        QCOMPARE(W.Language(), 2);
     }
     QCOMPARE(Dialogs::TakeShown(), QList<Dialogs::Shown>());
     QVERIFY2(EnglishFile(F).contains(u"Apple;77;"_s), qPrintable(EnglishFile(F)));
@@ -333,13 +335,14 @@ void TestWindowFaults::hugeCell_paintsQuickly()
     QVERIFY(ShowActive(W));
     const QString Huge = QString(20'000'000, u'x');
     const int Row = W.CurrentTable().Add(u"Aaa "_s + Huge, u"52"_s, u"1"_s, u"1"_s, u"1"_s);
-    W.ProductStringGrid->SetRow(Row);
-    W.ProductGEdit->setText(u"100"_s);
+    Named<StringGrid>(W, "ProductStringGrid")->SetRow(Row);
+    Named<QLineEdit>(W, "ProductGEdit")->setText(u"100"_s);
     W.AddProductButtonClick();
-    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 2);
-    QVERIFY(W.SelectedProductstListStringGrid->Cells(MealColumn::Name, 1).size() > 20'000'000);
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->RowCount(), 2);
+    QVERIFY(Named<StringGrid>(W, "SelectedProductstListStringGrid")->Cells(MealColumn::Name, 1).size() > 20'000'000);
 
-    for (StringGrid *Grid : {W.ProductStringGrid, W.SelectedProductstListStringGrid}) {
+    for (StringGrid *Grid :
+         {Named<StringGrid>(W, "ProductStringGrid"), Named<StringGrid>(W, "SelectedProductstListStringGrid")}) {
         QElapsedTimer Clock;
         Clock.start();
         for (int Paint = 0; Paint < 10; ++Paint)
@@ -358,15 +361,15 @@ void TestWindowFaults::unreadTable_letsTheLanguageChange()
     QVERIFY(QDir().mkpath(Table));
     TFodrinaForm &W = F.Start();
     QCOMPARE(Dialogs::TakeShown().size(), 1); // the read error at start
-    W.MenuItemAddNewProduct->trigger();
-    W.AddNewProductNameEdit->setText(u"Banana"_s);
-    W.AddNewProductkcalEdit->setText(u"89"_s);
-    W.AddNewProductButton->click();
+    Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
+    Named<QLineEdit>(W, "AddNewProductNameEdit")->setText(u"Banana"_s);
+    Named<QLineEdit>(W, "AddNewProductkcalEdit")->setText(u"89"_s);
+    Named<QPushButton>(W, "AddNewProductButton")->click();
     QVERIFY(W.EnglishProductTableChanged());
 
     for (int Switch = 0; Switch < 2; ++Switch) { // the second time nothing was added: nothing to say
         Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
-        QCOMPARE(W.Language, 2);
+        QCOMPARE(W.Language(), 2);
         QCOMPARE(Named<QComboBox>(W, "LanguageComboBox")->currentIndex(), 1);
         const QList<Dialogs::Shown> Shown = Dialogs::TakeShown();
         if (Switch == 0) {
@@ -377,11 +380,12 @@ void TestWindowFaults::unreadTable_letsTheLanguageChange()
             QCOMPARE(Shown, QList<Dialogs::Shown>());
         }
         QVERIFY(!W.EnglishProductTableChanged());
-        QCOMPARE(W.ProductStringGrid->Cells(0, 1), u"\u041c\u043e\u043b\u043e\u043a\u043e"_s); // Молоко
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(0, 1),
+                 u"\u041c\u043e\u043b\u043e\u043a\u043e"_s);         // Молоко
         Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(0); // back: the table is read again and fails again
-        QCOMPARE(W.Language, 1);
+        QCOMPARE(W.Language(), 1);
         QCOMPARE(Dialogs::TakeShown().size(), 1);
-        QCOMPARE(W.ProductStringGrid->RowCount(), 1);
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 1);
     }
     QVERIFY(QFileInfo(Table).isDir());
 }
@@ -391,26 +395,26 @@ void TestWindowFaults::editProduct_onHiddenColumn_editsTheName()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    W.KgKcalSwitch->setChecked(true);
-    W.ProductStringGrid->setFocus();
-    W.ProductStringGrid->SetRow(1);
-    W.ProductStringGrid->SetCol(ProductColumn::Energy);
-    W.KgKcalSwitch->setChecked(false);
-    QCOMPARE(W.ProductStringGrid->Col(), int(ProductColumn::Name));
+    Named<QCheckBox>(W, "KgKcalSwitch")->setChecked(true);
+    Named<StringGrid>(W, "ProductStringGrid")->setFocus();
+    Named<StringGrid>(W, "ProductStringGrid")->SetRow(1);
+    Named<StringGrid>(W, "ProductStringGrid")->SetCol(ProductColumn::Energy);
+    Named<QCheckBox>(W, "KgKcalSwitch")->setChecked(false);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Col(), int(ProductColumn::Name));
     // Even when the current cell is hidden some other way, the name is what gets edited.
-    W.ProductStringGrid->SetColWidths(ProductColumn::Protein, 0);
-    W.ProductStringGrid->SetCol(ProductColumn::Protein);
-    W.MenuItemEditProduct->trigger();
+    Named<StringGrid>(W, "ProductStringGrid")->SetColWidths(ProductColumn::Protein, 0);
+    Named<StringGrid>(W, "ProductStringGrid")->SetCol(ProductColumn::Protein);
+    Named<QAction>(W, "MenuItemEditProduct")->trigger();
     QLineEdit *Editor = CellEditor(W);
     QVERIFY(Editor);
     QVERIFY(Editor->isVisible());
-    QCOMPARE(W.ProductStringGrid->Col(), int(ProductColumn::Name));
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Col(), int(ProductColumn::Name));
     Retype(Editor, u"Apples, dried"_s);
     QTest::keyClick(Editor, Qt::Key_Return);
     QCoreApplication::processEvents();
-    QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Name, 1), u"Apples, dried"_s);
-    QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Energy, 1), u"52"_s);
-    QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Protein, 1), u"0.26"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::Name, 1), u"Apples, dried"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::Energy, 1), u"52"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::Protein, 1), u"0.26"_s);
 }
 
 void TestWindowFaults::addProductPanel_staysOnItsPage()
@@ -418,32 +422,32 @@ void TestWindowFaults::addProductPanel_staysOnItsPage()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    QWidget *Page = W.ProductTablesTabSheet;
-    QFrame *Panel = W.AddNewProductPanel;
+    QWidget *Page = Named<QWidget>(W, "ProductTablesTabSheet");
+    QFrame *Panel = Named<QFrame>(W, "AddNewProductPanel");
     const auto OnPage = [&] { return QRect(QPoint(0, 0), Page->size()).contains(Panel->geometry()); };
     const QSize Designed = W.size();
 
     // Dragged into the far corner of an enlarged window, then the window is made small again.
     W.resize(1400, 1100);
     QTRY_VERIFY(Page->width() > 1300);
-    W.MenuItemAddNewProduct->trigger();
+    Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
     Panel->move(Page->width() - Panel->width(), Page->height() - Panel->height());
     W.resize(Designed);
     QTRY_COMPARE(Page->width(), Designed.width() - (W.width() - Page->width()));
     QVERIFY2(OnPage(), qPrintable(u"%1,%2"_s.arg(Panel->x()).arg(Panel->y())));
 
     // Made small while on another page and while closed, then opened again.
-    W.CancelAddProductButton->click();
+    Named<QPushButton>(W, "CancelAddProductButton")->click();
     W.resize(1400, 1100);
     Panel->move(1300, 1000);
-    W.FodrinaPageControl->setCurrentWidget(W.PersonalDataTabSheet);
+    Named<QTabWidget>(W, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(W, "PersonalDataTabSheet"));
     W.resize(Designed);
-    W.FodrinaPageControl->setCurrentWidget(W.ProductTablesTabSheet);
+    Named<QTabWidget>(W, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(W, "ProductTablesTabSheet"));
     Panel->move(5000, 5000); // wherever it was left
-    W.MenuItemAddNewProduct->trigger();
+    Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
     QVERIFY(OnPage());
     QVERIFY(Panel->isVisible());
-    QCOMPARE(QApplication::focusWidget(), W.AddNewProductNameEdit);
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "AddNewProductNameEdit"));
 }
 
 QTEST_MAIN(TestWindowFaults)

@@ -4,6 +4,7 @@
 // tables, optional settings, and the dialogs in test mode (answers queued, messages recorded).
 
 #include "ui/dialogs.h"
+#include "ui/energy_split_bar.h"
 #include "ui/fodrina_form.h"
 
 #include <QComboBox>
@@ -48,10 +49,10 @@ template <typename T> T *Named(const QObject &Window, const char *Name)
 // The About page's text as the user reads it there: the page is made when first shown.
 inline QString AboutText(TFodrinaForm &W)
 {
-    QWidget *Current = W.FodrinaPageControl->currentWidget();
-    W.FodrinaPageControl->setCurrentWidget(W.AboutTabSheet);
+    QWidget *Current = Named<QTabWidget>(W, "FodrinaPageControl")->currentWidget();
+    Named<QTabWidget>(W, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(W, "AboutTabSheet"));
     const QString Text = Named<QPlainTextEdit>(W, "AboutMemo")->toPlainText();
-    W.FodrinaPageControl->setCurrentWidget(Current);
+    Named<QTabWidget>(W, "FodrinaPageControl")->setCurrentWidget(Current);
     return Text;
 }
 
@@ -115,7 +116,7 @@ public:
 // as it does for the user.
 inline bool ShowActive(TFodrinaForm &W)
 {
-    W.FodrinaPageControl->setCurrentWidget(W.ProductTablesTabSheet);
+    Named<QTabWidget>(W, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(W, "ProductTablesTabSheet"));
     W.show();
     W.activateWindow();
     return QTest::qWaitForWindowActive(&W);

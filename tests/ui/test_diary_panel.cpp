@@ -39,17 +39,17 @@ void PutDay(const FormFixture &F, const QDate &Day, const QByteArray &Bytes)
 
 void AddPortion(TFodrinaForm &W, const QString &Search, const QString &Grams)
 {
-    Type(W.SearchEdit, Search);
-    QTest::keyClick(W.SearchEdit, Qt::Key_Return);
-    Retype(W.ProductGEdit, Grams);
-    QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+    Type(Named<QLineEdit>(W, "SearchEdit"), Search);
+    QTest::keyClick(Named<QLineEdit>(W, "SearchEdit"), Qt::Key_Return);
+    Retype(Named<QLineEdit>(W, "ProductGEdit"), Grams);
+    QTest::keyClick(Named<QLineEdit>(W, "ProductGEdit"), Qt::Key_Return);
 }
 
 QStringList Names(const TFodrinaForm &W)
 {
     QStringList Names;
-    for (int Row = 1; Row < W.Meals.RowCount(); ++Row)
-        Names.append(W.Meals.Cells(MealColumn::Name, Row));
+    for (int Row = 1; Row < W.Meals().RowCount(); ++Row)
+        Names.append(W.Meals().Cells(MealColumn::Name, Row));
     return Names;
 }
 
@@ -75,19 +75,19 @@ private Q_SLOTS:
         FormFixture F;
         TFodrinaForm &W = F.Start();
         QVERIFY(ShowActive(W));
-        QCOMPARE(W.ShownDay, QDate::currentDate());
-        QCOMPARE(W.Meals.RowCount(), 1); // a new day starts empty
-        QVERIFY(!W.DiaryFolder.isEmpty());
-        QVERIFY(W.DiaryFolder.startsWith(W.Storage.UserDataFolder));
+        QCOMPARE(W.ShownDay(), QDate::currentDate());
+        QCOMPARE(W.Meals().RowCount(), 1); // a new day starts empty
+        QVERIFY(!W.DiaryFolder().isEmpty());
+        QVERIFY(W.DiaryFolder().startsWith(W.Storage().UserDataFolder));
         AddPortion(W, u"buttermilk"_s, u"150"_s);
-        const QString File = DiaryDayFile(W.DiaryFolder, QDate::currentDate());
+        const QString File = DiaryDayFile(W.DiaryFolder(), QDate::currentDate());
         QCOMPARE(FormFixture::Read(File), QByteArray("Buttermilk;150 g;40;150;60;4.965;1.32;7.185;\n"));
-        QVERIFY(AboutText(W).endsWith(W.DiaryFolder));
+        QVERIFY(AboutText(W).endsWith(W.DiaryFolder()));
 
         F.Form.reset(); // gone without closing, as after a kill
         TFodrinaForm &Again = F.Start();
         QCOMPARE(Names(Again), QStringList{u"Buttermilk"_s});
-        QCOMPARE(Again.TotalCaloriesEdit->text(), u"60"_s);
+        QCOMPARE(Named<QLineEdit>(Again, "TotalCaloriesEdit")->text(), u"60"_s);
         QCOMPARE(Dialogs::TakeShown().size(), 0);
     }
 
@@ -103,29 +103,29 @@ private Q_SLOTS:
         F.Write(F.IniFile(), DiaryIn(F));
         TFodrinaForm &W = F.Start();
         QVERIFY(ShowActive(W));
-        QCOMPARE(W.DiaryFolder, F.Path(u"diary"_s));
-        QCOMPARE(W.Meals.RowCount(), 1);
+        QCOMPARE(W.DiaryFolder(), F.Path(u"diary"_s));
+        QCOMPARE(W.Meals().RowCount(), 1);
 
-        QTest::keyClick(W.SearchEdit, Qt::Key_Left, Qt::AltModifier);
-        QCOMPARE(W.ShownDay, Today.addDays(-1));
+        QTest::keyClick(Named<QLineEdit>(W, "SearchEdit"), Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(W.ShownDay(), Today.addDays(-1));
         QCOMPARE(Names(W), QStringList{u"Apple"_s});
-        QCOMPARE(W.TotalCaloriesEdit->text(), u"52"_s);
-        QTest::keyClick(W.SelectedProductstListStringGrid, Qt::Key_Right, Qt::AltModifier);
-        QTest::keyClick(W.SearchEdit, Qt::Key_Right, Qt::AltModifier);
-        QCOMPARE(W.ShownDay, Today.addDays(1));
+        QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), u"52"_s);
+        QTest::keyClick(Named<StringGrid>(W, "SelectedProductstListStringGrid"), Qt::Key_Right, Qt::AltModifier);
+        QTest::keyClick(Named<QLineEdit>(W, "SearchEdit"), Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(W.ShownDay(), Today.addDays(1));
         QCOMPARE(Names(W), (QStringList{u"Milk"_s, u"Apple"_s}));
-        QTest::keyClick(W.ProductGEdit, Qt::Key_Home, Qt::AltModifier);
-        QCOMPARE(W.ShownDay, Today);
-        QCOMPARE(W.Meals.RowCount(), 1);
+        QTest::keyClick(Named<QLineEdit>(W, "ProductGEdit"), Qt::Key_Home, Qt::AltModifier);
+        QCOMPARE(W.ShownDay(), Today);
+        QCOMPARE(W.Meals().RowCount(), 1);
 
         // The buttons do the same, and reach the first day there is and no further.
         W.ShowDay(QDate(1900, 1, 2));
         Named<QToolButton>(W, "DiaryPreviousDayButton")->click();
-        QCOMPARE(W.ShownDay, QDate(1900, 1, 1));
+        QCOMPARE(W.ShownDay(), QDate(1900, 1, 1));
         Named<QToolButton>(W, "DiaryPreviousDayButton")->click();
-        QCOMPARE(W.ShownDay, QDate(1900, 1, 1));
+        QCOMPARE(W.ShownDay(), QDate(1900, 1, 1));
         Named<QToolButton>(W, "DiaryTodayButton")->click();
-        QCOMPARE(W.ShownDay, Today);
+        QCOMPARE(W.ShownDay(), Today);
         QCOMPARE(Dialogs::TakeShown().size(), 0);
     }
 
@@ -159,11 +159,13 @@ private Q_SLOTS:
         }
         // Above the forecast, covering no designed control of the bottom area.
         W.show();
-        for (QWidget *Designed : std::initializer_list<QWidget *>{W.TotalCaloriesLabel, W.OutputText,
-                                                                  W.TotalCaloriesColorBox, W.FodrinaPageControl})
+        for (QWidget *Designed : std::initializer_list<QWidget *>{
+                 Named<QLabel>(W, "TotalCaloriesLabel"), Named<QLineEdit>(W, "OutputText"),
+                 Named<ColorBox>(W, "TotalCaloriesColorBox"), Named<QTabWidget>(W, "FodrinaPageControl")})
             QVERIFY2(!Named<QWidget>(W, "DiaryDayPanel")->geometry().intersects(Designed->geometry()),
                      qPrintable(Designed->objectName()));
-        QVERIFY(Named<QWidget>(W, "DiaryDayPanel")->geometry().right() <= W.OutputText->geometry().right());
+        QVERIFY(Named<QWidget>(W, "DiaryDayPanel")->geometry().right() <=
+                Named<QLineEdit>(W, "OutputText")->geometry().right());
     }
 
     // Undo brings back a cleared day, on screen and on disk; both redo keys clear it again. An edit
@@ -176,30 +178,30 @@ private Q_SLOTS:
         F.Write(F.IniFile(), DiaryIn(F));
         TFodrinaForm &W = F.Start();
         QVERIFY(ShowActive(W));
-        const QString File = DiaryDayFile(W.DiaryFolder, QDate::currentDate());
-        W.ClearButton->click();
-        QCOMPARE(W.Meals.RowCount(), 1);
+        const QString File = DiaryDayFile(W.DiaryFolder(), QDate::currentDate());
+        Named<QPushButton>(W, "ClearButton")->click();
+        QCOMPARE(W.Meals().RowCount(), 1);
         QVERIFY(!QFileInfo::exists(File)); // an empty day has no file
 
-        QVERIFY(W.SearchEdit->hasFocus());
-        QTest::keyClick(W.SearchEdit, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(Named<QLineEdit>(W, "SearchEdit")->hasFocus());
+        QTest::keyClick(Named<QLineEdit>(W, "SearchEdit"), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Names(W), (QStringList{u"Milk"_s, u"Apple"_s}));
-        QCOMPARE(W.TotalCaloriesEdit->text(), u"148"_s);
+        QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), u"148"_s);
         QCOMPARE(FormFixture::Read(File), MilkAndAppleWritten);
 
-        QTest::keyClick(W.SearchEdit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(W.Meals.RowCount(), 1);
+        QTest::keyClick(Named<QLineEdit>(W, "SearchEdit"), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(W.Meals().RowCount(), 1);
         QVERIFY(!QFileInfo::exists(File));
-        QTest::keyClick(W.SearchEdit, Qt::Key_Z, Qt::ControlModifier);
-        QTest::keyClick(W.SearchEdit, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(W.Meals.RowCount(), 1);
+        QTest::keyClick(Named<QLineEdit>(W, "SearchEdit"), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(Named<QLineEdit>(W, "SearchEdit"), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(W.Meals().RowCount(), 1);
 
         // Typing in the search box is undone there first; the list stays.
-        QTest::keyClick(W.SearchEdit, Qt::Key_Z, Qt::ControlModifier); // the list back
-        Type(W.SearchEdit, u"mi"_s);
-        QTest::keyClick(W.SearchEdit, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE_NE(W.SearchEdit->text(), u"mi"_s);
-        QCOMPARE(W.Meals.RowCount(), 3);
+        QTest::keyClick(Named<QLineEdit>(W, "SearchEdit"), Qt::Key_Z, Qt::ControlModifier); // the list back
+        Type(Named<QLineEdit>(W, "SearchEdit"), u"mi"_s);
+        QTest::keyClick(Named<QLineEdit>(W, "SearchEdit"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE_NE(Named<QLineEdit>(W, "SearchEdit")->text(), u"mi"_s);
+        QCOMPARE(W.Meals().RowCount(), 3);
         QCOMPARE(FormFixture::Read(File), MilkAndAppleWritten);
     }
 
@@ -209,25 +211,25 @@ private Q_SLOTS:
         FormFixture F;
         TFodrinaForm &W = F.Start();
         QVERIFY(ShowActive(W));
-        const QString File = DiaryDayFile(W.DiaryFolder, QDate::currentDate());
+        const QString File = DiaryDayFile(W.DiaryFolder(), QDate::currentDate());
         AddPortion(W, u"apple"_s, u"100"_s);
         AddPortion(W, u"buttermilk"_s, u"150"_s);
-        W.SelectedProductstListStringGrid->SetRow(1);
-        W.DeleteProductButton->click();
+        Named<StringGrid>(W, "SelectedProductstListStringGrid")->SetRow(1);
+        Named<QPushButton>(W, "DeleteProductButton")->click();
         QCOMPARE(Names(W), QStringList{u"Buttermilk"_s});
-        W.UndoMealListAction->trigger();
+        Named<QAction>(W, "UndoMealListAction")->trigger();
         QCOMPARE(Names(W), (QStringList{u"Apple"_s, u"Buttermilk"_s}));
-        W.UndoMealListAction->trigger();
-        W.UndoMealListAction->trigger();
-        QCOMPARE(W.Meals.RowCount(), 1);
+        Named<QAction>(W, "UndoMealListAction")->trigger();
+        Named<QAction>(W, "UndoMealListAction")->trigger();
+        QCOMPARE(W.Meals().RowCount(), 1);
         QVERIFY(!QFileInfo::exists(File));
-        W.RedoMealListAction->trigger();
+        Named<QAction>(W, "RedoMealListAction")->trigger();
         QCOMPARE(FormFixture::Read(File), QByteArray("Apple;100 g;52;100;52;0.26;0.17;13.81;\n"));
         // Another day has its own history: undo there changes nothing of today.
         Named<QToolButton>(W, "DiaryNextDayButton")->click();
-        W.UndoMealListAction->trigger();
-        QCOMPARE(W.Meals.RowCount(), 1);
-        QVERIFY(!QFileInfo::exists(DiaryDayFile(W.DiaryFolder, QDate::currentDate().addDays(1))));
+        Named<QAction>(W, "UndoMealListAction")->trigger();
+        QCOMPARE(W.Meals().RowCount(), 1);
+        QVERIFY(!QFileInfo::exists(DiaryDayFile(W.DiaryFolder(), QDate::currentDate().addDays(1))));
         QCOMPARE(FormFixture::Read(File), QByteArray("Apple;100 g;52;100;52;0.26;0.17;13.81;\n"));
     }
 
@@ -242,31 +244,32 @@ private Q_SLOTS:
         QDir().mkpath(F.UserFolder());
         F.Write(F.IniFile(), DiaryIn(F));
         TFodrinaForm &W = F.Start();
-        QCOMPARE(W.PopupMenuSelectedProductstListStringGrid->actions().constLast(), W.MenuItemAddOtherDayList);
-        QCOMPARE(W.PopupMenuSelectedProductstListStringGrid->actions().constFirst(),
-                 W.MenuItemLoadSelectedProductsList);
-        QCOMPARE(W.MenuItemAddOtherDayList->text(), u"Add the list of another day…"_s);
+        QCOMPARE(Named<QMenu>(W, "PopupMenuSelectedProductstListStringGrid")->actions().constLast(),
+                 Named<QAction>(W, "MenuItemAddOtherDayList"));
+        QCOMPARE(Named<QMenu>(W, "PopupMenuSelectedProductstListStringGrid")->actions().constFirst(),
+                 Named<QAction>(W, "MenuItemLoadSelectedProductsList"));
+        QCOMPARE(Named<QAction>(W, "MenuItemAddOtherDayList")->text(), u"Add the list of another day…"_s);
 
         Dialogs::QueueDay(Today.addDays(-1));
-        W.MenuItemAddOtherDayList->trigger();
+        Named<QAction>(W, "MenuItemAddOtherDayList")->trigger();
         const auto Shown = Dialogs::TakeShown();
         QCOMPARE(Shown.size(), 1);
         QCOMPARE(Shown[0].Kind, Dialogs::DialogKind::Day);
         QCOMPARE(Shown[0].Text, Today.addDays(-1).toString(Qt::ISODate));
         QCOMPARE(Names(W), (QStringList{u"Bread, rye"_s, u"Milk"_s, u"Apple"_s}));
-        QCOMPARE(W.TotalCaloriesEdit->text(), u"278"_s); // 129.5 + 96 + 52, rounded half to even
-        QCOMPARE(FormFixture::Read(DiaryDayFile(W.DiaryFolder, Today)),
+        QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), u"278"_s); // 129.5 + 96 + 52, rounded half to even
+        QCOMPARE(FormFixture::Read(DiaryDayFile(W.DiaryFolder(), Today)),
                  QByteArray("Bread, rye;50 g;259;50;129.5;4.25;1.65;24.15;\n"
                             "Milk;150 g;64;150;96;4.8;5.4;7.2;\n"
                             "Apple;100 g;52;100;52;0.26;0.17;13.81;\n"));
-        W.UndoMealListAction->trigger();
+        Named<QAction>(W, "UndoMealListAction")->trigger();
         QCOMPARE(Names(W), QStringList{u"Bread, rye"_s});
 
         Dialogs::QueueDay(Today.addDays(-30));
-        W.MenuItemAddOtherDayList->trigger();
+        Named<QAction>(W, "MenuItemAddOtherDayList")->trigger();
         const auto Empty = Dialogs::TakeShown();
         QCOMPARE(Kinds(Empty), (QList<Dialogs::DialogKind>{Dialogs::DialogKind::Day, Dialogs::DialogKind::Message}));
-        QCOMPARE(W.Meals.RowCount(), 2);
+        QCOMPARE(W.Meals().RowCount(), 2);
     }
 
     // Days with a list are bold, their total in the tooltip; a day of another month and a day
@@ -302,7 +305,7 @@ private Q_SLOTS:
         // Choosing a day in it shows that day.
         Q_EMIT Named<QCalendarWidget>(W, "DiaryCalendar")->activated(QDate(2026, 11, 30));
         QVERIFY(!Named<QFrame>(W, "DiaryCalendarPopup")->isVisible());
-        QCOMPARE(W.ShownDay, QDate(2026, 11, 30));
+        QCOMPARE(W.ShownDay(), QDate(2026, 11, 30));
         QCOMPARE(Names(W), QStringList{u"Apple"_s});
     }
 
@@ -317,7 +320,7 @@ private Q_SLOTS:
         F.Write(F.IniFile(), DiaryIn(F));
         TFodrinaForm &W = F.Start();
         QCOMPARE(Names(W), QStringList{u"Apple"_s});
-        const QString File = DiaryDayFile(W.DiaryFolder, Today);
+        const QString File = DiaryDayFile(W.DiaryFolder(), Today);
         const QString Other = F.Path(u"diary/.sync-tmp"_s);
         FormFixture::Write(Other, MilkAndApple);
         QVERIFY(QFile::remove(File));
@@ -329,7 +332,7 @@ private Q_SLOTS:
         // (No event is handled between the write and the click: the window has not seen it.)
         FormFixture::Write(File, "Water;200 g;0;200;0;\n");
         Dialogs::QueueAnswer(QMessageBox::No);
-        W.ClearButton->click();
+        Named<QPushButton>(W, "ClearButton")->click();
         QCOMPARE(Kinds(Dialogs::TakeShown()), QList<Dialogs::DialogKind>{Dialogs::DialogKind::Question});
         QCOMPARE(FormFixture::Read(File), QByteArray("Water;200 g;0;200;0;\n"));
         QCOMPARE(Names(W), QStringList{u"Water"_s});
@@ -349,11 +352,11 @@ private Q_SLOTS:
         F.Write(F.IniFile(), DiaryIn(F));
         TFodrinaForm &W = F.Start();
         QVERIFY(ShowActive(W));
-        const QString File = DiaryDayFile(W.DiaryFolder, Today);
+        const QString File = DiaryDayFile(W.DiaryFolder(), Today);
         const auto AtStart = Dialogs::TakeShown();
         QCOMPARE(Kinds(AtStart), QList<Dialogs::DialogKind>{Dialogs::DialogKind::Error});
         QVERIFY(AtStart[0].Text.contains(File));
-        QCOMPARE(W.Meals.RowCount(), 1);
+        QCOMPARE(W.Meals().RowCount(), 1);
 
         Dialogs::QueueAnswer(QMessageBox::No);
         AddPortion(W, u"apple"_s, u"100"_s);
@@ -362,12 +365,12 @@ private Q_SLOTS:
         QCOMPARE(Kinds(Asked), QList<Dialogs::DialogKind>{Dialogs::DialogKind::Question});
         QVERIFY(Asked[0].Text.contains(File));
         QCOMPARE(FormFixture::Read(File), Binary);
-        QCOMPARE(W.Meals.RowCount(), 3);
+        QCOMPARE(W.Meals().RowCount(), 3);
 
         // The rows stay with their day while another is shown; closing asks, No stays.
         Named<QToolButton>(W, "DiaryNextDayButton")->click();
         Named<QToolButton>(W, "DiaryPreviousDayButton")->click();
-        QCOMPARE(W.Meals.RowCount(), 3);
+        QCOMPARE(W.Meals().RowCount(), 3);
         Dialogs::QueueAnswer(QMessageBox::No);
         QVERIFY(!W.FormClose());
         QCOMPARE(FormFixture::Read(File), Binary);
@@ -397,8 +400,8 @@ private Q_SLOTS:
         QCOMPARE(Dialogs::TakeShown().size(), 0);
         AddPortion(W, u"apple"_s, u"100"_s);
         AddPortion(W, u"buttermilk"_s, u"150"_s);
-        W.SelectedProductstListStringGrid->SetRow(1);
-        W.DeleteProductButton->click();
+        Named<StringGrid>(W, "SelectedProductstListStringGrid")->SetRow(1);
+        Named<QPushButton>(W, "DeleteProductButton")->click();
         const auto Shown = Dialogs::TakeShown();
         QCOMPARE(Kinds(Shown), QList<Dialogs::DialogKind>{Dialogs::DialogKind::Error});
         QVERIFY(Shown[0].Text.contains(F.Path(u"plain/Diary"_s)));

@@ -18,10 +18,10 @@ namespace {
 // Chooses a product through the quick search and adds a portion of it, as the user types it.
 void AddPortion(TFodrinaForm &W, const QString &Search, const QString &Grams)
 {
-    Type(W.SearchEdit, Search);
-    QTest::keyClick(W.SearchEdit, Qt::Key_Return);
-    Retype(W.ProductGEdit, Grams);
-    QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+    Type(Named<QLineEdit>(W, "SearchEdit"), Search);
+    QTest::keyClick(Named<QLineEdit>(W, "SearchEdit"), Qt::Key_Return);
+    Retype(Named<QLineEdit>(W, "ProductGEdit"), Grams);
+    QTest::keyClick(Named<QLineEdit>(W, "ProductGEdit"), Qt::Key_Return);
 }
 
 // The pixels of the box's margin that are neither its fill nor its outline: the symbols.
@@ -83,7 +83,7 @@ void TestFigureCues::statusBox_saysWhatItsColourMeans()
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
     AddPortion(W, u"sugar"_s, Grams);
-    ColorBox *Box = W.TotalCaloriesColorBox;
+    ColorBox *Box = Named<ColorBox>(W, "TotalCaloriesColorBox");
     QCOMPARE(Box->Fill(), Colour); // the colour itself is as it was
     QCOMPARE(Box->Cue(), Cue);
     QCOMPARE(Box->toolTip(), ColorBox::CueSymbol(Cue) + u' ' + Words);
@@ -92,7 +92,7 @@ void TestFigureCues::statusBox_saysWhatItsColourMeans()
     QVERIFY(SymbolPixels(Box) > 10);
 
     // Clearing the list leaves a total of 0: red, and too little.
-    W.ClearButton->click();
+    Named<QPushButton>(W, "ClearButton")->click();
     QCOMPARE(Box->Fill(), QColor(255, 0, 0));
     QCOMPARE(Box->Cue(), StatusCue::TooLittle);
     QVERIFY(Box->toolTip().startsWith(u"▼ Too little"_s));
@@ -104,14 +104,16 @@ void TestFigureCues::statusBox_wordsFollowTheLanguage()
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
     // The box starts green, and says so.
-    QCOMPARE(W.TotalCaloriesColorBox->Cue(), StatusCue::OnTrack);
-    QVERIFY(W.TotalCaloriesColorBox->toolTip().startsWith(u"✓ On track"_s));
+    QCOMPARE(Named<ColorBox>(W, "TotalCaloriesColorBox")->Cue(), StatusCue::OnTrack);
+    QVERIFY(Named<ColorBox>(W, "TotalCaloriesColorBox")->toolTip().startsWith(u"✓ On track"_s));
     AddPortion(W, u"sugar"_s, u"600"_s);
     Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
-    QCOMPARE(W.TotalCaloriesColorBox->toolTip(), u"▲ Слишком много: дневная норма достигнута или превышена"_s);
-    QCOMPARE(W.TotalCaloriesColorBox->accessibleName(), u"Оценка итога за день"_s);
+    QCOMPARE(Named<ColorBox>(W, "TotalCaloriesColorBox")->toolTip(),
+             u"▲ Слишком много: дневная норма достигнута или превышена"_s);
+    QCOMPARE(Named<ColorBox>(W, "TotalCaloriesColorBox")->accessibleName(), u"Оценка итога за день"_s);
     Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(2);
-    QCOMPARE(W.TotalCaloriesColorBox->accessibleDescription(), u"Per daug: dienos norma pasiekta arba viršyta"_s);
+    QCOMPARE(Named<ColorBox>(W, "TotalCaloriesColorBox")->accessibleDescription(),
+             u"Per daug: dienos norma pasiekta arba viršyta"_s);
 }
 
 void TestFigureCues::forecast_tooltipNamesTheEstimate_data()
@@ -129,9 +131,10 @@ void TestFigureCues::forecast_tooltipNamesTheEstimate()
     QFETCH(QString, Note);
     FormFixture F(LanguageSettings(Language));
     TFodrinaForm &W = F.Start();
-    QCOMPARE(W.OutputText->toolTip(), Note);
-    QCOMPARE(W.OutputText->accessibleDescription(), Note);
-    QCOMPARE(W.OutputText->text(), W.Texts()->Forecast.EmptyList); // the forecast's own text is unchanged
+    QCOMPARE(Named<QLineEdit>(W, "OutputText")->toolTip(), Note);
+    QCOMPARE(Named<QLineEdit>(W, "OutputText")->accessibleDescription(), Note);
+    QCOMPARE(Named<QLineEdit>(W, "OutputText")->text(),
+             W.Texts()->Forecast.EmptyList); // the forecast's own text is unchanged
 }
 
 void TestFigureCues::energyLine_comparesNutrientsWhileTyping_data()
@@ -158,34 +161,37 @@ void TestFigureCues::energyLine_comparesNutrientsWhileTyping()
     FormFixture F(LanguageSettings(Language));
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    W.MenuItemAddNewProduct->trigger();
-    const QRect Designed = W.AddNewProductPanel->geometry();
+    Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
+    const QRect Designed = Named<QFrame>(W, "AddNewProductPanel")->geometry();
     // Nothing typed yet: no line, and the panel as it was designed.
-    QVERIFY(W.EnergyCheckText->isHidden());
+    QVERIFY(Named<QLabel>(W, "EnergyCheckText")->isHidden());
     QCOMPARE(Designed.size(), QSize(609, 137));
 
-    Type(W.ProteinEdit, u"10"_s);
-    Type(W.FatEdit, u"5"_s);
-    Type(W.CarbohydrateEdit, u"50"_s);
-    Retype(W.AddNewProductkcalEdit, u"90"_s);
-    Retype(W.AddNewProductGramsEdit, u"30"_s); // 90 kcal in 30 g: 300 per 100 g
-    QCOMPARE(W.EnergyCheckText->text(), Agrees);
-    QVERIFY(W.EnergyCheckText->isVisible());
+    Type(Named<QLineEdit>(W, "ProteinEdit"), u"10"_s);
+    Type(Named<QLineEdit>(W, "FatEdit"), u"5"_s);
+    Type(Named<QLineEdit>(W, "CarbohydrateEdit"), u"50"_s);
+    Retype(Named<QLineEdit>(W, "AddNewProductkcalEdit"), u"90"_s);
+    Retype(Named<QLineEdit>(W, "AddNewProductGramsEdit"), u"30"_s); // 90 kcal in 30 g: 300 per 100 g
+    QCOMPARE(Named<QLabel>(W, "EnergyCheckText")->text(), Agrees);
+    QVERIFY(Named<QLabel>(W, "EnergyCheckText")->isVisible());
     // The panel grew downward only; every designed control stays where it was.
-    QCOMPARE(W.AddNewProductPanel->geometry().topLeft(), Designed.topLeft());
-    QVERIFY(W.AddNewProductPanel->height() > Designed.height());
-    QVERIFY(W.EnergyCheckText->geometry().top() > W.AddNewProductButton->geometry().bottom());
-    QVERIFY(W.EnergyCheckText->geometry().bottom() < W.AddNewProductPanel->height());
-    QCOMPARE(W.AddNewProductButton->geometry(), QRect(8, 104, 153, 25));
+    QCOMPARE(Named<QFrame>(W, "AddNewProductPanel")->geometry().topLeft(), Designed.topLeft());
+    QVERIFY(Named<QFrame>(W, "AddNewProductPanel")->height() > Designed.height());
+    QVERIFY(Named<QLabel>(W, "EnergyCheckText")->geometry().top() >
+            Named<QPushButton>(W, "AddNewProductButton")->geometry().bottom());
+    QVERIFY(Named<QLabel>(W, "EnergyCheckText")->geometry().bottom() <
+            Named<QFrame>(W, "AddNewProductPanel")->height());
+    QCOMPARE(Named<QPushButton>(W, "AddNewProductButton")->geometry(), QRect(8, 104, 153, 25));
 
-    Retype(W.AddNewProductkcalEdit, u"120"_s); // 400 per 100 g
-    QCOMPARE(W.EnergyCheckText->text(), Differs);
+    Retype(Named<QLineEdit>(W, "AddNewProductkcalEdit"), u"120"_s); // 400 per 100 g
+    QCOMPARE(Named<QLabel>(W, "EnergyCheckText")->text(), Differs);
 
     // Emptied nutrients leave nothing to compare.
-    for (QLineEdit *Edit : {W.ProteinEdit, W.FatEdit, W.CarbohydrateEdit})
+    for (QLineEdit *Edit :
+         {Named<QLineEdit>(W, "ProteinEdit"), Named<QLineEdit>(W, "FatEdit"), Named<QLineEdit>(W, "CarbohydrateEdit")})
         Edit->clear();
-    QVERIFY(W.EnergyCheckText->isHidden());
-    QCOMPARE(W.AddNewProductPanel->geometry(), Designed);
+    QVERIFY(Named<QLabel>(W, "EnergyCheckText")->isHidden());
+    QCOMPARE(Named<QFrame>(W, "AddNewProductPanel")->geometry(), Designed);
 }
 
 void TestFigureCues::energyLine_neverBlocksAdding()
@@ -194,14 +200,14 @@ void TestFigureCues::energyLine_neverBlocksAdding()
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
     Dialogs::TakeShown();
-    W.MenuItemAddNewProduct->trigger();
-    Type(W.AddNewProductNameEdit, u"Odd"_s);
-    W.AddNewProductkcalEdit->setText(u"900"_s);
-    W.ProteinEdit->setText(u"1"_s);
-    QVERIFY(W.EnergyCheckText->text().startsWith(u'⚠'));
-    const int Rows = W.ProductStringGrid->RowCount();
-    W.AddNewProductButton->click();
-    QCOMPARE(W.ProductStringGrid->RowCount(), Rows + 1);
+    Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
+    Type(Named<QLineEdit>(W, "AddNewProductNameEdit"), u"Odd"_s);
+    Named<QLineEdit>(W, "AddNewProductkcalEdit")->setText(u"900"_s);
+    Named<QLineEdit>(W, "ProteinEdit")->setText(u"1"_s);
+    QVERIFY(Named<QLabel>(W, "EnergyCheckText")->text().startsWith(u'⚠'));
+    const int Rows = Named<StringGrid>(W, "ProductStringGrid")->RowCount();
+    Named<QPushButton>(W, "AddNewProductButton")->click();
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), Rows + 1);
     QVERIFY(Dialogs::TakeShown().isEmpty());
 }
 

@@ -49,31 +49,31 @@ struct Window
         Fixture.Write(Fixture.Path(u"program/Resources/Fodrina_en.txt"_s), Products);
         W = &Fixture.Start();
         W->show();
-        W->FodrinaPageControl->setCurrentWidget(W->ProductTablesTabSheet);
+        Named<QTabWidget>(*W, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(*W, "ProductTablesTabSheet"));
     }
     // The quick search and Return, as the user chooses a product.
     void Choose(const QString &Search)
     {
-        W->SearchEdit->clear();
-        Type(W->SearchEdit, Search);
-        QTest::keyClick(W->SearchEdit, Qt::Key_Return);
+        Named<QLineEdit>(*W, "SearchEdit")->clear();
+        Type(Named<QLineEdit>(*W, "SearchEdit"), Search);
+        QTest::keyClick(Named<QLineEdit>(*W, "SearchEdit"), Qt::Key_Return);
     }
-    QString LastGrams() const { return W->Meals.Cells(MealColumn::Grams, W->Meals.RowCount() - 1); }
+    QString LastGrams() const { return W->Meals().Cells(MealColumn::Grams, W->Meals().RowCount() - 1); }
     // "Edit product" on the Measure cell of Row with full details on: the editor the grid opens.
     QLineEdit *EditMeasure(int Row)
     {
-        W->KgKcalSwitch->setChecked(true);
-        W->ProductStringGrid->setFocus();
-        W->ProductStringGrid->SetRow(Row);
-        W->ProductStringGrid->SetCol(ProductColumn::Measure);
-        W->MenuItemEditProduct->trigger();
+        Named<QCheckBox>(*W, "KgKcalSwitch")->setChecked(true);
+        Named<StringGrid>(*W, "ProductStringGrid")->setFocus();
+        Named<StringGrid>(*W, "ProductStringGrid")->SetRow(Row);
+        Named<StringGrid>(*W, "ProductStringGrid")->SetCol(ProductColumn::Measure);
+        Named<QAction>(*W, "MenuItemEditProduct")->trigger();
         auto *Editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        return Editor && W->ProductStringGrid->isAncestorOf(Editor) ? Editor : nullptr;
+        return Editor && Named<StringGrid>(*W, "ProductStringGrid")->isAncestorOf(Editor) ? Editor : nullptr;
     }
     // A click on the name of Row, as the user chooses a product in the grid.
     void Click(int Row)
     {
-        StringGrid *Grid = W->ProductStringGrid;
+        StringGrid *Grid = Named<StringGrid>(*W, "ProductStringGrid");
         const QRect Cell = Grid->visualRect(Grid->model()->index(Row - 1, ProductColumn::Name));
         QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, Cell.center());
     }
@@ -130,23 +130,23 @@ private Q_SLOTS:
         TFodrinaForm &W = *Win.W;
         QVERIFY(ShowActive(W));
         Win.Choose(search);
-        QCOMPARE(W.ProductGEdit->text(), offered);
-        QCOMPARE(W.MeasureHintText->text(), hint);
-        QCOMPARE(W.MeasureHintText->isVisible(), !hint.isEmpty());
+        QCOMPARE(Named<QLineEdit>(W, "ProductGEdit")->text(), offered);
+        QCOMPARE(Named<QLabel>(W, "MeasureHintText")->text(), hint);
+        QCOMPARE(Named<QLabel>(W, "MeasureHintText")->isVisible(), !hint.isEmpty());
         if (!hint.isEmpty()) {
-            QCOMPARE(W.ProductGEdit->selectedText(), offered); // typing replaces it
-            QVERIFY(W.ProductGEdit->toolTip().startsWith(hint));
+            QCOMPARE(Named<QLineEdit>(W, "ProductGEdit")->selectedText(), offered); // typing replaces it
+            QVERIFY(Named<QLineEdit>(W, "ProductGEdit")->toolTip().startsWith(hint));
         }
         if (!quantity.isNull()) {
-            Retype(W.QuantityEdit, quantity);
-            W.ProductGEdit->setFocus();
-            W.ProductGEdit->selectAll();
+            Retype(Named<QLineEdit>(W, "QuantityEdit"), quantity);
+            Named<QLineEdit>(W, "ProductGEdit")->setFocus();
+            Named<QLineEdit>(W, "ProductGEdit")->selectAll();
         }
         if (!typed.isNull())
-            Type(W.ProductGEdit, typed);
-        QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+            Type(Named<QLineEdit>(W, "ProductGEdit"), typed);
+        QTest::keyClick(Named<QLineEdit>(W, "ProductGEdit"), Qt::Key_Return);
         QCOMPARE(Dialogs::TakeShown(), NothingShown);
-        QCOMPARE(W.Meals.RowCount(), 2);
+        QCOMPARE(W.Meals().RowCount(), 2);
         QCOMPARE(Win.LastGrams(), grams);
     }
 
@@ -154,10 +154,10 @@ private Q_SLOTS:
     {
         Window Win;
         TFodrinaForm &W = *Win.W;
-        QCOMPARE(W.ProductStringGrid->ColWidths(ProductColumn::Measure), 0);
-        W.KgKcalSwitch->setChecked(true);
-        QVERIFY(W.ProductStringGrid->ColWidths(ProductColumn::Measure) > 0);
-        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, 2), u"1 large = 50 g"_s);
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->ColWidths(ProductColumn::Measure), 0);
+        Named<QCheckBox>(W, "KgKcalSwitch")->setChecked(true);
+        QVERIFY(Named<StringGrid>(W, "ProductStringGrid")->ColWidths(ProductColumn::Measure) > 0);
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::Measure, 2), u"1 large = 50 g"_s);
 
         ProductTable &Table = W.CurrentTable();
         QVERIFY(!Table.setData(Table.index(1, ProductColumn::Measure), u"a big one"_s, Qt::EditRole));
@@ -165,7 +165,7 @@ private Q_SLOTS:
         QList<Dialogs::Shown> Shown;
         QTRY_VERIFY((Shown += Dialogs::TakeShown(), !Shown.isEmpty()));
         QCOMPARE(Shown, (QList<Dialogs::Shown>{{Dialogs::DialogKind::Message, NotAMeasure(u"a big one"_s)}}));
-        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, 2), u"1 large = 50 g"_s);
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::Measure, 2), u"1 large = 50 g"_s);
         QVERIFY(Table.setData(Table.index(1, ProductColumn::Measure), u"1 medium = 44 g"_s, Qt::EditRole));
         QCOMPARE(Table.MeasureOf(2).Grams, u"44"_s);
     }
@@ -174,25 +174,26 @@ private Q_SLOTS:
     {
         Window Win;
         TFodrinaForm &W = *Win.W;
-        W.MenuItemAddNewProduct->trigger();
-        QCOMPARE(W.AddNewProductPanel->size(), QSize(609, 137)); // the measure row fits its designed size
-        W.AddNewProductNameEdit->setText(u"Yogurt"_s);
-        W.AddNewProductkcalEdit->setText(u"61"_s);
-        W.MeasureNameEdit->setText(u"1 cup"_s);
-        W.MeasureGramsEdit->setText(u"0"_s);
-        W.AddNewProductButton->click();
+        Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
+        QCOMPARE(Named<QFrame>(W, "AddNewProductPanel")->size(),
+                 QSize(609, 137)); // the measure row fits its designed size
+        Named<QLineEdit>(W, "AddNewProductNameEdit")->setText(u"Yogurt"_s);
+        Named<QLineEdit>(W, "AddNewProductkcalEdit")->setText(u"61"_s);
+        Named<QLineEdit>(W, "MeasureNameEdit")->setText(u"1 cup"_s);
+        Named<QLineEdit>(W, "MeasureGramsEdit")->setText(u"0"_s);
+        Named<QPushButton>(W, "AddNewProductButton")->click();
         QCOMPARE(Dialogs::TakeShown(),
                  (QList<Dialogs::Shown>{{Dialogs::DialogKind::Message,
                                          u"The weight of the measure must be a number of grams bigger than 0."_s}}));
-        QVERIFY(W.AddNewProductPanel->isVisible());
-        QCOMPARE(W.ProductStringGrid->RowCount(), 5);
+        QVERIFY(Named<QFrame>(W, "AddNewProductPanel")->isVisible());
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 5);
 
-        W.MeasureGramsEdit->setText(u"245"_s);
-        W.AddNewProductButton->click();
-        QCOMPARE(W.ProductStringGrid->RowCount(), 6);
-        QCOMPARE(W.ProductStringGrid->Row(), 5);
-        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, 5), u"1 cup = 245 g"_s);
-        QVERIFY(W.MeasureNameEdit->text().isEmpty());
+        Named<QLineEdit>(W, "MeasureGramsEdit")->setText(u"245"_s);
+        Named<QPushButton>(W, "AddNewProductButton")->click();
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 6);
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 5);
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::Measure, 5), u"1 cup = 245 g"_s);
+        QVERIFY(Named<QLineEdit>(W, "MeasureNameEdit")->text().isEmpty());
         QVERIFY(W.EnglishProductTableChanged());
     }
 
@@ -239,8 +240,8 @@ private Q_SLOTS:
             QCOMPARE(Shown, (QList<Dialogs::Shown>{{Dialogs::DialogKind::Message, NotAMeasure(refused)}}));
         }
         QCOMPARE(Dialogs::TakeShown(), NothingShown);
-        QVERIFY(!W.ProductStringGrid->Editing());
-        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, row), shown);
+        QVERIFY(!Named<StringGrid>(W, "ProductStringGrid")->Editing());
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::Measure, row), shown);
         // Nothing lost: the table is written with every measure as it was.
         QCOMPARE(Win.FileLine(u"Egg;"_s), u"Egg;155;12.58;10.61;1.12;1 large;50;"_s);
         QCOMPARE(Win.FileLine(u"Saffron;"_s), u"Saffron;310;11.43;5.85;65.37;1 pinch;0.4;"_s);
@@ -277,7 +278,7 @@ private Q_SLOTS:
         QTest::keyClick(Editor, Qt::Key_Return);
         QCoreApplication::processEvents();
         QCOMPARE(Dialogs::TakeShown(), NothingShown);
-        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, EggRow), shown);
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::Measure, EggRow), shown);
         QCOMPARE(Win.FileLine(u"Egg;"_s), line);
     }
 
@@ -303,20 +304,20 @@ private Q_SLOTS:
         Window Win;
         TFodrinaForm &W = *Win.W;
         QVERIFY(ShowActive(W));
-        W.MenuItemAddNewProduct->trigger();
-        Type(W.AddNewProductNameEdit, u"Oil"_s);
-        QTest::keyClick(W.AddNewProductNameEdit, Qt::Key_Return);
-        Retype(W.AddNewProductkcalEdit, u"884"_s);
-        Type(W.MeasureNameEdit, u"1 tbsp"_s);
-        Type(W.MeasureGramsEdit, typed);
-        QTest::keyClick(W.MeasureGramsEdit, Qt::Key_Return);
+        Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
+        Type(Named<QLineEdit>(W, "AddNewProductNameEdit"), u"Oil"_s);
+        QTest::keyClick(Named<QLineEdit>(W, "AddNewProductNameEdit"), Qt::Key_Return);
+        Retype(Named<QLineEdit>(W, "AddNewProductkcalEdit"), u"884"_s);
+        Type(Named<QLineEdit>(W, "MeasureNameEdit"), u"1 tbsp"_s);
+        Type(Named<QLineEdit>(W, "MeasureGramsEdit"), typed);
+        QTest::keyClick(Named<QLineEdit>(W, "MeasureGramsEdit"), Qt::Key_Return);
         QList<Dialogs::Shown> Expected;
         if (!message.isNull())
             Expected.append({Dialogs::DialogKind::Message, message});
         QCOMPARE(Dialogs::TakeShown(), Expected);
-        QCOMPARE(W.ProductStringGrid->RowCount(), shown.isNull() ? 5 : 6);
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), shown.isNull() ? 5 : 6);
         if (!shown.isNull())
-            QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, 5), shown);
+            QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::Measure, 5), shown);
     }
 
     // A measure from the file that is not understood is shown as written with the mark and its
@@ -326,18 +327,19 @@ private Q_SLOTS:
         Window Win(MeasureTable);
         TFodrinaForm &W = *Win.W;
         QVERIFY(ShowActive(W));
-        W.KgKcalSwitch->setChecked(true);
-        const QModelIndex Cell = W.ProductStringGrid->model()->index(SaffronRow - 1, ProductColumn::Measure);
+        Named<QCheckBox>(W, "KgKcalSwitch")->setChecked(true);
+        const QModelIndex Cell =
+            Named<StringGrid>(W, "ProductStringGrid")->model()->index(SaffronRow - 1, ProductColumn::Measure);
         QCOMPARE(Cell.data().toString(), u"⚠ 1 pinch = 0.4"_s);
         QVERIFY(Cell.data(Qt::ToolTipRole).toString().startsWith(u"The program does not understand this measure"_s));
         Win.Choose(u"saffron"_s);
-        QCOMPARE(W.CurrentProductText->text(), u"Saffron"_s);
-        QCOMPARE(W.ProductGEdit->text(), u"0"_s);
-        QVERIFY(!W.MeasureHintText->isVisible());
-        QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+        QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), u"Saffron"_s);
+        QCOMPARE(Named<QLineEdit>(W, "ProductGEdit")->text(), u"0"_s);
+        QVERIFY(!Named<QLabel>(W, "MeasureHintText")->isVisible());
+        QTest::keyClick(Named<QLineEdit>(W, "ProductGEdit"), Qt::Key_Return);
         QCOMPARE(Dialogs::TakeShown(),
                  (QList<Dialogs::Shown>{{Dialogs::DialogKind::Message, W.MessageTexts().WeightMustBePositive}}));
-        QCOMPARE(W.Meals.RowCount(), 1);
+        QCOMPARE(W.Meals().RowCount(), 1);
     }
 
     // Kilograms and an offered measure add up, whether Return is pressed in the kilogram box first
@@ -355,18 +357,18 @@ private Q_SLOTS:
         TFodrinaForm &W = *Win.W;
         QVERIFY(ShowActive(W));
         Win.Choose(u"butter"_s);
-        QCOMPARE(W.ProductGEdit->text(), u"14.2"_s);
-        W.ProductKgEdit->setFocus();
-        Retype(W.ProductKgEdit, u"1"_s);
+        QCOMPARE(Named<QLineEdit>(W, "ProductGEdit")->text(), u"14.2"_s);
+        Named<QLineEdit>(W, "ProductKgEdit")->setFocus();
+        Retype(Named<QLineEdit>(W, "ProductKgEdit"), u"1"_s);
         if (returnInKg) {
-            QTest::keyClick(W.ProductKgEdit, Qt::Key_Return);
-            QCOMPARE(W.ProductGEdit->text(), u"14.2"_s);
-            QCOMPARE(W.ProductGEdit->selectedText(), u"14.2"_s);
+            QTest::keyClick(Named<QLineEdit>(W, "ProductKgEdit"), Qt::Key_Return);
+            QCOMPARE(Named<QLineEdit>(W, "ProductGEdit")->text(), u"14.2"_s);
+            QCOMPARE(Named<QLineEdit>(W, "ProductGEdit")->selectedText(), u"14.2"_s);
         }
-        QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+        QTest::keyClick(Named<QLineEdit>(W, "ProductGEdit"), Qt::Key_Return);
         QCOMPARE(Dialogs::TakeShown(), NothingShown);
-        QCOMPARE(W.Meals.RowCount(), 2);
-        QCOMPARE(W.Meals.Cells(MealColumn::Weight, 1), u"1 kg 14 g"_s);
+        QCOMPARE(W.Meals().RowCount(), 2);
+        QCOMPARE(W.Meals().Cells(MealColumn::Weight, 1), u"1 kg 14 g"_s);
         QCOMPARE(Win.LastGrams(), u"1014"_s);
     }
 
@@ -390,12 +392,12 @@ private Q_SLOTS:
         TFodrinaForm &W = *Win.W;
         QVERIFY(ShowActive(W));
         Win.Choose(u"tea"_s); // no measure: the hint is empty first
-        QVERIFY(!W.MeasureHintText->isVisible());
+        QVERIFY(!Named<QLabel>(W, "MeasureHintText")->isVisible());
         Win.Choose(search);
-        QLabel *Hint = W.MeasureHintText;
+        QLabel *Hint = Named<QLabel>(W, "MeasureHintText");
         QVERIFY(Hint->isVisible());
         QVERIFY(Hint->toolTip().startsWith(hint + u'\n'));
-        QVERIFY(Hint->geometry().right() < W.ProductTablesTabSheet->width());
+        QVERIFY(Hint->geometry().right() < Named<QWidget>(W, "ProductTablesTabSheet")->width());
         QVERIFY(Hint->width() >= Hint->sizeHint().width()); // what it shows is not cut
         if (whole) {
             QCOMPARE(Hint->text(), hint);
@@ -422,15 +424,15 @@ private Q_SLOTS:
         TFodrinaForm &W = *Win.W;
         QVERIFY(ShowActive(W));
         Win.Choose(u"milk"_s);
-        QCOMPARE(W.ProductGEdit->text(), u"244"_s);
+        QCOMPARE(Named<QLineEdit>(W, "ProductGEdit")->text(), u"244"_s);
         if (!typed.isNull())
-            Retype(W.ProductGEdit, typed);
+            Retype(Named<QLineEdit>(W, "ProductGEdit"), typed);
         Win.Click(EggRow);
-        QCOMPARE(W.CurrentProductText->text(), u"Egg"_s);
-        QCOMPARE(W.MeasureHintText->text(), u"1 large = 50 g"_s);
-        QCOMPARE(W.ProductGEdit->text(), grams);
-        QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
-        QCOMPARE(W.Meals.Cells(MealColumn::Name, 1), u"Egg"_s);
+        QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), u"Egg"_s);
+        QCOMPARE(Named<QLabel>(W, "MeasureHintText")->text(), u"1 large = 50 g"_s);
+        QCOMPARE(Named<QLineEdit>(W, "ProductGEdit")->text(), grams);
+        QTest::keyClick(Named<QLineEdit>(W, "ProductGEdit"), Qt::Key_Return);
+        QCOMPARE(W.Meals().Cells(MealColumn::Name, 1), u"Egg"_s);
         QCOMPARE(Win.LastGrams(), grams);
     }
 
@@ -440,14 +442,14 @@ private Q_SLOTS:
         TFodrinaForm &W = *Win.W;
         QVERIFY(ShowActive(W));
         Win.Choose(u"egg"_s);
-        QCOMPARE(W.ProductGEdit->text(), u"50"_s);
+        QCOMPARE(Named<QLineEdit>(W, "ProductGEdit")->text(), u"50"_s);
         QLineEdit *Editor = Win.EditMeasure(EggRow);
         QVERIFY(Editor);
         Retype(Editor, u"1 large = 60 g"_s);
         QTest::keyClick(Editor, Qt::Key_Return);
-        QCOMPARE(W.MeasureHintText->text(), u"1 large = 60 g"_s);
-        QCOMPARE(W.ProductGEdit->text(), u"60"_s);
-        QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+        QCOMPARE(Named<QLabel>(W, "MeasureHintText")->text(), u"1 large = 60 g"_s);
+        QCOMPARE(Named<QLineEdit>(W, "ProductGEdit")->text(), u"60"_s);
+        QTest::keyClick(Named<QLineEdit>(W, "ProductGEdit"), Qt::Key_Return);
         QCOMPARE(Win.LastGrams(), u"60"_s);
     }
 
@@ -458,32 +460,33 @@ private Q_SLOTS:
         QVERIFY(ShowActive(W));
         for (const auto &[Search, Grams] : {std::pair{u"milk"_s, u"200"_s}, std::pair{u"oats"_s, u"50"_s}}) {
             Win.Choose(Search);
-            Retype(W.ProductGEdit, Grams);
-            QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+            Retype(Named<QLineEdit>(W, "ProductGEdit"), Grams);
+            QTest::keyClick(Named<QLineEdit>(W, "ProductGEdit"), Qt::Key_Return);
         }
-        QCOMPARE(W.PopupMenuSelectedProductstListStringGrid->actions().value(2), W.MenuItemSaveListAsProduct);
-        QCOMPARE(W.MenuItemSaveListAsProduct->text(), u"Save the list as a product"_s);
+        QCOMPARE(Named<QMenu>(W, "PopupMenuSelectedProductstListStringGrid")->actions().value(2),
+                 Named<QAction>(W, "MenuItemSaveListAsProduct"));
+        QCOMPARE(Named<QAction>(W, "MenuItemSaveListAsProduct")->text(), u"Save the list as a product"_s);
 
         // Cooked down from 250 g to 200 g, two servings.
         Dialogs::QueueDishAnswer(Dialogs::DishAnswer{u"Porridge"_s, u"200"_s, u"2"_s});
-        W.MenuItemSaveListAsProduct->trigger();
+        Named<QAction>(W, "MenuItemSaveListAsProduct")->trigger();
         QCOMPARE(Dialogs::TakeShown(), (QList<Dialogs::Shown>{{Dialogs::DialogKind::Dish, u"250"_s}}));
-        const int Row = W.ProductStringGrid->RowCount() - 1;
-        QCOMPARE(W.ProductStringGrid->Row(), Row);
+        const int Row = Named<StringGrid>(W, "ProductStringGrid")->RowCount() - 1;
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), Row);
         QStringList Cells;
         for (int Col = 0; Col < ProductColumnCount; ++Col)
-            Cells.append(W.ProductStringGrid->Cells(Col, Row));
+            Cells.append(Named<StringGrid>(W, "ProductStringGrid")->Cells(Col, Row));
         QCOMPARE(Cells.mid(0, ProductColumn::PerDay),
                  (QStringList{u"Porridge"_s, u"161"_s, u"7.42"_s, u"5.32"_s, u"21.38"_s}));
         QCOMPARE(Cells[ProductColumn::Measure], u"1 serving = 100 g"_s);
         QVERIFY(!Cells[ProductColumn::PerDay].isEmpty());
         QVERIFY(W.EnglishProductTableChanged());
-        QCOMPARE(W.Meals.RowCount(), 3); // the list stays
+        QCOMPARE(W.Meals().RowCount(), 3); // the list stays
 
         // Eaten by servings the next time: it is found and offers one serving.
         Win.Choose(u"porr"_s);
-        QCOMPARE(W.CurrentProductText->text(), u"Porridge"_s);
-        QCOMPARE(W.ProductGEdit->text(), u"100"_s);
+        QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), u"Porridge"_s);
+        QCOMPARE(Named<QLineEdit>(W, "ProductGEdit")->text(), u"100"_s);
     }
 
     void mealList_savedAsProduct_badInputChangesNothing_data()
@@ -514,19 +517,19 @@ private Q_SLOTS:
         if (withRows) {
             QVERIFY(ShowActive(W));
             Win.Choose(u"milk"_s);
-            Retype(W.ProductGEdit, u"200"_s);
-            QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+            Retype(Named<QLineEdit>(W, "ProductGEdit"), u"200"_s);
+            QTest::keyClick(Named<QLineEdit>(W, "ProductGEdit"), Qt::Key_Return);
         }
         Dialogs::TakeShown();
         Dialogs::QueueDishAnswer(answer);
-        W.MenuItemSaveListAsProduct->trigger();
+        Named<QAction>(W, "MenuItemSaveListAsProduct")->trigger();
         QList<Dialogs::Shown> Expected;
         if (withRows)
             Expected.append({Dialogs::DialogKind::Dish, u"200"_s});
         if (!message.isEmpty())
             Expected.append({Dialogs::DialogKind::Message, message});
         QCOMPARE(Dialogs::TakeShown(), Expected);
-        QCOMPARE(W.ProductStringGrid->RowCount(), 5);
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 5);
         QVERIFY(!W.EnglishProductTableChanged());
     }
 
@@ -557,8 +560,8 @@ private Q_SLOTS:
         TFodrinaForm &W = *Win.W;
         QVERIFY(ShowActive(W));
         Win.Choose(u"milk"_s);
-        Retype(W.ProductGEdit, u"200"_s);
-        QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+        Retype(Named<QLineEdit>(W, "ProductGEdit"), u"200"_s);
+        QTest::keyClick(Named<QLineEdit>(W, "ProductGEdit"), Qt::Key_Return);
         Dialogs::TakeShown();
         bool Driven = false;
         Dialogs::QueueDishKeys([&](SaveListAsProductDialog &Dialog) {
@@ -579,13 +582,13 @@ private Q_SLOTS:
             QTest::keyClick(Wrong, Qt::Key_Return);
             QVERIFY(!Dialog.isVisible());
         });
-        W.MenuItemSaveListAsProduct->trigger();
+        Named<QAction>(W, "MenuItemSaveListAsProduct")->trigger();
         QVERIFY(Driven);
         QCOMPARE(Dialogs::TakeShown(), QList<Dialogs::Shown>());
-        const int Row = W.ProductStringGrid->RowCount() - 1;
-        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Name, Row), u"Soup"_s);
-        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Energy, Row), u"64"_s);
-        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, Row),
+        const int Row = Named<StringGrid>(W, "ProductStringGrid")->RowCount() - 1;
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::Name, Row), u"Soup"_s);
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::Energy, Row), u"64"_s);
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::Measure, Row),
                  weight.isNull() ? u"1 serving = 100 g"_s : QString());
     }
 
@@ -596,8 +599,8 @@ private Q_SLOTS:
         TFodrinaForm &W = *Win.W;
         QVERIFY(ShowActive(W));
         Win.Choose(u"oats"_s);
-        Retype(W.ProductGEdit, u"100"_s);
-        QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+        Retype(Named<QLineEdit>(W, "ProductGEdit"), u"100"_s);
+        QTest::keyClick(Named<QLineEdit>(W, "ProductGEdit"), Qt::Key_Return);
         Dialogs::TakeShown();
         const Dialogs::Shown Question{Dialogs::DialogKind::Question,
                                       u"A product named “milk” is already in the table.\n"
@@ -614,10 +617,10 @@ private Q_SLOTS:
             QVERIFY(!Dialog.isVisible());
             QCOMPARE(Dialogs::TakeShown(), QList<Dialogs::Shown>{Question});
         });
-        W.MenuItemSaveListAsProduct->trigger();
-        QCOMPARE(W.ProductStringGrid->RowCount(), 6);
-        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Name, 5), u"milk"_s);
-        QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Energy, 5), u"389"_s);
+        Named<QAction>(W, "MenuItemSaveListAsProduct")->trigger();
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 6);
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::Name, 5), u"milk"_s);
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::Energy, 5), u"389"_s);
     }
 
     // The standard buttons of the real boxes and dialogs in the interface's language; Qt's own
@@ -646,17 +649,17 @@ private Q_SLOTS:
         TFodrinaForm &W = *Win.W;
         QVERIFY(ShowActive(W));
         Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(language - 1);
-        Win.Choose(W.ProductStringGrid->Cells(ProductColumn::Name, 1).left(3));
-        Retype(W.ProductGEdit, u"100"_s);
-        QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
-        QCOMPARE(W.Meals.RowCount(), 2);
+        Win.Choose(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::Name, 1).left(3));
+        Retype(Named<QLineEdit>(W, "ProductGEdit"), u"100"_s);
+        QTest::keyClick(Named<QLineEdit>(W, "ProductGEdit"), Qt::Key_Return);
+        QCOMPARE(W.Meals().RowCount(), 2);
 
         QStringList Seen;
         Dialogs::QueueDishKeys([&](SaveListAsProductDialog &Dialog) {
             const auto *Buttons = Dialog.findChild<QDialogButtonBox *>();
             Seen << Buttons->button(QDialogButtonBox::Ok)->text() << Buttons->button(QDialogButtonBox::Cancel)->text();
         });
-        W.MenuItemSaveListAsProduct->trigger();
+        Named<QAction>(W, "MenuItemSaveListAsProduct")->trigger();
         QCOMPARE(Seen, dish);
 
         // A real box: the dialogs leave test mode for it.
@@ -673,11 +676,11 @@ private Q_SLOTS:
             Seen << Box->button(QMessageBox::Yes)->text() << Box->button(QMessageBox::No)->text();
             Box->button(QMessageBox::No)->click();
         });
-        const int Rows = W.ProductStringGrid->RowCount();
-        W.MenuItemDeleteSelectedProduct->trigger();
+        const int Rows = Named<StringGrid>(W, "ProductStringGrid")->RowCount();
+        Named<QAction>(W, "MenuItemDeleteSelectedProduct")->trigger();
         Dialogs::SetTestMode(true);
         QCOMPARE(Seen, question);
-        QCOMPARE(W.ProductStringGrid->RowCount(), Rows);
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), Rows);
 
         if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_ru.qm"_s))
             QSKIP("qtbase_ru.qm (qt6-translations-l10n) is not installed; scripts/install-deps.sh installs it");

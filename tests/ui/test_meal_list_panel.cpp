@@ -25,16 +25,16 @@ const QList<Dialogs::Shown> NothingShown;
 void AddPortion(TFodrinaForm &W, const QString &Search, const QString &Grams, const QString &Kg = u"0"_s,
                 const QString &Quantity = u"1"_s)
 {
-    Type(W.SearchEdit, Search);
-    QTest::keyClick(W.SearchEdit, Qt::Key_Return);
+    Type(Named<QLineEdit>(W, "SearchEdit"), Search);
+    QTest::keyClick(Named<QLineEdit>(W, "SearchEdit"), Qt::Key_Return);
     if (Kg != u"0"_s) {
-        Retype(W.ProductKgEdit, Kg);
-        QTest::keyClick(W.ProductKgEdit, Qt::Key_Return);
+        Retype(Named<QLineEdit>(W, "ProductKgEdit"), Kg);
+        QTest::keyClick(Named<QLineEdit>(W, "ProductKgEdit"), Qt::Key_Return);
     }
     if (Quantity != u"1"_s)
-        Retype(W.QuantityEdit, Quantity);
-    Retype(W.ProductGEdit, Grams);
-    QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+        Retype(Named<QLineEdit>(W, "QuantityEdit"), Quantity);
+    Retype(Named<QLineEdit>(W, "ProductGEdit"), Grams);
+    QTest::keyClick(Named<QLineEdit>(W, "ProductGEdit"), Qt::Key_Return);
 }
 
 // The cells every meal row has had; the nutrients after them are checked where they are the point.
@@ -57,12 +57,12 @@ QList<QStringList> TableRows(const StringGrid *Grid)
 // What the bottom of the window shows.
 QStringList Totals(const TFodrinaForm &W)
 {
-    return {W.TotalCaloriesEdit->text(),
-            W.TotalCaloriesPercentLabel->text(),
-            QString::number(W.TotalCaloriesProgressBar->value()),
-            W.TotalCaloriesColorBox->Fill().name(),
-            W.TotalCaloriesColorBox->Outline().name(),
-            W.OutputText->text()};
+    return {Named<QLineEdit>(W, "TotalCaloriesEdit")->text(),
+            Named<QLabel>(W, "TotalCaloriesPercentLabel")->text(),
+            QString::number(Named<QProgressBar>(W, "TotalCaloriesProgressBar")->value()),
+            Named<ColorBox>(W, "TotalCaloriesColorBox")->Fill().name(),
+            Named<ColorBox>(W, "TotalCaloriesColorBox")->Outline().name(),
+            Named<QLineEdit>(W, "OutputText")->text()};
 }
 
 QList<Dialogs::Shown> Messages(const QString &Text)
@@ -125,27 +125,27 @@ void TestMealListPanel::keyboardLoop_takesTheBestMatch()
                        "Tomato;18;0.88;0.2;3.89;\n");
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    W.SearchEdit->setFocus();
+    Named<QLineEdit>(W, "SearchEdit")->setFocus();
     for (const auto &[Typed, Meant] : {std::pair{"milk", "Milk, whole"}, std::pair{"fries", "Potatoes, french fried"},
                                        std::pair{"olive oil", "Oil, olive"}, std::pair{"tomatoes", "Tomato"}}) {
-        QCOMPARE(QApplication::focusWidget(), W.SearchEdit);
-        QTest::keyClicks(W.SearchEdit, QString::fromLatin1(Typed));
-        QTest::keyClick(W.SearchEdit, Qt::Key_Return);
-        QCOMPARE(W.CurrentProductText->text(), QString::fromLatin1(Meant));
-        QCOMPARE(QApplication::focusWidget(), W.ProductGEdit);
-        QTest::keyClicks(W.ProductGEdit, u"100"_s);
-        QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "SearchEdit"));
+        QTest::keyClicks(Named<QLineEdit>(W, "SearchEdit"), QString::fromLatin1(Typed));
+        QTest::keyClick(Named<QLineEdit>(W, "SearchEdit"), Qt::Key_Return);
+        QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), QString::fromLatin1(Meant));
+        QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "ProductGEdit"));
+        QTest::keyClicks(Named<QLineEdit>(W, "ProductGEdit"), u"100"_s);
+        QTest::keyClick(Named<QLineEdit>(W, "ProductGEdit"), Qt::Key_Return);
     }
-    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 5);
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->RowCount(), 5);
     QStringList Added;
     for (int Row = 1; Row < 5; ++Row)
-        Added.append(W.SelectedProductstListStringGrid->Cells(0, Row));
+        Added.append(Named<StringGrid>(W, "SelectedProductstListStringGrid")->Cells(0, Row));
     QCOMPARE(Added, (QStringList{u"Milk, whole"_s, u"Potatoes, french fried"_s, u"Oil, olive"_s, u"Tomato"_s}));
     // Find next still walks every row that holds the text, in table order, from the current one.
-    QTest::keyClicks(W.SearchEdit, u"milk"_s);
-    QCOMPARE(W.ProductStringGrid->Row(), 2);
-    W.FindNextButton->click();
-    QCOMPARE(W.ProductStringGrid->Row(), 1);
+    QTest::keyClicks(Named<QLineEdit>(W, "SearchEdit"), u"milk"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 2);
+    Named<QPushButton>(W, "FindNextButton")->click();
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 1);
     QCOMPARE(W.SearchWrapCount(), 1);
 }
 
@@ -154,39 +154,40 @@ void TestMealListPanel::keyboardLoop_addsPortionsWithoutTheMouse()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    W.SearchEdit->setFocus();
-    QSignalSpy GramsReturn(W.ProductGEdit, &QLineEdit::returnPressed);
+    Named<QLineEdit>(W, "SearchEdit")->setFocus();
+    QSignalSpy GramsReturn(Named<QLineEdit>(W, "ProductGEdit"), &QLineEdit::returnPressed);
     const auto TypeHere = [](const QString &Text) { Type(QApplication::focusWidget(), Text); };
     const auto PressReturn = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
 
     TypeHere(u"chee"_s);
-    QCOMPARE(W.ProductStringGrid->Cells(0, W.ProductStringGrid->Row()), u"Cheese"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(0, Named<StringGrid>(W, "ProductStringGrid")->Row()),
+             u"Cheese"_s);
     PressReturn();
-    QCOMPARE(QApplication::focusWidget(), W.ProductGEdit);
-    QCOMPARE(W.CurrentProductText->text(), u"Cheese"_s);
-    QCOMPARE(W.ProductGEdit->text(), u"0"_s);
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "ProductGEdit"));
+    QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), u"Cheese"_s);
+    QCOMPARE(Named<QLineEdit>(W, "ProductGEdit")->text(), u"0"_s);
     TypeHere(u"150"_s);
     PressReturn();
-    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 2);
-    QCOMPARE(RowCells(W.SelectedProductstListStringGrid, 1),
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->RowCount(), 2);
+    QCOMPARE(RowCells(Named<StringGrid>(W, "SelectedProductstListStringGrid"), 1),
              (QStringList{u"Cheese"_s, u"150 g"_s, u"403"_s, u"150"_s, u"604.5"_s}));
-    QCOMPARE(W.ProductKgEdit->text(), u"0"_s);
-    QCOMPARE(W.ProductGEdit->text(), u"0"_s);
-    QCOMPARE(W.QuantityEdit->text(), u"1"_s);
-    QCOMPARE(W.SearchEdit->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), W.SearchEdit);
+    QCOMPARE(Named<QLineEdit>(W, "ProductKgEdit")->text(), u"0"_s);
+    QCOMPARE(Named<QLineEdit>(W, "ProductGEdit")->text(), u"0"_s);
+    QCOMPARE(Named<QLineEdit>(W, "QuantityEdit")->text(), u"1"_s);
+    QCOMPARE(Named<QLineEdit>(W, "SearchEdit")->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "SearchEdit"));
 
     // The next product, straight away.
     TypeHere(u"sug"_s);
     PressReturn();
-    QCOMPARE(W.CurrentProductText->text(), u"Sugar"_s);
+    QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), u"Sugar"_s);
     TypeHere(u"200"_s);
     PressReturn();
-    QCOMPARE(RowCells(W.SelectedProductstListStringGrid, 2),
+    QCOMPARE(RowCells(Named<StringGrid>(W, "SelectedProductstListStringGrid"), 2),
              (QStringList{u"Sugar"_s, u"200 g"_s, u"400"_s, u"200"_s, u"800"_s}));
-    QCOMPARE(W.TotalCalories, 1404.5);
-    QCOMPARE(W.TotalCaloriesEdit->text(), u"1404"_s); // half to even
-    QCOMPARE(QApplication::focusWidget(), W.SearchEdit);
+    QCOMPARE(W.TotalCalories(), 1404.5);
+    QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), u"1404"_s); // half to even
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "SearchEdit"));
     QCOMPARE(GramsReturn.count(), 0); // Return in the grams edit never reaches the edit
 }
 
@@ -237,8 +238,8 @@ void TestMealListPanel::portion()
     TFodrinaForm &W = F.Start();
     AddPortion(W, Search, G, Kg, Quantity);
     QCOMPARE(Dialogs::TakeShown(), NothingShown);
-    QCOMPARE(TableRows(W.SelectedProductstListStringGrid), QList<QStringList>{Row});
-    QCOMPARE(W.TotalCalories, TextToFloat(Row[4], -1));
+    QCOMPARE(TableRows(Named<StringGrid>(W, "SelectedProductstListStringGrid")), QList<QStringList>{Row});
+    QCOMPARE(W.TotalCalories(), TextToFloat(Row[4], -1));
 }
 
 void TestMealListPanel::totals_data()
@@ -272,13 +273,13 @@ void TestMealListPanel::newTarget_movesTheListsTotals()
     FormFixture F("[Calories]\nfirst_run_of_program=0\ncalories_per_day_to_maintain_your_weight=2000\n");
     TFodrinaForm &W = F.Start();
     AddPortion(W, u"sugar"_s, u"250"_s);
-    QCOMPARE(W.TotalCaloriesPercentLabel->text(), u"50 %"_s);
-    const QString Forecast = W.OutputText->text();
+    QCOMPARE(Named<QLabel>(W, "TotalCaloriesPercentLabel")->text(), u"50 %"_s);
+    const QString Forecast = Named<QLineEdit>(W, "OutputText")->text();
     Named<QPushButton>(W, "CalculateBMRButton")->click(); // the stored figures give 1881 kcal
     QCOMPARE(W.Person().DailyTarget(), 1881.0);
-    QCOMPARE(W.TotalCaloriesPercentLabel->text(), u"53 %"_s);
-    QCOMPARE(W.TotalCaloriesProgressBar->value(), 53);
-    QVERIFY(W.OutputText->text() != Forecast);
+    QCOMPARE(Named<QLabel>(W, "TotalCaloriesPercentLabel")->text(), u"53 %"_s);
+    QCOMPARE(Named<QProgressBar>(W, "TotalCaloriesProgressBar")->value(), 53);
+    QVERIFY(Named<QLineEdit>(W, "OutputText")->text() != Forecast);
 }
 
 void TestMealListPanel::emptyProductTable_asksToSelectAProduct()
@@ -286,16 +287,16 @@ void TestMealListPanel::emptyProductTable_asksToSelectAProduct()
     FormFixture F({}, false);
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    QCOMPARE(W.ProductStringGrid->RowCount(), 1);
-    QSignalSpy GramsReturn(W.ProductGEdit, &QLineEdit::returnPressed);
-    W.ProductGEdit->setFocus();
-    Type(W.ProductGEdit, u"150"_s);
-    QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 1);
+    QSignalSpy GramsReturn(Named<QLineEdit>(W, "ProductGEdit"), &QLineEdit::returnPressed);
+    Named<QLineEdit>(W, "ProductGEdit")->setFocus();
+    Type(Named<QLineEdit>(W, "ProductGEdit"), u"150"_s);
+    QTest::keyClick(Named<QLineEdit>(W, "ProductGEdit"), Qt::Key_Return);
     QCOMPARE(Dialogs::TakeShown(), Messages(u"Please select and add the product from the list."_s));
-    QCOMPARE(QApplication::focusWidget(), W.SearchEdit);
-    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 1);
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "SearchEdit"));
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->RowCount(), 1);
     QCOMPARE(GramsReturn.count(), 0);
-    QCOMPARE(W.ProductG, 150); // read before the checks
+    QCOMPARE(W.ProductG(), 150); // read before the checks
 }
 
 void TestMealListPanel::refusedPortion_data()
@@ -332,17 +333,17 @@ void TestMealListPanel::refusedPortion()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    Type(W.SearchEdit, u"apple"_s);
-    QTest::keyClick(W.SearchEdit, Qt::Key_Return);
-    W.ProductKgEdit->setText(Kg); // the kilogram edit takes any text
-    Retype(W.QuantityEdit, Quantity);
-    Retype(W.ProductGEdit, G);
-    QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+    Type(Named<QLineEdit>(W, "SearchEdit"), u"apple"_s);
+    QTest::keyClick(Named<QLineEdit>(W, "SearchEdit"), Qt::Key_Return);
+    Named<QLineEdit>(W, "ProductKgEdit")->setText(Kg); // the kilogram edit takes any text
+    Retype(Named<QLineEdit>(W, "QuantityEdit"), Quantity);
+    Retype(Named<QLineEdit>(W, "ProductGEdit"), G);
+    QTest::keyClick(Named<QLineEdit>(W, "ProductGEdit"), Qt::Key_Return);
     QCOMPARE(Dialogs::TakeShown(), Messages(Message));
     QCOMPARE(QApplication::focusWidget()->objectName(), Focus);
-    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 1);
-    QCOMPARE(W.TotalCaloriesEdit->text(), u"0"_s);
-    QCOMPARE(W.QuantityEdit->text(), Quantity); // nothing reset: the user corrects the entry
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->RowCount(), 1);
+    QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), u"0"_s);
+    QCOMPARE(Named<QLineEdit>(W, "QuantityEdit")->text(), Quantity); // nothing reset: the user corrects the entry
 }
 
 void TestMealListPanel::returnInKilograms_clearsGramsAndMovesThere()
@@ -350,14 +351,14 @@ void TestMealListPanel::returnInKilograms_clearsGramsAndMovesThere()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    W.ProductGEdit->setText(u"150"_s);
-    W.ProductKgEdit->setFocus();
-    Retype(W.ProductKgEdit, u"2"_s);
-    QTest::keyClick(W.ProductKgEdit, Qt::Key_Return);
-    QCOMPARE(W.ProductGEdit->text(), u"0"_s);
-    QCOMPARE(QApplication::focusWidget(), W.ProductGEdit);
-    QCOMPARE(W.ProductKgEdit->text(), u"2"_s);
-    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 1); // nothing added yet
+    Named<QLineEdit>(W, "ProductGEdit")->setText(u"150"_s);
+    Named<QLineEdit>(W, "ProductKgEdit")->setFocus();
+    Retype(Named<QLineEdit>(W, "ProductKgEdit"), u"2"_s);
+    QTest::keyClick(Named<QLineEdit>(W, "ProductKgEdit"), Qt::Key_Return);
+    QCOMPARE(Named<QLineEdit>(W, "ProductGEdit")->text(), u"0"_s);
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "ProductGEdit"));
+    QCOMPARE(Named<QLineEdit>(W, "ProductKgEdit")->text(), u"2"_s);
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->RowCount(), 1); // nothing added yet
 }
 
 void TestMealListPanel::digitFilter_data()
@@ -398,14 +399,15 @@ void TestMealListPanel::digitFilter()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     const QList<QLineEdit *> Edits =
-        Filtered ? QList<QLineEdit *>{W.ProductGEdit, W.QuantityEdit} : QList<QLineEdit *>{W.ProductKgEdit};
+        Filtered ? QList<QLineEdit *>{Named<QLineEdit>(W, "ProductGEdit"), Named<QLineEdit>(W, "QuantityEdit")}
+                 : QList<QLineEdit *>{Named<QLineEdit>(W, "ProductKgEdit")};
     for (QLineEdit *Edit : Edits) {
         Edit->setText(Before);
         Keys.simulate(Edit);
         QCOMPARE(Edit->text(), After);
         QCOMPARE(Edit->cursorPosition(), Cursor);
     }
-    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 1);
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->RowCount(), 1);
 }
 
 void TestMealListPanel::deleteProduct_removesCurrentRowAndHighlightsFirst()
@@ -413,7 +415,7 @@ void TestMealListPanel::deleteProduct_removesCurrentRowAndHighlightsFirst()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    StringGrid *Meal = W.SelectedProductstListStringGrid;
+    StringGrid *Meal = Named<StringGrid>(W, "SelectedProductstListStringGrid");
     AddPortion(W, u"apple"_s, u"100"_s);
     AddPortion(W, u"sugar"_s, u"100"_s);
     AddPortion(W, u"chee"_s, u"100"_s);
@@ -424,27 +426,27 @@ void TestMealListPanel::deleteProduct_removesCurrentRowAndHighlightsFirst()
     QTest::keyClick(Meal, Qt::Key_Down);
     QCOMPARE(Meal->Row(), 3);
     QCOMPARE(W.SelectedProductstListStringGridPrepareCanvas(4, 3), Yellow);
-    W.DeleteProductButton->click();
+    Named<QPushButton>(W, "DeleteProductButton")->click();
     QCOMPARE(TableRows(Meal), (QList<QStringList>{{u"Apple"_s, u"100 g"_s, u"52"_s, u"100"_s, u"52"_s},
                                                   {u"Sugar"_s, u"100 g"_s, u"400"_s, u"100"_s, u"400"_s}}));
-    QCOMPARE(W.TotalCaloriesEdit->text(), u"452"_s);
-    QCOMPARE(W.TotalCaloriesPercentLabel->text(), u"23 %"_s);
+    QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), u"452"_s);
+    QCOMPARE(Named<QLabel>(W, "TotalCaloriesPercentLabel")->text(), u"23 %"_s);
     QCOMPARE(Meal->Row(), 1);
     for (int Col = 0; Col < 5; ++Col) {
         QCOMPARE(W.SelectedProductstListStringGridPrepareCanvas(Col, 1), Yellow);
         QVERIFY(!W.SelectedProductstListStringGridPrepareCanvas(Col, 2).isValid());
         QVERIFY(!W.SelectedProductstListStringGridPrepareCanvas(Col, 0).isValid()); // never the title row
     }
-    QCOMPARE(QApplication::focusWidget(), W.SearchEdit);
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "SearchEdit"));
 
     // Pressing it again removes the row that was painted yellow, then the last one.
-    W.DeleteProductButton->click();
+    Named<QPushButton>(W, "DeleteProductButton")->click();
     QCOMPARE(TableRows(Meal), (QList<QStringList>{{u"Sugar"_s, u"100 g"_s, u"400"_s, u"100"_s, u"400"_s}}));
-    QCOMPARE(W.TotalCaloriesEdit->text(), u"400"_s);
-    W.DeleteProductButton->click();
+    QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), u"400"_s);
+    Named<QPushButton>(W, "DeleteProductButton")->click();
     QCOMPARE(Meal->RowCount(), 1);
     QCOMPARE(Meal->Row(), -1);
-    QCOMPARE(W.TotalCalories, 0.0);
+    QCOMPARE(W.TotalCalories(), 0.0);
     QCOMPARE(Totals(W),
              (QStringList{u"0"_s, u"0 %"_s, u"0"_s, u"#ff0000"_s, u"#ff0000"_s, u"Please select and add products"_s}));
     QVERIFY(!W.SelectedProductstListStringGridPrepareCanvas(0, 1).isValid());
@@ -456,10 +458,10 @@ void TestMealListPanel::deleteProduct_onEmptyList_onlyShowsMessage()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     const QStringList Before = Totals(W);
-    W.DeleteProductButton->click();
+    Named<QPushButton>(W, "DeleteProductButton")->click();
     QCOMPARE(Dialogs::TakeShown(), Messages(u"Please select the product for deletion."_s));
-    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 1);
-    QCOMPARE(W.SelectedProductstListStringGrid->Cells(0, 0), u"Product"_s);
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->RowCount(), 1);
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->Cells(0, 0), u"Product"_s);
     QCOMPARE(Totals(W), Before);
 }
 
@@ -470,47 +472,47 @@ void TestMealListPanel::clearAll_resetsListTextsBarAndBox()
     QVERIFY(ShowActive(W));
     AddPortion(W, u"sugar"_s, u"300"_s);
     AddPortion(W, u"apple"_s, u"100"_s);
-    QCOMPARE(W.TotalCaloriesColorBox->Fill(), Yellow);
-    QCOMPARE(W.TotalCaloriesProgressBar->value(), 62);
-    W.ProductKgEdit->setText(u"3"_s);
-    W.ProductGEdit->setText(u"40"_s);
-    W.QuantityEdit->setText(u"2"_s);
-    W.ProductGEdit->setFocus();
-    W.ClearButton->click();
-    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 1);
-    QCOMPARE(W.SelectedProductstListStringGrid->Row(), -1);
-    QCOMPARE(W.SelectedProductstListStringGrid->Cells(4, 0), u"Final kcal"_s);
-    QCOMPARE(W.TotalCalories, 0.0);
-    QCOMPARE(W.ProductKg, 0);
-    QCOMPARE(W.ProductG, 0);
-    QCOMPARE(W.ProductKgEdit->text(), u"0"_s);
-    QCOMPARE(W.ProductGEdit->text(), u"0"_s);
-    QCOMPARE(W.QuantityEdit->text(), u"1"_s);
+    QCOMPARE(Named<ColorBox>(W, "TotalCaloriesColorBox")->Fill(), Yellow);
+    QCOMPARE(Named<QProgressBar>(W, "TotalCaloriesProgressBar")->value(), 62);
+    Named<QLineEdit>(W, "ProductKgEdit")->setText(u"3"_s);
+    Named<QLineEdit>(W, "ProductGEdit")->setText(u"40"_s);
+    Named<QLineEdit>(W, "QuantityEdit")->setText(u"2"_s);
+    Named<QLineEdit>(W, "ProductGEdit")->setFocus();
+    Named<QPushButton>(W, "ClearButton")->click();
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->RowCount(), 1);
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->Row(), -1);
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->Cells(4, 0), u"Final kcal"_s);
+    QCOMPARE(W.TotalCalories(), 0.0);
+    QCOMPARE(W.ProductKg(), 0);
+    QCOMPARE(W.ProductG(), 0);
+    QCOMPARE(Named<QLineEdit>(W, "ProductKgEdit")->text(), u"0"_s);
+    QCOMPARE(Named<QLineEdit>(W, "ProductGEdit")->text(), u"0"_s);
+    QCOMPARE(Named<QLineEdit>(W, "QuantityEdit")->text(), u"1"_s);
     // The bar and the box show what an empty list gives: nothing eaten is far below the target.
     QCOMPARE(Totals(W),
              (QStringList{u"0"_s, u"0 %"_s, u"0"_s, u"#ff0000"_s, u"#ff0000"_s, u"Please select and add products"_s}));
-    QCOMPARE(W.SearchEdit->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), W.SearchEdit);
+    QCOMPARE(Named<QLineEdit>(W, "SearchEdit")->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "SearchEdit"));
 
     // Again on the emptied list: the same, and no message.
-    W.ClearButton->click();
-    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 1);
+    Named<QPushButton>(W, "ClearButton")->click();
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->RowCount(), 1);
     QCOMPARE(Totals(W).last(), u"Please select and add products"_s);
     QCOMPARE(Dialogs::TakeShown(), NothingShown);
     // The list works on: the next portion is the first row.
     AddPortion(W, u"apple"_s, u"100"_s);
-    QCOMPARE(W.SelectedProductstListStringGrid->Row(), 1);
-    QCOMPARE(W.TotalCaloriesEdit->text(), u"52"_s);
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->Row(), 1);
+    QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), u"52"_s);
 }
 
 void TestMealListPanel::clearAll_inLithuanian_showsLongerPrompt()
 {
     FormFixture F("[Calories]\nlanguage=3\n");
     TFodrinaForm &W = F.Start();
-    QCOMPARE(W.OutputText->text(), u"Pasirink ir pridėk produktus"_s);
+    QCOMPARE(Named<QLineEdit>(W, "OutputText")->text(), u"Pasirink ir pridėk produktus"_s);
     AddPortion(W, u"pien"_s, u"100"_s);
-    W.ClearButton->click();
-    QCOMPARE(W.OutputText->text(), u"Pasirinkite ir pridėkite produktus"_s);
+    Named<QPushButton>(W, "ClearButton")->click();
+    QCOMPARE(Named<QLineEdit>(W, "OutputText")->text(), u"Pasirinkite ir pridėkite produktus"_s);
 }
 
 void TestMealListPanel::savedList_loadsBackTheSameCells()
@@ -521,22 +523,23 @@ void TestMealListPanel::savedList_loadsBackTheSameCells()
     AddPortion(W, u"хлеб"_s, u"250"_s, u"1"_s);
     Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(2); // Lietuvių
     AddPortion(W, u"žuv"_s, u"150"_s);
-    const QList<QStringList> Rows = TableRows(W.SelectedProductstListStringGrid);
+    const QList<QStringList> Rows = TableRows(Named<StringGrid>(W, "SelectedProductstListStringGrid"));
     QCOMPARE(Rows, (QList<QStringList>{{u"Хлеб"_s, u"1 кг 250 г"_s, u"259"_s, u"1250"_s, u"3237.5"_s},
                                        {u"Žuvis"_s, u"150 g"_s, u"100"_s, u"150"_s, u"150"_s}}));
 
     Dialogs::QueueFileName(F.Path(u"day.ca"_s));
-    W.MenuItemSaveSelectedProductsList->trigger();
+    Named<QAction>(W, "MenuItemSaveSelectedProductsList")->trigger();
     QCOMPARE(QString::fromUtf8(F.Read(F.Path(u"day.ca"_s))),
              u"Хлеб;1 кг 250 г;259;1250;3237.5;106.25;41.25;603.75;\nŽuvis;150 g;100;150;150;30;3;0;\n"_s);
 
-    W.ClearButton->click();
+    Named<QPushButton>(W, "ClearButton")->click();
     Dialogs::QueueFileName(F.Path(u"day.ca"_s));
-    W.MenuItemLoadSelectedProductsList->trigger();
-    QCOMPARE(TableRows(W.SelectedProductstListStringGrid), Rows);
-    QCOMPARE(W.TotalCaloriesEdit->text(), u"3388"_s);                        // 3387.5, half to even
-    QCOMPARE(W.OutputText->text(), u"Tu priaugsi 1 kg 387 g per savaitę"_s); // 0.3875 * 1000 is just below 387.5
-    QCOMPARE(W.SelectedProductstListStringGrid->Row(), 1);
+    Named<QAction>(W, "MenuItemLoadSelectedProductsList")->trigger();
+    QCOMPARE(TableRows(Named<StringGrid>(W, "SelectedProductstListStringGrid")), Rows);
+    QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), u"3388"_s); // 3387.5, half to even
+    QCOMPARE(Named<QLineEdit>(W, "OutputText")->text(),
+             u"Tu priaugsi 1 kg 387 g per savaitę"_s); // 0.3875 * 1000 is just below 387.5
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->Row(), 1);
     QCOMPARE(Dialogs::TakeShown(), NothingShown);
 }
 
@@ -582,7 +585,7 @@ void TestMealListPanel::savedName()
 
     // Yes replaces the file.
     Dialogs::QueueFileName(F.Path(Chosen));
-    W.MenuItemSaveSelectedProductsList->trigger();
+    Named<QAction>(W, "MenuItemSaveSelectedProductsList")->trigger();
     QCOMPARE(F.Read(F.Path(Written)), Saved);
     if (Chosen != Written)
         QVERIFY(!QFile::exists(F.Path(Chosen)));
@@ -593,7 +596,7 @@ void TestMealListPanel::savedName()
         F.Write(F.Path(Written), "old content\n");
         Dialogs::QueueFileName(F.Path(Chosen));
         Dialogs::QueueAnswer(QMessageBox::No);
-        W.MenuItemSaveSelectedProductsList->trigger();
+        Named<QAction>(W, "MenuItemSaveSelectedProductsList")->trigger();
         QCOMPARE(F.Read(F.Path(Written)), QByteArray("old content\n"));
         QCOMPARE(Dialogs::TakeShown(), Question);
     }
@@ -605,7 +608,7 @@ void TestMealListPanel::savedName_newFile_isWrittenWithoutAQuestion()
     TFodrinaForm &W = F.Start();
     AddPortion(W, u"apple"_s, u"150"_s);
     Dialogs::QueueFileName(F.Path(u"diet 1.5kg"_s));
-    W.MenuItemSaveSelectedProductsList->trigger();
+    Named<QAction>(W, "MenuItemSaveSelectedProductsList")->trigger();
     QCOMPARE(F.Read(F.Path(u"diet 1.ca"_s)), QByteArray("Apple;150 g;52;150;78;0.39;0.255;20.715;\n"));
     QCOMPARE(Dialogs::TakeShown(), NothingShown);
 }
@@ -618,15 +621,15 @@ void TestMealListPanel::loadingTwice_appendsTwice()
     AddPortion(W, u"chee"_s, u"100"_s);
     for (int Time = 0; Time < 2; ++Time) {
         Dialogs::QueueFileName(F.Path(u"snack.ca"_s));
-        W.MenuItemLoadSelectedProductsList->trigger();
+        Named<QAction>(W, "MenuItemLoadSelectedProductsList")->trigger();
     }
-    const StringGrid *Meal = W.SelectedProductstListStringGrid;
+    const StringGrid *Meal = Named<StringGrid>(W, "SelectedProductstListStringGrid");
     QCOMPARE(Meal->RowCount(), 6);
     QCOMPARE(Meal->Cells(0, 1), u"Cheese"_s);
     QCOMPARE(RowCells(Meal, 2), RowCells(Meal, 4));
     QCOMPARE(RowCells(Meal, 3), (QStringList{u"Sugar"_s, u"10 g"_s, u"400"_s, u"10"_s, u"40"_s}));
     QCOMPARE(RowCells(Meal, 3), RowCells(Meal, 5));
-    QCOMPARE(W.TotalCaloriesEdit->text(), u"639"_s); // 403 + 2 * (78 + 40)
+    QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), u"639"_s); // 403 + 2 * (78 + 40)
     QCOMPARE(Meal->Cells(0, 0), u"Product"_s);
 }
 
@@ -635,13 +638,13 @@ void TestMealListPanel::emptyList_savesEmptyFile()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     Dialogs::QueueFileName(F.Path(u"nothing.ca"_s));
-    W.MenuItemSaveSelectedProductsList->trigger();
+    Named<QAction>(W, "MenuItemSaveSelectedProductsList")->trigger();
     QVERIFY(QFile::exists(F.Path(u"nothing.ca"_s)));
     QCOMPARE(QFileInfo(F.Path(u"nothing.ca"_s)).size(), 0);
     Dialogs::QueueFileName(F.Path(u"nothing.ca"_s));
-    W.MenuItemLoadSelectedProductsList->trigger();
-    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 1);
-    QCOMPARE(W.OutputText->text(), u"Please select and add products"_s);
+    Named<QAction>(W, "MenuItemLoadSelectedProductsList")->trigger();
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->RowCount(), 1);
+    QCOMPARE(Named<QLineEdit>(W, "OutputText")->text(), u"Please select and add products"_s);
     QCOMPARE(Dialogs::TakeShown(), NothingShown);
 }
 
@@ -652,12 +655,12 @@ void TestMealListPanel::unwritableFile_isReported()
     AddPortion(W, u"apple"_s, u"150"_s);
     const QString Target = F.Path(u"no such folder/lunch.ca"_s);
     Dialogs::QueueFileName(Target);
-    W.MenuItemSaveSelectedProductsList->trigger();
+    Named<QAction>(W, "MenuItemSaveSelectedProductsList")->trigger();
     const QList<Dialogs::Shown> Shown = Dialogs::TakeShown();
     QCOMPARE(Shown.size(), 1);
     QCOMPARE(Shown[0].Kind, Dialogs::DialogKind::Error);
     QVERIFY2(Shown[0].Text.startsWith(u"Cannot write file \""_s + Target + u'"'), qPrintable(Shown[0].Text));
-    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 2);
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->RowCount(), 2);
 }
 
 void TestMealListPanel::missingFile_isReportedAndListKept()
@@ -665,14 +668,14 @@ void TestMealListPanel::missingFile_isReportedAndListKept()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     AddPortion(W, u"apple"_s, u"150"_s);
-    const QList<QStringList> Rows = TableRows(W.SelectedProductstListStringGrid);
+    const QList<QStringList> Rows = TableRows(Named<StringGrid>(W, "SelectedProductstListStringGrid"));
     const QString Missing = F.Path(u"gone.ca"_s);
     Dialogs::QueueFileName(Missing);
-    W.MenuItemLoadSelectedProductsList->trigger();
+    Named<QAction>(W, "MenuItemLoadSelectedProductsList")->trigger();
     QCOMPARE(Dialogs::TakeShown(),
              (QList<Dialogs::Shown>{{Dialogs::DialogKind::Centred, u"Error: Unable to find file\n"_s + Missing}}));
-    QCOMPARE(TableRows(W.SelectedProductstListStringGrid), Rows);
-    QCOMPARE(W.TotalCaloriesEdit->text(), u"78"_s);
+    QCOMPARE(TableRows(Named<StringGrid>(W, "SelectedProductstListStringGrid")), Rows);
+    QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), u"78"_s);
 }
 
 void TestMealListPanel::unreadableFile_isReportedAndTotalsKept()
@@ -682,18 +685,18 @@ void TestMealListPanel::unreadableFile_isReportedAndTotalsKept()
     AddPortion(W, u"apple"_s, u"150"_s);
     // A language switch shows the empty-list prompt over the rows; recomputed totals would replace it.
     Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
-    const QList<QStringList> Rows = TableRows(W.SelectedProductstListStringGrid);
+    const QList<QStringList> Rows = TableRows(Named<StringGrid>(W, "SelectedProductstListStringGrid"));
     const QStringList Before = Totals(W);
     QCOMPARE(Before.last(), u"Выберите и добавьте продукты"_s);
     const QString Folder = F.Path(u"folder.ca"_s);
     QVERIFY(QDir().mkpath(Folder));
     Dialogs::QueueFileName(Folder);
-    W.MenuItemLoadSelectedProductsList->trigger();
+    Named<QAction>(W, "MenuItemLoadSelectedProductsList")->trigger();
     const QList<Dialogs::Shown> Shown = Dialogs::TakeShown();
     QCOMPARE(Shown.size(), 1);
     QCOMPARE(Shown[0].Kind, Dialogs::DialogKind::Error);
     QVERIFY2(Shown[0].Text.contains(Folder), qPrintable(Shown[0].Text));
-    QCOMPARE(TableRows(W.SelectedProductstListStringGrid), Rows);
+    QCOMPARE(TableRows(Named<StringGrid>(W, "SelectedProductstListStringGrid")), Rows);
     QCOMPARE(Totals(W), Before);
 }
 
@@ -702,12 +705,12 @@ void TestMealListPanel::cancelledDialogs_changeNothing()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     AddPortion(W, u"apple"_s, u"150"_s);
-    const QList<QStringList> Rows = TableRows(W.SelectedProductstListStringGrid);
+    const QList<QStringList> Rows = TableRows(Named<StringGrid>(W, "SelectedProductstListStringGrid"));
     const QStringList Before = Totals(W);
     const QStringList Files = QDir(F.Dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    W.MenuItemSaveSelectedProductsList->trigger(); // no file name queued: the dialog is cancelled
-    W.MenuItemLoadSelectedProductsList->trigger();
-    QCOMPARE(TableRows(W.SelectedProductstListStringGrid), Rows);
+    Named<QAction>(W, "MenuItemSaveSelectedProductsList")->trigger(); // no file name queued: the dialog is cancelled
+    Named<QAction>(W, "MenuItemLoadSelectedProductsList")->trigger();
+    QCOMPARE(TableRows(Named<StringGrid>(W, "SelectedProductstListStringGrid")), Rows);
     QCOMPARE(Totals(W), Before);
     QCOMPARE(QDir(F.Dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), Files);
     QCOMPARE(Dialogs::TakeShown(), NothingShown);
@@ -753,10 +756,10 @@ void TestMealListPanel::loadedLines()
     F.Write(F.Path(u"meal.ca"_s), Bytes);
     TFodrinaForm &W = F.Start();
     Dialogs::QueueFileName(F.Path(u"meal.ca"_s));
-    W.MenuItemLoadSelectedProductsList->trigger();
+    Named<QAction>(W, "MenuItemLoadSelectedProductsList")->trigger();
     QCOMPARE(Dialogs::TakeShown(), NothingShown);
-    QCOMPARE(TableRows(W.SelectedProductstListStringGrid), Rows);
-    QCOMPARE(W.TotalCaloriesEdit->text(), Total);
+    QCOMPARE(TableRows(Named<StringGrid>(W, "SelectedProductstListStringGrid")), Rows);
+    QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), Total);
 }
 
 void TestMealListPanel::languageSwitch_keepsRowsAndUsesNewWords()
@@ -765,19 +768,19 @@ void TestMealListPanel::languageSwitch_keepsRowsAndUsesNewWords()
     TFodrinaForm &W = F.Start();
     AddPortion(W, u"apple"_s, u"150"_s);
     Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
-    QCOMPARE(TableRows(W.SelectedProductstListStringGrid),
+    QCOMPARE(TableRows(Named<StringGrid>(W, "SelectedProductstListStringGrid")),
              (QList<QStringList>{{u"Apple"_s, u"150 g"_s, u"52"_s, u"150"_s, u"78"_s}}));
-    QCOMPARE(W.SelectedProductstListStringGrid->Row(), 1);
-    QCOMPARE(W.SelectedProductstListStringGrid->Cells(0, 0), u"Продукт"_s);
-    QCOMPARE(W.OutputText->text(), u"Выберите и добавьте продукты"_s);
-    QCOMPARE(W.TotalCaloriesEdit->text(), u"78"_s); // not recomputed, not cleared
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->Row(), 1);
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->Cells(0, 0), u"Продукт"_s);
+    QCOMPARE(Named<QLineEdit>(W, "OutputText")->text(), u"Выберите и добавьте продукты"_s);
+    QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), u"78"_s); // not recomputed, not cleared
 
     AddPortion(W, u"хлеб"_s, u"250"_s, u"1"_s);
-    QCOMPARE(RowCells(W.SelectedProductstListStringGrid, 2),
+    QCOMPARE(RowCells(Named<StringGrid>(W, "SelectedProductstListStringGrid"), 2),
              (QStringList{u"Хлеб"_s, u"1 кг 250 г"_s, u"259"_s, u"1250"_s, u"3237.5"_s}));
-    QCOMPARE(W.OutputText->text(), u"Прибавишь 1 кг 315 г в неделю"_s); // 3315.5 - 2000
-    AddPortion(W, u"молоко"_s, u"5"_s);                                 // the quick search lowers Cyrillic capitals too
-    QCOMPARE(RowCells(W.SelectedProductstListStringGrid, 3),
+    QCOMPARE(Named<QLineEdit>(W, "OutputText")->text(), u"Прибавишь 1 кг 315 г в неделю"_s); // 3315.5 - 2000
+    AddPortion(W, u"молоко"_s, u"5"_s); // the quick search lowers Cyrillic capitals too
+    QCOMPARE(RowCells(Named<StringGrid>(W, "SelectedProductstListStringGrid"), 3),
              (QStringList{u"Молоко"_s, u"5 г"_s, u"64"_s, u"5"_s, u"3.2"_s}));
 }
 
@@ -812,27 +815,30 @@ void TestMealListPanel::nutrientLine()
     FormFixture F("[Calories]\nlanguage=" + QByteArray::number(Language) + "\n");
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    const int Height = W.SelectedProductstListStringGrid->height();
-    QVERIFY(!W.NutrientTotalsText->isVisible());
-    QCOMPARE(W.SelectedProductstListStringGrid->ColWidths(MealColumn::Protein), 0);
+    const int Height = Named<StringGrid>(W, "SelectedProductstListStringGrid")->height();
+    QVERIFY(!Named<QLabel>(W, "NutrientTotalsText")->isVisible());
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->ColWidths(MealColumn::Protein), 0);
 
     AddPortion(W, Search, u"150"_s);
-    QCOMPARE(W.SelectedProductstListStringGrid->Cells(MealColumn::Protein, 1), Language == 1 ? u"4.965"_s : u"4.8"_s);
-    W.KgKcalSwitch->click();
-    QVERIFY(W.NutrientTotalsText->isVisible() && W.EnergySplit->isVisible());
-    QCOMPARE(W.SelectedProductstListStringGrid->ColWidths(MealColumn::Carbohydrate), 90);
-    QVERIFY(W.SelectedProductstListStringGrid->geometry().bottom() < W.NutrientTotalsText->geometry().top());
-    QCOMPARE(W.NutrientTotalsText->text(), Line);
-    QVERIFY(W.EnergySplit->accessibleName().endsWith(Line));
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->Cells(MealColumn::Protein, 1),
+             Language == 1 ? u"4.965"_s : u"4.8"_s);
+    Named<QCheckBox>(W, "KgKcalSwitch")->click();
+    QVERIFY(Named<QLabel>(W, "NutrientTotalsText")->isVisible() &&
+            Named<EnergySplitBar>(W, "EnergySplitBar")->isVisible());
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->ColWidths(MealColumn::Carbohydrate), 90);
+    QVERIFY(Named<StringGrid>(W, "SelectedProductstListStringGrid")->geometry().bottom() <
+            Named<QLabel>(W, "NutrientTotalsText")->geometry().top());
+    QCOMPARE(Named<QLabel>(W, "NutrientTotalsText")->text(), Line);
+    QVERIFY(Named<EnergySplitBar>(W, "EnergySplitBar")->accessibleName().endsWith(Line));
 
     F.Write(F.Path(u"old.ca"_s), "Pelmeni;100 g;275;100;275;\n");
     Dialogs::QueueFileName(F.Path(u"old.ca"_s));
-    W.MenuItemLoadSelectedProductsList->trigger();
-    QCOMPARE(W.NutrientTotalsText->text(), Line + Unknown);
+    Named<QAction>(W, "MenuItemLoadSelectedProductsList")->trigger();
+    QCOMPARE(Named<QLabel>(W, "NutrientTotalsText")->text(), Line + Unknown);
 
-    W.KgKcalSwitch->click();
-    QVERIFY(!W.NutrientTotalsText->isVisible());
-    QCOMPARE(W.SelectedProductstListStringGrid->height(), Height);
+    Named<QCheckBox>(W, "KgKcalSwitch")->click();
+    QVERIFY(!Named<QLabel>(W, "NutrientTotalsText")->isVisible());
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->height(), Height);
 }
 
 // Empty protein, fat and carbohydrate cells (what the add-new-product panel writes when those boxes
@@ -845,35 +851,36 @@ void TestMealListPanel::unknownNutrients_stayUnknownInRowsFileAndDish()
     F.Write(F.Path(u"program/Resources/Fodrina_en.txt"_s), "Kefir;40;;;;\nMilk;64;3.2;3.6;4.8;\nRye;259;8.5;;48.3;\n");
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    W.KgKcalSwitch->click();
+    Named<QCheckBox>(W, "KgKcalSwitch")->click();
     AddPortion(W, u"kefir"_s, u"200"_s);
     AddPortion(W, u"milk"_s, u"100"_s);
     AddPortion(W, u"rye"_s, u"100"_s);
     const auto Figures = [&](int Row) {
         QStringList Cells;
         for (int Col : {MealColumn::Protein, MealColumn::Fat, MealColumn::Carbohydrate})
-            Cells.append(W.SelectedProductstListStringGrid->Cells(Col, Row));
+            Cells.append(Named<StringGrid>(W, "SelectedProductstListStringGrid")->Cells(Col, Row));
         return Cells;
     };
     QCOMPARE(Figures(1), (QStringList{QString(), QString(), QString()}));
     QCOMPARE(Figures(3), (QStringList{u"8.5"_s, QString(), u"48.3"_s}));
-    QCOMPARE(W.NutrientTotalsText->text(),
+    QCOMPARE(Named<QLabel>(W, "NutrientTotalsText")->text(),
              u"Protein 3 of 75 g (20%) · fat 4 of 67 g (50%) · carbohydrate 5 of 275 g (30%)"
              u" · 2 products without nutrient data"_s);
 
     Dialogs::QueueFileName(F.Path(u"day.ca"_s));
-    W.MenuItemSaveSelectedProductsList->trigger();
+    Named<QAction>(W, "MenuItemSaveSelectedProductsList")->trigger();
     QCOMPARE(
         F.Read(F.Path(u"day.ca"_s)),
         QByteArray("Kefir;200 g;40;200;80;\nMilk;100 g;64;100;64;3.2;3.6;4.8;\nRye;100 g;259;100;259;8.5;;48.3;\n"));
 
     Dialogs::QueueDishAnswer(Dialogs::DishAnswer{u"Breakfast"_s, u"400"_s, {}});
-    W.MenuItemSaveListAsProduct->trigger();
-    const int Dish = W.ProductStringGrid->RowCount() - 1;
-    QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Name, Dish), u"Breakfast"_s);
-    QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Energy, Dish), u"101"_s); // 403 kcal in 400 g
+    Named<QAction>(W, "MenuItemSaveListAsProduct")->trigger();
+    const int Dish = Named<StringGrid>(W, "ProductStringGrid")->RowCount() - 1;
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::Name, Dish), u"Breakfast"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::Energy, Dish),
+             u"101"_s); // 403 kcal in 400 g
     for (int Col : {ProductColumn::Protein, ProductColumn::Fat, ProductColumn::Carbohydrate})
-        QCOMPARE(W.ProductStringGrid->Cells(Col, Dish), QString());
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(Col, Dish), QString());
 }
 
 QTEST_MAIN(TestMealListPanel)

@@ -77,7 +77,7 @@ void TestPersonalDataPage::firstStart_showsDefaults()
 {
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    QCOMPARE(W.FodrinaPageControl->currentWidget(), W.PersonalDataTabSheet);
+    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->currentWidget(), Named<QWidget>(W, "PersonalDataTabSheet"));
     QCOMPARE(W.windowTitle(), QStringLiteral("Fodrina"));
     QCOMPARE(Named<QLineEdit>(W, "AgeEdit")->text(), QStringLiteral("40"));
     QCOMPARE(Named<QLineEdit>(W, "HeightEdit")->text(), QStringLiteral("170"));
@@ -87,37 +87,38 @@ void TestPersonalDataPage::firstStart_showsDefaults()
     QCOMPARE(Named<QComboBox>(W, "ActivityComboBox")->currentIndex(), 1);
     QCOMPARE(Named<QComboBox>(W, "LanguageComboBox")->currentText(), QStringLiteral("English"));
     QCOMPARE(Named<QLabel>(W, "YouNeedCaloriesPerDayText")->text(), QStringLiteral("Please enter your personal data:"));
-    QCOMPARE(W.MaintainYourWeightEdit->text(), QStringLiteral("2000 kcalc (100 %)"));
-    QCOMPARE(W.Lose05kgPerWeekEdit->text(), QStringLiteral("1500 kcalc (75%)"));
-    QCOMPARE(W.Lose1kgPerWeekEdit->text(), QStringLiteral("1000 kcalc (50%)"));
-    QCOMPARE(W.TotalCaloriesEdit->text(), QStringLiteral("0"));
-    QCOMPARE(W.TotalCaloriesPercentLabel->text(), QStringLiteral("0 %"));
-    QCOMPARE(W.TotalCaloriesProgressBar->value(), 0);
-    QCOMPARE(W.TotalCaloriesColorBox->Fill(), QColor(0, 128, 0));
-    QCOMPARE(W.OutputText->text(), QStringLiteral("Please select and add products"));
-    QCOMPARE(W.ProductKgEdit->text(), QStringLiteral("0"));
-    QCOMPARE(W.ProductGEdit->text(), QStringLiteral("0"));
-    QCOMPARE(W.QuantityEdit->text(), QStringLiteral("1"));
-    QVERIFY(W.AddNewProductPanel->isHidden());
-    QCOMPARE(W.AddNewProductPanel->palette().color(QPalette::Window), QColor(128, 128, 128));
-    QCOMPARE(W.AddNewProductGramsEdit->text(), QStringLiteral("100"));
+    QCOMPARE(Named<QLineEdit>(W, "MaintainYourWeightEdit")->text(), QStringLiteral("2000 kcalc (100 %)"));
+    QCOMPARE(Named<QLineEdit>(W, "Lose05kgPerWeekEdit")->text(), QStringLiteral("1500 kcalc (75%)"));
+    QCOMPARE(Named<QLineEdit>(W, "Lose1kgPerWeekEdit")->text(), QStringLiteral("1000 kcalc (50%)"));
+    QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), QStringLiteral("0"));
+    QCOMPARE(Named<QLabel>(W, "TotalCaloriesPercentLabel")->text(), QStringLiteral("0 %"));
+    QCOMPARE(Named<QProgressBar>(W, "TotalCaloriesProgressBar")->value(), 0);
+    QCOMPARE(Named<ColorBox>(W, "TotalCaloriesColorBox")->Fill(), QColor(0, 128, 0));
+    QCOMPARE(Named<QLineEdit>(W, "OutputText")->text(), QStringLiteral("Please select and add products"));
+    QCOMPARE(Named<QLineEdit>(W, "ProductKgEdit")->text(), QStringLiteral("0"));
+    QCOMPARE(Named<QLineEdit>(W, "ProductGEdit")->text(), QStringLiteral("0"));
+    QCOMPARE(Named<QLineEdit>(W, "QuantityEdit")->text(), QStringLiteral("1"));
+    QVERIFY(Named<QFrame>(W, "AddNewProductPanel")->isHidden());
+    QCOMPARE(Named<QFrame>(W, "AddNewProductPanel")->palette().color(QPalette::Window), QColor(128, 128, 128));
+    QCOMPARE(Named<QLineEdit>(W, "AddNewProductGramsEdit")->text(), QStringLiteral("100"));
     QVERIFY(Named<QLineEdit>(W, "DebugText")->isHidden());
-    QVERIFY(!W.KgKcalSwitch->isChecked());
-    QCOMPARE(W.ProductStringGrid->ColCount(), 8); // the six designed columns, the measure, the other names
-    QCOMPARE(W.ProductStringGrid->ColWidths(0), 250);
-    QCOMPARE(W.ProductStringGrid->ColWidths(1), 0);
-    QCOMPARE(W.ProductStringGrid->ColWidths(5), 200);
-    QCOMPARE(W.SelectedProductstListStringGrid->RowCount(), 1);
-    QCOMPARE(W.SelectedProductstListStringGrid->ColCount(), MealColumnCount);
+    QVERIFY(!Named<QCheckBox>(W, "KgKcalSwitch")->isChecked());
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->ColCount(),
+             8); // the six designed columns, the measure, the other names
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->ColWidths(0), 250);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->ColWidths(1), 0);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->ColWidths(5), 200);
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->RowCount(), 1);
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->ColCount(), MealColumnCount);
     const int MealWidths[] = {250, 100, 100, 0, 100, 0, 0, 0}; // the nutrients belong to the full view
     for (int Col = 0; Col < MealColumnCount; ++Col)
-        QCOMPARE(W.SelectedProductstListStringGrid->ColWidths(Col), MealWidths[Col]);
-    QCOMPARE(W.FirstRunOfProgram, 1);
+        QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->ColWidths(Col), MealWidths[Col]);
+    QCOMPARE(W.FirstRunOfProgram(), 1);
     QCOMPARE(W.Person().DailyTarget(), 2000.0);
     // The shipped tables were copied, the English one loaded and its first product chosen.
     QVERIFY(QFile::exists(F.UserFolder() + QStringLiteral("Fodrina_ru.txt")));
-    QCOMPARE(W.ProductStringGrid->RowCount(), 8);
-    QCOMPARE(W.CurrentProductText->text(), QStringLiteral("Apple"));
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 8);
+    QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), QStringLiteral("Apple"));
     QVERIFY(!QFile::exists(F.IniFile()));
 }
 
@@ -127,11 +128,11 @@ void TestPersonalDataPage::controls_haveDesignedNamesAndPlaces()
     TFodrinaForm &W = F.Start();
     QCOMPARE(W.objectName(), QStringLiteral("FodrinaForm"));
     QCOMPARE(W.size(), QSize(679, 741));
-    QCOMPARE(W.FodrinaPageControl->count(), 4);
-    QCOMPARE(W.FodrinaPageControl->widget(0), W.PersonalDataTabSheet);
-    QCOMPARE(W.FodrinaPageControl->widget(1), W.ProductTablesTabSheet);
-    QCOMPARE(W.FodrinaPageControl->widget(2), W.ProgressTabSheet);
-    QCOMPARE(W.FodrinaPageControl->widget(3), W.AboutTabSheet);
+    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->count(), 4);
+    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->widget(0), Named<QWidget>(W, "PersonalDataTabSheet"));
+    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->widget(1), Named<QWidget>(W, "ProductTablesTabSheet"));
+    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->widget(2), Named<QWidget>(W, "ProgressTabSheet"));
+    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->widget(3), Named<QWidget>(W, "AboutTabSheet"));
     const struct
     {
         const char *Name;
@@ -160,11 +161,14 @@ void TestPersonalDataPage::controls_haveDesignedNamesAndPlaces()
         QCOMPARE(Widget->geometry(), Control.Geometry);
     }
     for (const char *Name : {"MenuItemEditProduct", "MenuItemDeleteSelectedProduct", "MenuItemAddNewProduct"})
-        QVERIFY(W.PopupMenuProductStringGrid->actions().contains(W.findChild<QAction *>(QString::fromLatin1(Name))));
-    QCOMPARE(W.PopupMenuProductStringGrid->actions().first()->objectName(), QStringLiteral("MenuItemEditProduct"));
-    QCOMPARE(W.PopupMenuSelectedProductstListStringGrid->actions().first()->objectName(),
+        QVERIFY(Named<QMenu>(W, "PopupMenuProductStringGrid")
+                    ->actions()
+                    .contains(W.findChild<QAction *>(QString::fromLatin1(Name))));
+    QCOMPARE(Named<QMenu>(W, "PopupMenuProductStringGrid")->actions().first()->objectName(),
+             QStringLiteral("MenuItemEditProduct"));
+    QCOMPARE(Named<QMenu>(W, "PopupMenuSelectedProductstListStringGrid")->actions().first()->objectName(),
              QStringLiteral("MenuItemLoadSelectedProductsList"));
-    QCOMPARE(W.MainMenu->actions().first()->text(), QString(QChar(0xF8FF)));
+    QCOMPARE(Named<QMenuBar>(W, "MainMenu")->actions().first()->text(), QString(QChar(0xF8FF)));
 }
 
 void TestPersonalDataPage::resize_keepsAnchoredControlsInPlace()
@@ -173,14 +177,14 @@ void TestPersonalDataPage::resize_keepsAnchoredControlsInPlace()
     TFodrinaForm &W = F.Start();
     W.show();
     QVERIFY(QTest::qWaitForWindowExposed(&W));
-    const QRect Output = W.OutputText->geometry();
-    const QRect Edit = W.TotalCaloriesEdit->geometry();
-    const QRect Pages = W.FodrinaPageControl->geometry();
+    const QRect Output = Named<QLineEdit>(W, "OutputText")->geometry();
+    const QRect Edit = Named<QLineEdit>(W, "TotalCaloriesEdit")->geometry();
+    const QRect Pages = Named<QTabWidget>(W, "FodrinaPageControl")->geometry();
     W.resize(W.width() + 100, W.height() + 50);
-    QTRY_COMPARE(W.FodrinaPageControl->geometry().size(), Pages.size() + QSize(100, 50));
-    QCOMPARE(W.TotalCaloriesEdit->geometry(), Edit.translated(0, 50)); // follows the bottom
-    QCOMPARE(W.OutputText->geometry().top(), Output.top() + 50);       // follows the bottom ...
-    QCOMPARE(W.OutputText->geometry().width(), Output.width() + 100);  // ... and stretches
+    QTRY_COMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->geometry().size(), Pages.size() + QSize(100, 50));
+    QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->geometry(), Edit.translated(0, 50)); // follows the bottom
+    QCOMPARE(Named<QLineEdit>(W, "OutputText")->geometry().top(), Output.top() + 50);       // follows the bottom ...
+    QCOMPARE(Named<QLineEdit>(W, "OutputText")->geometry().width(), Output.width() + 100);  // ... and stretches
 }
 
 void TestPersonalDataPage::storedSettings_openProductTablesPage()
@@ -188,12 +192,12 @@ void TestPersonalDataPage::storedSettings_openProductTablesPage()
     FormFixture F("[Calories]\nfirst_run_of_program=0\nlanguage=2\ngender=2\nage_in_years=33.5\n"
                   "product_name_list_column_width=300\nactivity_type=4\n");
     TFodrinaForm &W = F.Start();
-    QCOMPARE(W.FodrinaPageControl->currentWidget(), W.ProductTablesTabSheet);
+    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->currentWidget(), Named<QWidget>(W, "ProductTablesTabSheet"));
     QCOMPARE(Named<QComboBox>(W, "LanguageComboBox")->currentText(), QStringLiteral("Русский"));
-    QCOMPARE(W.Language, 2);
+    QCOMPARE(W.Language(), 2);
     QVERIFY(Named<QRadioButton>(W, "FemaleRadioButton")->isChecked());
     QCOMPARE(Named<QLineEdit>(W, "AgeEdit")->text(), QStringLiteral("33.5"));
-    QCOMPARE(W.ProductStringGrid->ColWidths(0), 300);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->ColWidths(0), 300);
     QCOMPARE(Named<QComboBox>(W, "ActivityComboBox")->currentIndex(), 4);
     // Setting the controls from the file ran no calculation: the file is as it was.
     QCOMPARE(Named<QLabel>(W, "YouNeedCaloriesPerDayText")->text(),
@@ -219,7 +223,7 @@ void TestPersonalDataPage::unusableColumnWidth_readsAsDefault()
     QFETCH(int, Shown);
     FormFixture F("[Calories]\nproduct_name_list_column_width=" + Width + "\n");
     TFodrinaForm &W = F.Start();
-    QCOMPARE(W.ProductStringGrid->ColWidths(0), Shown);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->ColWidths(0), Shown);
 }
 
 void TestPersonalDataPage::keyFilter_data()
@@ -266,7 +270,7 @@ void TestPersonalDataPage::returnInEdit_calculates()
     QTest::keyClick(Named<QLineEdit>(W, "WeightEdit"), Qt::Key_Return);
     // male, 60 kg, 170 cm, 40 years: (1062.5 + 600 - 200 + 5) * 1.2 = 1761
     QCOMPARE(W.Person().DailyTarget(), 1761.0);
-    QCOMPARE(W.FirstRunOfProgram, 0);
+    QCOMPARE(W.FirstRunOfProgram(), 0);
 }
 
 void TestPersonalDataPage::calculation_data()
@@ -322,20 +326,21 @@ void TestPersonalDataPage::calculation()
     (Male ? Named<QRadioButton>(W, "MaleRadioButton") : Named<QRadioButton>(W, "FemaleRadioButton"))->setChecked(true);
     Named<QComboBox>(W, "ActivityComboBox")->setCurrentIndex(Activity); // a change of activity calculates by itself
     Named<QPushButton>(W, "CalculateBMRButton")->click();
-    QCOMPARE(W.MaintainYourWeightEdit->text(), Targets[0]);
-    QCOMPARE(W.Lose05kgPerWeekEdit->text(), Targets[1]);
-    QCOMPARE(W.Lose1kgPerWeekEdit->text(), Targets[2]);
+    QCOMPARE(Named<QLineEdit>(W, "MaintainYourWeightEdit")->text(), Targets[0]);
+    QCOMPARE(Named<QLineEdit>(W, "Lose05kgPerWeekEdit")->text(), Targets[1]);
+    QCOMPARE(Named<QLineEdit>(W, "Lose1kgPerWeekEdit")->text(), Targets[2]);
     const QString Target = Targets[0].section(u' ', 0, 0);
     QCOMPARE(Named<QLabel>(W, "YouNeedCaloriesPerDayText")->text(),
              QStringLiteral("You need ") + Target +
                  QStringLiteral(
                      " kilocalories per day to maintain your weight\n(calculated by Mifflin - St Jeor equation)"));
     // The per-day column follows the new target; a zero target makes everything unlimited.
-    const QString PerDay = W.ProductStringGrid->Cells(5, 1);
+    const QString PerDay = Named<StringGrid>(W, "ProductStringGrid")->Cells(5, 1);
     QVERIFY(!PerDay.isEmpty());
     if (Target == QStringLiteral("0"))
         QCOMPARE(PerDay, QStringLiteral("unlimited"));
-    for (QLineEdit *Edit : {W.MaintainYourWeightEdit, W.Lose05kgPerWeekEdit, W.Lose1kgPerWeekEdit, W.OutputText})
+    for (QLineEdit *Edit : {Named<QLineEdit>(W, "MaintainYourWeightEdit"), Named<QLineEdit>(W, "Lose05kgPerWeekEdit"),
+                            Named<QLineEdit>(W, "Lose1kgPerWeekEdit"), Named<QLineEdit>(W, "OutputText")})
         QVERIFY(!Edit->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive) &&
                 !Edit->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
 }
@@ -364,8 +369,9 @@ void TestPersonalDataPage::firstCalculation_writesOnlyChangedKeys()
     // The next start opens on the Product tables page.
     F.Form.reset();
     TFodrinaForm &Again = F.Start();
-    QCOMPARE(Again.FodrinaPageControl->currentWidget(), Again.ProductTablesTabSheet);
-    QCOMPARE(Again.MaintainYourWeightEdit->text(), QStringLiteral("1881 kcalc (100 %)"));
+    QCOMPARE(Named<QTabWidget>(Again, "FodrinaPageControl")->currentWidget(),
+             Named<QWidget>(Again, "ProductTablesTabSheet"));
+    QCOMPARE(Named<QLineEdit>(Again, "MaintainYourWeightEdit")->text(), QStringLiteral("1881 kcalc (100 %)"));
 }
 
 void TestPersonalDataPage::pastedLetters_countAsZero()
@@ -387,9 +393,9 @@ void TestPersonalDataPage::russianResult_usesRussianWords()
     QCOMPARE(Named<QLabel>(W, "YouNeedCaloriesPerDayText")->text(),
              QStringLiteral("Тебе нужно 1881 килокалорий в день для подержания нынешнего веса\n"
                             "(посчитано по формуле Mifflin - St Jeor)"));
-    QCOMPARE(W.MaintainYourWeightEdit->text(), QStringLiteral("1881 ккал (100 %)"));
-    QCOMPARE(W.Lose05kgPerWeekEdit->text(), QStringLiteral("1381 ккал (73%)"));
-    QCOMPARE(W.Lose1kgPerWeekEdit->text(), QStringLiteral("881 ккал (47%)"));
+    QCOMPARE(Named<QLineEdit>(W, "MaintainYourWeightEdit")->text(), QStringLiteral("1881 ккал (100 %)"));
+    QCOMPARE(Named<QLineEdit>(W, "Lose05kgPerWeekEdit")->text(), QStringLiteral("1381 ккал (73%)"));
+    QCOMPARE(Named<QLineEdit>(W, "Lose1kgPerWeekEdit")->text(), QStringLiteral("881 ккал (47%)"));
 }
 
 void TestPersonalDataPage::centring_truncatesTowardZero_data()
@@ -422,12 +428,12 @@ void TestPersonalDataPage::editsAndLists_carryTheirLabelsAsNames()
         {Named<QLineEdit>(W, "AgeEdit"), QStringLiteral("Age (years)")},
         {Named<QLineEdit>(W, "HeightEdit"), QStringLiteral("Height (cm)")},
         {Named<QLineEdit>(W, "WeightEdit"), QStringLiteral("Weight (kg)")},
-        {W.SearchEdit, QStringLiteral("Quick search")},
+        {Named<QLineEdit>(W, "SearchEdit"), QStringLiteral("Quick search")},
         {Named<QPushButton>(W, "CalculateBMRButton"), QStringLiteral("Calculate")},
-        {W.ProductGEdit, QStringLiteral("grams")},
-        {W.ProductStringGrid, QStringLiteral("Product table")},
-        {W.SelectedProductstListStringGrid, QStringLiteral("Selected products")},
-        {W.OutputText, QStringLiteral("Weekly forecast")},
+        {Named<QLineEdit>(W, "ProductGEdit"), QStringLiteral("grams")},
+        {Named<StringGrid>(W, "ProductStringGrid"), QStringLiteral("Product table")},
+        {Named<StringGrid>(W, "SelectedProductstListStringGrid"), QStringLiteral("Selected products")},
+        {Named<QLineEdit>(W, "OutputText"), QStringLiteral("Weekly forecast")},
     };
     for (const auto &E : Expected) {
         QAccessibleInterface *Access = QAccessible::queryAccessibleInterface(E.Control);
@@ -578,11 +584,12 @@ void TestPersonalDataPage::losingTargetBelowSafeMinimum_isWarnedWithoutChangingI
     Enter(W, Male, Weight, Height, Age, Activity);
     // The texts are those of the targets alone.
     const DailyTargetTexts Texts = DailyTargetTextsOf(W.Person().DailyTarget(), W.Texts()->TargetWords);
-    QCOMPARE(W.Lose05kgPerWeekEdit->text(), Texts.Lose05);
-    QCOMPARE(W.Lose1kgPerWeekEdit->text(), Texts.Lose1);
-    VerifyWarning(W.Lose05kgPerWeekEdit, Lose05Warning);
-    VerifyWarning(W.Lose1kgPerWeekEdit, Lose1Warning);
-    VerifyWarning(W.MaintainYourWeightEdit, QString()); // the target to keep the weight is never warned
+    QCOMPARE(Named<QLineEdit>(W, "Lose05kgPerWeekEdit")->text(), Texts.Lose05);
+    QCOMPARE(Named<QLineEdit>(W, "Lose1kgPerWeekEdit")->text(), Texts.Lose1);
+    VerifyWarning(Named<QLineEdit>(W, "Lose05kgPerWeekEdit"), Lose05Warning);
+    VerifyWarning(Named<QLineEdit>(W, "Lose1kgPerWeekEdit"), Lose1Warning);
+    VerifyWarning(Named<QLineEdit>(W, "MaintainYourWeightEdit"),
+                  QString()); // the target to keep the weight is never warned
 }
 
 void TestPersonalDataPage::safeMinimumWarning_followsTheLanguageAndClearsWhenSafe()
@@ -592,31 +599,35 @@ void TestPersonalDataPage::safeMinimumWarning_followsTheLanguageAndClearsWhenSaf
     W.show();
     QVERIFY(QTest::qWaitForWindowExposed(&W));
     Enter(W, false, u"50"_s, u"160"_s, u"40"_s, 3);
-    QVERIFY(Warned(W.Lose1kgPerWeekEdit));
+    QVERIFY(Warned(Named<QLineEdit>(W, "Lose1kgPerWeekEdit")));
     // The mark takes room inside the edit, but the whole target still shows.
-    QVERIFY(W.Lose1kgPerWeekEdit->fontMetrics().horizontalAdvance(W.Lose1kgPerWeekEdit->text()) <
-            W.Lose1kgPerWeekEdit->width() - 16 -
-                2 * W.Lose1kgPerWeekEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 8);
+    QVERIFY(Named<QLineEdit>(W, "Lose1kgPerWeekEdit")
+                ->fontMetrics()
+                .horizontalAdvance(Named<QLineEdit>(W, "Lose1kgPerWeekEdit")->text()) <
+            Named<QLineEdit>(W, "Lose1kgPerWeekEdit")->width() - 16 -
+                2 * Named<QLineEdit>(W, "Lose1kgPerWeekEdit")->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 8);
 
     Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
-    QVERIFY(W.Lose1kgPerWeekEdit->toolTip().startsWith(u"Ниже безопасного минимума в 1200 ккал"_s));
-    QCOMPARE(W.Lose1kgPerWeekEdit->accessibleDescription(), W.Lose1kgPerWeekEdit->toolTip());
+    QVERIFY(
+        Named<QLineEdit>(W, "Lose1kgPerWeekEdit")->toolTip().startsWith(u"Ниже безопасного минимума в 1200 ккал"_s));
+    QCOMPARE(Named<QLineEdit>(W, "Lose1kgPerWeekEdit")->accessibleDescription(),
+             Named<QLineEdit>(W, "Lose1kgPerWeekEdit")->toolTip());
 
     // More weight raises the rate (1439) and the target (2734): both losing targets are safe again.
     Named<QLineEdit>(W, "WeightEdit")->setText(u"80"_s);
     Named<QComboBox>(W, "ActivityComboBox")->setCurrentIndex(5);
-    VerifyWarning(W.Lose05kgPerWeekEdit, QString());
-    VerifyWarning(W.Lose1kgPerWeekEdit, QString());
-    QCOMPARE(W.Lose1kgPerWeekEdit->palette().color(QPalette::Base),
-             W.MaintainYourWeightEdit->palette().color(QPalette::Base));
+    VerifyWarning(Named<QLineEdit>(W, "Lose05kgPerWeekEdit"), QString());
+    VerifyWarning(Named<QLineEdit>(W, "Lose1kgPerWeekEdit"), QString());
+    QCOMPARE(Named<QLineEdit>(W, "Lose1kgPerWeekEdit")->palette().color(QPalette::Base),
+             Named<QLineEdit>(W, "MaintainYourWeightEdit")->palette().color(QPalette::Base));
 
     // As a man: rate 1605, target 3050, still safe; with no activity added the target is the rate itself,
     // and both losing targets fall below it.
     QTest::mouseClick(Named<QRadioButton>(W, "MaleRadioButton"), Qt::LeftButton);
-    VerifyWarning(W.Lose1kgPerWeekEdit, QString());
+    VerifyWarning(Named<QLineEdit>(W, "Lose1kgPerWeekEdit"), QString());
     Named<QComboBox>(W, "ActivityComboBox")->setCurrentIndex(0);
-    QVERIFY(Warned(W.Lose05kgPerWeekEdit));
-    QVERIFY(Warned(W.Lose1kgPerWeekEdit));
+    QVERIFY(Warned(Named<QLineEdit>(W, "Lose05kgPerWeekEdit")));
+    QVERIFY(Warned(Named<QLineEdit>(W, "Lose1kgPerWeekEdit")));
 }
 
 // The settings cannot be written (a folder stands where the file goes): the error names the file and
@@ -626,14 +637,16 @@ void TestPersonalDataPage::failedSettingsWrite_stillUpdatesThePerDayColumn()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(QDir().mkpath(F.IniFile()));
-    const QString Before = W.ProductStringGrid->Cells(ProductColumn::PerDay, 1); // Apple at 2000 kcal
-    Enter(W, true, u"70"_s, u"170"_s, u"40"_s, 0);                               // 1568 kcal
+    const QString Before =
+        Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::PerDay, 1); // Apple at 2000 kcal
+    Enter(W, true, u"70"_s, u"170"_s, u"40"_s, 0);                                  // 1568 kcal
     const auto Shown = Dialogs::TakeShown(); // one per calculation the entries set off
     QVERIFY(!Shown.isEmpty());
     for (const Dialogs::Shown &Error : Shown)
         QVERIFY(Error.Kind == Dialogs::DialogKind::Error && Error.Text.contains(F.IniFile()));
     QCOMPARE(Before, u"3 kg 846 g"_s);
-    QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::PerDay, 1), u"3 kg 15 g"_s); // 1568 / 52 * 100 g
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::PerDay, 1),
+             u"3 kg 15 g"_s); // 1568 / 52 * 100 g
 }
 
 QTEST_MAIN(TestPersonalDataPage)

@@ -45,7 +45,7 @@ QStringList SearchFormsOfNames(const StringGrid *Grid)
 QLineEdit *CellEditor(const TFodrinaForm &W)
 {
     auto *Editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-    return Editor && W.ProductStringGrid->isAncestorOf(Editor) ? Editor : nullptr;
+    return Editor && Named<StringGrid>(W, "ProductStringGrid")->isAncestorOf(Editor) ? Editor : nullptr;
 }
 
 // Return in the cell editor, then the event loop turns once, as it does between two keys of the user.
@@ -96,7 +96,7 @@ void TestProductEditing::popupMenu_offersEditDeleteAdd()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QStringList Items;
-    for (const QAction *Action : W.PopupMenuProductStringGrid->actions())
+    for (const QAction *Action : Named<QMenu>(W, "PopupMenuProductStringGrid")->actions())
         Items.append(Action->text());
     QCOMPARE(Items, (QStringList{u"Edit product"_s, u"Delete selected product"_s, u"Add new product"_s}));
 }
@@ -106,28 +106,28 @@ void TestProductEditing::panel_opensReadyAndReturnLeadsThroughIt()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    W.AddNewProductGramsEdit->setText(u"30"_s);
-    W.AddNewProductkcalEdit->setText(u"77"_s);
-    W.MenuItemAddNewProduct->trigger();
-    QVERIFY(W.AddNewProductPanel->isVisible());
-    QCOMPARE(W.AddNewProductGramsEdit->text(), u"100"_s);
-    QCOMPARE(W.AddNewProductkcalEdit->text(), u"77"_s); // the other boxes keep what they hold
-    QCOMPARE(QApplication::focusWidget(), W.AddNewProductNameEdit);
+    Named<QLineEdit>(W, "AddNewProductGramsEdit")->setText(u"30"_s);
+    Named<QLineEdit>(W, "AddNewProductkcalEdit")->setText(u"77"_s);
+    Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
+    QVERIFY(Named<QFrame>(W, "AddNewProductPanel")->isVisible());
+    QCOMPARE(Named<QLineEdit>(W, "AddNewProductGramsEdit")->text(), u"100"_s);
+    QCOMPARE(Named<QLineEdit>(W, "AddNewProductkcalEdit")->text(), u"77"_s); // the other boxes keep what they hold
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "AddNewProductNameEdit"));
 
-    QSignalSpy KcalReturn(W.AddNewProductkcalEdit, &QLineEdit::returnPressed);
-    QSignalSpy GramsReturn(W.AddNewProductGramsEdit, &QLineEdit::returnPressed);
+    QSignalSpy KcalReturn(Named<QLineEdit>(W, "AddNewProductkcalEdit"), &QLineEdit::returnPressed);
+    QSignalSpy GramsReturn(Named<QLineEdit>(W, "AddNewProductGramsEdit"), &QLineEdit::returnPressed);
     Type(QApplication::focusWidget(), u"Kefir"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(W.AddNewProductkcalEdit->text(), u"0"_s);
-    QCOMPARE(QApplication::focusWidget(), W.AddNewProductkcalEdit);
+    QCOMPARE(Named<QLineEdit>(W, "AddNewProductkcalEdit")->text(), u"0"_s);
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "AddNewProductkcalEdit"));
     Retype(QApplication::focusWidget(), u"41"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), W.AddNewProductGramsEdit);
-    QCOMPARE(W.ProductStringGrid->RowCount(), 8); // nothing added yet
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "AddNewProductGramsEdit"));
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 8); // nothing added yet
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(W.ProductStringGrid->RowCount(), 9);
-    QCOMPARE(RowCells(W.ProductStringGrid, 8).mid(0, 2), (QStringList{u"Kefir"_s, u"41"_s}));
-    QVERIFY(W.AddNewProductPanel->isHidden());
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 9);
+    QCOMPARE(RowCells(Named<StringGrid>(W, "ProductStringGrid"), 8).mid(0, 2), (QStringList{u"Kefir"_s, u"41"_s}));
+    QVERIFY(Named<QFrame>(W, "AddNewProductPanel")->isHidden());
     QCOMPARE(KcalReturn.count(), 0);
     QCOMPARE(GramsReturn.count(), 0);
 }
@@ -176,19 +176,19 @@ void TestProductEditing::newProductEnergy()
     QFETCH(QString, PerDay);
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    W.MenuItemAddNewProduct->trigger();
-    Type(W.AddNewProductNameEdit, u"Kefir"_s);
+    Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
+    Type(Named<QLineEdit>(W, "AddNewProductNameEdit"), u"Kefir"_s);
     // Pasted (the same rules as typing: see the typing rules test).
-    W.AddNewProductkcalEdit->selectAll();
-    Paste(W.AddNewProductkcalEdit, Kcal);
-    W.AddNewProductGramsEdit->selectAll();
-    Paste(W.AddNewProductGramsEdit, Grams);
-    QCOMPARE(W.AddNewProductGramsEdit->text(), Grams);
-    W.AddNewProductButton->click();
+    Named<QLineEdit>(W, "AddNewProductkcalEdit")->selectAll();
+    Paste(Named<QLineEdit>(W, "AddNewProductkcalEdit"), Kcal);
+    Named<QLineEdit>(W, "AddNewProductGramsEdit")->selectAll();
+    Paste(Named<QLineEdit>(W, "AddNewProductGramsEdit"), Grams);
+    QCOMPARE(Named<QLineEdit>(W, "AddNewProductGramsEdit")->text(), Grams);
+    Named<QPushButton>(W, "AddNewProductButton")->click();
     QCOMPARE(Dialogs::TakeShown(), NothingShown);
-    const int Last = W.ProductStringGrid->RowCount() - 1;
-    QCOMPARE(W.ProductStringGrid->Cells(1, Last), Energy);
-    QCOMPARE(W.ProductStringGrid->Cells(5, Last), PerDay);
+    const int Last = Named<StringGrid>(W, "ProductStringGrid")->RowCount() - 1;
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(1, Last), Energy);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(5, Last), PerDay);
 }
 
 void TestProductEditing::newProduct_isLastCurrentAndFoundAtOnce()
@@ -196,57 +196,57 @@ void TestProductEditing::newProduct_isLastCurrentAndFoundAtOnce()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    W.ProductStringGrid->SetRow(3);
-    QCOMPARE(W.CurrentProductText->text(), u"Buttermilk"_s);
-    W.ProductKgEdit->setText(u"2"_s);
-    W.MenuItemAddNewProduct->trigger();
-    Type(W.AddNewProductNameEdit, u"Almond"_s); // sorts first, still goes last
-    Retype(W.AddNewProductkcalEdit, u"1160"_s);
-    Retype(W.AddNewProductGramsEdit, u"200"_s);
-    Type(W.ProteinEdit, u"5"_s);
-    Type(W.FatEdit, u"3"_s);
-    Type(W.CarbohydrateEdit, u"20"_s);
-    QTest::keyClick(W.AddNewProductGramsEdit, Qt::Key_Return);
+    Named<StringGrid>(W, "ProductStringGrid")->SetRow(3);
+    QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), u"Buttermilk"_s);
+    Named<QLineEdit>(W, "ProductKgEdit")->setText(u"2"_s);
+    Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
+    Type(Named<QLineEdit>(W, "AddNewProductNameEdit"), u"Almond"_s); // sorts first, still goes last
+    Retype(Named<QLineEdit>(W, "AddNewProductkcalEdit"), u"1160"_s);
+    Retype(Named<QLineEdit>(W, "AddNewProductGramsEdit"), u"200"_s);
+    Type(Named<QLineEdit>(W, "ProteinEdit"), u"5"_s);
+    Type(Named<QLineEdit>(W, "FatEdit"), u"3"_s);
+    Type(Named<QLineEdit>(W, "CarbohydrateEdit"), u"20"_s);
+    QTest::keyClick(Named<QLineEdit>(W, "AddNewProductGramsEdit"), Qt::Key_Return);
 
-    QCOMPARE(W.ProductStringGrid->RowCount(), 9);
-    QCOMPARE(RowCells(W.ProductStringGrid, 8),
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 9);
+    QCOMPARE(RowCells(Named<StringGrid>(W, "ProductStringGrid"), 8),
              (QStringList{u"Almond"_s, u"580"_s, u"5"_s, u"3"_s, u"20"_s, u"345 g"_s}));
-    QCOMPARE(W.ProductStringGrid->Row(), 8);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 8);
     QCOMPARE(W.ProductStringGridPrepareCanvas(0, 8), QColor(255, 255, 0));
-    QCOMPARE(W.CurrentProductText->text(), u"Buttermilk"_s); // the add does not choose it
-    QCOMPARE(W.ProductKgEdit->text(), u"2"_s);
-    QVERIFY(W.AddNewProductPanel->isHidden());
-    QCOMPARE(W.AddNewProductNameEdit->text(), QString());
-    QCOMPARE(W.AddNewProductkcalEdit->text(), QString());
-    QCOMPARE(W.AddNewProductGramsEdit->text(), u"100"_s);
-    QCOMPARE(W.ProteinEdit->text(), u"5"_s); // the nutrients stay for the next product
+    QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), u"Buttermilk"_s); // the add does not choose it
+    QCOMPARE(Named<QLineEdit>(W, "ProductKgEdit")->text(), u"2"_s);
+    QVERIFY(Named<QFrame>(W, "AddNewProductPanel")->isHidden());
+    QCOMPARE(Named<QLineEdit>(W, "AddNewProductNameEdit")->text(), QString());
+    QCOMPARE(Named<QLineEdit>(W, "AddNewProductkcalEdit")->text(), QString());
+    QCOMPARE(Named<QLineEdit>(W, "AddNewProductGramsEdit")->text(), u"100"_s);
+    QCOMPARE(Named<QLineEdit>(W, "ProteinEdit")->text(), u"5"_s); // the nutrients stay for the next product
     QVERIFY(W.EnglishProductTableChanged());
     QVERIFY(!W.RussianProductTableChanged() && !W.LithuanianProductTableChanged());
-    QCOMPARE(W.ProductSearchList(), SearchFormsOfNames(W.ProductStringGrid));
-    QVERIFY(W.ProductStringGrid->IsSelectCellAttached());
+    QCOMPARE(W.ProductSearchList(), SearchFormsOfNames(Named<StringGrid>(W, "ProductStringGrid")));
+    QVERIFY(Named<StringGrid>(W, "ProductStringGrid")->IsSelectCellAttached());
 
     // The quick search finds it at once, and choosing it names it.
-    W.SearchEdit->setFocus();
-    Type(W.SearchEdit, u"ALM"_s);
-    QCOMPARE(W.ProductStringGrid->Row(), 8);
-    QTest::keyClick(W.SearchEdit, Qt::Key_Return);
-    QCOMPARE(W.CurrentProductText->text(), u"Almond"_s);
+    Named<QLineEdit>(W, "SearchEdit")->setFocus();
+    Type(Named<QLineEdit>(W, "SearchEdit"), u"ALM"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 8);
+    QTest::keyClick(Named<QLineEdit>(W, "SearchEdit"), Qt::Key_Return);
+    QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), u"Almond"_s);
 }
 
 void TestProductEditing::cancel_hidesPanelAndKeepsTexts()
 {
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    W.MenuItemAddNewProduct->trigger();
-    Type(W.AddNewProductNameEdit, u"Kefir"_s);
-    Type(W.AddNewProductkcalEdit, u"41"_s);
-    W.CancelAddProductButton->click();
-    QVERIFY(W.AddNewProductPanel->isHidden());
-    QCOMPARE(W.ProductStringGrid->RowCount(), 8);
+    Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
+    Type(Named<QLineEdit>(W, "AddNewProductNameEdit"), u"Kefir"_s);
+    Type(Named<QLineEdit>(W, "AddNewProductkcalEdit"), u"41"_s);
+    Named<QPushButton>(W, "CancelAddProductButton")->click();
+    QVERIFY(Named<QFrame>(W, "AddNewProductPanel")->isHidden());
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 8);
     QVERIFY(!W.EnglishProductTableChanged());
-    W.MenuItemAddNewProduct->trigger();
-    QCOMPARE(W.AddNewProductNameEdit->text(), u"Kefir"_s);
-    QCOMPARE(W.AddNewProductkcalEdit->text(), u"41"_s);
+    Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
+    QCOMPARE(Named<QLineEdit>(W, "AddNewProductNameEdit")->text(), u"Kefir"_s);
+    QCOMPARE(Named<QLineEdit>(W, "AddNewProductkcalEdit")->text(), u"41"_s);
 }
 
 void TestProductEditing::panelKeyFilter_data()
@@ -293,9 +293,9 @@ void TestProductEditing::panelKeyFilter()
     QFETCH(QString, After);
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    W.MenuItemAddNewProduct->trigger();
+    Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
     for (const QString &Name : Edits) {
-        auto *Edit = W.AddNewProductPanel->findChild<QLineEdit *>(Name);
+        auto *Edit = Named<QFrame>(W, "AddNewProductPanel")->findChild<QLineEdit *>(Name);
         QVERIFY(Edit);
         QSignalSpy Returns(Edit, &QLineEdit::returnPressed);
         Edit->setText(Before);
@@ -303,8 +303,8 @@ void TestProductEditing::panelKeyFilter()
         QCOMPARE(Edit->text(), After);
         QCOMPARE(Returns.count(), 0);
     }
-    QCOMPARE(W.ProductStringGrid->RowCount(), 8);
-    QVERIFY(!W.AddNewProductPanel->isHidden());
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 8);
+    QVERIFY(!Named<QFrame>(W, "AddNewProductPanel")->isHidden());
 }
 
 void TestProductEditing::gramsNotPositive_data()
@@ -332,29 +332,29 @@ void TestProductEditing::gramsNotPositive()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    W.MenuItemAddNewProduct->trigger();
-    Type(W.AddNewProductNameEdit, u"Kefir"_s);
-    Type(W.AddNewProductkcalEdit, u"120"_s);
-    W.AddNewProductGramsEdit->selectAll();
-    Paste(W.AddNewProductGramsEdit, Pasted);
-    QCOMPARE(W.AddNewProductGramsEdit->text(), Grams);
-    QTest::keyClick(W.AddNewProductGramsEdit, Qt::Key_Return);
+    Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
+    Type(Named<QLineEdit>(W, "AddNewProductNameEdit"), u"Kefir"_s);
+    Type(Named<QLineEdit>(W, "AddNewProductkcalEdit"), u"120"_s);
+    Named<QLineEdit>(W, "AddNewProductGramsEdit")->selectAll();
+    Paste(Named<QLineEdit>(W, "AddNewProductGramsEdit"), Pasted);
+    QCOMPARE(Named<QLineEdit>(W, "AddNewProductGramsEdit")->text(), Grams);
+    QTest::keyClick(Named<QLineEdit>(W, "AddNewProductGramsEdit"), Qt::Key_Return);
     if (!Refused) {
         QCOMPARE(Dialogs::TakeShown(), NothingShown);
-        QCOMPARE(W.ProductStringGrid->Cells(1, 8), Energy);
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(1, 8), Energy);
         return;
     }
     QCOMPARE(Dialogs::TakeShown(),
              (QList<Dialogs::Shown>{{Dialogs::DialogKind::Message, u"The number of grams must be bigger than 0."_s}}));
-    QVERIFY(W.AddNewProductPanel->isVisible());
-    QCOMPARE(W.AddNewProductNameEdit->text(), u"Kefir"_s);
-    QCOMPARE(W.AddNewProductkcalEdit->text(), u"120"_s);
-    QCOMPARE(W.AddNewProductGramsEdit->text(), Grams);
-    QCOMPARE(QApplication::focusWidget(), W.AddNewProductGramsEdit);
-    QCOMPARE(W.ProductStringGrid->RowCount(), 8);
+    QVERIFY(Named<QFrame>(W, "AddNewProductPanel")->isVisible());
+    QCOMPARE(Named<QLineEdit>(W, "AddNewProductNameEdit")->text(), u"Kefir"_s);
+    QCOMPARE(Named<QLineEdit>(W, "AddNewProductkcalEdit")->text(), u"120"_s);
+    QCOMPARE(Named<QLineEdit>(W, "AddNewProductGramsEdit")->text(), Grams);
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "AddNewProductGramsEdit"));
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 8);
     QCOMPARE(W.ProductSearchList().size(), 8);
     QVERIFY(!W.EnglishProductTableChanged());
-    QVERIFY(W.ProductStringGrid->IsSelectCellAttached());
+    QVERIFY(Named<StringGrid>(W, "ProductStringGrid")->IsSelectCellAttached());
 }
 
 void TestProductEditing::pastedName_isCleanedAndTableReloads()
@@ -362,11 +362,11 @@ void TestProductEditing::pastedName_isCleanedAndTableReloads()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    W.MenuItemAddNewProduct->trigger();
-    Paste(W.AddNewProductNameEdit, u"Tea; green\nlemon\r\nmint"_s);
-    Type(W.AddNewProductkcalEdit, u"1"_s);
-    W.AddNewProductButton->click();
-    QCOMPARE(W.ProductStringGrid->Cells(0, 8), u"Tea, green lemon mint"_s);
+    Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
+    Paste(Named<QLineEdit>(W, "AddNewProductNameEdit"), u"Tea; green\nlemon\r\nmint"_s);
+    Type(Named<QLineEdit>(W, "AddNewProductkcalEdit"), u"1"_s);
+    Named<QPushButton>(W, "AddNewProductButton")->click();
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(0, 8), u"Tea, green lemon mint"_s);
     QCOMPARE(W.ProductSearchList().last(), u"tea, green lemon mint"_s);
 
     QVERIFY(W.close());
@@ -375,22 +375,23 @@ void TestProductEditing::pastedName_isCleanedAndTableReloads()
     QVERIFY(Table.contains("\nTea, green lemon mint;1;;;;\n"));
     F.Form.reset();
     TFodrinaForm &Again = F.Start();
-    QCOMPARE(Again.ProductStringGrid->RowCount(), 9);
-    QCOMPARE(Again.ProductStringGrid->Cells(0, 7), u"Tea, green lemon mint"_s); // at its sorted place
+    QCOMPARE(Named<StringGrid>(Again, "ProductStringGrid")->RowCount(), 9);
+    QCOMPARE(Named<StringGrid>(Again, "ProductStringGrid")->Cells(0, 7),
+             u"Tea, green lemon mint"_s); // at its sorted place
 }
 
 void TestProductEditing::deleteProduct_asksWithTheName()
 {
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    W.ProductStringGrid->SetRow(4);
-    const QStringList Before = RowCells(W.ProductStringGrid, 4);
+    Named<StringGrid>(W, "ProductStringGrid")->SetRow(4);
+    const QStringList Before = RowCells(Named<StringGrid>(W, "ProductStringGrid"), 4);
     Dialogs::QueueAnswer(QMessageBox::No);
-    W.MenuItemDeleteSelectedProduct->trigger();
+    Named<QAction>(W, "MenuItemDeleteSelectedProduct")->trigger();
     QCOMPARE(Dialogs::TakeShown(),
              (QList<Dialogs::Shown>{{Dialogs::DialogKind::Question, u"Do you realy want to delete\nCheese\n?"_s}}));
-    QCOMPARE(W.ProductStringGrid->RowCount(), 8);
-    QCOMPARE(RowCells(W.ProductStringGrid, 4), Before);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 8);
+    QCOMPARE(RowCells(Named<StringGrid>(W, "ProductStringGrid"), 4), Before);
     QCOMPARE(W.ProductSearchList().size(), 8);
     QVERIFY(!W.EnglishProductTableChanged());
 }
@@ -409,40 +410,41 @@ void TestProductEditing::deleteProduct()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    W.KgKcalSwitch->setChecked(true);
+    Named<QCheckBox>(W, "KgKcalSwitch")->setChecked(true);
     QList<QStringList> Expected;
-    for (int R = 1; R < W.ProductStringGrid->RowCount(); ++R)
+    for (int R = 1; R < Named<StringGrid>(W, "ProductStringGrid")->RowCount(); ++R)
         if (R != Row)
-            Expected.append(RowCells(W.ProductStringGrid, R));
-    W.ProductStringGrid->SetRow(Row);
-    W.SearchEdit->setFocus();
-    W.MenuItemDeleteSelectedProduct->trigger(); // answered Yes
+            Expected.append(RowCells(Named<StringGrid>(W, "ProductStringGrid"), R));
+    Named<StringGrid>(W, "ProductStringGrid")->SetRow(Row);
+    Named<QLineEdit>(W, "SearchEdit")->setFocus();
+    Named<QAction>(W, "MenuItemDeleteSelectedProduct")->trigger(); // answered Yes
     QCOMPARE(Dialogs::TakeShown().size(), 1);
-    QCOMPARE(W.DeletedRowIndex, Row);
+    QCOMPARE(W.DeletedRowIndex(), Row);
     QList<QStringList> Rows;
-    for (int R = 1; R < W.ProductStringGrid->RowCount(); ++R)
-        Rows.append(RowCells(W.ProductStringGrid, R));
+    for (int R = 1; R < Named<StringGrid>(W, "ProductStringGrid")->RowCount(); ++R)
+        Rows.append(RowCells(Named<StringGrid>(W, "ProductStringGrid"), R));
     QCOMPARE(Rows, Expected); // every later row moved up with all six columns
-    QCOMPARE(W.ProductSearchList(), SearchFormsOfNames(W.ProductStringGrid));
+    QCOMPARE(W.ProductSearchList(), SearchFormsOfNames(Named<StringGrid>(W, "ProductStringGrid")));
     QVERIFY(W.EnglishProductTableChanged());
-    QCOMPARE(QApplication::focusWidget(), W.ProductStringGrid);
+    QCOMPARE(QApplication::focusWidget(), Named<StringGrid>(W, "ProductStringGrid"));
 
     // A search for the product after it chooses that product's new row.
     const QString Next = Expected.value(Row - 1, Expected.first()).first();
-    W.SearchEdit->setFocus();
-    Type(W.SearchEdit, Next);
-    QCOMPARE(W.ProductStringGrid->Cells(0, W.ProductStringGrid->Row()), Next);
+    Named<QLineEdit>(W, "SearchEdit")->setFocus();
+    Type(Named<QLineEdit>(W, "SearchEdit"), Next);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(0, Named<StringGrid>(W, "ProductStringGrid")->Row()),
+             Next);
 }
 
 void TestProductEditing::deleteProduct_withoutRow_showsMessage()
 {
     FormFixture F({}, false);
     TFodrinaForm &W = F.Start();
-    QCOMPARE(W.ProductStringGrid->Row(), -1);
-    W.MenuItemDeleteSelectedProduct->trigger();
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), -1);
+    Named<QAction>(W, "MenuItemDeleteSelectedProduct")->trigger();
     QCOMPARE(Dialogs::TakeShown(),
              (QList<Dialogs::Shown>{{Dialogs::DialogKind::Message, u"Please select the product for deletion."_s}}));
-    QCOMPARE(W.ProductStringGrid->RowCount(), 1);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 1);
     QVERIFY(!W.EnglishProductTableChanged());
 }
 
@@ -451,13 +453,13 @@ void TestProductEditing::editProduct_onPerDayColumn_doesNothing()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    W.ProductStringGrid->setFocus();
-    QTest::keyClick(W.ProductStringGrid, Qt::Key_Right); // past the hidden columns
-    QCOMPARE(W.ProductStringGrid->Col(), 5);
-    W.MenuItemEditProduct->trigger();
-    QVERIFY(!W.ProductStringGrid->Editing());
+    Named<StringGrid>(W, "ProductStringGrid")->setFocus();
+    QTest::keyClick(Named<StringGrid>(W, "ProductStringGrid"), Qt::Key_Right); // past the hidden columns
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Col(), 5);
+    Named<QAction>(W, "MenuItemEditProduct")->trigger();
+    QVERIFY(!Named<StringGrid>(W, "ProductStringGrid")->Editing());
     QVERIFY(!CellEditor(W));
-    QCOMPARE(QApplication::focusWidget(), W.ProductStringGrid);
+    QCOMPARE(QApplication::focusWidget(), Named<StringGrid>(W, "ProductStringGrid"));
     QVERIFY(!W.EnglishProductTableChanged());
 }
 
@@ -469,25 +471,25 @@ void TestProductEditing::editName_inPlace_followsAndIsWrittenSorted()
     QVERIFY(ShowActive(W));
     const QByteArray Russian = F.Read(F.UserFolder() + u"Fodrina_ru.txt"_s);
     const QByteArray Lithuanian = F.Read(F.UserFolder() + u"Fodrina_lt.txt"_s);
-    W.ProductStringGrid->setFocus();
-    QCOMPARE(W.ProductStringGrid->Row(), 1);
-    QCOMPARE(W.ProductStringGrid->Col(), 0);
-    W.MenuItemEditProduct->trigger();
-    QVERIFY(W.ProductStringGrid->Editing());
+    Named<StringGrid>(W, "ProductStringGrid")->setFocus();
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 1);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Col(), 0);
+    Named<QAction>(W, "MenuItemEditProduct")->trigger();
+    QVERIFY(Named<StringGrid>(W, "ProductStringGrid")->Editing());
     QLineEdit *Editor = CellEditor(W);
     QVERIFY(Editor);
     QCOMPARE(Editor->text(), u"Apple"_s);
     Retype(Editor, u"Kefir;"_s); // the semicolon is refused in the name
     QCOMPARE(Editor->text(), u"Kefir"_s);
     EndEditWithReturn(Editor);
-    QVERIFY(!W.ProductStringGrid->Editing());
-    QCOMPARE(W.ProductStringGrid->Cells(0, 1), u"Kefir"_s);
-    QCOMPARE(W.ProductStringGrid->Cells(5, 1), u"3 kg 846 g"_s); // the energy did not change
+    QVERIFY(!Named<StringGrid>(W, "ProductStringGrid")->Editing());
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(0, 1), u"Kefir"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(5, 1), u"3 kg 846 g"_s); // the energy did not change
     QVERIFY(W.EnglishProductTableChanged());
-    QCOMPARE(W.ProductSearchList(), SearchFormsOfNames(W.ProductStringGrid));
-    W.SearchEdit->setFocus();
-    Type(W.SearchEdit, u"kef"_s);
-    QCOMPARE(W.ProductStringGrid->Row(), 1);
+    QCOMPARE(W.ProductSearchList(), SearchFormsOfNames(Named<StringGrid>(W, "ProductStringGrid")));
+    Named<QLineEdit>(W, "SearchEdit")->setFocus();
+    Type(Named<QLineEdit>(W, "SearchEdit"), u"kef"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 1);
 
     // The switch writes the English table only, sorted; coming back shows it in its sorted place.
     Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
@@ -499,7 +501,7 @@ void TestProductEditing::editName_inPlace_followsAndIsWrittenSorted()
     QVERIFY(!W.EnglishProductTableChanged());
     Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(0);
     QCOMPARE(F.Read(F.UserFolder() + u"Fodrina_ru.txt"_s), Russian);
-    QCOMPARE(W.ProductStringGrid->Cells(0, 4), u"Kefir"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(0, 4), u"Kefir"_s);
     QCOMPARE(W.ProductSearchList().value(4), u"kefir"_s);
 }
 
@@ -509,30 +511,30 @@ void TestProductEditing::editEnergy_inPlace_refreshesPerDay()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    W.KgKcalSwitch->setChecked(true);
-    W.ProductStringGrid->setFocus();
-    QTest::keyClick(W.ProductStringGrid, Qt::Key_Right);
-    QCOMPARE(W.ProductStringGrid->Col(), 1);
-    W.MenuItemEditProduct->trigger();
+    Named<QCheckBox>(W, "KgKcalSwitch")->setChecked(true);
+    Named<StringGrid>(W, "ProductStringGrid")->setFocus();
+    QTest::keyClick(Named<StringGrid>(W, "ProductStringGrid"), Qt::Key_Right);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Col(), 1);
+    Named<QAction>(W, "MenuItemEditProduct")->trigger();
     QLineEdit *Editor = CellEditor(W);
     QVERIFY(Editor);
     Retype(Editor, u"2x00"_s); // the letter is refused in a number cell
     QCOMPARE(Editor->text(), u"200"_s);
     EndEditWithReturn(Editor);
-    QVERIFY(!W.ProductStringGrid->Editing());
-    QCOMPARE(RowCells(W.ProductStringGrid, 1),
+    QVERIFY(!Named<StringGrid>(W, "ProductStringGrid")->Editing());
+    QCOMPARE(RowCells(Named<StringGrid>(W, "ProductStringGrid"), 1),
              (QStringList{u"Apple"_s, u"200"_s, u"0.26"_s, u"0.17"_s, u"13.81"_s, u"1 kg "_s}));
     QVERIFY(W.EnglishProductTableChanged());
 
     // A pasted text keeps what the keys could have typed: no separator or line break reaches the file.
-    W.MenuItemEditProduct->trigger();
+    Named<QAction>(W, "MenuItemEditProduct")->trigger();
     Editor = CellEditor(W);
     QVERIFY(Editor);
     Editor->selectAll();
     Paste(Editor, u"1;5\n0"_s);
     EndEditWithReturn(Editor);
-    QCOMPARE(W.ProductStringGrid->Cells(1, 1), u"150"_s);
-    QCOMPARE(W.ProductStringGrid->Cells(5, 1), u"1 kg 333 g"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(1, 1), u"150"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(5, 1), u"1 kg 333 g"_s);
 }
 
 void TestProductEditing::dragPanel_keepsGrabbedPointUnderPointer()
@@ -540,8 +542,8 @@ void TestProductEditing::dragPanel_keepsGrabbedPointUnderPointer()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    W.MenuItemAddNewProduct->trigger();
-    QFrame *Panel = W.AddNewProductPanel;
+    Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
+    QFrame *Panel = Named<QFrame>(W, "AddNewProductPanel");
     const QPoint Grab(20, 10);
     QPoint Pointer = Panel->pos() + Grab; // in the page's coordinates
     const auto MoveTo = [&](QPoint To, Qt::MouseButtons Buttons = Qt::LeftButton) {
@@ -551,7 +553,7 @@ void TestProductEditing::dragPanel_keepsGrabbedPointUnderPointer()
     };
     const QPoint Start = Panel->pos();
     MoveTo(Pointer); // the first movement with the button down only takes hold
-    QVERIFY(W.AddNewProductPanelDragging);
+    QVERIFY(W.AddNewProductPanelDragging());
     QCOMPARE(Panel->pos(), Start);
     MoveTo(Pointer + QPoint(30, 15));
     QCOMPARE(Panel->pos() + Grab, Pointer);
@@ -561,7 +563,7 @@ void TestProductEditing::dragPanel_keepsGrabbedPointUnderPointer()
 
     // Without the button the drag ends; the next press takes hold again without a jump.
     MoveTo(Pointer + QPoint(50, 50), Qt::NoButton);
-    QVERIFY(!W.AddNewProductPanelDragging);
+    QVERIFY(!W.AddNewProductPanelDragging());
     const QPoint Dropped = Panel->pos();
     MoveTo(Pointer + QPoint(3, 3), Qt::RightButton);
     QCOMPARE(Panel->pos(), Dropped);
@@ -576,8 +578,8 @@ void TestProductEditing::dragPanel_byMouseEvents()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    W.MenuItemAddNewProduct->trigger();
-    QFrame *Panel = W.AddNewProductPanel;
+    Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
+    QFrame *Panel = Named<QFrame>(W, "AddNewProductPanel");
     const QPoint Start = Panel->pos();
     const QPoint Grab(300, 132); // on the panel, off its edits and buttons
     QCOMPARE(Panel->childAt(Grab), nullptr);
@@ -585,7 +587,7 @@ void TestProductEditing::dragPanel_byMouseEvents()
     QTest::mouseMove(Panel, Grab + QPoint(25, -30));
     QTest::mouseRelease(Panel, Qt::LeftButton, {}, Grab + QPoint(25, -30) - (Panel->pos() - Start));
     QCOMPARE(Panel->pos(), Start + QPoint(25, -30));
-    QVERIFY(!W.AddNewProductPanelDragging);
+    QVERIFY(!W.AddNewProductPanelDragging());
 }
 
 // The Other names column of Full details is edited like a name, by keys, and the search and the
@@ -596,35 +598,35 @@ void TestProductEditing::editOtherNames_inPlace_areSearchedAndWritten()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    W.KgKcalSwitch->setChecked(true);
-    QVERIFY(W.ProductStringGrid->ColWidths(ProductColumn::OtherNames) > 0);
-    QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::OtherNames, 0), u"Other names"_s);
-    W.ProductStringGrid->setFocus();
-    W.ProductStringGrid->SetRow(5); // Milk
-    W.ProductStringGrid->SetCol(ProductColumn::OtherNames);
-    W.MenuItemEditProduct->trigger();
+    Named<QCheckBox>(W, "KgKcalSwitch")->setChecked(true);
+    QVERIFY(Named<StringGrid>(W, "ProductStringGrid")->ColWidths(ProductColumn::OtherNames) > 0);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::OtherNames, 0), u"Other names"_s);
+    Named<StringGrid>(W, "ProductStringGrid")->setFocus();
+    Named<StringGrid>(W, "ProductStringGrid")->SetRow(5); // Milk
+    Named<StringGrid>(W, "ProductStringGrid")->SetCol(ProductColumn::OtherNames);
+    Named<QAction>(W, "MenuItemEditProduct")->trigger();
     QLineEdit *Editor = CellEditor(W);
     QVERIFY(Editor);
     Type(Editor, u"moloko; latte"_s); // letters pass, the semicolon is refused
     QCOMPARE(Editor->text(), u"moloko latte"_s);
     Retype(Editor, u"moloko, latte"_s);
     EndEditWithReturn(Editor);
-    QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::OtherNames, 5), u"moloko, latte"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::OtherNames, 5), u"moloko, latte"_s);
     QVERIFY(W.EnglishProductTableChanged());
 
-    W.SearchEdit->setFocus();
-    Type(W.SearchEdit, u"latte"_s);
-    QCOMPARE(W.ProductStringGrid->Row(), 5);
+    Named<QLineEdit>(W, "SearchEdit")->setFocus();
+    Type(Named<QLineEdit>(W, "SearchEdit"), u"latte"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 5);
 
     // The measure beside it is text as well, not a number.
-    W.ProductStringGrid->setFocus();
-    W.ProductStringGrid->SetCol(ProductColumn::Measure);
-    W.MenuItemEditProduct->trigger();
+    Named<StringGrid>(W, "ProductStringGrid")->setFocus();
+    Named<StringGrid>(W, "ProductStringGrid")->SetCol(ProductColumn::Measure);
+    Named<QAction>(W, "MenuItemEditProduct")->trigger();
     Editor = CellEditor(W);
     QVERIFY(Editor);
     Type(Editor, u"1 cup = 244 g"_s);
     EndEditWithReturn(Editor);
-    QCOMPARE(W.ProductStringGrid->Cells(ProductColumn::Measure, 5), u"1 cup = 244 g"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(ProductColumn::Measure, 5), u"1 cup = 244 g"_s);
 
     // Written after the measure's two empty fields; every other line as it was.
     Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);

@@ -41,9 +41,9 @@ private Q_SLOTS:
 private:
     static void AddProduct(TFodrinaForm &W, const QString &Name, const QString &Kcal)
     {
-        W.AddNewProductNameEdit->setText(Name);
-        W.AddNewProductkcalEdit->setText(Kcal);
-        W.AddNewProductGramsEdit->setText(QStringLiteral("100"));
+        Named<QLineEdit>(W, "AddNewProductNameEdit")->setText(Name);
+        Named<QLineEdit>(W, "AddNewProductkcalEdit")->setText(Kcal);
+        Named<QLineEdit>(W, "AddNewProductGramsEdit")->setText(QStringLiteral("100"));
         W.AddNewProductButtonClick();
     }
 };
@@ -53,35 +53,35 @@ void TestProductTablePage::loadedTable_isSortedWithPerDayColumn()
     FormFixture F;
     F.Write(F.Path(u"program/Resources/Fodrina_en.txt"_s), "Milk;64;3.2;3.6;4.8;\napple;52;0.3;0.2;14;\n");
     TFodrinaForm &W = F.Start();
-    QCOMPARE(W.ProductStringGrid->RowCount(), 3);
-    QCOMPARE(W.ProductStringGrid->Cells(0, 1), u"apple"_s);
-    QCOMPARE(W.ProductStringGrid->Cells(0, 2), u"Milk"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 3);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(0, 1), u"apple"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(0, 2), u"Milk"_s);
     QCOMPARE(W.ProductSearchList(), (QStringList{QString(), u"apple"_s, u"milk"_s}));
-    QCOMPARE(W.ProductStringGrid->Cells(5, 1), u"3 kg 846 g"_s);
-    QCOMPARE(W.ProductStringGrid->Cells(5, 0), u"You can eat per day"_s);
-    QCOMPARE(W.ProductStringGrid->Row(), 1);
-    QCOMPARE(W.CurrentProductText->text(), u"apple"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(5, 1), u"3 kg 846 g"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(5, 0), u"You can eat per day"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 1);
+    QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), u"apple"_s);
 }
 
 void TestProductTablePage::fullDetails_showsNutrientColumns()
 {
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    W.KgKcalSwitch->setChecked(true);
+    Named<QCheckBox>(W, "KgKcalSwitch")->setChecked(true);
     for (int Col = 1; Col <= 4; ++Col)
-        QCOMPARE(W.ProductStringGrid->ColWidths(Col), 100);
-    QCOMPARE(W.ProductStringGrid->ColWidths(5), 200);
-    W.KgKcalSwitch->setChecked(false);
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->ColWidths(Col), 100);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->ColWidths(5), 200);
+    Named<QCheckBox>(W, "KgKcalSwitch")->setChecked(false);
     for (int Col = 1; Col <= 4; ++Col)
-        QCOMPARE(W.ProductStringGrid->ColWidths(Col), 0);
-    QCOMPARE(W.ProductStringGrid->ColWidths(0), 250);
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->ColWidths(Col), 0);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->ColWidths(0), 250);
 }
 
 void TestProductTablePage::currentRow_isYellowInEveryColumnButNeverTheTitle()
 {
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    W.ProductStringGrid->SetRow(3);
+    Named<StringGrid>(W, "ProductStringGrid")->SetRow(3);
     for (int Col = 0; Col < 6; ++Col) {
         QCOMPARE(W.ProductStringGridPrepareCanvas(Col, 3), QColor(255, 255, 0));
         QVERIFY(!W.ProductStringGridPrepareCanvas(Col, 0).isValid());
@@ -108,14 +108,15 @@ void TestProductTablePage::quickSearch()
     QFETCH(QString, Found);
     FormFixture F(Settings);
     TFodrinaForm &W = F.Start();
-    W.ProductStringGrid->SetRow(W.ProductStringGrid->RowCount() - 1);
-    W.SearchEdit->setFocus();
+    Named<StringGrid>(W, "ProductStringGrid")->SetRow(Named<StringGrid>(W, "ProductStringGrid")->RowCount() - 1);
+    Named<QLineEdit>(W, "SearchEdit")->setFocus();
     for (const QChar C : Typed) // typed one letter after the other (QTest types ASCII only)
-        W.SearchEdit->insert(C);
-    QCOMPARE(W.ProductStringGrid->Cells(0, W.ProductStringGrid->Row()), Found);
+        Named<QLineEdit>(W, "SearchEdit")->insert(C);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(0, Named<StringGrid>(W, "ProductStringGrid")->Row()),
+             Found);
     QVERIFY(W.SearchMatchPosition() > 0);
     // While searching, moving through the table leaves the chosen product's box alone.
-    QCOMPARE(W.CurrentProductText->text(), QString());
+    QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), QString());
 }
 
 void TestProductTablePage::quickSearch_emptyTextOrTable_doesNothing()
@@ -123,21 +124,21 @@ void TestProductTablePage::quickSearch_emptyTextOrTable_doesNothing()
     {
         FormFixture F;
         TFodrinaForm &W = F.Start();
-        W.ProductStringGrid->SetRow(4);
-        W.SearchEdit->setText(u"sug"_s);
-        QCOMPARE(W.ProductStringGrid->Row(), 6);
-        W.SearchEdit->clear(); // the row and the emptied name stay as the search left them
-        QCOMPARE(W.ProductStringGrid->Row(), 6);
-        QCOMPARE(W.CurrentProductText->text(), QString());
+        Named<StringGrid>(W, "ProductStringGrid")->SetRow(4);
+        Named<QLineEdit>(W, "SearchEdit")->setText(u"sug"_s);
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 6);
+        Named<QLineEdit>(W, "SearchEdit")->clear(); // the row and the emptied name stay as the search left them
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 6);
+        QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), QString());
     }
     {
         FormFixture F({}, false);
         TFodrinaForm &W = F.Start();
-        W.SearchEdit->setText(u"a"_s);
-        W.FindNextButton->click();
-        W.FindPreviousButton->click();
-        QCOMPARE(W.ProductStringGrid->Row(), -1);
-        QCOMPARE(W.ProductGEdit->text(), u"0"_s);
+        Named<QLineEdit>(W, "SearchEdit")->setText(u"a"_s);
+        Named<QPushButton>(W, "FindNextButton")->click();
+        Named<QPushButton>(W, "FindPreviousButton")->click();
+        QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), -1);
+        QCOMPARE(Named<QLineEdit>(W, "ProductGEdit")->text(), u"0"_s);
     }
 }
 
@@ -146,13 +147,13 @@ void TestProductTablePage::leavingSearch_namesRowAndResetsPortion()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    W.SearchEdit->setFocus();
-    QTest::keyClicks(W.SearchEdit, u"che"_s);
-    W.ProductGEdit->setText(u"77"_s);
-    W.AddProductButton->setFocus(); // leave the box
-    QCOMPARE(W.CurrentProductText->text(), u"Cheese"_s);
-    QCOMPARE(W.ProductGEdit->text(), u"0"_s);
-    QVERIFY(W.ProductStringGrid->IsSelectCellAttached());
+    Named<QLineEdit>(W, "SearchEdit")->setFocus();
+    QTest::keyClicks(Named<QLineEdit>(W, "SearchEdit"), u"che"_s);
+    Named<QLineEdit>(W, "ProductGEdit")->setText(u"77"_s);
+    Named<QPushButton>(W, "AddProductButton")->setFocus(); // leave the box
+    QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), u"Cheese"_s);
+    QCOMPARE(Named<QLineEdit>(W, "ProductGEdit")->text(), u"0"_s);
+    QVERIFY(Named<StringGrid>(W, "ProductStringGrid")->IsSelectCellAttached());
 }
 
 void TestProductTablePage::returnInSearch_movesToGrams()
@@ -160,38 +161,38 @@ void TestProductTablePage::returnInSearch_movesToGrams()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    W.SearchEdit->setFocus();
-    QTest::keyClicks(W.SearchEdit, u"suG"_s);
-    QTest::keyClick(W.SearchEdit, Qt::Key_Return);
-    QCOMPARE(W.CurrentProductText->text(), u"Sugar"_s);
-    QCOMPARE(QApplication::focusWidget(), W.ProductGEdit);
-    QCOMPARE(W.QuantityEdit->text(), u"1"_s);
+    Named<QLineEdit>(W, "SearchEdit")->setFocus();
+    QTest::keyClicks(Named<QLineEdit>(W, "SearchEdit"), u"suG"_s);
+    QTest::keyClick(Named<QLineEdit>(W, "SearchEdit"), Qt::Key_Return);
+    QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), u"Sugar"_s);
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "ProductGEdit"));
+    QCOMPARE(Named<QLineEdit>(W, "QuantityEdit")->text(), u"1"_s);
 }
 
 void TestProductTablePage::findNextAndPrevious_wrapAtBothEnds()
 {
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    W.SearchEdit->setText(u"mil"_s); // the best match: Milk, row 5, not Buttermilk, row 3
-    QCOMPARE(W.ProductStringGrid->Row(), 5);
-    W.FindNextButton->click();
-    QCOMPARE(W.ProductStringGrid->Row(), 3); // past the end, on from row 1
+    Named<QLineEdit>(W, "SearchEdit")->setText(u"mil"_s); // the best match: Milk, row 5, not Buttermilk, row 3
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 5);
+    Named<QPushButton>(W, "FindNextButton")->click();
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 3); // past the end, on from row 1
     QCOMPARE(W.SearchWrapCount(), 1);
-    QCOMPARE(W.CurrentProductText->text(), u"Buttermilk"_s);
-    W.FindNextButton->click();
-    QCOMPARE(W.ProductStringGrid->Row(), 5); // Milk
+    QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), u"Buttermilk"_s);
+    Named<QPushButton>(W, "FindNextButton")->click();
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 5); // Milk
     QCOMPARE(W.SearchWrapCount(), 0);
-    W.FindPreviousButton->click();
-    QCOMPARE(W.ProductStringGrid->Row(), 3);
+    Named<QPushButton>(W, "FindPreviousButton")->click();
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 3);
     QCOMPARE(W.SearchWrapCount(), 0);
-    W.FindPreviousButton->click();
-    QCOMPARE(W.ProductStringGrid->Row(), 5); // past row 1, on from the last row
+    Named<QPushButton>(W, "FindPreviousButton")->click();
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 5); // past row 1, on from the last row
     QCOMPARE(W.SearchWrapCount(), 1);
     // The last row current: Find next starts over at row 1 at once.
-    W.SearchEdit->setText(u"water"_s);
-    QCOMPARE(W.ProductStringGrid->Row(), 7);
-    W.FindNextButton->click();
-    QCOMPARE(W.ProductStringGrid->Row(), 7); // the only match stays current
+    Named<QLineEdit>(W, "SearchEdit")->setText(u"water"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 7);
+    Named<QPushButton>(W, "FindNextButton")->click();
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 7); // the only match stays current
     QCOMPARE(W.SearchWrapCount(), 1);
 }
 
@@ -200,17 +201,17 @@ void TestProductTablePage::find_withoutMatch_keepsRowButGetsReady()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    W.ProductStringGrid->SetRow(2);
-    W.SearchEdit->setText(u"zzz"_s);
-    QCOMPARE(W.ProductStringGrid->Row(), 2);
+    Named<StringGrid>(W, "ProductStringGrid")->SetRow(2);
+    Named<QLineEdit>(W, "SearchEdit")->setText(u"zzz"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 2);
     QCOMPARE(W.SearchMatchPosition(), 0);
-    W.ProductGEdit->setText(u"5"_s);
-    W.FindNextButton->click();
-    QCOMPARE(W.ProductStringGrid->Row(), 2);
+    Named<QLineEdit>(W, "ProductGEdit")->setText(u"5"_s);
+    Named<QPushButton>(W, "FindNextButton")->click();
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 2);
     QCOMPARE(W.SearchWrapCount(), 2);
-    QCOMPARE(W.CurrentProductText->text(), u"Bread, rye"_s);
-    QCOMPARE(W.ProductGEdit->text(), u"0"_s);
-    QCOMPARE(QApplication::focusWidget(), W.ProductGEdit);
+    QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), u"Bread, rye"_s);
+    QCOMPARE(Named<QLineEdit>(W, "ProductGEdit")->text(), u"0"_s);
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "ProductGEdit"));
 }
 
 void TestProductTablePage::gridKeyFilter_data()
@@ -245,9 +246,12 @@ void TestProductTablePage::gridKeyFilter()
     QFETCH(bool, Passes);
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    W.KgKcalSwitch->setChecked(true);
-    W.ProductStringGrid->setCurrentIndex(W.ProductStringGrid->model()->index(1, Column));
-    W.ProductStringGrid->model()->setData(W.ProductStringGrid->model()->index(1, Column), CellText);
+    Named<QCheckBox>(W, "KgKcalSwitch")->setChecked(true);
+    Named<StringGrid>(W, "ProductStringGrid")
+        ->setCurrentIndex(Named<StringGrid>(W, "ProductStringGrid")->model()->index(1, Column));
+    Named<StringGrid>(W, "ProductStringGrid")
+        ->model()
+        ->setData(Named<StringGrid>(W, "ProductStringGrid")->model()->index(1, Column), CellText);
     int Code = Key;
     W.ProductStringGridKeyDown(Code);
     QCOMPARE(Code != 0, Passes);
@@ -259,19 +263,22 @@ void TestProductTablePage::arrowKeys_moveOnlyInNameColumn()
     TFodrinaForm &W = F.Start();
     W.show();
     QVERIFY(QTest::qWaitForWindowExposed(&W));
-    W.FodrinaPageControl->setCurrentWidget(W.ProductTablesTabSheet);
-    W.ProductStringGrid->setFocus();
-    W.ProductStringGrid->setCurrentIndex(W.ProductStringGrid->model()->index(1, 0));
-    QTest::keyClick(W.ProductStringGrid, Qt::Key_Down);
-    QCOMPARE(W.ProductStringGrid->Row(), 3);
-    QCOMPARE(W.CurrentProductText->text(), u"Buttermilk"_s);
-    W.ProductStringGrid->setCurrentIndex(W.ProductStringGrid->model()->index(2, 5));
-    QTest::keyClick(W.ProductStringGrid, Qt::Key_Down);
-    QCOMPARE(W.ProductStringGrid->Row(), 3);
+    Named<QTabWidget>(W, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(W, "ProductTablesTabSheet"));
+    Named<StringGrid>(W, "ProductStringGrid")->setFocus();
+    Named<StringGrid>(W, "ProductStringGrid")
+        ->setCurrentIndex(Named<StringGrid>(W, "ProductStringGrid")->model()->index(1, 0));
+    QTest::keyClick(Named<StringGrid>(W, "ProductStringGrid"), Qt::Key_Down);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 3);
+    QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), u"Buttermilk"_s);
+    Named<StringGrid>(W, "ProductStringGrid")
+        ->setCurrentIndex(Named<StringGrid>(W, "ProductStringGrid")->model()->index(2, 5));
+    QTest::keyClick(Named<StringGrid>(W, "ProductStringGrid"), Qt::Key_Down);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 3);
     // Typing a letter does not jump to a row either.
-    W.ProductStringGrid->setCurrentIndex(W.ProductStringGrid->model()->index(2, 0));
-    QTest::keyClick(W.ProductStringGrid, Qt::Key_W);
-    QCOMPARE(W.ProductStringGrid->Row(), 3);
+    Named<StringGrid>(W, "ProductStringGrid")
+        ->setCurrentIndex(Named<StringGrid>(W, "ProductStringGrid")->model()->index(2, 0));
+    QTest::keyClick(Named<StringGrid>(W, "ProductStringGrid"), Qt::Key_W);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 3);
 }
 
 void TestProductTablePage::languageSwitch_writesOldTableAndLoadsNew()
@@ -283,32 +290,35 @@ void TestProductTablePage::languageSwitch_writesOldTableAndLoadsNew()
     const QByteArray RussianBefore = F.Read(Russian);
     AddProduct(W, u"Banana"_s, u"89"_s);
     QVERIFY(W.EnglishProductTableChanged());
-    QCOMPARE(W.ProductStringGrid->Cells(0, W.ProductStringGrid->RowCount() - 1), u"Banana"_s);
+    QCOMPARE(
+        Named<StringGrid>(W, "ProductStringGrid")->Cells(0, Named<StringGrid>(W, "ProductStringGrid")->RowCount() - 1),
+        u"Banana"_s);
 
     Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
-    QCOMPARE(W.Language, 2);
+    QCOMPARE(W.Language(), 2);
     QVERIFY(!W.EnglishProductTableChanged());
     QCOMPARE(F.Read(English), QByteArray("Apple;52;0.26;0.17;13.81;\nBanana;89;;;;\nBread, rye;259;8.5;3.3;48.3;\n"
                                          "Buttermilk;40;3.31;0.88;4.79;\nCheese;403;24.9;33.14;1.28;\n"
                                          "Milk;64;3.2;3.6;4.8;\nSugar;400;0;0;99.98;\nWater;0;0;0;0;\n"));
     QCOMPARE(F.Read(Russian), RussianBefore);
-    QCOMPARE(W.FodrinaPageControl->tabText(0), u"Личные данные"_s);
+    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->tabText(0), u"Личные данные"_s);
     QCOMPARE(W.windowTitle(), u"Fodrina"_s);
     QCOMPARE(Named<QComboBox>(W, "ActivityComboBox")->currentIndex(), 1);
     QCOMPARE(Named<QComboBox>(W, "ActivityComboBox")->itemText(4),
              u"Очень активный – физические упражнения 6-7 раз в неделю "_s);
-    QCOMPARE(W.ProductStringGrid->RowCount(), 3);
-    QCOMPARE(W.CurrentProductText->text(), u"Молоко"_s);
-    QCOMPARE(W.ProductStringGrid->Cells(5, 1), u"3 кг 125 г"_s);
-    QCOMPARE(W.ProductStringGrid->Cells(1, 0), u"kcal/100 g"_s);
-    QCOMPARE(W.SelectedProductstListStringGrid->Cells(2, 0), u"ккал/100 г"_s);
-    QCOMPARE(W.MaintainYourWeightEdit->text(), u"2000 kcalc (100 %)"_s); // until the next calculation
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 3);
+    QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), u"Молоко"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(5, 1), u"3 кг 125 г"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(1, 0), u"kcal/100 g"_s);
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->Cells(2, 0), u"ккал/100 г"_s);
+    QCOMPARE(Named<QLineEdit>(W, "MaintainYourWeightEdit")->text(),
+             u"2000 kcalc (100 %)"_s); // until the next calculation
     QCOMPARE(AboutText(W).section(u'\n', 0, 0), u"Fodrina в. 2.0"_s);
 
     Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(0);
-    QCOMPARE(W.ProductStringGrid->RowCount(), 9);
-    QCOMPARE(W.ProductStringGrid->Cells(0, 2), u"Banana"_s);
-    QCOMPARE(W.CurrentProductText->text(), u"Apple"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 9);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(0, 2), u"Banana"_s);
+    QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), u"Apple"_s);
 }
 
 void TestProductTablePage::missingTable_isReportedInDebugText()
@@ -320,10 +330,10 @@ void TestProductTablePage::missingTable_isReportedInDebugText()
     QVERIFY(!Named<QLineEdit>(W, "DebugText")->isHidden());
     QCOMPARE(Named<QLineEdit>(W, "DebugText")->text(),
              u"Error: Unable to find product list file file\n"_s + F.UserFolder() + u"Fodrina_ru.txt"_s);
-    QCOMPARE(W.ProductStringGrid->RowCount(), 1);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 1);
     QCOMPARE(W.ProductSearchList(), QStringList{QString()});
-    QCOMPARE(W.CurrentProductText->text(), QString());
-    QCOMPARE(W.FodrinaPageControl->tabText(1), u"Таблицы продуктов"_s);
+    QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), QString());
+    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->tabText(1), u"Таблицы продуктов"_s);
     // The line stays after a later successful load.
     Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(0);
     QVERIFY(!Named<QLineEdit>(W, "DebugText")->isHidden());
@@ -338,8 +348,9 @@ void TestProductTablePage::tableThatIsAFolder_startsWithMessage()
     QCOMPARE(Shown.size(), 1);
     QCOMPARE(Shown[0].Kind, Dialogs::DialogKind::Error);
     QVERIFY(Shown[0].Text.contains(F.UserFolder() + u"Fodrina_en.txt"_s));
-    QCOMPARE(W.ProductStringGrid->RowCount(), 1);
-    QCOMPARE(W.FodrinaPageControl->tabText(0), u"Personal data"_s); // the rest of the start went on
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 1);
+    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->tabText(0),
+             u"Personal data"_s); // the rest of the start went on
 }
 
 void TestProductTablePage::unwritableTable_keepsLanguageAndChanges()
@@ -358,10 +369,12 @@ void TestProductTablePage::unwritableTable_keepsLanguageAndChanges()
     QCOMPARE(Shown[0].Kind, Dialogs::DialogKind::Question);
     QCOMPARE(Shown[1].Kind, Dialogs::DialogKind::Error);
     QVERIFY(Shown[1].Text.contains(English));
-    QCOMPARE(W.Language, 1);
+    QCOMPARE(W.Language(), 1);
     QCOMPARE(Named<QComboBox>(W, "LanguageComboBox")->currentIndex(), 0);
     QVERIFY(W.EnglishProductTableChanged());
-    QCOMPARE(W.ProductStringGrid->Cells(0, W.ProductStringGrid->RowCount() - 1), u"Banana"_s);
+    QCOMPARE(
+        Named<StringGrid>(W, "ProductStringGrid")->Cells(0, Named<StringGrid>(W, "ProductStringGrid")->RowCount() - 1),
+        u"Banana"_s);
 }
 
 void TestProductTablePage::tableChangedOnDisk_asksBeforeReplacing_data()
@@ -388,7 +401,7 @@ void TestProductTablePage::tableChangedOnDisk_asksBeforeReplacing()
     QCOMPARE(Shown.size(), 1);
     QCOMPARE(Shown[0].Kind, Dialogs::DialogKind::Question);
     QVERIFY(Shown[0].Text.contains(English));
-    QCOMPARE(W.Language, Replace ? 2 : 1);
+    QCOMPARE(W.Language(), Replace ? 2 : 1);
     QCOMPARE(W.EnglishProductTableChanged(), !Replace);
     QCOMPARE(F.Read(English).contains("Banana;89;"), Replace);
     QCOMPARE(F.Read(English).contains("Kiwi;61;"), !Replace);
@@ -428,11 +441,11 @@ void TestProductTablePage::languageOutOfRange_readsAsEnglish()
 {
     FormFixture F("[Calories]\nlanguage=7\n");
     TFodrinaForm &W = F.Start();
-    QCOMPARE(W.Language, 1);
+    QCOMPARE(W.Language(), 1);
     QCOMPARE(Named<QComboBox>(W, "LanguageComboBox")->currentIndex(), 0);
-    QVERIFY(W.ProductStringGrid->RowCount() > 1);
+    QVERIFY(Named<StringGrid>(W, "ProductStringGrid")->RowCount() > 1);
     QVERIFY(Named<QLineEdit>(W, "DebugText")->isHidden());
-    QCOMPARE(W.FodrinaPageControl->tabText(0), u"Personal data"_s); // the stored layout's caption
+    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->tabText(0), u"Personal data"_s); // the stored layout's caption
     Named<QPushButton>(W, "CalculateBMRButton")->click();
     QCOMPARE(W.Person().DailyTarget(), 1881.0);
 }

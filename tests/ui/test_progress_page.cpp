@@ -37,10 +37,10 @@ void WriteFourWeeks(FormFixture &F)
 
 ProgressPage &OpenProgress(TFodrinaForm &W)
 {
-    W.FodrinaPageControl->setCurrentWidget(W.ProgressTabSheet);
-    W.Progress->SetToday(Today);
-    W.Progress->Refresh();
-    return *W.Progress;
+    Named<QTabWidget>(W, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(W, "ProgressTabSheet"));
+    W.Progress()->SetToday(Today);
+    W.Progress()->Refresh();
+    return *W.Progress();
 }
 
 } // namespace
@@ -80,31 +80,31 @@ void TestProgressPage::tab_betweenTablesAndAbout_builtOnFirstShow()
     FormFixture F("[Calories]\nfirst_run_of_program=0\nlanguage=" + QByteArray::number(Language) + "\n");
     TFodrinaForm &W = F.Start();
     // The stored start page still opens, and the new tab holds nothing until it is shown.
-    QCOMPARE(W.FodrinaPageControl->currentWidget(), W.ProductTablesTabSheet);
-    QCOMPARE(W.FodrinaPageControl->indexOf(W.ProgressTabSheet), 2);
-    QCOMPARE(W.FodrinaPageControl->tabText(2), Tab);
-    QVERIFY(!W.Progress);
-    QVERIFY(W.ProgressTabSheet->children().isEmpty());
+    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->currentWidget(), Named<QWidget>(W, "ProductTablesTabSheet"));
+    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->indexOf(Named<QWidget>(W, "ProgressTabSheet")), 2);
+    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->tabText(2), Tab);
+    QVERIFY(!W.Progress());
+    QVERIFY(Named<QWidget>(W, "ProgressTabSheet")->children().isEmpty());
 
-    W.FodrinaPageControl->setCurrentWidget(W.ProgressTabSheet);
-    QVERIFY(W.Progress);
-    QCOMPARE(W.Progress->UseEstimateButton->text(), Button);
+    Named<QTabWidget>(W, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(W, "ProgressTabSheet"));
+    QVERIFY(W.Progress());
+    QCOMPARE(W.Progress()->UseEstimateButton->text(), Button);
     // Every control has a name, and those without a label of their own are named for screen readers.
-    for (QWidget *Child : W.Progress->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    for (QWidget *Child : W.Progress()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY(!Child->objectName().isEmpty());
     for (const char *Name :
          {"RangeComboBox", "WeightChartView", "WeightChartText", "WeightDateEdit", "WeightKgEdit", "SaveWeightButton",
           "RemoveWeightButton", "IntakeChartView", "IntakeChartText", "EstimateText", "UseEstimateButton",
           "MacroUnitComboBox", "ProteinTargetEdit", "FatTargetEdit", "CarbohydrateTargetEdit", "WeekTable"})
-        QVERIFY2(W.Progress->findChild<QWidget *>(QString::fromLatin1(Name)), Name);
-    QVERIFY(!W.Progress->IntakeChartView->accessibleName().isEmpty());
-    QVERIFY(!W.Progress->WeekTable->accessibleName().isEmpty());
+        QVERIFY2(W.Progress()->findChild<QWidget *>(QString::fromLatin1(Name)), Name);
+    QVERIFY(!W.Progress()->IntakeChartView->accessibleName().isEmpty());
+    QVERIFY(!W.Progress()->WeekTable->accessibleName().isEmpty());
 
     // A language switch reaches the page that is already made.
     Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(Language == 1 ? 1 : 0);
-    QCOMPARE(W.Progress->UseEstimateButton->text(),
+    QCOMPARE(W.Progress()->UseEstimateButton->text(),
              Language == 1 ? u"Сделать моей дневной нормой"_s : u"Use as my daily target"_s);
-    QCOMPARE(W.FodrinaPageControl->tabText(3), Language == 1 ? u"О программе"_s : u"About"_s);
+    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->tabText(3), Language == 1 ? u"О программе"_s : u"About"_s);
 }
 
 void TestProgressPage::calculate_recordsTheDaysWeightOnce()
@@ -196,7 +196,7 @@ void TestProgressPage::estimate_shownWithRange_appliedOnlyByItsButton_calculateR
 
     P.UseEstimateButton->click();
     QCOMPARE(W.Person().DailyTarget(), 2093.0);
-    QVERIFY(W.MaintainYourWeightEdit->text().startsWith(u"2093"_s));
+    QVERIFY(Named<QLineEdit>(W, "MaintainYourWeightEdit")->text().startsWith(u"2093"_s));
     QVERIFY(F.Read(F.IniFile()).contains("calories_per_day_to_maintain_your_weight=2093\n"));
     QVERIFY(P.EstimateText->text().contains(u"Your daily target is now 2093 kcal."_s));
     QVERIFY(!P.UseEstimateButton->isEnabled());
@@ -240,8 +240,8 @@ void TestProgressPage::rangeSwitch_readsNothing_weeksFollowRange()
     P.RangeComboBox->setCurrentIndex(int(ProgressRange::ThreeMonths));
     QCOMPARE(P.Intake().FilesRead(), Read);
     // Shown again with nothing changed: nothing read either.
-    W.FodrinaPageControl->setCurrentWidget(W.AboutTabSheet);
-    W.FodrinaPageControl->setCurrentWidget(W.ProgressTabSheet);
+    Named<QTabWidget>(W, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(W, "AboutTabSheet"));
+    Named<QTabWidget>(W, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(W, "ProgressTabSheet"));
     QCOMPARE(P.Intake().FilesRead(), Read);
 
     // The latest week first: 28 December alone, without a list, and the trend's last step; then the
@@ -272,7 +272,7 @@ void TestProgressPage::macroTargets_inGrams_storedAndShownInWeeks()
     Retype(P.ProteinTargetEdit, u"120"_s);
     QTest::keyClick(P.ProteinTargetEdit, Qt::Key_Return);
     QCOMPARE(Weeks->index(1, 3).data().toString(), u"85 of 120"_s);
-    QCOMPARE(W.Macros.Values[0], 120.0);
+    QCOMPARE(W.Macros().Values[0], 120.0);
     const QByteArray Ini = F.Read(F.IniFile());
     QVERIFY(Ini.contains("macro_targets_in_grams=1\n") && Ini.contains("protein_target=120\n"));
     QVERIFY(P.MacroGramsText->text().startsWith(u"A day: protein 120 g, fat 67 g"_s));

@@ -25,10 +25,10 @@ namespace {
 
 void AddPortion(TFodrinaForm &W, const QString &Search, const QString &Grams)
 {
-    Type(W.SearchEdit, Search);
-    QTest::keyClick(W.SearchEdit, Qt::Key_Return);
-    Retype(W.ProductGEdit, Grams);
-    QTest::keyClick(W.ProductGEdit, Qt::Key_Return);
+    Type(Named<QLineEdit>(W, "SearchEdit"), Search);
+    QTest::keyClick(Named<QLineEdit>(W, "SearchEdit"), Qt::Key_Return);
+    Retype(Named<QLineEdit>(W, "ProductGEdit"), Grams);
+    QTest::keyClick(Named<QLineEdit>(W, "ProductGEdit"), Qt::Key_Return);
 }
 
 void SetLanguage(TFodrinaForm &W, int Language)
@@ -118,7 +118,7 @@ void TestSharePlan::popupMenu_keepsFileItemsFirst()
     TFodrinaForm &W = F.Start();
     SetLanguage(W, Language);
     QStringList Names, Texts;
-    for (const QAction *Item : W.PopupMenuSelectedProductstListStringGrid->actions()) {
+    for (const QAction *Item : Named<QMenu>(W, "PopupMenuSelectedProductstListStringGrid")->actions()) {
         Names.append(Item->objectName());
         Texts.append(Item->text());
     }
@@ -130,7 +130,7 @@ void TestSharePlan::popupMenu_keepsFileItemsFirst()
                                  u"MenuItemAddOtherDayList"_s}));
     // The first two keep their wording (checked elsewhere); only the sharing ones are compared here.
     QCOMPARE(Texts.mid(3, 3), Captions.mid(2, 3));
-    QCOMPARE(W.MenuItemCopySelectedProductsList->shortcut(), QKeySequence(QKeySequence::Copy));
+    QCOMPARE(Named<QAction>(W, "MenuItemCopySelectedProductsList")->shortcut(), QKeySequence(QKeySequence::Copy));
 }
 
 void TestSharePlan::ctrlC_onMealList_copiesRowsWithTitles_data()
@@ -160,13 +160,13 @@ void TestSharePlan::ctrlC_onMealList_copiesRowsWithTitles()
     if (Language == English)
         AddPortion(W, u"apple"_s, u"150"_s);
     QApplication::clipboard()->clear();
-    W.SelectedProductstListStringGrid->setFocus();
-    QTest::keyClick(W.SelectedProductstListStringGrid, Qt::Key_C, Qt::ControlModifier);
+    Named<StringGrid>(W, "SelectedProductstListStringGrid")->setFocus();
+    QTest::keyClick(Named<StringGrid>(W, "SelectedProductstListStringGrid"), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), Copied);
 
     // The pop-up item gives the same.
     QApplication::clipboard()->clear();
-    W.MenuItemCopySelectedProductsList->trigger();
+    Named<QAction>(W, "MenuItemCopySelectedProductsList")->trigger();
     QCOMPARE(QApplication::clipboard()->text(), Copied);
 }
 
@@ -175,15 +175,15 @@ void TestSharePlan::ctrlC_onProductGrid_copiesCurrentRow()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
-    Type(W.SearchEdit, u"chee"_s);
-    W.ProductStringGrid->setFocus();
+    Type(Named<QLineEdit>(W, "SearchEdit"), u"chee"_s);
+    Named<StringGrid>(W, "ProductStringGrid")->setFocus();
     QApplication::clipboard()->clear();
-    QTest::keyClick(W.ProductStringGrid, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(Named<StringGrid>(W, "ProductStringGrid"), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(),
              u"Product\tkcal/100 g\tProtein, g\tFat, g\tCarbohydrate, g\nCheese\t403\t24.9\t33.14\t1.28\n"_s);
     // Ctrl+C on the product grid leaves the meal list alone and the other way round.
-    W.SelectedProductstListStringGrid->setFocus();
-    QTest::keyClick(W.SelectedProductstListStringGrid, Qt::Key_C, Qt::ControlModifier);
+    Named<StringGrid>(W, "SelectedProductstListStringGrid")->setFocus();
+    QTest::keyClick(Named<StringGrid>(W, "SelectedProductstListStringGrid"), Qt::Key_C, Qt::ControlModifier);
     QVERIFY(QApplication::clipboard()->text().startsWith(u"Product\tWeight, g\t"_s));
 }
 
@@ -198,23 +198,23 @@ void TestSharePlan::formulasInCells_leaveAsTextOrAsTheNumbersCounted()
     TFodrinaForm &W = F.Start();
     QVERIFY(ShowActive(W));
     Dialogs::QueueFileName(F.Path(u"evil.ca"_s));
-    W.MenuItemLoadSelectedProductsList->trigger();
+    Named<QAction>(W, "MenuItemLoadSelectedProductsList")->trigger();
     const QString Rows = u"'=Evil()\t0\t0\t0\t4\t0\nFair\t-5\t-0.5\t\t1\t2\n"_s;
 
     QApplication::clipboard()->clear();
-    W.SelectedProductstListStringGrid->setFocus();
-    QTest::keyClick(W.SelectedProductstListStringGrid, Qt::Key_C, Qt::ControlModifier);
+    Named<StringGrid>(W, "SelectedProductstListStringGrid")->setFocus();
+    QTest::keyClick(Named<StringGrid>(W, "SelectedProductstListStringGrid"), Qt::Key_C, Qt::ControlModifier);
     QVERIFY(QApplication::clipboard()->text().endsWith(Rows));
     QApplication::clipboard()->clear();
-    W.MenuItemCopySelectedProductsList->trigger();
+    Named<QAction>(W, "MenuItemCopySelectedProductsList")->trigger();
     QVERIFY(QApplication::clipboard()->text().endsWith(Rows));
 
     Dialogs::QueueFileName(F.Path(u"evil.csv"_s));
-    W.MenuItemExportSelectedProductsList->trigger();
+    Named<QAction>(W, "MenuItemExportSelectedProductsList")->trigger();
     QVERIFY(F.Read(F.Path(u"evil.csv"_s)).endsWith("\r\n'=Evil(),0,0,0,4,0\r\nFair,-5,-0.5,,1,2\r\n"));
 
-    W.ProductStringGrid->setFocus();
-    QTest::keyClick(W.ProductStringGrid, Qt::Key_C, Qt::ControlModifier);
+    Named<StringGrid>(W, "ProductStringGrid")->setFocus();
+    QTest::keyClick(Named<StringGrid>(W, "ProductStringGrid"), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(),
              u"Product\tkcal/100 g\tProtein, g\tFat, g\tCarbohydrate, g\n'@Evil\t0\t0\t4\t0\n"_s);
 }
@@ -226,7 +226,7 @@ void TestSharePlan::export_writesCsvWithMarkAndTitles()
     SetLanguage(W, Lithuanian);
     AddPortion(W, u"žuv"_s, u"250"_s);
     Dialogs::QueueFileName(F.Path(u"diena"_s)); // the dialog adds ".csv"
-    W.MenuItemExportSelectedProductsList->trigger();
+    Named<QAction>(W, "MenuItemExportSelectedProductsList")->trigger();
     QCOMPARE(F.Read(F.Path(u"diena.csv"_s)),
              "\xEF\xBB\xBF" + u"Produktas,\"Svoris, g\",\"Energija, kcal\",\"Baltymai, g\",\"Riebalai, g\","
                               u"\"Angliavandeniai, g\"\r\nŽuvis,250,250,50,5,0\r\n"_s.toUtf8());
@@ -259,7 +259,7 @@ void TestSharePlan::export_asksBeforeReplacing()
     AddPortion(W, u"мол"_s, u"100"_s);
     Dialogs::QueueFileName(F.Path(Chosen));
     Dialogs::QueueAnswer(Answer);
-    W.MenuItemExportSelectedProductsList->trigger();
+    Named<QAction>(W, "MenuItemExportSelectedProductsList")->trigger();
     const QList<Dialogs::Shown> Question{
         {Dialogs::DialogKind::Question,
          u"Файл «%1» уже существует.\nЗаменить его?"_s.arg(QDir::toNativeSeparators(F.Path(Written)))}};
@@ -278,7 +278,7 @@ void TestSharePlan::export_failedWrite_isReported()
     QVERIFY(QDir().mkpath(F.Path(u"taken.csv"_s))); // a folder where the file must go
     TFodrinaForm &W = F.Start();
     Dialogs::QueueFileName(F.Path(u"taken.csv"_s));
-    W.MenuItemExportSelectedProductsList->trigger();
+    Named<QAction>(W, "MenuItemExportSelectedProductsList")->trigger();
     const QList<Dialogs::Shown> Shown = Dialogs::TakeShown();
     QCOMPARE(Shown.size(), 1);
     QCOMPARE(Shown[0].Kind, Dialogs::DialogKind::Error);
@@ -289,7 +289,7 @@ void TestSharePlan::print_cancelled_writesNothing()
 {
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    W.MenuItemPrintSelectedProductsList->trigger(); // no file queued: the dialog is cancelled
+    Named<QAction>(W, "MenuItemPrintSelectedProductsList")->trigger(); // no file queued: the dialog is cancelled
     QCOMPARE(Dialogs::TakeShown(), (QList<Dialogs::Shown>{{Dialogs::DialogKind::Print, QString()}}));
     QCOMPARE(QDir(F.Dir.path()).entryList({u"*.pdf"_s}, QDir::Files), QStringList());
 }
@@ -345,7 +345,7 @@ void TestSharePlan::print_toFile_makesOnePagePlan()
         AddPortion(W, u"apple"_s, u"150"_s);
     const QString Pdf = F.Path(u"plan.pdf"_s);
     Dialogs::QueueFileName(Pdf);
-    W.MenuItemPrintSelectedProductsList->trigger();
+    Named<QAction>(W, "MenuItemPrintSelectedProductsList")->trigger();
     QCOMPARE(Dialogs::TakeShown(), (QList<Dialogs::Shown>{{Dialogs::DialogKind::Print, QString()}}));
     QCOMPARE(PageCount(Pdf), 1);
 
