@@ -53,10 +53,10 @@ int main(int argc, char *argv[])
     FodrinaBench::BenchWindow::Write(W.UserFolder() + QStringLiteral("Fodrina_en.txt"), Table);
     W.Form->LoadProductTable();
     W.Form->ShowHowMuchPerDay();
-    Named<StringGrid>(*W.Form, "ProductStringGrid")->SetRow(-1);
+    FodrinaBench::Named<Fodrina::StringGrid>(*W.Form, "ProductStringGrid")->SetRow(-1);
     Settle(*W.Form);
     const double After = ResidentMegabytes();
-    if (Named<StringGrid>(*W.Form, "ProductStringGrid")->RowCount() != Count + 1)
+    if (FodrinaBench::Named<Fodrina::StringGrid>(*W.Form, "ProductStringGrid")->RowCount() != Count + 1)
         return 1;
     std::printf("memory|%d|%.1f|%.1f|%.1f|%.1f\n", Count, After - Before, Before, After,
                 double(Table.size()) / (1024 * 1024));
