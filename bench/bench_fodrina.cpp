@@ -119,7 +119,7 @@ void LoadProductTable(benchmark::State &State)
                 },
                 [&] { LoadFloor(FileName); });
     }
-    if (Named<StringGrid>(*W.Form, "ProductStringGrid")->RowCount() != Count + 1)
+    if (Named<Fodrina::StringGrid>(*W.Form, "ProductStringGrid")->RowCount() != Count + 1)
         State.SkipWithError("the table did not load");
 }
 
@@ -206,12 +206,15 @@ void MealTotals(benchmark::State &State)
     const int Count = int(State.range(0));
     BenchWindow W(Table(100));
     const Fodrina::AmountWords Words{QString(), u" kg "_s, u" g"_s};
+    // The meal list as its grid shows it.
+    auto *Meals = qobject_cast<Fodrina::MealList *>(
+        Named<Fodrina::StringGrid>(*W.Form, "SelectedProductstListStringGrid")->model());
     for (int i = 0; i < Count; ++i)
-        W.Form->Meals().AddPortion(u"Buckwheat, boiled %1"_s.arg(i), 1, 250 + i % 500, 1, u"343"_s,
-                                   {u"13.25"_s, u"3.4"_s, u"71.5"_s}, Words);
+        Meals->AddPortion(u"Buckwheat, boiled %1"_s.arg(i), 1, 250 + i % 500, 1, u"343"_s,
+                          {u"13.25"_s, u"3.4"_s, u"71.5"_s}, Words);
     for (auto _ : State)
         W.Form->ShowMealTotals();
-    if (Named<StringGrid>(*W.Form, "SelectedProductstListStringGrid")->RowCount() != Count + 1 ||
+    if (Named<Fodrina::StringGrid>(*W.Form, "SelectedProductstListStringGrid")->RowCount() != Count + 1 ||
         W.Form->TotalCalories() <= 0)
         State.SkipWithError("the meal list is not as made");
 }
@@ -225,7 +228,7 @@ void LanguageSwitch(benchmark::State &State)
         Index = (Index + 1) % 3; // English -> Russian -> Lithuanian -> English
         W.Form->findChild<QComboBox *>(QStringLiteral("LanguageComboBox"))->setCurrentIndex(Index);
     }
-    if (Named<StringGrid>(*W.Form, "ProductStringGrid")->RowCount() != Count + 1)
+    if (Named<Fodrina::StringGrid>(*W.Form, "ProductStringGrid")->RowCount() != Count + 1)
         State.SkipWithError("a table did not load");
 }
 
