@@ -127,27 +127,32 @@ void LoadProductTable(benchmark::State &State)
 
 // The plain scan of the floor runs over the whole table for both figures: their texts match no
 // name as they stand.
-void SearchKeystroke(benchmark::State &State, const QString (&NoMatch)[2])
+// A keystroke of the quick search against a plain loop over the search forms. ReloadFirst: each
+// iteration loads the table again (not timed), so the keystroke is the first after a load, which
+// also folds and stems the table's distinct words.
+void SearchKeystroke(benchmark::State &State, const QString (&NoMatch)[2], bool ReloadFirst = false)
 {
     BenchWindow W(Table(100000));
     const QStringList &Entries = W.Form->ProductSearchList();
+    QLineEdit *const SearchEdit = Named<QLineEdit>(*W.Form, "SearchEdit");
     int Keystroke = 0;
     {
         Paired Pair(State);
         for (auto _ : State) {
+            if (ReloadFirst)
+                W.Form->LoadProductTable();
             const QString &Needle = NoMatch[++Keystroke & 1];
-            Pair.Iterate(
-                [&] { Named<QLineEdit>(*W.Form, "SearchEdit")->setText(Needle); }, // the change runs SearchEditChange
-                [&] {
-                    int Found = -1;
-                    for (int Row = 1; Row < Entries.size(); ++Row) {
-                        if (Entries[Row].indexOf(Needle) >= 0) {
-                            Found = Row;
-                            break;
-                        }
-                    }
-                    benchmark::DoNotOptimize(Found);
-                });
+            Pair.Iterate([&] { SearchEdit->setText(Needle); }, // the change runs SearchEditChange
+                         [&] {
+                             int Found = -1;
+                             for (int Row = 1; Row < Entries.size(); ++Row) {
+                                 if (Entries[Row].indexOf(Needle) >= 0) {
+                                     Found = Row;
+                                     break;
+                                 }
+                             }
+                             benchmark::DoNotOptimize(Found);
+                         });
         }
     }
     if (W.Form->SearchMatchPosition() != 0 || Entries.size() != 100001)
@@ -163,40 +168,17 @@ void QuickSearchKeystroke(benchmark::State &State)
 // The worst keystroke for the ranked search: every typed word starts words of the table (by itself
 // or by its stem, "apples" -> "appl"), but no name has them all, so every row adds up its words'
 // answers as well as looking for the text.
+const QString NoRowHasAll[2] = {u"apples cheeses"_s, u"яблок творог"_s};
+
 void RankedSearchKeystroke(benchmark::State &State)
 {
-    const QString NoRowHasAll[2] = {u"apples cheeses"_s, u"яблок творог"_s};
     SearchKeystroke(State, NoRowHasAll);
 }
 
-// The first keystroke after a load, which also folds and stems the table's distinct words: each
-// iteration loads the table again (not timed) and times one ranked keystroke against the plain loop.
+// The same keystroke as the first after a load.
 void FirstRankedSearchKeystroke(benchmark::State &State)
 {
-    const QString NoRowHasAll[2] = {u"apples cheeses"_s, u"яблок творог"_s};
-    BenchWindow W(Table(100000));
-    const QStringList &Entries = W.Form->ProductSearchList();
-    int Keystroke = 0;
-    {
-        Paired Pair(State);
-        for (auto _ : State) {
-            W.Form->LoadProductTable();
-            const QString &Needle = NoRowHasAll[++Keystroke & 1];
-            Pair.Iterate([&] { Named<QLineEdit>(*W.Form, "SearchEdit")->setText(Needle); },
-                         [&] {
-                             int Found = -1;
-                             for (int Row = 1; Row < Entries.size(); ++Row) {
-                                 if (Entries[Row].indexOf(Needle) >= 0) {
-                                     Found = Row;
-                                     break;
-                                 }
-                             }
-                             benchmark::DoNotOptimize(Found);
-                         });
-        }
-    }
-    if (W.Form->SearchMatchPosition() != 0 || Entries.size() != 100001)
-        State.SkipWithError("the search did not run over the whole table");
+    SearchKeystroke(State, NoRowHasAll, true);
 }
 
 // --- meal totals and the language switch: absolute times -------------------------------------------
@@ -223,10 +205,11 @@ void LanguageSwitch(benchmark::State &State)
 {
     const int Count = int(State.range(0));
     BenchWindow W(Table(Count, Names::English), Table(Count, Names::Russian), Table(Count, Names::Lithuanian));
+    auto *const Languages = Named<QComboBox>(*W.Form, "LanguageComboBox");
     int Index = 0;
     for (auto _ : State) {
         Index = (Index + 1) % 3; // English -> Russian -> Lithuanian -> English
-        W.Form->findChild<QComboBox *>(QStringLiteral("LanguageComboBox"))->setCurrentIndex(Index);
+        Languages->setCurrentIndex(Index);
     }
     if (Named<Fodrina::StringGrid>(*W.Form, "ProductStringGrid")->RowCount() != Count + 1)
         State.SkipWithError("a table did not load");
