@@ -19,6 +19,7 @@ class TestPersonalDataPage : public QObject
 private Q_SLOTS:
     void firstStart_showsDefaults();
     void controls_haveDesignedNamesAndPlaces();
+    void tab_walksThePageInItsDesignedOrder();
     void resize_keepsAnchoredControlsInPlace();
     void storedSettings_openProductTablesPage();
     void unusableColumnWidth_readsAsDefault_data();
@@ -169,6 +170,26 @@ void TestPersonalDataPage::controls_haveDesignedNamesAndPlaces()
     QCOMPARE(Named<QMenu>(W, "PopupMenuSelectedProductstListStringGrid")->actions().first()->objectName(),
              QStringLiteral("MenuItemLoadSelectedProductsList"));
     QCOMPARE(Named<QMenuBar>(W, "MainMenu")->actions().first()->text(), QString(QChar(0xF8FF)));
+}
+
+// The page is reached by keys alone: Tab walks its controls in the designed order (the checked
+// one of the two sex buttons stands for both).
+void TestPersonalDataPage::tab_walksThePageInItsDesignedOrder()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    Named<QTabWidget>(W, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(W, "PersonalDataTabSheet"));
+    Named<QLineEdit>(W, "AgeEdit")->setFocus(Qt::TabFocusReason);
+    QStringList Walked{QApplication::focusWidget()->objectName()};
+    for (int Step = 0; Step < 5; ++Step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Walked.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(Walked, (QStringList{u"AgeEdit"_s, u"HeightEdit"_s, u"WeightEdit"_s, u"ActivityComboBox"_s,
+                                  u"MaleRadioButton"_s, u"CalculateBMRButton"_s}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"LanguageComboBox"_s);
 }
 
 void TestPersonalDataPage::resize_keepsAnchoredControlsInPlace()
