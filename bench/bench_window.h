@@ -6,6 +6,7 @@
 
 #include "ui/dialogs.h"
 #include "ui/fodrina_form.h"
+#include "ui/named_control.h"
 #include "ui/string_grid.h"
 
 #include <QByteArray>
@@ -16,15 +17,7 @@
 #include <memory>
 
 namespace FodrinaBench {
-
-// A control of the window by its object name.
-template <typename T> T *Named(const QObject &Window, const char *Name)
-{
-    T *Found = Window.findChild<T *>(QString::fromLatin1(Name));
-    if (!Found)
-        qFatal("The window has no %s named %s", T::staticMetaObject.className(), Name);
-    return Found;
-}
+using Fodrina::Named;
 
 class BenchWindow
 {

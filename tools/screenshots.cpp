@@ -6,6 +6,7 @@
 #include "model/measures.h"
 #include "ui/dialogs.h"
 #include "ui/fodrina_form.h"
+#include "ui/named_control.h"
 #include "ui/save_list_dialog.h"
 
 #include <QApplication>
@@ -27,15 +28,6 @@
 using namespace Fodrina;
 
 namespace {
-
-// A control of the window by its object name.
-template <typename T> T *Named(const QObject &Window, const char *Name)
-{
-    T *Found = Window.findChild<T *>(QString::fromLatin1(Name));
-    if (!Found)
-        qFatal("The window has no %s named %s", T::staticMetaObject.className(), Name);
-    return Found;
-}
 
 void AddPortion(TFodrinaForm &Form, const QString &Search, const QString &Grams)
 {

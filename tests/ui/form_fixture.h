@@ -6,6 +6,7 @@
 #include "ui/dialogs.h"
 #include "ui/energy_split_bar.h"
 #include "ui/fodrina_form.h"
+#include "ui/named_control.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -35,16 +36,6 @@ inline const QByteArray RussianTable =
                       "\xd0\xa5\xd0\xbb\xd0\xb5\xd0\xb1;259;8.5;3.3;48.3;\n");             // Хлеб
 inline const QByteArray LithuanianTable = QByteArrayLiteral("\xc5\xbduvis;100;20;2;0;\n"   // Žuvis
                                                             "Pienas;64;3.2;3.6;4.8;\n");
-
-// A control of the window by its object name, as assistive technology finds it; the test stops
-// when there is none.
-template <typename T> T *Named(const QObject &Window, const char *Name)
-{
-    T *Found = Window.findChild<T *>(QString::fromLatin1(Name));
-    if (!Found)
-        qFatal("The window has no %s named %s", T::staticMetaObject.className(), Name);
-    return Found;
-}
 
 // The About page's text as the user reads it there: the page is made when first shown.
 inline QString AboutText(TFodrinaForm &W)
