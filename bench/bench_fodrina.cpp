@@ -13,6 +13,7 @@
 #include <QCollatorSortKey>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <algorithm>
@@ -127,20 +128,41 @@ void LoadProductTable(benchmark::State &State)
 
 // The plain scan of the floor runs over the whole table for both figures: their texts match no
 // name as they stand.
-// A keystroke of the quick search against a plain loop over the search forms. ReloadFirst: each
-// iteration loads the table again (not timed), so the keystroke is the first after a load, which
-// also folds and stems the table's distinct words.
-void SearchKeystroke(benchmark::State &State, const QString (&NoMatch)[2], bool ReloadFirst = false)
+// A keystroke of the quick search against a plain loop over the search forms. Without a reload the
+// table is loaded and shown once and its first keystroke is not timed. AfterShown: each iteration
+// loads the table again and lets the window run its events for a moment, as a user looks at the
+// table before typing (the rows' words are taken apart meanwhile), so the keystroke is the first
+// after a load, which also folds and stems the table's distinct words. TypedAhead: the keystroke
+// comes right after the load, as a key typed while the table was read, and takes every row's words
+// apart as well.
+enum class Reload { No, AfterShown, TypedAhead };
+
+void RunEventsFor(std::chrono::milliseconds Time)
+{
+    QElapsedTimer Clock;
+    Clock.start();
+    while (Clock.elapsed() < Time.count())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void SearchKeystroke(benchmark::State &State, const QString (&NoMatch)[2], Reload First = Reload::No)
 {
     BenchWindow W(Table(100000));
     const QStringList &Entries = W.Form->ProductSearchList();
     QLineEdit *const SearchEdit = Named<QLineEdit>(*W.Form, "SearchEdit");
     int Keystroke = 0;
+    if (First == Reload::No) {
+        SearchEdit->setText(NoMatch[1]);
+        SearchEdit->clear();
+    }
     {
         Paired Pair(State);
         for (auto _ : State) {
-            if (ReloadFirst)
+            if (First != Reload::No) {
                 W.Form->LoadProductTable();
+                if (First == Reload::AfterShown)
+                    RunEventsFor(std::chrono::milliseconds(400));
+            }
             const QString &Needle = NoMatch[++Keystroke & 1];
             Pair.Iterate([&] { SearchEdit->setText(Needle); }, // the change runs SearchEditChange
                          [&] {
@@ -175,10 +197,15 @@ void RankedSearchKeystroke(benchmark::State &State)
     SearchKeystroke(State, NoRowHasAll);
 }
 
-// The same keystroke as the first after a load.
+// The same keystroke as the first after a load, and as one typed ahead while the table was read.
 void FirstRankedSearchKeystroke(benchmark::State &State)
 {
-    SearchKeystroke(State, NoRowHasAll, true);
+    SearchKeystroke(State, NoRowHasAll, Reload::AfterShown);
+}
+
+void TypedAheadRankedSearchKeystroke(benchmark::State &State)
+{
+    SearchKeystroke(State, NoRowHasAll, Reload::TypedAhead);
 }
 
 // --- meal totals and the language switch: absolute times -------------------------------------------
@@ -375,6 +402,7 @@ void Register()
     Add("search", QuickSearchKeystroke, benchmark::kMillisecond)->UseManualTime();
     Add("search_ranked", RankedSearchKeystroke, benchmark::kMillisecond)->UseManualTime();
     Add("search_first", FirstRankedSearchKeystroke, benchmark::kMillisecond)->UseManualTime();
+    Add("search_typed_ahead", TypedAheadRankedSearchKeystroke, benchmark::kMillisecond)->UseManualTime();
     Add("meal_totals", MealTotals, benchmark::kMicrosecond)->Arg(1000);
     Add("language_switch", LanguageSwitch, benchmark::kMillisecond)->Arg(10000);
     Add("diary_switch", DiarySwitch, benchmark::kMillisecond);
@@ -392,7 +420,7 @@ void PrintSummary(const SummaryReporter &Results)
     };
     std::printf("\n");
     for (const std::string Name : {"load/1000", "load/10000", "load/100000", "search", "search_ranked", "search_first",
-                                   "progress_open", "progress_range"}) {
+                                   "search_typed_ahead", "progress_open", "progress_range"}) {
         const double Ms = Find(Results.Seconds, Name) * 1000;
         if (Ms < 0)
             continue;

@@ -7,10 +7,31 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QTimer>
 
 namespace Fodrina {
 
-ProductTable::ProductTable(QObject *Parent) : RowTable(ProductColumnCount, ProductCellCount, Parent) {}
+ProductTable::ProductTable(QObject *Parent) : RowTable(ProductColumnCount, ProductCellCount, Parent)
+{
+    // Worked out for the rows on screen: a load makes no text for every row.
+    SetComputedColumns({ProductColumn::PerDay, ProductColumn::Measure});
+    Search.SetRowText([this](int Row) {
+        const TableRow &R = RowAt(Row);
+        return std::pair{R.CellView(ProductColumn::Name), R.CellView(ProductColumn::OtherNames)};
+    });
+}
+
+void ProductTable::MakeSearchWordsLater(std::chrono::milliseconds Delay)
+{
+    if (SearchWordsPending)
+        return;
+    SearchWordsPending = true;
+    QTimer::singleShot(Delay, this, [this] {
+        SearchWordsPending = false;
+        if (Search.MakeSomeWords(SearchWordsPerSlice))
+            MakeSearchWordsLater(std::chrono::milliseconds(0));
+    });
+}
 
 void ProductTable::SetFile(const QString &FileName, const QLocale &TableLocale, LegacyCodePage TableCodePage)
 {
@@ -21,6 +42,7 @@ void ProductTable::SetFile(const QString &FileName, const QLocale &TableLocale, 
         Search.Reserve(qsizetype(Rows.size()));
         for (const TableRow &R : Rows)
             Search.Append(R.CellView(ProductColumn::Name), R.CellView(ProductColumn::OtherNames));
+        MakeSearchWordsLater();
     }
     Locale = TableLocale;
 }
@@ -44,12 +66,10 @@ bool ProductTable::Load()
     }
     Search.Clear();
     Search.Reserve(qsizetype(Read.size()));
-    for (TableRow &R : Read) {
+    for (const TableRow &R : Read)
         Search.Append(R.CellView(ProductColumn::Name), R.CellView(ProductColumn::OtherNames));
-        if (!R.CellView(ProductColumn::MeasureName).isEmpty() || !R.CellView(ProductColumn::MeasureGrams).isEmpty())
-            R.SetCell(ProductColumn::Measure, MeasureCellText(R));
-    }
     ReplaceRows(std::move(Read));
+    MakeSearchWordsLater();
     return Found;
 }
 
@@ -86,11 +106,6 @@ void ProductTable::Save()
     }
 }
 
-QString ProductTable::PerDayText(QStringView Energy) const
-{
-    return PerDayWords ? PerDayAmountText(Target, TextToFloat(Energy, 0), *PerDayWords) : QString();
-}
-
 QString ProductTable::GramWord() const
 {
     return PerDayWords ? PerDayWords->Gram : QStringLiteral(" g");
@@ -98,8 +113,31 @@ QString ProductTable::GramWord() const
 
 QString ProductTable::MeasureCellText(const TableRow &Row) const
 {
-    return Fodrina::MeasureCellText(Row.CellView(ProductColumn::MeasureName), Row.CellView(ProductColumn::MeasureGrams),
-                                    GramWord());
+    const QStringView Name = Row.CellView(ProductColumn::MeasureName),
+                      Grams = Row.CellView(ProductColumn::MeasureGrams);
+    if (Name.isEmpty() && Grams.isEmpty())
+        return {};
+    return Fodrina::MeasureCellText(Name, Grams, GramWord());
+}
+
+QString ProductTable::ComputedCell(int Col, const TableRow &Row) const
+{
+    if (Col == ProductColumn::Measure)
+        return MeasureCellText(Row);
+    if (Col != ProductColumn::PerDay || !PerDayWords)
+        return {};
+    // A table holds far fewer distinct energies than products: each amount is worked out once.
+    const double Energy = TextToFloat(Row.CellView(ProductColumn::Energy), 0);
+    auto Amount = PerDayAmounts.constFind(Energy);
+    if (Amount == PerDayAmounts.constEnd())
+        Amount = PerDayAmounts.insert(Energy, PerDayAmountText(Target, Energy, *PerDayWords));
+    return *Amount;
+}
+
+void ProductTable::ColumnChanged(int Col)
+{
+    if (!Rows.empty())
+        Q_EMIT dataChanged(index(0, Col), index(int(Rows.size()) - 1, Col), {Qt::DisplayRole});
 }
 
 Measure ProductTable::MeasureOf(int Row) const
@@ -137,7 +175,7 @@ QVariant ProductTable::data(const QModelIndex &Index, int Role) const
     if (Index.column() != ProductColumn::Measure || (Role != Qt::EditRole && Role != Qt::ToolTipRole) ||
         !checkIndex(Index, CheckIndexOption::IndexIsValid))
         return RowTable::data(Index, Role);
-    const QStringView Shown = Rows[size_t(Index.row())].CellView(ProductColumn::Measure);
+    const QString Shown = MeasureCellText(Rows[size_t(Index.row())]);
     // The editor gets a measure that is not understood as written, without its mark.
     if (Role == Qt::EditRole)
         return MeasureEditText(Shown);
@@ -153,17 +191,10 @@ void ProductTable::ShowPerDay(double DailyTarget, const AmountWords *Words)
     Target = DailyTarget;
     const bool NewGramWord = GramWord() != Words->Gram;
     PerDayWords = *Words;
+    PerDayAmounts.clear();
     if (NewGramWord)
-        UpdateColumn(ProductColumn::Measure, [&](const TableRow &R) { return MeasureCellText(R); });
-    // A table holds far fewer distinct energies than products: work each amount out once.
-    QHash<double, QString> Amounts;
-    UpdateColumn(ProductColumn::PerDay, [&](const TableRow &R) {
-        const double Energy = TextToFloat(R.CellView(ProductColumn::Energy), 0);
-        auto Amount = Amounts.constFind(Energy);
-        if (Amount == Amounts.constEnd())
-            Amount = Amounts.insert(Energy, PerDayAmountText(Target, Energy, *PerDayWords));
-        return *Amount;
-    });
+        ColumnChanged(ProductColumn::Measure);
+    ColumnChanged(ProductColumn::PerDay);
 }
 
 int ProductTable::Add(const QString &Name, const QString &Energy, const QString &Protein, const QString &Fat,
@@ -175,14 +206,10 @@ int ProductTable::Add(const QString &Name, const QString &Energy, const QString 
     Cells[ProductColumn::Protein] = CleanCellText(Protein);
     Cells[ProductColumn::Fat] = CleanCellText(Fat);
     Cells[ProductColumn::Carbohydrate] = CleanCellText(Carbohydrate);
-    Cells[ProductColumn::PerDay] = PerDayText(Cells[ProductColumn::Energy]);
     Cells[ProductColumn::OtherNames] = CleanCellText(OtherNames).trimmed();
     Cells[ProductColumn::MeasureGrams] = MeasureGramsText(HouseholdMeasure.Grams);
-    if (!Cells[ProductColumn::MeasureGrams].isEmpty()) {
+    if (!Cells[ProductColumn::MeasureGrams].isEmpty())
         Cells[ProductColumn::MeasureName] = CleanCellText(HouseholdMeasure.Name);
-        Cells[ProductColumn::Measure] =
-            Fodrina::MeasureCellText(Cells[ProductColumn::MeasureName], Cells[ProductColumn::MeasureGrams], GramWord());
-    }
     std::vector<TableRow> New;
     New.emplace_back(Cells, ProductCellCount);
     AppendRows(std::move(New));
@@ -209,7 +236,7 @@ bool ProductTable::SetCellByUser(int Col, int Row, const QString &Text)
         const std::optional<Measure> Typed = ParseMeasureText(Clean);
         // Return on a measure left as it was changes nothing: one that is not understood stays as
         // written, a usable one keeps the way the file writes its grams ("350,5").
-        if (!Typed && Clean == MeasureEditText(RowAt(Row).CellView(Col)))
+        if (!Typed && Clean == MeasureEditText(MeasureCellText(RowAt(Row))))
             return true;
         if (!Typed) {
             // Told by a signal: the view is still inside its commit, where no dialog may run.
@@ -221,14 +248,14 @@ bool ProductTable::SetCellByUser(int Col, int Row, const QString &Text)
             return true;
         SetCell(ProductColumn::MeasureName, Row, Typed->Name);
         SetCell(ProductColumn::MeasureGrams, Row, Typed->Grams);
-        SetCell(Col, Row, MeasureCellText(RowAt(Row)));
+        CellChanged(Col, Row);
         return true;
     }
     SetCell(Col, Row, Col == ProductColumn::OtherNames ? Clean.trimmed() : Clean);
     if (Col == ProductColumn::Name || Col == ProductColumn::OtherNames)
         Search.Replace(Row, RowAt(Row).CellView(ProductColumn::Name), RowAt(Row).CellView(ProductColumn::OtherNames));
-    if (Col == ProductColumn::Energy && PerDayWords)
-        SetCell(ProductColumn::PerDay, Row, PerDayText(Clean));
+    if (Col == ProductColumn::Energy)
+        CellChanged(ProductColumn::PerDay, Row);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QLocale>
 #include <array>
+#include <chrono>
 #include <optional>
 
 namespace Fodrina {
@@ -103,11 +104,17 @@ Q_SIGNALS:
 
 protected:
     bool SetCellByUser(int Col, int Row, const QString &Text) override;
+    // The per-day amount of a row's energy and the measure's text, "1 large = 50 g".
+    QString ComputedCell(int Col, const TableRow &Row) const override;
 
 private:
-    QString PerDayText(QStringView Energy) const;
     QString MeasureCellText(const TableRow &Row) const;
     static QString MeasureEditText(QStringView Shown);
+    void ColumnChanged(int Col);
+    // The search takes the rows' words apart after the table is shown, a slice between events
+    // (about 2 ms each), or at the first keystroke if that comes sooner.
+    static constexpr int SearchWordsPerSlice = 1000;
+    void MakeSearchWordsLater(std::chrono::milliseconds Delay = std::chrono::milliseconds(100));
     QString GramWord() const;
     SearchResult Remember(const SearchResult &Found);
 
@@ -118,8 +125,10 @@ private:
     bool IsChanged = false;
     std::optional<FileError> LastReadError;
     SearchIndex Search;
+    bool SearchWordsPending = false;
     double Target = 0;
     std::optional<AmountWords> PerDayWords;
+    mutable QHash<double, QString> PerDayAmounts; // per energy, for the target and words shown
     QString NotUnderstoodTip;
 };
 

@@ -21,7 +21,20 @@ QString RowTable::Cells(int Col, int Row) const
         return {};
     if (Row == 0)
         return Titles.value(Col);
-    return Rows[size_t(Row - 1)].Cell(Col);
+    return ShownCell(Col, Rows[size_t(Row - 1)]);
+}
+
+void RowTable::SetComputedColumns(std::initializer_list<int> Cols)
+{
+    ComputedColumns = 0;
+    for (const int Col : Cols)
+        if (Col >= 0 && Col < std::min(Columns, 32))
+            ComputedColumns |= 1u << Col;
+}
+
+QString RowTable::ComputedCell(int, const TableRow &) const
+{
+    return {};
 }
 
 void RowTable::SetTitles(const QStringList &NewTitles)
@@ -45,7 +58,10 @@ QVariant RowTable::data(const QModelIndex &Index, int Role) const
 {
     if (!checkIndex(Index, CheckIndexOption::IndexIsValid) || (Role != Qt::DisplayRole && Role != Qt::EditRole))
         return {};
-    const QStringView Cell = Rows[size_t(Index.row())].CellView(Index.column());
+    const TableRow &Row = Rows[size_t(Index.row())];
+    if (IsComputed(Index.column()))
+        return ComputedCell(Index.column(), Row);
+    const QStringView Cell = Row.CellView(Index.column());
     if (Role == Qt::DisplayRole && Cell.size() > LongestDisplayedText)
         return QVariant(Cell.first(LongestDisplayedText).toString() + QChar(0x2026));
     return Cell.toString();
@@ -83,7 +99,12 @@ void RowTable::SetCell(int Col, int Row, const QString &Text)
     if (Col < 0 || Col >= CellsPerRow || Row < 1 || Row >= RowCount())
         return;
     Rows[size_t(Row - 1)].SetCell(Col, Text);
-    if (Col >= Columns)
+    CellChanged(Col, Row);
+}
+
+void RowTable::CellChanged(int Col, int Row)
+{
+    if (Col < 0 || Col >= Columns || Row < 1 || Row >= RowCount())
         return; // not shown
     const QModelIndex Index = index(Row - 1, Col);
     Q_EMIT dataChanged(Index, Index, {Qt::DisplayRole, Qt::EditRole});

@@ -8,6 +8,7 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <initializer_list>
 #include <vector>
 
 namespace Fodrina {
@@ -61,6 +62,18 @@ protected:
     }
 
     void SetCell(int Col, int Row, const QString &Text);
+    // Tells the views that a shown cell changed (a computed one, after a cell it is made from).
+    void CellChanged(int Col, int Row);
+    // Columns whose text the document works out from the row's other cells when a view or a copy
+    // asks for it (the rows on screen), instead of keeping a text in every row.
+    void SetComputedColumns(std::initializer_list<int> Cols);
+    bool IsComputed(int Col) const { return Col >= 0 && Col < 32 && (ComputedColumns & (1u << Col)); }
+    virtual QString ComputedCell(int Col, const TableRow &Row) const;
+    // The text a row shows in a column: computed or kept.
+    QString ShownCell(int Col, const TableRow &Row) const
+    {
+        return IsComputed(Col) ? ComputedCell(Col, Row) : Row.Cell(Col);
+    }
     void ReplaceRows(std::vector<TableRow> &&NewRows);
     void AppendRows(std::vector<TableRow> &&NewRows);
     void RemoveRow(int Row);
@@ -81,6 +94,7 @@ private:
     int Columns = 0;
     int CellsPerRow = 0;
     bool CellsEditable = false;
+    quint32 ComputedColumns = 0;
 };
 
 } // namespace Fodrina

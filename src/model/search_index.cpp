@@ -73,6 +73,7 @@ void SearchIndex::Clear()
 {
     NameForms = QStringList{QString()};
     Rows = {};
+    WordsMade = 0;
     Ids = {};
     OtherForms = {};
     // Words of a table read before would only lengthen every keystroke's look through the dictionary.
@@ -93,8 +94,26 @@ void SearchIndex::Reserve(qsizetype Count)
 void SearchIndex::Append(QStringView Name, QStringView OtherNames)
 {
     NameForms.append(SearchFormOf(Name));
-    Rows.push_back(WordsOf(Name, OtherNames));
+    if (RowText) {
+        Rows.emplace_back(); // its words come later
+    } else {
+        Rows.push_back(WordsOf(Name, OtherNames));
+        WordsMade = Rows.size();
+    }
     CountsStale = true;
+}
+
+SearchIndex::RowWords SearchIndex::WordsOfRow(int Row)
+{
+    const auto [Name, OtherNames] = RowText(Row);
+    return WordsOf(Name, OtherNames);
+}
+
+bool SearchIndex::MakeSomeWords(int Count)
+{
+    for (; WordsMade < Rows.size() && Count > 0; ++WordsMade, --Count)
+        Rows[WordsMade] = WordsOfRow(int(WordsMade) + 1);
+    return WordsMade < Rows.size();
 }
 
 void SearchIndex::Replace(int Row, QStringView Name, QStringView OtherNames)
@@ -102,8 +121,10 @@ void SearchIndex::Replace(int Row, QStringView Name, QStringView OtherNames)
     if (Row < 1 || Row >= NameForms.size())
         return;
     NameForms[Row] = SearchFormOf(Name);
-    // The old words stay behind in Ids unused until the table is read again: edits are few.
-    Rows[size_t(Row - 1)] = WordsOf(Name, OtherNames);
+    // The old words stay behind in Ids unused until the table is read again: edits are few. A row
+    // whose words are not taken yet gets them from its new text later.
+    if (size_t(Row - 1) < WordsMade)
+        Rows[size_t(Row - 1)] = WordsOf(Name, OtherNames);
     CountsStale = true;
 }
 
@@ -113,6 +134,8 @@ void SearchIndex::Remove(int Row)
         return;
     NameForms.removeAt(Row);
     Rows.erase(Rows.begin() + (Row - 1));
+    if (size_t(Row - 1) < WordsMade)
+        --WordsMade;
     CountsStale = true;
 }
 
@@ -211,6 +234,7 @@ void SearchIndex::CountStems()
 
 void SearchIndex::Prepare(QStringView Text)
 {
+    MakeSomeWords(int(Rows.size()));
     MakeWordForms();
     if (CountsStale)
         CountStems();

@@ -21,10 +21,12 @@
 // row that matches at all, in table order. Folding as in SearchFormOf. Words part at everything that
 // is no letter, digit or mark.
 //
-// What a keystroke needs is made once per row as the rows come (the search form, the row's words as
+// What a keystroke needs is made once per row (the search form as the rows come; the row's words as
 // numbers into a dictionary of the table's distinct words) and kept in step with edits, so a
-// keystroke allocates nothing per row. The distinct words are folded and stemmed at the first search
-// after they came, which keeps that work out of loading a table.
+// keystroke allocates nothing per row. An index given the rows' texts (SetRowText) takes a row's
+// words apart later: in slices between events (MakeSomeWords) or at the next search, whichever
+// comes first; the distinct words are folded and stemmed at the first search after they came. A
+// table is shown without waiting for either.
 
 #include "model/search.h"
 #include "model/word_stems.h"
@@ -35,6 +37,7 @@
 #include <QStringView>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -69,6 +72,12 @@ public:
     QLocale::Language Language() const { return StemLanguage; }
     void Clear();
     void Reserve(qsizetype Rows);
+    // The name and the other names of a row (1..) as the table holds them now; with it rows are
+    // taken apart into words later than they are appended.
+    using RowTextSource = std::function<std::pair<QStringView, QStringView>(int Row)>;
+    void SetRowText(RowTextSource Source) { RowText = std::move(Source); }
+    // Takes the words of up to Count more rows; false once every row has its words.
+    bool MakeSomeWords(int Count);
     // Rows are numbered 1.. as in the grid.
     void Append(QStringView Name, QStringView OtherNames);
     void Replace(int Row, QStringView Name, QStringView OtherNames);
@@ -103,6 +112,7 @@ private:
     static constexpr int MostTypedWords = 64;
 
     RowWords WordsOf(QStringView Name, QStringView OtherNames);
+    RowWords WordsOfRow(int Row);
     void AddWords(QStringView Text);
     qint32 IdOf(QStringView WordText);
     void MakeWordForms();
@@ -125,6 +135,8 @@ private:
     QLocale::Language StemLanguage = QLocale::AnyLanguage;
     QStringList NameForms;
     std::vector<RowWords> Rows; // of row 1.. at index 0..
+    size_t WordsMade = 0;       // the first rows, which have their words
+    RowTextSource RowText;
     std::vector<qint32> Ids;
     std::vector<QStringList> OtherForms;
     std::deque<Word> Dictionary; // a deque: its strings never move, the map's keys view them

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void measureCell_thatDoesNotRead_keepsTheOldMeasure();
     void productAt_isWhatAPortionTakes();
     void otherNames_searchedEditedAddedAndWritten();
+    void search_followsEditsMadeBeforeAndAfterItsWords_data();
+    void search_followsEditsMadeBeforeAndAfterItsWords();
     void handWrittenMeasure_keptAsWrittenAndUsedOnlyWhenUnderstood_data();
     void handWrittenMeasure_keptAsWrittenAndUsedOnlyWhenUnderstood();
 
@@ -316,6 +318,45 @@ void TestProductTable::otherNames_searchedEditedAddedAndWritten()
     QCOMPARE(ReadBytes(File), QByteArray("Картофель;77;;;;;;картошка;\n"
                                          "Сельдь;217;19;15;0;;;селёдка, солёная;\n"
                                          "Яблоки;52;0.3;0.2;13.8;\n"));
+}
+
+// The rows' words are taken apart after a load, between events or at the first search: edits, new
+// rows and deleted ones before, after and between must all be searched as they now read.
+void TestProductTable::search_followsEditsMadeBeforeAndAfterItsWords_data()
+{
+    QTest::addColumn<bool>("SearchedFirst");
+    QTest::newRow("edited before the first search") << false;
+    QTest::newRow("edited after a search") << true;
+}
+
+void TestProductTable::search_followsEditsMadeBeforeAndAfterItsWords()
+{
+    QFETCH(bool, SearchedFirst);
+    const QString File = Dir.filePath(u"words.txt"_s);
+    QVERIFY(WriteBytes(File, Fixture));
+    ProductTable Table;
+    Table.SetFile(File, QLocale::c(), LegacyCodePage::Windows1252);
+    Table.Load(); // Apple, Cheese, Milk
+    if (SearchedFirst)
+        QCOMPARE(Table.Find(u"cheese"_s).Row, 2);
+
+    Table.SetEditable(true);
+    QVERIFY(Table.setData(Table.index(0, ProductColumn::Name), u"Pear, green"_s, Qt::EditRole));
+    QVERIFY(Table.setData(Table.index(2, ProductColumn::OtherNames), u"dairy"_s, Qt::EditRole));
+    const int Added = Table.Add(u"Kefir, plain"_s, u"41"_s, {}, {}, {});
+    QVERIFY(Table.setData(Table.index(Added - 1, ProductColumn::Name), u"Ayran, salted"_s, Qt::EditRole));
+    Table.Delete(2);
+
+    for (const bool BetweenEvents : {false, true}) {
+        if (BetweenEvents)
+            QTest::qWait(100); // whatever was left is taken apart now: the answers stay
+        QCOMPARE(Names(Table), (QStringList{u"Pear, green"_s, u"Milk"_s, u"Ayran, salted"_s}));
+        QCOMPARE(Table.Find(u"green pear"_s).Row, 1);
+        QCOMPARE(Table.Find(u"dairy"_s).Row, 2);
+        QCOMPARE(Table.Find(u"salted ayran"_s).Row, 3);
+        for (const QString &Gone : {u"apple"_s, u"cheese"_s, u"kefir"_s})
+            QCOMPARE(Table.Find(Gone).Row, -1);
+    }
 }
 
 // Measure fields the program cannot use stay as the user wrote them: shown with the mark, edited
