@@ -2,8 +2,10 @@
 // The three product tables the build ships: read through the program's own loader, the same foods and
 // dishes in every language, well-formed rows and the values of the source file; read line by line, the
 // household measures of the source files in their two fields after the five and the other names in the
-// field after those; a few dishes' figures worked out by hand from their recipes.
+// field after those; a few dishes' figures worked out by hand from their recipes; the food that the
+// quick search makes current for everyday words people type.
 
+#include "document/product_table.h"
 #include "i18n/texts.h"
 #include "model/number_text.h"
 #include "storage/product_table_file.h"
@@ -60,6 +62,8 @@ private Q_SLOTS:
     void sameFoodsInEveryLanguage();
     void dishFigures_data();
     void dishFigures();
+    void everydayWords_data();
+    void everydayWords();
 
 private:
     // Values "kcal;protein;fat;carbohydrate" of every food, by its name in each language.
@@ -248,6 +252,48 @@ void TestShippedTables::dishFigures()
     const auto Dish = std::find_if(Rows.begin(), Rows.end(), [&](const TableRow &Row) { return Row.Cell(0) == Name; });
     QVERIFY2(Dish != Rows.end(), qPrintable(Name));
     QCOMPARE(QStringList({Dish->Cell(1), Dish->Cell(2), Dish->Cell(3), Dish->Cell(4)}).join(u';'), Values);
+}
+
+void TestShippedTables::everydayWords_data()
+{
+    QTest::addColumn<int>("Language");
+    QTest::addColumn<QString>("Typed");
+    QTest::addColumn<QString>("Meant");
+    // The form in each country's kitchen or fridge, given by an other name where the ranking alone
+    // picks another; and words that a stem leads astray ("egg" begins "eggplant", "варёный" begins
+    // "вареники", "mėlynės" begins "mėlynuoju" of blue cheese).
+    QTest::newRow("en milk, the common fat") << 1 << u"milk"_s << u"Milk, 2%"_s;
+    QTest::newRow("en salmon, not smoked") << 1 << u"salmon"_s << u"Salmon, Atlantic, farmed, raw"_s;
+    QTest::newRow("en chicken breast, skinless") << 1 << u"chicken breast"_s << u"Chicken breast, skinless, raw"_s;
+    QTest::newRow("en boiled egg, not eggplant") << 1 << u"boiled eggs"_s << u"Egg, hard-boiled"_s;
+    QTest::newRow("en parsley, fresh") << 1 << u"parsley"_s << u"Parsley, fresh"_s;
+    QTest::newRow("ru milk, 3.2%") << 2 << u"молоко"_s << u"Молоко, 3,25%"_s;
+    QTest::newRow("ru tvorog, not fat-free") << 2 << u"творог"_s << u"Творог, зернёный, 4%"_s;
+    QTest::newRow("ru butter, unsalted") << 2 << u"масло"_s << u"Масло, сливочное, несолёное"_s;
+    QTest::newRow("ru boiled potatoes, not vareniki")
+        << 2 << u"картофель варёный"_s << u"Картофель, варёный без кожуры"_s;
+    QTest::newRow("ru pie, apple") << 2 << u"пирог"_s << u"Пирог, яблочный"_s;
+    QTest::newRow("ru bilberries, nearest record") << 2 << u"черника"_s << u"Голубика"_s;
+    QTest::newRow("lt bread, dark rye") << 3 << u"duona"_s << u"Duona, pumpernikelis (tamsi ruginė)"_s;
+    QTest::newRow("lt ham, sliced") << 3 << u"kumpis"_s << u"Kumpis, pjaustytas, 9 % riebalų"_s;
+    QTest::newRow("lt boiled potatoes, not virtiniai") << 3 << u"virtos bulvės"_s << u"Bulvės, virtos be lupenų"_s;
+    QTest::newRow("lt bilberries, not blue cheese") << 3 << u"mėlynės"_s << u"Šilauogės"_s;
+    QTest::newRow("lt pepper, the spice") << 3 << u"pipirai"_s << u"Pipirai, juodieji malti"_s;
+}
+
+void TestShippedTables::everydayWords()
+{
+    QFETCH(int, Language);
+    QFETCH(QString, Typed);
+    QFETCH(QString, Meant);
+    static const char *const Files[] = {FODRINA_RESOURCES "/Fodrina_en.txt", FODRINA_RESOURCES "/Fodrina_ru.txt",
+                                        FODRINA_RESOURCES "/Fodrina_lt.txt"};
+    ProductTable Table;
+    Table.SetFile(QString::fromUtf8(Files[Language - 1]), CollationLocale(Language), LegacyCodePage::Windows1252);
+    QVERIFY(Table.Load());
+    const SearchResult Found = Table.Find(Typed);
+    QVERIFY2(Found.Row > 0, qPrintable(Typed));
+    QCOMPARE(Table.RowAt(Found.Row).Cell(0), Meant);
 }
 
 QTEST_GUILESS_MAIN(TestShippedTables)
