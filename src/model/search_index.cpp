@@ -382,16 +382,19 @@ SearchIndex::Plainness SearchIndex::PlainnessOf(int Row) const
         if (i < End && Ids[size_t(i)] != Separator)
             continue;
         Plainness P;
-        quint64 Answers = 0;
+        quint64 Answers = 0, Whole = 0;
         const qint32 QualifierEnd = Begin == R.First ? R.First + R.Named : i;
         for (qint32 w = Begin; w < i; ++w) {
             const qint32 Id = Ids[size_t(w)];
             Answers |= Marks[size_t(Id)];
+            Whole |= SameMarks[size_t(Id)];
             if (Marks[size_t(Id)] == 0 && w < QualifierEnd) {
                 P.RarestWord = std::min(P.RarestWord, StemCounts[size_t(Id)]);
                 ++P.Qualifiers;
             }
         }
+        // Other names are given on purpose: "шоколадка" is as good an answer to "шоколад" as any.
+        P.PartWord = Begin == R.First && (Whole & Need) != Need;
         if (Begin == R.First)
             Name = P;
         if ((Answers & Need) == Need && (!Answered || P < Best)) {
@@ -405,8 +408,12 @@ SearchIndex::Plainness SearchIndex::PlainnessOf(int Row) const
 
 bool SearchIndex::Plainness::operator<(const Plainness &Other) const
 {
-    // A name whose qualifiers the table uses often ("raw", "boiled", "white") is plainer than one
-    // with a word of its own ("adzuki", "puffed"); then the one with fewer qualifiers.
+    // A name that has every typed word as a word of its own (or its stem) comes before one where a
+    // typed word only begins a longer word ("egg" of "Eggplant"). Then a name whose qualifiers the
+    // table uses often ("raw", "boiled", "white") is plainer than one with a word of its own
+    // ("adzuki", "puffed"); then the one with fewer qualifiers.
+    if (PartWord != Other.PartWord)
+        return !PartWord;
     return RarestWord != Other.RarestWord ? RarestWord > Other.RarestWord : Qualifiers < Other.Qualifiers;
 }
 

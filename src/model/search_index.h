@@ -119,6 +119,7 @@ private:
     void CountStems();
     struct Plainness
     {
+        bool PartWord = false;            // a typed word only begins one of its words
         quint32 RarestWord = ~quint32(0); // how often the table uses its rarest qualifier's stem
         int Qualifiers = 0;
         bool operator<(const Plainness &Other) const;

@@ -166,6 +166,15 @@ void TestSearch::rankedSearch_data()
         << En << QStringList{u"Beef, brisket, raw"_s, u"Beef, raw (mixed cuts)"_s, u"Pork, raw"_s} << u"beef"_s << 2;
     QTest::newRow("an other name that is the typed word alone is plainest")
         << En << QStringList{u"Egg, duck"_s, u"Egg, raw|egg"_s} << u"eggs"_s << 2;
+    QTest::newRow("every typed word whole beats a word begun")
+        << En << QStringList{u"Eggplant, boiled"_s, u"Egg, hard-boiled"_s, u"Potatoes, boiled"_s} << u"boiled egg"_s
+        << 2;
+    QTest::newRow("lt every typed word whole beats a word begun")
+        << Lt << QStringList{u"Virtiniai, su varške"_s, u"Kiaušiniai, virti"_s, u"Bulvės, virtos"_s}
+        << u"virti kiaušiniai"_s << 2;
+    QTest::newRow("an other name begun counts as whole")
+        << Ru << QStringList{u"Шоколад, белый"_s, u"Шоколад, молочный|шоколадка"_s, u"Сыр, белый"_s} << u"шоколад"_s
+        << 2;
     QTest::newRow("ru a common qualifier beats a rare one")
         << Ru << QStringList{u"Фасоль, адзуки, варёная"_s, u"Фасоль, красная, варёная"_s, u"Свёкла, красная"_s}
         << u"фасоль"_s << 2;
