@@ -44,7 +44,7 @@ private:
         Named<QLineEdit>(W, "AddNewProductNameEdit")->setText(Name);
         Named<QLineEdit>(W, "AddNewProductkcalEdit")->setText(Kcal);
         Named<QLineEdit>(W, "AddNewProductGramsEdit")->setText(QStringLiteral("100"));
-        W.AddNewProductButtonClick();
+        Named<QPushButton>(W, "AddNewProductButton")->click();
     }
 };
 
@@ -83,9 +83,9 @@ void TestProductTablePage::currentRow_isYellowInEveryColumnButNeverTheTitle()
     TFodrinaForm &W = F.Start();
     Named<StringGrid>(W, "ProductStringGrid")->SetRow(3);
     for (int Col = 0; Col < 6; ++Col) {
-        QCOMPARE(W.ProductStringGridPrepareCanvas(Col, 3), QColor(255, 255, 0));
-        QVERIFY(!W.ProductStringGridPrepareCanvas(Col, 0).isValid());
-        QVERIFY(!W.ProductStringGridPrepareCanvas(Col, 2).isValid());
+        QCOMPARE(ProductPage(W).ProductStringGridPrepareCanvas(Col, 3), QColor(255, 255, 0));
+        QVERIFY(!ProductPage(W).ProductStringGridPrepareCanvas(Col, 0).isValid());
+        QVERIFY(!ProductPage(W).ProductStringGridPrepareCanvas(Col, 2).isValid());
     }
 }
 
@@ -253,7 +253,7 @@ void TestProductTablePage::gridKeyFilter()
         ->model()
         ->setData(Named<StringGrid>(W, "ProductStringGrid")->model()->index(1, Column), CellText);
     int Code = Key;
-    W.ProductStringGridKeyDown(Code);
+    ProductPage(W).ProductStringGridKeyDown(Code);
     QCOMPARE(Code != 0, Passes);
 }
 
