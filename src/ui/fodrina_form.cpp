@@ -22,7 +22,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -55,6 +54,29 @@ void PutOnTabSheet(QWidget *Page, QWidget *TabSheet)
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->addWidget(Page);
 }
+
+// The controls that Tab reaches in Part (Part itself or those inside it), in their Tab order.
+QList<QWidget *> TabStops(QWidget *Part)
+{
+    QList<QWidget *> Stops;
+    if (Part->focusPolicy() & Qt::TabFocus)
+        Stops.append(Part);
+    for (QWidget *W = Part->nextInFocusChain(); W != Part && Part->isAncestorOf(W); W = W->nextInFocusChain())
+        if (W->focusPolicy() & Qt::TabFocus)
+            Stops.append(W);
+    return Stops;
+}
+
+// Puts the Tab stops of Parts after Last, one part after another.
+void ChainTabStops(QWidget *Last, std::initializer_list<QWidget *> Parts)
+{
+    for (QWidget *Part : Parts) {
+        for (QWidget *Stop : TabStops(Part)) {
+            QWidget::setTabOrder(Last, Stop);
+            Last = Stop;
+        }
+    }
+}
 } // namespace
 
 TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
@@ -77,6 +99,10 @@ TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
     PutOnTabSheet(ProductTables, ProductTablesTabSheet);
     MealPanel = &ProductTables->MealPanel();
     MealPanel->SetDocuments(Meals_, Person_);
+    // Made after the window's own controls, the pages would come last in its Tab order: Tab goes
+    // from the Product tables page to the totals under the pages and on to the Personal data page.
+    ChainTabStops(TabStops(ProductTables).constLast(), {TotalCaloriesEdit, OutputText, Lose1kgPerWeekEdit,
+                                                        Lose05kgPerWeekEdit, MaintainYourWeightEdit, PersonalData});
     // The installed desktop entry names the themed icon; the window carries small sizes of its own
     // (a theme lookup and a large image cost the start-up more than they give).
     QIcon Icon;

@@ -20,7 +20,6 @@
 #include "storage/settings.h"
 #include "storage/storage_locations.h"
 #include "storage/text_file.h"
-#include "ui/plan_print.h"
 #include "ui/progress_page.h"
 #include "ui_fodrina_form.h"
 

@@ -37,6 +37,11 @@ private Q_SLOTS:
     void tableChangedOnDisk_asksBeforeReplacing();
     void unwritableTableAtClose_asksBeforeDroppingChanges();
     void languageOutOfRange_readsAsEnglish();
+    void controls_standAtTheirDesignedPlacesOnTheTabSheet_data();
+    void controls_standAtTheirDesignedPlacesOnTheTabSheet();
+    void resize_movesSearchAndMealListWithTheBottomEdge();
+    void tab_walksThePageInItsDesignedOrder_data();
+    void tab_walksThePageInItsDesignedOrder();
 
 private:
     static void AddProduct(TFodrinaForm &W, const QString &Name, const QString &Kcal)
@@ -448,6 +453,142 @@ void TestProductTablePage::languageOutOfRange_readsAsEnglish()
     QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->tabText(0), u"Personal data"_s); // the stored layout's caption
     Named<QPushButton>(W, "CalculateBMRButton")->click();
     QCOMPARE(W.Person().DailyTarget(), 1881.0);
+}
+
+// The page and its meal list are widgets of their own; on the tab sheet every control stands where
+// it was designed. Labels take the size of their text, so only their place counts.
+void TestProductTablePage::controls_standAtTheirDesignedPlacesOnTheTabSheet_data()
+{
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QRect>("Designed");
+    const std::pair<const char *, QRect> Controls[] = {
+        {"HowMuchPerDayLabel", {8, 8, 0, 0}},
+        {"ProductStringGrid", {7, 40, 653, 256}},
+        {"AddNewProductPanel", {8, 184, 609, 137}},
+        {"AddNewProductNameEdit", {16, 208, 593, 23}},
+        {"CarbohydrateEdit", {448, 256, 73, 23}},
+        {"MeasureGramsEdit", {510, 289, 64, 23}},
+        {"CancelAddProductButton", {184, 288, 121, 25}},
+        {"SearchLabel", {8, 304, 0, 0}},
+        {"MeasureHintText", {376, 304, 0, 0}},
+        {"SearchEdit", {8, 324, 361, 23}},
+        {"FindNextButton", {376, 324, 129, 25}},
+        {"FindPreviousButton", {512, 324, 121, 25}},
+        {"CurrentProductText", {8, 348, 625, 23}},
+        {"ProductKgEdit", {16, 379, 47, 23}},
+        {"ProductKgLabel", {64, 383, 0, 0}},
+        {"ProductGEdit", {88, 379, 47, 23}},
+        {"QuantityEdit", {176, 379, 47, 23}},
+        {"QuantityLabel", {224, 383, 0, 0}},
+        {"AddProductButton", {280, 380, 129, 24}},
+        {"DeleteProductButton", {416, 380, 120, 24}},
+        {"ClearButton", {543, 380, 120, 24}},
+        {"SelectedProductstListStringGrid", {8, 412, 656, 153}},
+        {"NutrientTotalsText", {112, 544, 0, 0}},
+        {"EnergySplitBar", {8, 547, 96, 12}},
+    };
+    for (const auto &[Name, Designed] : Controls)
+        QTest::newRow(Name) << QString::fromLatin1(Name) << Designed;
+}
+
+void TestProductTablePage::controls_standAtTheirDesignedPlacesOnTheTabSheet()
+{
+    QFETCH(QString, Name);
+    QFETCH(QRect, Designed);
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    auto *Sheet = Named<QWidget>(W, "ProductTablesTabSheet");
+    auto *Control = W.findChild<QWidget *>(Name);
+    QVERIFY(Control);
+    QCOMPARE(Control->mapTo(Sheet, QPoint(0, 0)), Designed.topLeft());
+    if (!Designed.size().isEmpty())
+        QCOMPARE(Control->size(), Designed.size());
+}
+
+// Anchored to the page's edges through the meal list panel as they were one by one: the grid grows
+// both ways, the search row and the meal list keep their distance to the bottom, the meal list and
+// its nutrient line stretch to the right.
+void TestProductTablePage::resize_movesSearchAndMealListWithTheBottomEdge()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    Named<QCheckBox>(W, "KgKcalSwitch")->setChecked(true); // the nutrient line shows
+    auto *Sheet = Named<QWidget>(W, "ProductTablesTabSheet");
+    const auto Place = [&](const char *Name) {
+        auto *Control = Named<QWidget>(W, Name);
+        return QRect(Control->mapTo(Sheet, QPoint(0, 0)), Control->size());
+    };
+    const char *const Followers[] = {"SearchEdit",   "FindPreviousButton", "MeasureHintText", "CurrentProductText",
+                                     "ProductGEdit", "ClearButton",        "EnergySplitBar"};
+    const char *const Stretchers[] = {"SelectedProductstListStringGrid", "NutrientTotalsText"};
+    QMap<QString, QRect> Before;
+    for (const char *Name : Followers)
+        Before.insert(QString::fromLatin1(Name), Place(Name));
+    for (const char *Name : Stretchers)
+        Before.insert(QString::fromLatin1(Name), Place(Name));
+    const QRect Grid = Place("ProductStringGrid");
+    const QSize SheetSize = Sheet->size();
+
+    W.resize(W.width() + 100, W.height() + 50);
+    QTRY_COMPARE(Sheet->size(), SheetSize + QSize(100, 50));
+    QTRY_COMPARE(Place("ProductStringGrid"), Grid.adjusted(0, 0, 100, 50));
+    for (const char *Name : Followers)
+        QCOMPARE(Place(Name), Before.value(QString::fromLatin1(Name)).translated(0, 50));
+    for (const char *Name : Stretchers)
+        QCOMPARE(Place(Name), Before.value(QString::fromLatin1(Name)).translated(0, 50).adjusted(0, 0, 100, 0));
+}
+
+// The page is reached by keys alone: Tab walks it in its designed order, the add-new-product panel
+// only while it is open, and goes on to the totals under the pages.
+void TestProductTablePage::tab_walksThePageInItsDesignedOrder_data()
+{
+    QTest::addColumn<bool>("PanelOpen");
+    QTest::addColumn<QStringList>("Walk");
+    const QStringList Before{u"KgKcalSwitch"_s, u"ProductStringGrid"_s};
+    const QStringList Panel{u"AddNewProductNameEdit"_s,
+                            u"AddNewProductkcalEdit"_s,
+                            u"AddNewProductGramsEdit"_s,
+                            u"ProteinEdit"_s,
+                            u"FatEdit"_s,
+                            u"CarbohydrateEdit"_s,
+                            u"MeasureNameEdit"_s,
+                            u"MeasureGramsEdit"_s,
+                            u"AddNewProductButton"_s,
+                            u"CancelAddProductButton"_s};
+    const QStringList After{u"SearchEdit"_s,
+                            u"FindNextButton"_s,
+                            u"FindPreviousButton"_s,
+                            u"CurrentProductText"_s,
+                            u"ProductKgEdit"_s,
+                            u"ProductGEdit"_s,
+                            u"QuantityEdit"_s,
+                            u"AddProductButton"_s,
+                            u"DeleteProductButton"_s,
+                            u"ClearButton"_s,
+                            u"SelectedProductstListStringGrid"_s,
+                            u"TotalCaloriesEdit"_s,
+                            u"OutputText"_s};
+    QTest::newRow("panel closed") << false << Before + After;
+    QTest::newRow("panel open") << true << Before + Panel + After;
+}
+
+void TestProductTablePage::tab_walksThePageInItsDesignedOrder()
+{
+    QFETCH(bool, PanelOpen);
+    QFETCH(QStringList, Walk);
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    if (PanelOpen)
+        Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
+    Named<QCheckBox>(W, "KgKcalSwitch")->setFocus(Qt::TabFocusReason);
+    QStringList Walked{QApplication::focusWidget()->objectName()};
+    while (Walked.size() < Walk.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Walked.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(Walked, Walk);
 }
 
 QTEST_MAIN(TestProductTablePage)
