@@ -42,6 +42,8 @@ private Q_SLOTS:
     void resize_movesSearchAndMealListWithTheBottomEdge();
     void tab_walksThePageInItsDesignedOrder_data();
     void tab_walksThePageInItsDesignedOrder();
+    void languageSwitch_givesEveryCaptionItsNewWords_data();
+    void languageSwitch_givesEveryCaptionItsNewWords();
 
 private:
     static void AddProduct(TFodrinaForm &W, const QString &Name, const QString &Kcal)
@@ -589,6 +591,81 @@ void TestProductTablePage::tab_walksThePageInItsDesignedOrder()
         Walked.append(QApplication::focusWidget()->objectName());
     }
     QCOMPARE(Walked, Walk);
+}
+
+// Every caption, menu item and name for assistive technology of the page and its meal list panel
+// takes the words of the language chosen in the list.
+void TestProductTablePage::languageSwitch_givesEveryCaptionItsNewWords_data()
+{
+    QTest::addColumn<int>("From");
+    QTest::addColumn<int>("To");
+    QTest::newRow("Russian to English") << int(Russian) << int(English);
+    QTest::newRow("English to Russian") << int(English) << int(Russian);
+    QTest::newRow("English to Lithuanian") << int(English) << int(Lithuanian);
+}
+
+void TestProductTablePage::languageSwitch_givesEveryCaptionItsNewWords()
+{
+    QFETCH(int, From);
+    QFETCH(int, To);
+    FormFixture F("[Calories]\nfirst_run_of_program=0\nlanguage=" + QByteArray::number(From) + '\n');
+    TFodrinaForm &W = F.Start();
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(To - 1);
+    QCOMPARE(W.Language(), To);
+    const LanguageTexts &T = *TextsFor(To);
+    const std::pair<const char *, QString> Captions[] = {
+        {"HowMuchPerDayLabel", T.HowMuchPerDayLabel},
+        {"KgKcalSwitch", T.KgKcalSwitch},
+        {"SearchLabel", T.SearchLabel},
+        {"FindNextButton", T.FindNextButton},
+        {"FindPreviousButton", T.FindPreviousButton},
+        {"AddNewProductNameLabel", T.AddNewProductNameLabel},
+        {"kcalLabel", T.kcalLabel},
+        {"GramsLabel", T.GramsLabel},
+        {"ProteinLabel", T.ProteinLabel},
+        {"FatLabel", T.FatLabel},
+        {"CarbohydrateLabel", T.CarbohydrateLabel},
+        {"MeasureNameLabel", T.Measures.MeasureNameLabel},
+        {"MeasureGramsLabel", T.Measures.MeasureGramsLabel},
+        {"AddNewProductButton", T.AddNewProductButton},
+        {"CancelAddProductButton", T.CancelAddProductButton},
+        {"ProductKgLabel", T.ProductKgLabel},
+        {"ProductGLabel", T.ProductGLabel},
+        {"QuantityLabel", T.QuantityLabel},
+        {"AddProductButton", T.AddProductButton},
+        {"DeleteProductButton", T.DeleteProductButton},
+        {"ClearButton", T.ClearButton},
+        {"MenuItemEditProduct", T.MenuItemEditProduct},
+        {"MenuItemDeleteSelectedProduct", T.MenuItemDeleteSelectedProduct},
+        {"MenuItemAddNewProduct", T.MenuItemAddNewProduct},
+        {"MenuItemLoadSelectedProductsList", T.MenuItemLoadSelectedProductsList},
+        {"MenuItemSaveSelectedProductsList", T.MenuItemSaveSelectedProductsList},
+        {"MenuItemSaveListAsProduct", T.Measures.MenuItemSaveListAsProduct},
+        {"MenuItemCopySelectedProductsList", T.Share.MenuItemCopy},
+        {"MenuItemExportSelectedProductsList", T.Share.MenuItemExport},
+        {"MenuItemPrintSelectedProductsList", T.Share.MenuItemPrint},
+    };
+    for (const auto &[Name, Words] : Captions) {
+        const QObject *Control = W.findChild<QObject *>(QString::fromLatin1(Name));
+        QVERIFY2(Control, Name);
+        QString Shown;
+        if (const auto *Label = qobject_cast<const QLabel *>(Control))
+            Shown = Label->text();
+        else if (const auto *Button = qobject_cast<const QAbstractButton *>(Control))
+            Shown = Button->text();
+        else if (const auto *Action = qobject_cast<const QAction *>(Control))
+            Shown = Action->text();
+        QVERIFY2(Shown == Words, Name);
+    }
+    const std::pair<const char *, QString> Names[] = {
+        {"ProductStringGrid", T.ProductGridName},
+        {"SelectedProductstListStringGrid", T.MealGridName},
+        {"CurrentProductText", T.ChosenProductName},
+        {"MeasureGramsEdit", T.Measures.MeasureGramsName},
+    };
+    for (const auto &[Name, Words] : Names)
+        QVERIFY2(Named<QWidget>(W, Name)->accessibleName() == Words, Name);
+    QCOMPARE(Named<QLineEdit>(W, "MeasureNameEdit")->placeholderText(), T.Measures.MeasureNameExample);
 }
 
 QTEST_MAIN(TestProductTablePage)
