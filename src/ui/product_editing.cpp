@@ -9,7 +9,6 @@
 #include "model/portions.h"
 #include "ui/dialogs.h"
 #include "ui/key_codes.h"
-#include "ui/meal_list_panel.h"
 #include "ui/product_tables_page.h"
 #include "ui_product_tables_page.h"
 

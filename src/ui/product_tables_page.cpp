@@ -15,7 +15,6 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace Fodrina {
