@@ -10,6 +10,7 @@
 #include "ui/dialogs.h"
 #include "ui/diary_day_panel.h"
 #include "ui/fodrina_form.h"
+#include "ui/meal_list_panel.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -93,7 +94,7 @@ void TFodrinaForm::CreateDiaryControls()
     TodayAction = NewDiaryAction(this, "TodayAction", {QKeySequence(Qt::ALT | Qt::Key_Home)});
     MenuItemAddOtherDayList = new QAction(this);
     MenuItemAddOtherDayList->setObjectName(QStringLiteral("MenuItemAddOtherDayList"));
-    PopupMenuSelectedProductstListStringGrid->addAction(MenuItemAddOtherDayList);
+    MealPanel->AddPopupMenuItem(MenuItemAddOtherDayList);
 
     connect(UndoMealListAction, &QAction::triggered, MealUndoStack, &QUndoStack::undo);
     connect(RedoMealListAction, &QAction::triggered, MealUndoStack, &QUndoStack::redo);
@@ -157,6 +158,7 @@ bool TFodrinaForm::OpenDay(const QDate &Day)
     if (!DiaryDateAllowed(Day))
         return false;
     ShownDay_ = Day;
+    MealPanel->SetShownDay(Day);
     MealUndoStack->clear();
     ShownDayUnread = ShownDayDeclined = false;
     if (const auto Waiting = UnwrittenDays.constFind(Day); Waiting != UnwrittenDays.constEnd()) {
@@ -166,7 +168,7 @@ bool TFodrinaForm::OpenDay(const QDate &Day)
     } else {
         ReadShownDay();
     }
-    SelectedProductstListStringGrid->SetRow(-1);
+    MealPanel->ForgetCurrentRow();
     ShowShownDayDate();
     WatchShownDay();
     return true;
@@ -218,7 +220,7 @@ void TFodrinaForm::CheckShownDayFile()
         MealUndoStack->clear();
         ReadShownDay();
         ShowMealTotals();
-        SelectedProductstListStringGrid->SetRow(-1);
+        MealPanel->ForgetCurrentRow();
     }
     WatchShownDay();
 }
@@ -288,13 +290,13 @@ void TFodrinaForm::MenuItemAddOtherDayListClick()
     MealListChanged(std::move(Before));
 }
 
-void TFodrinaForm::MealListChanged(std::vector<TableRow> Before)
+void TFodrinaForm::MealListChanged(const std::vector<TableRow> &Before)
 {
     // Adding, deleting and appending always change the number of rows; clearing an empty list
     // changes nothing and is no step to undo.
     if (Before.size() == Meals_.AllRows().size())
         return;
-    MealUndoStack->push(new MealListChange(this, std::move(Before), Meals_.AllRows()));
+    MealUndoStack->push(new MealListChange(this, Before, Meals_.AllRows()));
     WriteShownDay();
 }
 
@@ -302,7 +304,7 @@ void TFodrinaForm::RestoreMealRows(const std::vector<TableRow> &Rows)
 {
     Meals_.SetRows(Rows);
     ShowMealTotals();
-    SelectedProductstListStringGrid->SetRow(-1);
+    MealPanel->ForgetCurrentRow();
     WriteShownDay();
 }
 
@@ -330,7 +332,7 @@ void TFodrinaForm::WriteShownDay()
         QMetaObject::invokeMethod(MealUndoStack, &QUndoStack::clear, Qt::QueuedConnection);
         ReadShownDay();
         ShowMealTotals();
-        SelectedProductstListStringGrid->SetRow(-1);
+        MealPanel->ForgetCurrentRow();
         return WatchShownDay();
     }
     try {

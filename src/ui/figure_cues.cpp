@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the figures mean, beyond their colour: the arithmetic of the calculation, a warning on a
-// losing target below the safe minimum, the symbol of the status box and the energy check of a new
-// product. The words and the arithmetic come from the text tables and the model.
+// losing target below the safe minimum and the symbol of the status box. The words and the arithmetic come from the
+// text tables and the model.
 
 #include "model/energy.h"
 #include "model/meal_totals.h"
@@ -69,12 +69,6 @@ void ShowWarning(QLineEdit *Edit, const QString &Text)
 
 } // namespace
 
-void TFodrinaForm::WireCueEvents()
-{
-    for (QLineEdit *Edit : {AddNewProductkcalEdit, AddNewProductGramsEdit, ProteinEdit, FatEdit, CarbohydrateEdit})
-        connect(Edit, &QLineEdit::textChanged, this, &TFodrinaForm::ShowEnergyCheck);
-}
-
 void TFodrinaForm::ShowTargetWarnings()
 {
     const LanguageTexts *T = Texts();
@@ -105,26 +99,6 @@ void TFodrinaForm::ShowStatusCue(StatusCue Cue)
     TotalCaloriesColorBox->setAccessibleDescription(Meaning);
 }
 
-void TFodrinaForm::ShowEnergyCheck()
-{
-    const LanguageTexts *T = Texts();
-    if (!T)
-        return;
-    const EnergyCheck Check = EnergyCheckOf(AddNewProductkcalEdit->text(), AddNewProductGramsEdit->text(),
-                                            ProteinEdit->text(), FatEdit->text(), CarbohydrateEdit->text());
-    const QString Text = EnergyCheckTextOf(Check, T->Cues.EnergyCheck);
-    EnergyCheckText->setText(Text);
-    // The panel keeps its designed size until there is something to say; then it grows downward by
-    // the line, below its designed controls.
-    const char *Designed = "designedHeight";
-    if (!AddNewProductPanel->property(Designed).isValid())
-        AddNewProductPanel->setProperty(Designed, AddNewProductPanel->height());
-    const int Height = AddNewProductPanel->property(Designed).toInt();
-    EnergyCheckText->setVisible(!Text.isEmpty());
-    AddNewProductPanel->resize(AddNewProductPanel->width(),
-                               Text.isEmpty() ? Height : std::max(Height, EnergyCheckText->geometry().bottom() + 6));
-}
-
 // Every cue in the words of the language just chosen.
 void TFodrinaForm::ApplyCueLanguage()
 {
@@ -137,7 +111,6 @@ void TFodrinaForm::ApplyCueLanguage()
     PersonalData->ShowCalculation(*T);
     ShowTargetWarnings();
     ShowStatusCue(TotalCaloriesColorBox->Cue());
-    ShowEnergyCheck();
 }
 
 } // namespace Fodrina

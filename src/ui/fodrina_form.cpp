@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window: creation, show, close, the language switch and the reporting of file errors.
+// The window: creation, show, close, the language switch, the reporting of file errors, the product
+// tables of the three languages and the totals of the meal list under the pages.
 
 #include "ui/fodrina_form.h"
 
 #include "build_info.h"
+#include "model/meal_totals.h"
 #include "model/number_text.h"
 #include "storage/diary.h"
 #include "storage/product_table_file.h"
@@ -12,17 +14,17 @@
 #include "ui/about_page.h"
 #include "ui/anchors.h"
 #include "ui/dialogs.h"
-#include "ui/energy_split_bar.h"
-#include "ui/key_codes.h"
+#include "ui/file_error_report.h"
+#include "ui/meal_list_panel.h"
 #include "ui/personal_data_page.h"
+#include "ui/product_tables_page.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -33,9 +35,48 @@ namespace Fodrina {
 
 namespace {
 const QSize DesignedClientArea(679, 741);
-const QSize DesignedPage(671, 564);
 const QColor StartGreen(0, 128, 0);
-const QColor PanelGrey(128, 128, 128);
+
+QColor ColourOf(StatusColour Colour)
+{
+    switch (Colour) {
+    case StatusColour::Red: return QColor(255, 0, 0);
+    case StatusColour::Yellow: return QColor(255, 255, 0);
+    case StatusColour::Green: break;
+    }
+    return QColor(0, 128, 0);
+}
+
+// A page fills its tab sheet; its controls stand where they were designed on the sheet.
+void PutOnTabSheet(QWidget *Page, QWidget *TabSheet)
+{
+    auto *Layout = new QVBoxLayout(TabSheet);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->addWidget(Page);
+}
+
+// The controls that Tab reaches in Part (Part itself or those inside it), in their Tab order.
+QList<QWidget *> TabStops(QWidget *Part)
+{
+    QList<QWidget *> Stops;
+    if (Part->focusPolicy() & Qt::TabFocus)
+        Stops.append(Part);
+    for (QWidget *W = Part->nextInFocusChain(); W != Part && Part->isAncestorOf(W); W = W->nextInFocusChain())
+        if (W->focusPolicy() & Qt::TabFocus)
+            Stops.append(W);
+    return Stops;
+}
+
+// Puts the Tab stops of Parts after Last, one part after another.
+void ChainTabStops(QWidget *Last, std::initializer_list<QWidget *> Parts)
+{
+    for (QWidget *Part : Parts) {
+        for (QWidget *Stop : TabStops(Part)) {
+            QWidget::setTabOrder(Last, Stop);
+            Last = Stop;
+        }
+    }
+}
 } // namespace
 
 TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
@@ -53,9 +94,15 @@ TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
     setupUi(this);
     setObjectName(QStringLiteral("FodrinaForm"));
     PersonalData = new PersonalDataPage(Person_, PersonalDataTabSheet);
-    auto *PersonalDataLayout = new QVBoxLayout(PersonalDataTabSheet);
-    PersonalDataLayout->setContentsMargins(0, 0, 0, 0);
-    PersonalDataLayout->addWidget(PersonalData);
+    PutOnTabSheet(PersonalData, PersonalDataTabSheet);
+    ProductTables = new ProductTablesPage(ProductTablesTabSheet);
+    PutOnTabSheet(ProductTables, ProductTablesTabSheet);
+    MealPanel = &ProductTables->MealPanel();
+    MealPanel->SetDocuments(Meals_, Person_);
+    // Made after the window's own controls, the pages would come last in its Tab order: Tab goes
+    // from the Product tables page to the totals under the pages and on to the Personal data page.
+    ChainTabStops(TabStops(ProductTables).constLast(), {TotalCaloriesEdit, OutputText, Lose1kgPerWeekEdit,
+                                                        Lose05kgPerWeekEdit, MaintainYourWeightEdit, PersonalData});
     // The installed desktop entry names the themed icon; the window carries small sizes of its own
     // (a theme lookup and a large image cost the start-up more than they give).
     QIcon Icon;
@@ -65,23 +112,6 @@ TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
     resize(DesignedClientArea);
     setMinimumSize(DesignedClientArea);
 
-    PopupMenuProductStringGrid = new QMenu(this);
-    PopupMenuProductStringGrid->setObjectName(QStringLiteral("PopupMenuProductStringGrid"));
-    PopupMenuProductStringGrid->addActions({MenuItemEditProduct, MenuItemDeleteSelectedProduct, MenuItemAddNewProduct});
-    PopupMenuSelectedProductstListStringGrid = new QMenu(this);
-    PopupMenuSelectedProductstListStringGrid->setObjectName(QStringLiteral("PopupMenuSelectedProductstListStringGrid"));
-    PopupMenuSelectedProductstListStringGrid->addActions(
-        {MenuItemLoadSelectedProductsList, MenuItemSaveSelectedProductsList});
-
-    MealGridDesignedHeight = SelectedProductstListStringGrid->height();
-    NutrientTotalsText = new QLabel(ProductTablesTabSheet);
-    NutrientTotalsText->setObjectName(QStringLiteral("NutrientTotalsText"));
-    NutrientTotalsText->setGeometry(112, 544, 552, 17);
-    NutrientTotalsText->hide();
-    EnergySplit = new EnergySplitBar(ProductTablesTabSheet);
-    EnergySplit->setGeometry(8, 547, 96, 12);
-    EnergySplit->hide();
-    CreateMeasureControls();
     // The Progress page goes between the product tables and About; its content is made when the
     // tab is first shown, so that the start costs nothing more.
     ProgressTabSheet = new QWidget;
@@ -105,8 +135,7 @@ TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
 TFodrinaForm::~TFodrinaForm()
 {
     // The grids let go of the documents before the documents go.
-    ProductStringGrid->SetTable(nullptr);
-    SelectedProductstListStringGrid->SetTable(nullptr);
+    delete ProductTables;
 }
 
 void TFodrinaForm::SetAnchors()
@@ -119,129 +148,33 @@ void TFodrinaForm::SetAnchors()
              Lose05kgPerWeekEdit, Lose05kgPerWeekLabel, MaintainYourWeightEdit, MaintainYourWeightLabel})
         A->Add(W, Anchor::LeftBottom, DesignedClientArea);
     A->Add(OutputText, Anchor::LeftRightBottom, DesignedClientArea);
-
-    A->Add(ProductStringGrid, Anchor::All, DesignedPage);
-    for (QWidget *W : std::initializer_list<QWidget *>{SearchLabel, SearchEdit, FindNextButton, FindPreviousButton,
-                                                       CurrentProductText, ProductKgEdit, ProductKgLabel, ProductGEdit,
-                                                       ProductGLabel, QuantityEdit, QuantityLabel, AddProductButton,
-                                                       DeleteProductButton, ClearButton})
-        A->Add(W, Anchor::LeftBottom, DesignedPage);
-    A->Add(SelectedProductstListStringGrid, Anchor::LeftRightBottom, DesignedPage);
-    A->Add(EnergySplit, Anchor::LeftBottom, DesignedPage);
-    A->Add(NutrientTotalsText, Anchor::LeftRightBottom, DesignedPage);
-    A->Add(MeasureHintText, Anchor::LeftBottom, DesignedPage);
 }
 
 void TFodrinaForm::WireEvents()
 {
-    // Texts shown from code start at their beginning, not scrolled to their end, when they are
-    // longer than the box (a long product name, a file path).
-    for (QLineEdit *Edit : {CurrentProductText, OutputText}) {
-        connect(Edit, &QLineEdit::textChanged, Edit, [Edit] {
-            if (!Edit->hasFocus())
-                Edit->setCursorPosition(0);
-        });
-    }
+    // The forecast shown from code starts at its beginning, not scrolled to its end.
+    connect(OutputText, &QLineEdit::textChanged, OutputText, [Edit = OutputText] {
+        if (!Edit->hasFocus())
+            Edit->setCursorPosition(0);
+    });
 
     // Personal data page
     connect(PersonalData, &PersonalDataPage::Calculated, this, &TFodrinaForm::PersonalDataCalculated);
     connect(PersonalData, &PersonalDataPage::LanguageChosen, this, &TFodrinaForm::LanguageComboBoxChange);
 
-    // Product tables page
-    connect(ProductStringGrid, &StringGrid::SelectCell, this, &TFodrinaForm::ProductStringGridSelectCell);
-    ProductStringGrid->OnPrepareCanvas = [this](int Col, int Row) { return ProductStringGridPrepareCanvas(Col, Row); };
-    connect(ProductStringGrid, &StringGrid::Selection, this, &TFodrinaForm::ProductStringGridSelection);
-    connect(ProductStringGrid, &StringGrid::EditingDone, this, &TFodrinaForm::ProductStringGridEditingDone);
-    connect(ProductStringGrid, &StringGrid::EditorCreated, this, [this](QWidget *Editor) {
-        KeyFilter::Install(Editor, [this](int &Key) { ProductStringGridKeyDown(Key); });
-    });
-    KeyFilter::Install(ProductStringGrid, [this](int &Key) { ProductStringGridKeyDown(Key); });
-    ProductStringGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ProductStringGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &At) {
-        PopupMenuProductStringGrid->popup(ProductStringGrid->viewport()->mapToGlobal(At));
-    });
-    connect(KgKcalSwitch, &QCheckBox::toggled, this, &TFodrinaForm::KgKcalSwitchChange);
-    connect(SearchEdit, &QLineEdit::textChanged, this, &TFodrinaForm::SearchEditChange);
-    KeyFilter::Install(SearchEdit, [this](int &Key) { SearchEditKeyDown(Key); });
-    SearchEdit->installEventFilter(this); // leaving the box
-    connect(FindNextButton, &QPushButton::clicked, this, &TFodrinaForm::FindNextButtonClick);
-    connect(FindPreviousButton, &QPushButton::clicked, this, &TFodrinaForm::FindPreviousButtonClick);
+    // The meal list: the totals under the pages and the diary follow its changes.
+    connect(MealPanel, &MealListPanel::MealListChanged, this, &TFodrinaForm::MealListChanged);
+    connect(MealPanel, &MealListPanel::MealTotalsChanged, this, &TFodrinaForm::ShowMealTotals);
+    connect(MealPanel, &MealListPanel::MealListCleared, this, &TFodrinaForm::ShowClearedTotals);
 
-    // Product editing
-    AddNewProductPanel->installEventFilter(this); // dragging
-    KeyFilter::Install(AddNewProductNameEdit, [this](int &Key) { AddNewProductNameEditKeyDown(Key); });
-    KeyFilter::Install(AddNewProductkcalEdit, [this](int &Key) { AddNewProductkcalEditKeyDown(Key); });
-    KeyFilter::Install(AddNewProductGramsEdit, [this](int &Key) { AddNewProductGramsEditKeyDown(Key); });
-    KeyFilter::Install(ProteinEdit, [this](int &Key) { ProteinEditKeyDown(Key); });
-    KeyFilter::Install(FatEdit, [this](int &Key) { FatEditKeyDown(Key); });
-    KeyFilter::Install(CarbohydrateEdit, [this](int &Key) { CarbohydrateEditKeyDown(Key); });
-    connect(AddNewProductButton, &QPushButton::clicked, this, &TFodrinaForm::AddNewProductButtonClick);
-    connect(CancelAddProductButton, &QPushButton::clicked, this, &TFodrinaForm::CancelAddProductButtonClick);
-    connect(MenuItemEditProduct, &QAction::triggered, this, &TFodrinaForm::MenuItemEditProductClick);
-    connect(MenuItemDeleteSelectedProduct, &QAction::triggered, this,
-            &TFodrinaForm::MenuItemDeleteSelectedProductClick);
-    connect(MenuItemAddNewProduct, &QAction::triggered, this, &TFodrinaForm::MenuItemAddNewProductClick);
-
-    // Meal list panel
-    KeyFilter::Install(ProductKgEdit, [this](int &Key) { ProductKgEditKeyDown(Key); });
-    KeyFilter::Install(ProductGEdit, [this](int &Key) { ProductGEditKeyDown(Key); });
-    KeyFilter::Install(QuantityEdit, [this](int &Key) { QuantityEditKeyDown(Key); });
-    connect(AddProductButton, &QPushButton::clicked, this, &TFodrinaForm::AddProductButtonClick);
-    connect(DeleteProductButton, &QPushButton::clicked, this, &TFodrinaForm::DeleteProductButtonClick);
-    connect(ClearButton, &QPushButton::clicked, this, &TFodrinaForm::ClearButtonClick);
-    SelectedProductstListStringGrid->OnPrepareCanvas = [this](int Col, int Row) {
-        return SelectedProductstListStringGridPrepareCanvas(Col, Row);
-    };
-    connect(SelectedProductstListStringGrid, &StringGrid::Selection, this,
-            &TFodrinaForm::SelectedProductstListStringGridSelection);
-    SelectedProductstListStringGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(SelectedProductstListStringGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &At) {
-        PopupMenuSelectedProductstListStringGrid->popup(SelectedProductstListStringGrid->viewport()->mapToGlobal(At));
-    });
-    connect(MenuItemLoadSelectedProductsList, &QAction::triggered, this,
-            &TFodrinaForm::MenuItemLoadSelectedProductsListClick);
-    connect(MenuItemSaveSelectedProductsList, &QAction::triggered, this,
-            &TFodrinaForm::MenuItemSaveSelectedProductsListClick);
-    WireCueEvents();
-    WireShareEvents();
-    WireTypingRules();
-}
-
-TypingRule ProductColumnTypingRule(int Col)
-{
-    switch (Col) {
-    case ProductColumn::Name: return TypingRule::FreeText();
-    case ProductColumn::Measure: return TypingRule::MeasureText();
-    case ProductColumn::OtherNames: return TypingRule::FreeText();
-    default: return TypingRule::Decimal(65);
+    for (ProductTable *Table : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable}) {
+        // An edit of the chosen product's measure in its cell shows at once in the hint and the offer.
+        connect(Table, &RowTable::CellEdited, MealPanel, &MealListPanel::ProductCellEdited);
+        // Queued: the table refuses the text inside the grid's commit, while the cell editor is still
+        // being closed; a message box run there would outlive the editor it was called from.
+        connect(Table, &ProductTable::MeasureRejected, ProductTables, &ProductTablesPage::ProductMeasureRejected,
+                Qt::QueuedConnection);
     }
-}
-
-void TFodrinaForm::WireTypingRules()
-{
-    // The one place that names the rule of every filtered edit: its key handler and the check of
-    // pasted and dropped text both follow it.
-    const std::pair<QLineEdit *, TypingRule> Rules[] = {
-        {AddNewProductNameEdit, TypingRule::FreeText()},
-        {AddNewProductkcalEdit, TypingRule::Decimal(62)},
-        {AddNewProductGramsEdit, TypingRule::Decimal(62)},
-        {ProteinEdit, TypingRule::Digits(5)},
-        {FatEdit, TypingRule::Digits(5)},
-        {CarbohydrateEdit, TypingRule::Digits(5)},
-        {MeasureNameEdit, TypingRule::FreeText()},
-        {MeasureGramsEdit, TypingRule::MeasureGrams(9)},
-        {ProductKgEdit, TypingRule::Digits(5)},
-        {ProductGEdit, TypingRule::Digits(5)},
-        {QuantityEdit, TypingRule::Digits(5)},
-    };
-    for (const auto &[Edit, Rule] : Rules)
-        ApplyTypingRule(Edit, Rule);
-    // The editor of a cell is made for the current cell and takes the rule of its column.
-    connect(ProductStringGrid, &StringGrid::EditorCreated, this, [this](QWidget *Editor) {
-        if (auto *Line = qobject_cast<QLineEdit *>(Editor))
-            ApplyTypingRule(Line, ProductColumnTypingRule(ProductStringGrid->Col()));
-    });
-    AddNewProductPanel->parentWidget()->installEventFilter(this); // resized
 }
 
 void TFodrinaForm::FormCreate()
@@ -256,44 +189,14 @@ void TFodrinaForm::FormCreate()
 #else
     MainMenu->setVisible(false);
 #endif
-    // 2.
-    SetSearchEditTextQuietly(QString());
-    // 3.
-    AddNewProductNameEdit->clear();
-    AddNewProductkcalEdit->clear();
-    AddNewProductGramsEdit->clear();
-    ProteinEdit->clear();
-    FatEdit->clear();
-    CarbohydrateEdit->clear();
-    // 4. The tables start unchanged and empty.
-    // 5.
-    // The product grid gets its table when that is loaded (a view takes its first document once).
-    SelectedProductstListStringGrid->SetTable(&Meals_);
-    for (int Col = 0; Col < MealColumnCount; ++Col)
-        SelectedProductstListStringGrid->SetColWidths(Col, Col == MealColumn::Grams  ? 0
-                                                           : Col == MealColumn::Name ? 250
-                                                                                     : 100);
-    // 6. The page hides its line for a missing table itself.
-    // 7.
+    // 2. - 10. The Product tables page and its meal list panel start empty: no search, no new
+    // product, no portion. The product grid gets its table when that is loaded (a view takes its
+    // first document once).
     FirstRunOfProgram_ = 1;
-    // 8.
-    AddNewProductPanelDragging_ = false;
-    AddNewProductPanelDragX = AddNewProductPanelDragY = 0;
-    // 9. The search forms come with each table.
-    // 10.
-    AddNewProductPanel->hide();
-    QPalette PanelPalette = AddNewProductPanel->palette();
-    PanelPalette.setColor(QPalette::Window, PanelGrey);
-    AddNewProductPanel->setPalette(PanelPalette);
-    AddNewProductPanel->setAutoFillBackground(true);
     // 11. - 13.
     TotalCalories_ = 0;
     TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
     TotalCaloriesEdit->setText(QStringLiteral("0"));
-    ProductKgEdit->setText(QStringLiteral("0"));
-    ProductGEdit->setText(QStringLiteral("0"));
-    QuantityEdit->setText(QStringLiteral("1"));
-    ProductKg_ = ProductG_ = 0;
     // 14.
     Storage_ = PrepareStorage(UserHomeFolder(), ExecutablePath);
     EnglishProductTable.SetFile(Storage_.EnglishProductTableFileName, CollationLocale(English),
@@ -306,10 +209,10 @@ void TFodrinaForm::FormCreate()
     const Settings Stored = ReadSettings(Storage_.IniFileName);
     SettingsAsRead = Stored;
     FirstRunOfProgram_ = Stored.FirstRunOfProgram;
-    ProductNameListColumnWidth = Stored.ProductNameListColumnWidth;
     // A width that would hide the names or push everything else out of sight reads as the default.
-    if (ProductNameListColumnWidth < 10 || ProductNameListColumnWidth > 5000)
-        ProductNameListColumnWidth = Settings{}.ProductNameListColumnWidth;
+    const bool WidthUsable = Stored.ProductNameListColumnWidth >= 10 && Stored.ProductNameListColumnWidth <= 5000;
+    ProductTables->SetNameColumnWidth(WidthUsable ? Stored.ProductNameListColumnWidth
+                                                  : Settings{}.ProductNameListColumnWidth);
     Language_ = Stored.Language;
     Person_.SetFigures(
         {Stored.AgeInYears, Stored.HeightInCm, Stored.WeightInKg, SexOfSettings(Stored.Gender), Stored.ActivityType});
@@ -323,6 +226,7 @@ void TFodrinaForm::FormCreate()
         Stored.DiaryFolder, Storage_.IniFileName.isEmpty() ? QString() : Storage_.UserDataFolder, UserHomeFolder());
     Macros_.InGrams = Stored.MacroTargetsInGrams == 1;
     Macros_.Values = {Stored.ProteinTarget, Stored.FatTarget, Stored.CarbohydrateTarget};
+    MealPanel->SetMacroTargets(Macros_);
     WeightFile.FileName =
         Storage_.IniFileName.isEmpty() ? QString() : Storage_.UserDataFolder + QStringLiteral("Weight.txt");
     WeightFile.ShowFileError = [this](const FileError &Error) { ShowFileError(Error); };
@@ -336,15 +240,11 @@ void TFodrinaForm::FormCreate()
     // 19.
     PersonalData->ShowLanguageChoice(Language_);
     // 20.
-    CurrentProductText->clear();
     TotalCaloriesEdit->setText(QStringLiteral("0"));
-    AddNewProductNameEdit->clear();
-    AddNewProductkcalEdit->clear();
-    AddNewProductGramsEdit->setText(QStringLiteral("100"));
     // 21. - 24.
     ShowDailyTargets();
     ApplyLanguage();
-    SetProductGridColumnWidths(0);
+    ProductTables->SetProductGridColumnWidths(0);
     FodrinaPageControl->setCurrentWidget(FirstRunOfProgram_ == 1 ? PersonalDataTabSheet : ProductTablesTabSheet);
     // Said once, when the window is up: the files an older version left could not be moved to the
     // new per-user folder and are used where they are.
@@ -371,7 +271,7 @@ void TFodrinaForm::FormShow()
 bool TFodrinaForm::FormClose()
 {
     // A cell still being edited is kept like any finished edit.
-    ProductStringGrid->SetEditing(false);
+    ProductTables->EndEditing();
     ReportFileError([this] { SaveSettings(); });
     if (!DiaryClose())
         return false;
@@ -404,20 +304,7 @@ void TFodrinaForm::closeEvent(QCloseEvent *Event)
 
 bool TFodrinaForm::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Watched == SearchEdit && Event->type() == QEvent::FocusOut) {
-        // Leaving the box for another control of the window, not switching to another window.
-        const auto Reason = static_cast<QFocusEvent *>(Event)->reason();
-        if (Reason != Qt::ActiveWindowFocusReason && Reason != Qt::PopupFocusReason)
-            SearchEditExit();
-    } else if (Watched == AddNewProductPanel &&
-               (Event->type() == QEvent::MouseMove || Event->type() == QEvent::MouseButtonPress ||
-                Event->type() == QEvent::MouseButtonRelease)) {
-        AddNewProductPanelMouse(Event);
-    } else if (Watched == AddNewProductPanel->parentWidget() && Event->type() == QEvent::Resize) {
-        KeepAddNewProductPanelOnPage();
-        FitMeasureHint();
-    } else if (DiaryDay && Watched == OutputText &&
-               (Event->type() == QEvent::Resize || Event->type() == QEvent::Move)) {
+    if (DiaryDay && Watched == OutputText && (Event->type() == QEvent::Resize || Event->type() == QEvent::Move)) {
         PlaceDiaryDayPanel();
     } else if (Event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit *>(Watched)) {
         // An edit keeps Ctrl+Z (and the redo keys) while it has typing to undo (or redo); otherwise
@@ -460,10 +347,9 @@ void TFodrinaForm::DailyTargetChanged()
 
 void TFodrinaForm::SaveSettings()
 {
-    ProductNameListColumnWidth = ProductStringGrid->ColWidths(0);
     Settings Values;
     Values.FirstRunOfProgram = FirstRunOfProgram_;
-    Values.ProductNameListColumnWidth = ProductNameListColumnWidth;
+    Values.ProductNameListColumnWidth = ProductTables->NameColumnWidth();
     Values.Language = Language_;
     const PersonalFigures &Figures = Person_.Figures();
     Values.AgeInYears = Figures.AgeInYears;
@@ -495,7 +381,7 @@ void TFodrinaForm::PersonalDataCalculated()
 void TFodrinaForm::LanguageComboBoxChange(int Index)
 {
     // A cell still being edited is written with its table.
-    ProductStringGrid->SetEditing(false);
+    ProductTables->EndEditing();
     DropUnreadTablesChanges();
     if (!ReportFileError([this] { SaveProductTable(); })) {
         // The table of the old language is still in the grid and still marked as changed: stay with
@@ -544,35 +430,12 @@ void TFodrinaForm::ApplyLanguage()
             Table->SetTitles(ProductTitles);
         Meals_.SetTitles(QStringList(T->MealGridTitles.begin(), T->MealGridTitles.end()));
         ShowNutrientTotals();
-        // 7. Personal data page (with the activity list of step 5)
+        // 7. The pages (the Personal data page with the activity list of step 5)
         PersonalData->SetLanguage(*T);
-        // Product tables page
-        HowMuchPerDayLabel->setText(T->HowMuchPerDayLabel);
-        KgKcalSwitch->setText(T->KgKcalSwitch);
-        SearchLabel->setText(T->SearchLabel);
-        FindNextButton->setText(T->FindNextButton);
-        FindPreviousButton->setText(T->FindPreviousButton);
-        ProductKgLabel->setText(T->ProductKgLabel);
-        ProductGLabel->setText(T->ProductGLabel);
-        QuantityLabel->setText(T->QuantityLabel);
-        AddProductButton->setText(T->AddProductButton);
-        DeleteProductButton->setText(T->DeleteProductButton);
-        ClearButton->setText(T->ClearButton);
-        // Add-new-product panel
-        AddNewProductNameLabel->setText(T->AddNewProductNameLabel);
-        kcalLabel->setText(T->kcalLabel);
-        GramsLabel->setText(T->GramsLabel);
-        ProteinLabel->setText(T->ProteinLabel);
-        FatLabel->setText(T->FatLabel);
-        CarbohydrateLabel->setText(T->CarbohydrateLabel);
-        AddNewProductButton->setText(T->AddNewProductButton);
-        CancelAddProductButton->setText(T->CancelAddProductButton);
-        // Pop-up menus
-        MenuItemEditProduct->setText(T->MenuItemEditProduct);
-        MenuItemDeleteSelectedProduct->setText(T->MenuItemDeleteSelectedProduct);
-        MenuItemAddNewProduct->setText(T->MenuItemAddNewProduct);
-        MenuItemLoadSelectedProductsList->setText(T->MenuItemLoadSelectedProductsList);
-        MenuItemSaveSelectedProductsList->setText(T->MenuItemSaveSelectedProductsList);
+        ProductTables->SetLanguage(T);
+        MealPanel->SetLanguage(Language_, T);
+        for (ProductTable *Table : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable})
+            Table->SetNotUnderstoodTip(T->MeasureFaults.NotUnderstoodTip);
         // Bottom of the window
         TotalCaloriesLabel->setText(T->TotalCaloriesLabel);
         OutputText->setText(T->Forecast.EmptyList);
@@ -581,13 +444,8 @@ void TFodrinaForm::ApplyLanguage()
         Lose05kgPerWeekLabel->setText(T->Lose05kgPerWeekLabel);
         MaintainYourWeightLabel->setText(T->MaintainYourWeightLabel);
         // Controls without a label of their own are named for assistive technology.
-        ProductStringGrid->setAccessibleName(T->ProductGridName);
-        SelectedProductstListStringGrid->setAccessibleName(T->MealGridName);
-        CurrentProductText->setAccessibleName(T->ChosenProductName);
         OutputText->setAccessibleName(T->ForecastName);
         ApplyCueLanguage();
-        ApplyShareLanguage();
-        ApplyMeasureLanguage();
         Dialogs::SetLanguage(Language_, T->Everyday);
     }
     FitCaptions();
@@ -597,9 +455,9 @@ void TFodrinaForm::ApplyLanguage()
     // 9. - 10.
     if (About && T)
         About->ShowText(AboutText(), T->AboutTabSheet);
-    CurrentProductText->clear();
-    ProductStringGrid->SetRow(-1);
-    SelectedProductstListStringGrid->SetRow(-1);
+    MealPanel->ShowChosenProduct(QString());
+    ProductTables->ForgetCurrentRow();
+    MealPanel->ForgetCurrentRow();
 }
 
 void TFodrinaForm::ShowAboutPage()
@@ -650,8 +508,7 @@ void TFodrinaForm::FitCaptions()
     }
     // Captions left of their edit end where they were designed to end.
     CaloriesPerDayLabel->move(std::max(0, 140 - CaloriesPerDayLabel->width()), CaloriesPerDayLabel->y());
-    // The "Full details" switch stands right of its caption, however long that is.
-    KgKcalSwitch->move(std::max(152, HowMuchPerDayLabel->geometry().right() + 16), KgKcalSwitch->y());
+    ProductTables->PlaceKgKcalSwitch();
 }
 
 QLocale TFodrinaForm::TableLocale() const
@@ -661,35 +518,116 @@ QLocale TFodrinaForm::TableLocale() const
 
 void TFodrinaForm::ShowFileError(const FileError &Error)
 {
-    // The user chose to keep another program's version: that needs no error box.
-    if (Error.Kind != FileError::Problem::KeptChangedFile)
-        Dialogs::ShowError(this, FileErrorText(Error));
+    Fodrina::ShowFileError(this, Error, MessageTexts());
 }
 
 QString TFodrinaForm::FileErrorText(const FileError &Error) const
 {
-    const LanguageTexts &T = MessageTexts();
-    const QString &Text = Error.Op == FileError::Operation::Read ? T.CannotReadFile : T.CannotWriteFile;
-    switch (Error.Kind) {
-    case FileError::Problem::NotRegularFile: return Text.arg(Error.FileName, T.NotRegularFileReason);
-    case FileError::Problem::NotText: return Text.arg(Error.FileName, T.NotTextFileReason);
-    case FileError::Problem::KeptChangedFile: return Text.arg(Error.FileName, T.ChangedFileKeptReason);
-    case FileError::Problem::System: break;
+    return Fodrina::FileErrorText(Error, MessageTexts());
+}
+
+const LanguageTexts &TFodrinaForm::MessageTexts() const
+{
+    return Texts() ? *Texts() : *TextsFor(English);
+}
+
+ProductTable &TFodrinaForm::CurrentTable()
+{
+    switch (Language_) {
+    case English: return EnglishProductTable;
+    case Russian: return RussianProductTable;
+    case Lithuanian: return LithuanianProductTable;
+    default: return NoTable;
     }
-    return Text.arg(Error.FileName, Error.Reason);
 }
 
-void TFodrinaForm::ResetPortionEdits()
+const ProductTable &TFodrinaForm::CurrentTable() const
 {
-    ProductKgEdit->setText(QStringLiteral("0"));
-    ProductGEdit->setText(QStringLiteral("0"));
-    QuantityEdit->setText(QStringLiteral("1"));
+    return const_cast<TFodrinaForm *>(this)->CurrentTable();
 }
 
-void TFodrinaForm::SetSearchEditTextQuietly(const QString &Text)
+void TFodrinaForm::LoadProductTable()
 {
-    const QSignalBlocker Quiet(SearchEdit);
-    SearchEdit->setText(Text);
+    ProductTable &Table = CurrentTable();
+    if (const LanguageTexts *T = Texts())
+        MealPanel->ShowChosenProduct(T->LoadingProductTable);
+    // Paint the notice before a large table is read; the user's input waits until it is loaded.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    // The tables of the other languages give their rows back: only one is shown at a time. One whose
+    // changes could not be written keeps them until they are.
+    for (ProductTable *Other : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable})
+        if (Other != &Table && !Other->Changed())
+            Other->Unload();
+    // Shown before it is read: the view takes a new document cheaply while it is empty, and the
+    // load then resets it once.
+    ProductTables->ShowTable(&Table);
+    bool Found = true;
+    ReportFileError([&] { Found = Table.Load(); });
+    if (!Found) {
+        PersonalData->ShowDebugText(QStringLiteral("Error: Unable to find product list file file\n") +
+                                    Table.FileName());
+    }
+}
+
+void TFodrinaForm::SaveProductTable()
+{
+    SaveChangedTables();
+}
+
+void TFodrinaForm::SaveChangedTables()
+{
+    for (ProductTable *Table : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable}) {
+        if (!Table->Changed())
+            continue;
+        // Another program (or another window) changed the file since it was read: replace it only
+        // when the user says so; otherwise the table stays unsaved, as after a failed write.
+        if (!Table->ReadError() && Table->ChangedOnDisk() &&
+            !Dialogs::Confirm(this, MessageTexts().ReplaceChangedFileQuestion.arg(Table->FileName())))
+            throw FileError(FileError::Operation::Write, Table->FileName(),
+                            QStringLiteral("Changed by another program; kept"), FileError::Problem::KeptChangedFile);
+        Table->Save();
+    }
+}
+
+void TFodrinaForm::ShowHowMuchPerDay()
+{
+    const LanguageTexts *T = Texts();
+    CurrentTable().ShowPerDay(Person_.DailyTarget(), T ? &T->PerDayWords : nullptr);
+}
+
+void TFodrinaForm::ShowMealTotals()
+{
+    const MealTotals Totals = Meals_.Totals(Person_.DailyTarget(), MessageTexts().Forecast);
+    TotalCalories_ = Totals.Total;
+    TotalCaloriesEdit->setText(Totals.TotalText);
+    TotalCaloriesColorBox->SetColors(ColourOf(Totals.Colour), ColourOf(Totals.Colour));
+    ShowStatusCue(StatusCueOf(Totals.Colour, Totals.Percent));
+    TotalCaloriesPercentLabel->setText(Totals.PercentText);
+    TotalCaloriesPercentLabel->adjustSize();
+    TotalCaloriesProgressBar->setValue(Totals.ProgressPosition);
+    if (Texts())
+        OutputText->setText(Totals.OutputText);
+    ShowNutrientTotals();
+}
+
+void TFodrinaForm::ShowNutrientTotals()
+{
+    MealPanel->ShowNutrientTotals();
+}
+
+void TFodrinaForm::ShowClearedTotals()
+{
+    TotalCalories_ = 0;
+    TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
+    TotalCaloriesEdit->setText(QStringLiteral("0"));
+    // The bar and the box follow the cleared total at once, as after deleting the last row.
+    const MealTotals Empty = Meals_.Totals(Person_.DailyTarget(), MessageTexts().Forecast);
+    TotalCaloriesColorBox->SetColors(ColourOf(Empty.Colour), ColourOf(Empty.Colour));
+    ShowStatusCue(StatusCueOf(Empty.Colour, Empty.Percent));
+    TotalCaloriesProgressBar->setValue(Empty.ProgressPosition);
+    if (const LanguageTexts *T = Texts())
+        OutputText->setText(T->ClearedListPrompt);
 }
 
 } // namespace Fodrina

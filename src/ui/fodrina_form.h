@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one window of the program. It joins the pages (PersonalDataPage, AboutPage, ProgressPage,
-// the DiaryDayPanel) and the documents (Profile, the product tables, the meal list); the product
-// tables page and the meal list are still its own handlers over its generated form, split by area:
-//   fodrina_form.cpp        creation, show, close, language, the targets, settings, file errors
-//   product_table_page.cpp  product grid view, per-day column, search
-//   product_editing.cpp     adding, editing and deleting products
-//   meal_list_panel.cpp     portions, meal list, totals, meal list files
-//   household_measures.cpp  portions by household measure, the meal list saved as a product
-//   figure_cues.cpp         what the figures mean: safe-minimum warnings, the status box's symbol,
-//                           the new product's energy check
-//   share_actions.cpp       the plan leaves the program: clipboard, CSV file, print; asking before
-//                           a file is replaced
+// The one window of the program. It joins the pages (PersonalDataPage, ProductTablesPage with its
+// MealListPanel, AboutPage, ProgressPage, the DiaryDayPanel) and the documents (Profile, the product
+// tables, the meal list), split by area:
+//   fodrina_form.cpp        creation, show, close, language, the targets, settings, file errors,
+//                           loading and writing the product tables, the totals under the pages
+//   figure_cues.cpp         what the figures mean: safe-minimum warnings, the status box's symbol
 //   diary_panel.cpp         the diary: the shown day and its file, moving between days, another
 //                           day's list added, undo and redo of the list
 //   progress_tab.cpp        the Progress page's tab, made when first shown; the weight of each
@@ -26,7 +20,6 @@
 #include "storage/settings.h"
 #include "storage/storage_locations.h"
 #include "storage/text_file.h"
-#include "ui/plan_print.h"
 #include "ui/progress_page.h"
 #include "ui_fodrina_form.h"
 
@@ -46,15 +39,13 @@ class QToolButton;
 class QUndoStack;
 namespace Fodrina {
 class PersonalDataPage;
+class ProductTablesPage;
+class MealListPanel;
 class AboutPage;
 class DiaryDayPanel;
 } // namespace Fodrina
 
 namespace Fodrina {
-
-struct TypingRule;
-// What a cell of the product grid takes, by column: names and measures text, the others decimals.
-TypingRule ProductColumnTypingRule(int Col);
 
 class TFodrinaForm : public QMainWindow, private Ui::TFodrinaForm
 {
@@ -83,10 +74,6 @@ public:
     qint32 Language() const { return Language_; }
     qint32 FirstRunOfProgram() const { return FirstRunOfProgram_; }
     double TotalCalories() const { return TotalCalories_; }
-    qint32 ProductKg() const { return ProductKg_; }
-    qint32 ProductG() const { return ProductG_; }
-    qint32 DeletedRowIndex() const { return DeletedRowIndex_; }
-    bool AddNewProductPanelDragging() const { return AddNewProductPanelDragging_; }
     const StorageLocations &Storage() const { return Storage_; }
     // Empty: no diary (the per-user folder is unusable), the list is kept in memory only.
     const QString &DiaryFolder() const { return DiaryFolder_; }
@@ -111,72 +98,19 @@ public:
     void DailyTargetChanged();
     void SaveSettings();
 
-    // --- product tables page ---
+    // --- the product tables: the current language's is shown on the Product tables page ---
     void LoadProductTable();
     void SaveProductTable();
     void ShowHowMuchPerDay();
-    void SetProductGridColumnWidths(int FullDetails);
-    void KgKcalSwitchChange();
-    QColor ProductStringGridPrepareCanvas(int ACol, int ARow) const;
-    void ProductStringGridSelection(int ACol, int ARow);
-    void ProductStringGridSelectCell(int ACol, int ARow);
-    void ProductStringGridKeyDown(int &Key);
-    void SearchEditChange();
-    void SearchEditExit();
-    void SearchEditKeyDown(int &Key);
-    void FindNextButtonClick();
-    void FindPreviousButtonClick();
 
-    // --- product editing ---
-    void MenuItemAddNewProductClick();
-    void AddNewProductButtonClick();
-    void CancelAddProductButtonClick();
-    void AddNewProductNameEditKeyDown(int &Key);
-    void AddNewProductkcalEditKeyDown(int &Key);
-    void AddNewProductGramsEditKeyDown(int &Key);
-    void ProteinEditKeyDown(int &Key);
-    void FatEditKeyDown(int &Key);
-    void CarbohydrateEditKeyDown(int &Key);
-    void AddNewProductPanelMouseMove(Qt::MouseButtons Buttons, int X, int Y);
-    void MenuItemEditProductClick();
-    void ProductStringGridEditingDone();
-    void MenuItemDeleteSelectedProductClick();
-
-    // --- meal list panel ---
-    void ProductKgEditKeyDown(int &Key);
-    void ProductGEditKeyDown(int &Key);
-    void QuantityEditKeyDown(int &Key);
-    void AddProductButtonClick();
-    void DeleteProductButtonClick();
-    void ClearButtonClick();
-    QColor SelectedProductstListStringGridPrepareCanvas(int ACol, int ARow) const;
-    void SelectedProductstListStringGridSelection(int ACol, int ARow);
-    void MenuItemLoadSelectedProductsListClick();
-    void MenuItemSaveSelectedProductsListClick();
-    void SaveSelectedProductsList();
-    // false when the file could not be read: the meal list is unchanged and the totals stay.
-    bool LoadSelectedProductsList();
+    // --- the totals of the meal list, under the pages ---
     void ShowMealTotals();
     void ShowNutrientTotals();
 
     // --- cues: what a figure means, said in words and symbols as well as colour ---
     void ShowTargetWarnings();
     void ShowStatusCue(StatusCue Cue);
-    void ShowEnergyCheck();
     void ApplyCueLanguage();
-
-    void MenuItemCopySelectedProductsListClick();
-    void MenuItemExportSelectedProductsListClick();
-    void MenuItemPrintSelectedProductsListClick();
-    void CopyProductRow();
-    // The day's plan as printed, in the current language with today's date.
-    PlanSheet PlanOfTheDay() const;
-    // The name to write after the save dialog: Rule turns the confirmed name into the file's name,
-    // and when that is another, existing file the user is asked first. Empty: write nothing.
-    QString ChooseFileToWrite(const QString &Description, const QString &Mask, const QString &Suffix,
-                              QString (*Rule)(const QString &));
-    void ShowMeasureHint();
-    void MenuItemSaveListAsProductClick();
 
     // Shows Day's list (its file, or its rows that could not be written yet); the undo history ends.
     // A date outside 1900..9999 is refused.
@@ -214,38 +148,16 @@ private:
     // --- state ---
     qint32 FirstRunOfProgram_ = 1;
     qint32 Language_ = 1;
-    qint32 ProductNameListColumnWidth = 250;
     // The product table of each language; only the current language's holds rows.
     ProductTable EnglishProductTable, RussianProductTable, LithuanianProductTable;
     MealList Meals_;
-    qint32 DeletedRowIndex_ = 0;
-    bool AddNewProductPanelDragging_ = false;
-    qint32 AddNewProductPanelDragX = 0;
-    qint32 AddNewProductPanelDragY = 0;
     double TotalCalories_ = 0;
-    qint32 ProductKg_ = 0;
-    qint32 ProductG_ = 0;
     StorageLocations Storage_;
     // The settings as read at start or saved last: a save writes only what changed since, so that
     // another window of the same account keeps what it stored.
     Settings SettingsAsRead;
     QString ProgramVersion;
-    // Under the meal list, shown with "Full details": the nutrients of the whole list and their
-    // shares of the energy, in words and as a bar.
-    QLabel *NutrientTotalsText = nullptr;
-    class EnergySplitBar *EnergySplit = nullptr;
-    QMenu *PopupMenuProductStringGrid = nullptr;
-    QMenu *PopupMenuSelectedProductstListStringGrid = nullptr;
     QAction *ApplicationMenuItem = nullptr;
-    // The meal list's pop-up items after its two file items, Ctrl+C on both grids.
-    QAction *MenuItemCopySelectedProductsList = nullptr;
-    QAction *MenuItemExportSelectedProductsList = nullptr;
-    QAction *MenuItemPrintSelectedProductsList = nullptr;
-    QAction *CopyProductRowAction = nullptr; // Ctrl+C on the product grid: the current row
-    QLabel *MeasureHintText = nullptr;       // "1 large = 50 g" of the chosen product
-    QLabel *MeasureNameLabel = nullptr, *MeasureGramsLabel = nullptr;
-    QLineEdit *MeasureNameEdit = nullptr, *MeasureGramsEdit = nullptr; // in the add-new-product panel
-    QAction *MenuItemSaveListAsProduct = nullptr;
     QString DiaryFolder_;
     QDate ShownDay_;
     QUndoStack *MealUndoStack = nullptr;
@@ -259,9 +171,6 @@ private:
     MacroTargets Macros_;       // targets for protein, fat and carbohydrate
 
     void WireEvents();
-    void WireCueEvents();
-    void WireShareEvents();
-    void ApplyShareLanguage();
     void SetAnchors();
     void FitCaptions();
     // Runs a file operation; a FileError it throws is shown (file name and reason, in the current
@@ -280,35 +189,12 @@ private:
     void ShowFileError(const FileError &Error);
     // The file's name and the system's reason, in the current language.
     QString FileErrorText(const FileError &Error) const;
-    void ResetPortionEdits();
-    void ShowMealNutrients(bool Shown);
-    void SetSearchEditTextQuietly(const QString &Text);
-    void FindAndChoose(SearchResult (ProductTable::*Finder)(const QString &, int));
     // Saves every table that changed; throws the first FileError.
     void SaveChangedTables();
-    void AddNewProductPanelMouse(QEvent *Event);
-    // Pasted and dropped text obeys the key filters of the numeric edits and cells.
-    void WireTypingRules();
-    // The add-new-product panel stays whole on its page, whatever the size of the window.
-    void KeepAddNewProductPanelOnPage();
-    // A current cell in a column the brief view hides gives way to the name of its row.
-    void KeepProductCellInView();
     // Tables whose file could not be read cannot keep products added since: say so and drop them.
     void DropUnreadTablesChanges();
-    void CreateMeasureControls();
-    void ApplyMeasureLanguage();
-    Measure ChosenProductMeasure() const;
-    void OfferMeasure();
-    // The grams of the measure the portion edits stand for: the grams edit still holds the chosen
-    // product's measure (the kilograms add to it); nothing otherwise (the edits then hold grams).
-    std::optional<double> MeasuresInPortionEdits() const;
-    // The grams edit holds the measure offered last, as offered: the user typed nothing over it.
-    bool HoldsOffer() const;
-    void FitMeasureHint();
-    void ProductMeasureRejected(int Row, const QString &Text);
-    // The measure typed in the add-new-product panel (none when its grams box is empty); nothing
-    // when its grams are not a number above 0, which is reported.
-    std::optional<Measure> NewProductMeasure();
+    // The totals area as an empty list starts it.
+    void ShowClearedTotals();
 
     // --- diary ---
     void CreateDiaryControls();
@@ -321,7 +207,7 @@ private:
     void WatchShownDay();
     // A change of the shown day's list has been made; Before is the list before it. The change
     // goes on the undo stack and the day is written.
-    void MealListChanged(std::vector<TableRow> Before);
+    void MealListChanged(const std::vector<TableRow> &Before);
     // The list put back by undo or redo, shown and written.
     void RestoreMealRows(const std::vector<TableRow> &Rows);
     void WriteShownDay();
@@ -345,14 +231,13 @@ private:
 
     Profile Person_;
     PersonalDataPage *PersonalData = nullptr;
-    AboutPage *About = nullptr; // made when its tab is first shown
+    ProductTablesPage *ProductTables = nullptr;
+    MealListPanel *MealPanel = nullptr; // at the foot of the Product tables page
+    AboutPage *About = nullptr;         // made when its tab is first shown
     void ShowAboutPage();
     QString AboutText() const;
     // A calculation on the Personal data page: the settings are written, the day's weight logged.
     void PersonalDataCalculated();
-    int MealGridDesignedHeight = 0;
-    QString MeasureHint;  // the hint's whole text; the label may show it cut
-    QString OfferedGrams; // put into the grams edit by OfferMeasure, not typed
     ProductTable NoTable; // stands for the current table while the language is not one of the three
     const QString ExecutablePath;
     bool Closing = false;

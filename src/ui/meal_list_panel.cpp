@@ -1,248 +1,367 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The meal list panel: portions, the meal list, its totals and its files.
+// The meal list panel: portions, the meal list, its nutrients and its files.
 
+#include "ui/meal_list_panel.h"
+
+#include "document/meal_list.h"
+#include "document/product_table.h"
+#include "document/profile.h"
+#include "i18n/texts.h"
 #include "model/meal_totals.h"
 #include "model/number_text.h"
 #include "storage/meal_list_file.h"
+#include "ui/anchors.h"
 #include "ui/dialogs.h"
 #include "ui/energy_split_bar.h"
-#include "ui/fodrina_form.h"
+#include "ui/file_error_report.h"
 #include "ui/key_codes.h"
+#include "ui_meal_list_panel.h"
 
 #include <QFileInfo>
+#include <QMenu>
 
 namespace Fodrina {
 
 namespace {
-
 const QColor CurrentRowYellow(255, 255, 0);
-
-QColor ColourOf(StatusColour Colour)
-{
-    switch (Colour) {
-    case StatusColour::Red: return QColor(255, 0, 0);
-    case StatusColour::Yellow: return QColor(255, 255, 0);
-    case StatusColour::Green: break;
-    }
-    return QColor(0, 128, 0);
 }
 
-} // namespace
-
-const LanguageTexts &TFodrinaForm::MessageTexts() const
+MealListPanel::MealListPanel(QWidget *Parent) : QWidget(Parent), Form(std::make_unique<Ui::MealListPanel>())
 {
-    return Texts() ? *Texts() : *TextsFor(English);
+    Form->setupUi(this);
+    PopupMenuSelectedProductstListStringGrid = new QMenu(this);
+    PopupMenuSelectedProductstListStringGrid->setObjectName(QStringLiteral("PopupMenuSelectedProductstListStringGrid"));
+    PopupMenuSelectedProductstListStringGrid->addActions(
+        {Form->MenuItemLoadSelectedProductsList, Form->MenuItemSaveSelectedProductsList});
+    MenuItemSaveListAsProduct = new QAction(this);
+    MenuItemSaveListAsProduct->setObjectName(QStringLiteral("MenuItemSaveListAsProduct"));
+    PopupMenuSelectedProductstListStringGrid->addAction(MenuItemSaveListAsProduct);
+
+    // The panel keeps its height; the list and the nutrient line stretch with its width.
+    const QSize Designed = size();
+    auto *A = new Anchors(this);
+    A->Add(Form->SelectedProductstListStringGrid, Anchor::LeftRightBottom, Designed);
+    A->Add(Form->NutrientTotalsText, Anchor::LeftRightBottom, Designed);
+
+    MealGridDesignedHeight = Form->SelectedProductstListStringGrid->height();
+    Form->CurrentProductText->clear();
+    ResetPortionEdits();
+    WireEvents();
+    WireShareEvents();
 }
 
-void TFodrinaForm::ProductKgEditKeyDown(int &Key)
+MealListPanel::~MealListPanel()
+{
+    // The grid lets go of the list before the list goes.
+    Form->SelectedProductstListStringGrid->SetTable(nullptr);
+}
+
+void MealListPanel::WireEvents()
+{
+    // A name shown from code starts at its beginning, not scrolled to its end, when it is longer
+    // than the box.
+    QLineEdit *Chosen = Form->CurrentProductText;
+    connect(Chosen, &QLineEdit::textChanged, Chosen, [Chosen] {
+        if (!Chosen->hasFocus())
+            Chosen->setCursorPosition(0);
+    });
+    connect(Chosen, &QLineEdit::textChanged, this, &MealListPanel::ShowMeasureHint);
+
+    // The one place that names the rule of the panel's edits: whole numbers of at most five digits.
+    for (QLineEdit *Edit : {Form->ProductKgEdit, Form->ProductGEdit, Form->QuantityEdit})
+        ApplyTypingRule(Edit, TypingRule::Digits(5));
+    KeyFilter::Install(Form->ProductKgEdit, [this](int &Key) { ProductKgEditKeyDown(Key); });
+    KeyFilter::Install(Form->ProductGEdit, [this](int &Key) { ProductGEditKeyDown(Key); });
+    KeyFilter::Install(Form->QuantityEdit, [this](int &Key) { QuantityEditKeyDown(Key); });
+    connect(Form->AddProductButton, &QPushButton::clicked, this, &MealListPanel::AddProductButtonClick);
+    connect(Form->DeleteProductButton, &QPushButton::clicked, this, &MealListPanel::DeleteProductButtonClick);
+    connect(Form->ClearButton, &QPushButton::clicked, this, &MealListPanel::ClearButtonClick);
+    StringGrid *Grid = Form->SelectedProductstListStringGrid;
+    Grid->OnPrepareCanvas = [this](int Col, int Row) { return SelectedProductstListStringGridPrepareCanvas(Col, Row); };
+    connect(Grid, &StringGrid::Selection, this, &MealListPanel::SelectedProductstListStringGridSelection);
+    Grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Grid, &QWidget::customContextMenuRequested, this, [this, Grid](const QPoint &At) {
+        PopupMenuSelectedProductstListStringGrid->popup(Grid->viewport()->mapToGlobal(At));
+    });
+    connect(Form->MenuItemLoadSelectedProductsList, &QAction::triggered, this,
+            &MealListPanel::MenuItemLoadSelectedProductsListClick);
+    connect(Form->MenuItemSaveSelectedProductsList, &QAction::triggered, this,
+            &MealListPanel::MenuItemSaveSelectedProductsListClick);
+    connect(MenuItemSaveListAsProduct, &QAction::triggered, this, &MealListPanel::MenuItemSaveListAsProductClick);
+}
+
+void MealListPanel::SetDocuments(MealList &List, const Profile &Profile)
+{
+    Meals = &List;
+    Person = &Profile;
+    Form->SelectedProductstListStringGrid->SetTable(&List);
+    for (int Col = 0; Col < MealColumnCount; ++Col)
+        Form->SelectedProductstListStringGrid->SetColWidths(Col, Col == MealColumn::Grams  ? 0
+                                                                 : Col == MealColumn::Name ? 250
+                                                                                           : 100);
+}
+
+void MealListPanel::ShowProducts(const ProductTable *Table)
+{
+    Products = Table;
+}
+
+void MealListPanel::SetMacroTargets(const MacroTargets &Targets)
+{
+    Macros = Targets;
+    ShowNutrientTotals();
+}
+
+void MealListPanel::AddPopupMenuItem(QAction *Item)
+{
+    PopupMenuSelectedProductstListStringGrid->addAction(Item);
+}
+
+const LanguageTexts &MealListPanel::MessageTexts() const
+{
+    return Texts ? *Texts : *TextsFor(English);
+}
+
+void MealListPanel::SetLanguage(int Shown, const LanguageTexts *T)
+{
+    Language = Shown;
+    Texts = T;
+    if (!T)
+        return;
+    Form->ProductKgLabel->setText(T->ProductKgLabel);
+    Form->ProductGLabel->setText(T->ProductGLabel);
+    Form->QuantityLabel->setText(T->QuantityLabel);
+    Form->AddProductButton->setText(T->AddProductButton);
+    Form->DeleteProductButton->setText(T->DeleteProductButton);
+    Form->ClearButton->setText(T->ClearButton);
+    Form->MenuItemLoadSelectedProductsList->setText(T->MenuItemLoadSelectedProductsList);
+    Form->MenuItemSaveSelectedProductsList->setText(T->MenuItemSaveSelectedProductsList);
+    MenuItemSaveListAsProduct->setText(T->Measures.MenuItemSaveListAsProduct);
+    // Controls without a label of their own are named for assistive technology.
+    Form->SelectedProductstListStringGrid->setAccessibleName(T->MealGridName);
+    Form->CurrentProductText->setAccessibleName(T->ChosenProductName);
+    ShowNutrientTotals();
+    ApplyShareLanguage();
+    ShowMeasureHint();
+}
+
+void MealListPanel::ShowChosenProduct(const QString &Name)
+{
+    Form->CurrentProductText->setText(Name);
+}
+
+void MealListPanel::ResetPortionEdits()
+{
+    Form->ProductKgEdit->setText(QStringLiteral("0"));
+    Form->ProductGEdit->setText(QStringLiteral("0"));
+    Form->QuantityEdit->setText(QStringLiteral("1"));
+}
+
+void MealListPanel::StartPortion()
+{
+    Form->ProductGEdit->setFocus(Qt::OtherFocusReason);
+    OfferMeasure();
+}
+
+void MealListPanel::ForgetCurrentRow()
+{
+    Form->SelectedProductstListStringGrid->SetRow(-1);
+}
+
+void MealListPanel::ProductKgEditKeyDown(int &Key)
 {
     if (Key == VK::Return) {
         // An offered measure stays, selected, and adds to the kilograms; else the grams start at 0.
         if (HoldsOffer())
-            ProductGEdit->selectAll();
+            Form->ProductGEdit->selectAll();
         else
-            ProductGEdit->setText(QStringLiteral("0"));
-        ProductGEdit->setFocus(Qt::OtherFocusReason);
+            Form->ProductGEdit->setText(QStringLiteral("0"));
+        Form->ProductGEdit->setFocus(Qt::OtherFocusReason);
     }
     // Whole kilograms, at most five digits, as the grams.
-    if (!TypedKeyAllowed(ProductKgEdit, Key))
+    if (!TypedKeyAllowed(Form->ProductKgEdit, Key))
         Key = 0;
 }
 
-void TFodrinaForm::ProductGEditKeyDown(int &Key)
+void MealListPanel::ProductGEditKeyDown(int &Key)
 {
     if (Key == VK::Return)
         AddProductButtonClick();
     // At most five digits from the keyboard; Return itself never reaches the edit. A typed digit
     // replaces the selection (an offered measure), so only the rest counts.
-    if (!TypedKeyAllowed(ProductGEdit, Key))
+    if (!TypedKeyAllowed(Form->ProductGEdit, Key))
         Key = 0;
 }
 
-void TFodrinaForm::QuantityEditKeyDown(int &Key)
+void MealListPanel::QuantityEditKeyDown(int &Key)
 {
-    if (!TypedKeyAllowed(QuantityEdit, Key))
+    if (!TypedKeyAllowed(Form->QuantityEdit, Key))
         Key = 0;
 }
 
-void TFodrinaForm::AddProductButtonClick()
+void MealListPanel::AddProductButtonClick()
 {
-    ProductKg_ = TextToInt(ProductKgEdit->text());
-    ProductG_ = TextToInt(ProductGEdit->text());
-    const std::optional<Product> Chosen = CurrentTable().ProductAt(ProductStringGrid->Row());
+    if (!Meals)
+        return;
+    ProductKg_ = TextToInt(Form->ProductKgEdit->text());
+    ProductG_ = TextToInt(Form->ProductGEdit->text());
+    const std::optional<Product> Chosen =
+        Products && CurrentProductRow ? Products->ProductAt(CurrentProductRow()) : std::nullopt;
     if (!Chosen) {
-        Dialogs::ShowMessage(this, MessageTexts().SelectProductToAdd);
-        SearchEdit->setFocus(Qt::OtherFocusReason);
+        Dialogs::ShowMessage(window(), MessageTexts().SelectProductToAdd);
+        Q_EMIT BackToSearch(false);
         return;
     }
     // A negative part would take grams or energy away from the day: no such portion. A measure
     // counted by Quantity: one gram times the kilograms and the measure's grams keeps a measure such
     // as 14.2 g whole, which the grams edit could not hold.
-    const double Quantity = TextToFloat(QuantityEdit->text(), 1);
+    const double Quantity = TextToFloat(Form->QuantityEdit->text(), 1);
     const std::optional<double> MeasureGrams = MeasuresInPortionEdits();
     const bool WeightRefused =
         MeasureGrams ? ProductKg_ < 0 : (qint64(ProductKg_) + ProductG_ <= 0 || ProductKg_ < 0 || ProductG_ < 0);
     if (WeightRefused || Quantity < 0) {
-        Dialogs::ShowMessage(this, MessageTexts().WeightMustBePositive);
-        (WeightRefused ? ProductGEdit : QuantityEdit)->setFocus(Qt::OtherFocusReason);
+        Dialogs::ShowMessage(window(), MessageTexts().WeightMustBePositive);
+        (WeightRefused ? Form->ProductGEdit : Form->QuantityEdit)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    std::vector<TableRow> Before = Meals_.AllRows();
-    const auto Portion = Meals_.AddPortion(Chosen->Name, MeasureGrams ? 0 : ProductKg_, MeasureGrams ? 1 : ProductG_,
+    std::vector<TableRow> Before = Meals->AllRows();
+    const auto Portion = Meals->AddPortion(Chosen->Name, MeasureGrams ? 0 : ProductKg_, MeasureGrams ? 1 : ProductG_,
                                            Quantity * (MeasureGrams ? 1000.0 * ProductKg_ + *MeasureGrams : 1),
                                            Chosen->Energy, Chosen->Nutrients, MessageTexts().PortionWords);
     if (!Portion) {
-        Dialogs::ShowMessage(this, MessageTexts().PortionTooLarge);
-        QuantityEdit->setFocus(Qt::OtherFocusReason);
+        Dialogs::ShowMessage(window(), MessageTexts().PortionTooLarge);
+        Form->QuantityEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
-    MealListChanged(std::move(Before));
+    Q_EMIT MealListChanged(std::move(Before));
     ProductKg_ = Portion->Kg;
     ProductG_ = Portion->G;
-    ShowMealTotals();
+    Q_EMIT MealTotalsChanged();
 
     ResetPortionEdits();
-    SearchEdit->setText(QString()); // no typing left in it to undo: Ctrl+Z undoes the list's change
-    SearchEdit->setFocus(Qt::OtherFocusReason);
+    Q_EMIT BackToSearch(true);
 }
 
-void TFodrinaForm::DeleteProductButtonClick()
+void MealListPanel::DeleteProductButtonClick()
 {
-    const int Row = SelectedProductstListStringGrid->Row();
+    if (!Meals)
+        return;
+    const int Row = Form->SelectedProductstListStringGrid->Row();
     if (Row < 1) {
-        Dialogs::ShowMessage(this, MessageTexts().SelectProductToDelete);
+        Dialogs::ShowMessage(window(), MessageTexts().SelectProductToDelete);
         return;
     }
-    std::vector<TableRow> Before = Meals_.AllRows();
-    Meals_.Delete(Row);
-    ShowMealTotals();
-    MealListChanged(std::move(Before));
-    SelectedProductstListStringGrid->SetRow(-1);
-    SearchEdit->setText(QString()); // no typing left in it to undo: Ctrl+Z undoes the list's change
-    SearchEdit->setFocus(Qt::OtherFocusReason);
+    std::vector<TableRow> Before = Meals->AllRows();
+    Meals->Delete(Row);
+    Q_EMIT MealTotalsChanged();
+    Q_EMIT MealListChanged(std::move(Before));
+    ForgetCurrentRow();
+    Q_EMIT BackToSearch(true);
 }
 
-void TFodrinaForm::ClearButtonClick()
+void MealListPanel::ClearButtonClick()
 {
-    std::vector<TableRow> Before = Meals_.AllRows();
-    Meals_.Clear();
-    TotalCalories_ = 0;
-    TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
-    TotalCaloriesEdit->setText(QStringLiteral("0"));
+    if (!Meals)
+        return;
+    std::vector<TableRow> Before = Meals->AllRows();
+    Meals->Clear();
     ResetPortionEdits();
     ProductKg_ = ProductG_ = 0;
-    // The bar and the box follow the cleared total at once, as after deleting the last row.
-    const MealTotals Empty = Meals_.Totals(Person_.DailyTarget(), MessageTexts().Forecast);
-    TotalCaloriesColorBox->SetColors(ColourOf(Empty.Colour), ColourOf(Empty.Colour));
-    ShowStatusCue(StatusCueOf(Empty.Colour, Empty.Percent));
-    TotalCaloriesProgressBar->setValue(Empty.ProgressPosition);
-    if (const LanguageTexts *T = Texts())
-        OutputText->setText(T->ClearedListPrompt);
+    Q_EMIT MealListCleared();
     ShowNutrientTotals();
-    SelectedProductstListStringGrid->SetRow(-1);
-    SearchEdit->setText(QString()); // no typing left in it to undo: Ctrl+Z undoes the list's change
-    SearchEdit->setFocus(Qt::OtherFocusReason);
-    MealListChanged(std::move(Before));
+    ForgetCurrentRow();
+    Q_EMIT BackToSearch(true);
+    Q_EMIT MealListChanged(std::move(Before));
 }
 
-QColor TFodrinaForm::SelectedProductstListStringGridPrepareCanvas(int, int ARow) const
+QColor MealListPanel::SelectedProductstListStringGridPrepareCanvas(int, int ARow) const
 {
-    return ARow != 0 && ARow == SelectedProductstListStringGrid->Row() ? CurrentRowYellow : QColor();
+    return ARow != 0 && ARow == Form->SelectedProductstListStringGrid->Row() ? CurrentRowYellow : QColor();
 }
 
-void TFodrinaForm::SelectedProductstListStringGridSelection(int, int)
+void MealListPanel::SelectedProductstListStringGridSelection(int, int)
 {
-    SelectedProductstListStringGrid->Repaint();
+    Form->SelectedProductstListStringGrid->Repaint();
 }
 
-void TFodrinaForm::ShowMealTotals()
+void MealListPanel::ShowNutrientTotals()
 {
-    const MealTotals Totals = Meals_.Totals(Person_.DailyTarget(), MessageTexts().Forecast);
-    TotalCalories_ = Totals.Total;
-    TotalCaloriesEdit->setText(Totals.TotalText);
-    TotalCaloriesColorBox->SetColors(ColourOf(Totals.Colour), ColourOf(Totals.Colour));
-    ShowStatusCue(StatusCueOf(Totals.Colour, Totals.Percent));
-    TotalCaloriesPercentLabel->setText(Totals.PercentText);
-    TotalCaloriesPercentLabel->adjustSize();
-    TotalCaloriesProgressBar->setValue(Totals.ProgressPosition);
-    if (Texts())
-        OutputText->setText(Totals.OutputText);
-    ShowNutrientTotals();
-}
-
-void TFodrinaForm::ShowNutrientTotals()
-{
-    const LanguageTexts *T = Texts();
-    if (!T)
+    if (!Texts || !Meals || !Person)
         return;
     QString Line;
-    const NutrientTotals Totals = Meals_.Nutrition();
-    if (Meals_.RowCount() > 1) {
+    const NutrientTotals Totals = Meals->Nutrition();
+    if (Meals->RowCount() > 1) {
         auto Whole = [](double Value) { return FloatToText(RoundHalfEven(Value)); };
         // Each nutrient against its target: "Protein 48 of 70 g (14 %)".
-        const auto Targets = MacroTargetGrams(Macros_, Person_.DailyTarget());
-        Line = T->Progress.NutrientTargetsLine
+        const auto Targets = MacroTargetGrams(Macros, Person->DailyTarget());
+        Line = Texts->Progress.NutrientTargetsLine
                    .arg(Whole(Totals.Grams[0]), Whole(Targets[0]), Whole(Totals.Shares[0]), Whole(Totals.Grams[1]),
                         Whole(Targets[1]), Whole(Totals.Shares[1]), Whole(Totals.Grams[2]), Whole(Targets[2]))
                    .arg(Whole(Totals.Shares[2]));
         if (Totals.Unknown > 0)
             Line += QStringLiteral(" · ") +
-                    T->UnknownNutrientRows[size_t(PluralForm(Language_, Totals.Unknown))].arg(Totals.Unknown);
+                    Texts->UnknownNutrientRows[size_t(PluralForm(Language, Totals.Unknown))].arg(Totals.Unknown);
     }
-    NutrientTotalsText->setText(Line);
-    EnergySplit->SetShares(Totals.Shares);
-    EnergySplit->setAccessibleName(T->NutrientSplitName + Line);
-    EnergySplit->setToolTip(Line);
+    Form->NutrientTotalsText->setText(Line);
+    Form->EnergySplitBar->SetShares(Totals.Shares);
+    Form->EnergySplitBar->setAccessibleName(Texts->NutrientSplitName + Line);
+    Form->EnergySplitBar->setToolTip(Line);
 }
 
 // The nutrient columns of the meal list and the line under it belong to the full view; the list
 // gives the line its room so that nothing designed is covered.
-void TFodrinaForm::ShowMealNutrients(bool Shown)
+void MealListPanel::ShowMealNutrients(bool Shown)
 {
+    StringGrid *Grid = Form->SelectedProductstListStringGrid;
     for (int Col : {MealColumn::Protein, MealColumn::Fat, MealColumn::Carbohydrate})
-        SelectedProductstListStringGrid->SetColWidths(Col, Shown ? 90 : 0);
-    SelectedProductstListStringGrid->resize(SelectedProductstListStringGrid->width(),
-                                            Shown ? MealGridDesignedHeight - 24 : MealGridDesignedHeight);
-    NutrientTotalsText->setVisible(Shown);
-    EnergySplit->setVisible(Shown);
+        Grid->SetColWidths(Col, Shown ? 90 : 0);
+    Grid->resize(Grid->width(), Shown ? MealGridDesignedHeight - 24 : MealGridDesignedHeight);
+    Form->NutrientTotalsText->setVisible(Shown);
+    Form->EnergySplitBar->setVisible(Shown);
 }
 
-void TFodrinaForm::MenuItemLoadSelectedProductsListClick()
+void MealListPanel::MenuItemLoadSelectedProductsListClick()
 {
-    std::vector<TableRow> Before = Meals_.AllRows();
+    if (!Meals)
+        return;
+    std::vector<TableRow> Before = Meals->AllRows();
     if (LoadSelectedProductsList())
-        ShowMealTotals();
-    MealListChanged(std::move(Before));
+        Q_EMIT MealTotalsChanged();
+    Q_EMIT MealListChanged(std::move(Before));
 }
 
-void TFodrinaForm::MenuItemSaveSelectedProductsListClick()
+void MealListPanel::MenuItemSaveSelectedProductsListClick()
 {
     SaveSelectedProductsList();
 }
 
-void TFodrinaForm::SaveSelectedProductsList()
+void MealListPanel::SaveSelectedProductsList()
 {
+    if (!Meals)
+        return;
     const QString FileName = ChooseFileToWrite(MessageTexts().MealListFileFilter, QStringLiteral("*.ca"),
                                                QStringLiteral("ca"), MealListFileName);
     if (FileName.isEmpty())
         return;
-    ReportFileError([&] { Meals_.Save(FileName); });
+    ReportFileError(window(), MessageTexts(), [&] { Meals->Save(FileName); });
 }
 
-bool TFodrinaForm::LoadSelectedProductsList()
+bool MealListPanel::LoadSelectedProductsList()
 {
-    const QString Chosen = Dialogs::GetOpenFileName(this, MessageTexts().MealListFileFilter, QStringLiteral("*.ca"));
+    const QString Chosen =
+        Dialogs::GetOpenFileName(window(), MessageTexts().MealListFileFilter, QStringLiteral("*.ca"));
     if (Chosen.isEmpty())
         return true; // cancelled: the totals are still recomputed
     if (!QFileInfo::exists(Chosen)) {
         Dialogs::ShowCenteredMessageDialog(QStringLiteral("Error: Unable to find file\n") + Chosen,
-                                           QMessageBox::Information, QMessageBox::Ok, this);
+                                           QMessageBox::Information, QMessageBox::Ok, window());
         return true;
     }
-    const ProductTable &Table = CurrentTable();
-    return ReportFileError([&] {
-        Meals_.AppendFile(Chosen, LegacyCodePageOf(Language_),
-                          [&Table](const QStringList &Names) { return Table.NutrientsOf(Names); });
+    const ProductTable *Table = Products;
+    return ReportFileError(window(), MessageTexts(), [&] {
+        Meals->AppendFile(Chosen, LegacyCodePageOf(Language), [Table](const QStringList &Names) {
+            return Table ? Table->NutrientsOf(Names) : QHash<QString, std::array<QString, 3>>();
+        });
     });
 }
 

@@ -1,109 +1,123 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Editing the product table: the add-new-product panel, editing cells in place, deleting products.
+// Editing the product table: the add-new-product panel with its measure and energy check, editing
+// cells in place, deleting products.
 
+#include "document/product_table.h"
+#include "i18n/texts.h"
+#include "model/energy.h"
 #include "model/number_text.h"
 #include "model/portions.h"
 #include "ui/dialogs.h"
-#include "ui/fodrina_form.h"
 #include "ui/key_codes.h"
+#include "ui/product_tables_page.h"
+#include "ui_product_tables_page.h"
 
 #include <QMouseEvent>
 #include <algorithm>
 
 namespace Fodrina {
 
-void TFodrinaForm::MenuItemAddNewProductClick()
+void ProductTablesPage::MenuItemAddNewProductClick()
 {
-    AddNewProductPanel->show();
-    AddNewProductPanel->raise();
+    Form->AddNewProductPanel->show();
+    Form->AddNewProductPanel->raise();
     KeepAddNewProductPanelOnPage();
-    AddNewProductGramsEdit->setText(QStringLiteral("100"));
-    AddNewProductNameEdit->setFocus(Qt::OtherFocusReason);
+    Form->AddNewProductGramsEdit->setText(QStringLiteral("100"));
+    Form->AddNewProductNameEdit->setFocus(Qt::OtherFocusReason);
 }
 
-void TFodrinaForm::CancelAddProductButtonClick()
+void ProductTablesPage::CancelAddProductButtonClick()
 {
-    AddNewProductPanel->hide();
+    Form->AddNewProductPanel->hide();
 }
 
-void TFodrinaForm::AddNewProductNameEditKeyDown(int &Key)
+void ProductTablesPage::AddNewProductNameEditKeyDown(int &Key)
 {
     if (Key == VK::Return) {
-        AddNewProductkcalEdit->setText(QStringLiteral("0"));
-        AddNewProductkcalEdit->setFocus(Qt::OtherFocusReason);
-    } else if (!TypedKeyAllowed(AddNewProductNameEdit, Key)) {
+        Form->AddNewProductkcalEdit->setText(QStringLiteral("0"));
+        Form->AddNewProductkcalEdit->setFocus(Qt::OtherFocusReason);
+    } else if (!TypedKeyAllowed(Form->AddNewProductNameEdit, Key)) {
         Key = 0;
     }
 }
 
-void TFodrinaForm::AddNewProductkcalEditKeyDown(int &Key)
+void ProductTablesPage::AddNewProductkcalEditKeyDown(int &Key)
 {
     if (Key == VK::Return) {
-        AddNewProductGramsEdit->setFocus(Qt::OtherFocusReason);
+        Form->AddNewProductGramsEdit->setFocus(Qt::OtherFocusReason);
         Key = 0;
-    } else if (!TypedKeyAllowed(AddNewProductkcalEdit, Key)) {
+    } else if (!TypedKeyAllowed(Form->AddNewProductkcalEdit, Key)) {
         Key = 0;
     }
 }
 
-void TFodrinaForm::AddNewProductGramsEditKeyDown(int &Key)
+void ProductTablesPage::AddNewProductGramsEditKeyDown(int &Key)
 {
     if (Key == VK::Return) {
         AddNewProductButtonClick();
         Key = 0;
-    } else if (!TypedKeyAllowed(AddNewProductGramsEdit, Key)) {
+    } else if (!TypedKeyAllowed(Form->AddNewProductGramsEdit, Key)) {
         Key = 0;
     }
 }
 
 // Whole grams of a nutrient: at most five digits; Return is not one and does nothing.
-void TFodrinaForm::ProteinEditKeyDown(int &Key)
+void ProductTablesPage::ProteinEditKeyDown(int &Key)
 {
-    if (!TypedKeyAllowed(ProteinEdit, Key))
+    if (!TypedKeyAllowed(Form->ProteinEdit, Key))
         Key = 0;
 }
 
-void TFodrinaForm::FatEditKeyDown(int &Key)
+void ProductTablesPage::FatEditKeyDown(int &Key)
 {
-    if (!TypedKeyAllowed(FatEdit, Key))
+    if (!TypedKeyAllowed(Form->FatEdit, Key))
         Key = 0;
 }
 
-void TFodrinaForm::CarbohydrateEditKeyDown(int &Key)
+void ProductTablesPage::CarbohydrateEditKeyDown(int &Key)
 {
-    if (!TypedKeyAllowed(CarbohydrateEdit, Key))
+    if (!TypedKeyAllowed(Form->CarbohydrateEdit, Key))
         Key = 0;
 }
 
-void TFodrinaForm::AddNewProductButtonClick()
+void ProductTablesPage::AddNewProductButtonClick()
 {
-    const double Kcal = TextToFloat(AddNewProductkcalEdit->text(), 0);
-    const double Grams = TextToFloat(AddNewProductGramsEdit->text(), 1);
+    const double Kcal = TextToFloat(Form->AddNewProductkcalEdit->text(), 0);
+    const double Grams = TextToFloat(Form->AddNewProductGramsEdit->text(), 1);
     // The energy per 100 g cannot be worked out from no grams: keep the panel and its texts.
     if (!(Grams > 0)) {
-        Dialogs::ShowMessage(this, MessageTexts().GramsMustBePositive);
-        AddNewProductGramsEdit->setFocus(Qt::OtherFocusReason);
+        Dialogs::ShowMessage(window(), MessageTexts().GramsMustBePositive);
+        Form->AddNewProductGramsEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
     const std::optional<Measure> HouseholdMeasure = NewProductMeasure();
-    if (!HouseholdMeasure)
+    if (!HouseholdMeasure || !Table)
         return;
-    ProductStringGrid->DetachSelectCell();
-    const int Row =
-        CurrentTable().Add(AddNewProductNameEdit->text(), EnergyPer100gText(Kcal, Grams), ProteinEdit->text(),
-                           FatEdit->text(), CarbohydrateEdit->text(), *HouseholdMeasure);
-    ProductStringGrid->SetRow(Row);
+    AddProduct(Form->AddNewProductNameEdit->text(), EnergyPer100gText(Kcal, Grams), Form->ProteinEdit->text(),
+               Form->FatEdit->text(), Form->CarbohydrateEdit->text(), *HouseholdMeasure);
 
-    AddNewProductNameEdit->clear();
-    AddNewProductkcalEdit->clear();
-    MeasureNameEdit->clear();
-    MeasureGramsEdit->clear();
-    AddNewProductGramsEdit->setText(QStringLiteral("100"));
-    AddNewProductPanel->hide();
-    ProductStringGrid->AttachSelectCell();
+    Form->AddNewProductNameEdit->clear();
+    Form->AddNewProductkcalEdit->clear();
+    Form->MeasureNameEdit->clear();
+    Form->MeasureGramsEdit->clear();
+    Form->AddNewProductGramsEdit->setText(QStringLiteral("100"));
+    Form->AddNewProductPanel->hide();
 }
 
-void TFodrinaForm::AddNewProductPanelMouseMove(Qt::MouseButtons Buttons, int X, int Y)
+int ProductTablesPage::AddProduct(const QString &Name, const QString &Energy, const QString &Protein,
+                                  const QString &Fat, const QString &Carbohydrate, const Measure &HouseholdMeasure)
+{
+    if (!Table)
+        return -1;
+    // Last row, current; the chosen product in the meal list panel stays as it was.
+    Form->ProductStringGrid->DetachSelectCell();
+    const int Row = Table->Add(Name, Energy, Protein, Fat, Carbohydrate, HouseholdMeasure);
+    Form->ProductStringGrid->SetRow(Row);
+    Form->ProductStringGrid->AttachSelectCell();
+    return Row;
+}
+
+void ProductTablesPage::AddNewProductPanelMouseMove(Qt::MouseButtons Buttons, int X, int Y)
 {
     if (!(Buttons & Qt::LeftButton)) {
         AddNewProductPanelDragging_ = false;
@@ -116,64 +130,114 @@ void TFodrinaForm::AddNewProductPanelMouseMove(Qt::MouseButtons Buttons, int X, 
         return;
     }
     // The grabbed point stays under the pointer; the panel stays on its page so it cannot be lost.
-    AddNewProductPanel->move(AddNewProductPanel->x() + X - AddNewProductPanelDragX,
-                             AddNewProductPanel->y() + Y - AddNewProductPanelDragY);
+    Form->AddNewProductPanel->move(Form->AddNewProductPanel->x() + X - AddNewProductPanelDragX,
+                                   Form->AddNewProductPanel->y() + Y - AddNewProductPanelDragY);
     KeepAddNewProductPanelOnPage();
 }
 
-void TFodrinaForm::KeepAddNewProductPanelOnPage()
+void ProductTablesPage::KeepAddNewProductPanelOnPage()
 {
-    const QSize Page = AddNewProductPanel->parentWidget()->size();
+    const QSize Page = size();
     if (Page.isEmpty())
         return; // the page is not laid out yet
-    const int Left = std::clamp(AddNewProductPanel->x(), 0, std::max(0, Page.width() - AddNewProductPanel->width()));
-    const int Top = std::clamp(AddNewProductPanel->y(), 0, std::max(0, Page.height() - AddNewProductPanel->height()));
-    if (Left != AddNewProductPanel->x() || Top != AddNewProductPanel->y())
-        AddNewProductPanel->move(Left, Top);
+    const int Left =
+        std::clamp(Form->AddNewProductPanel->x(), 0, std::max(0, Page.width() - Form->AddNewProductPanel->width()));
+    const int Top =
+        std::clamp(Form->AddNewProductPanel->y(), 0, std::max(0, Page.height() - Form->AddNewProductPanel->height()));
+    if (Left != Form->AddNewProductPanel->x() || Top != Form->AddNewProductPanel->y())
+        Form->AddNewProductPanel->move(Left, Top);
 }
 
-void TFodrinaForm::AddNewProductPanelMouse(QEvent *Event)
+void ProductTablesPage::AddNewProductPanelMouse(QEvent *Event)
 {
     const auto *Mouse = static_cast<QMouseEvent *>(Event);
     const QPoint At = Mouse->position().toPoint();
     AddNewProductPanelMouseMove(Mouse->buttons(), At.x(), At.y());
 }
 
-void TFodrinaForm::MenuItemEditProductClick()
+void ProductTablesPage::MenuItemEditProductClick()
 {
     // An editor in a hidden column would take the keys unseen: edit the row's name instead.
     KeepProductCellInView();
-    const int Col = ProductStringGrid->Col();
+    const int Col = Form->ProductStringGrid->Col();
     if ((Col >= 0 && Col < ProductFieldCount) || Col == ProductColumn::Measure || Col == ProductColumn::OtherNames)
-        ProductStringGrid->SetEditing(true);
+        Form->ProductStringGrid->SetEditing(true);
 }
 
-void TFodrinaForm::KeepProductCellInView()
+void ProductTablesPage::KeepProductCellInView()
 {
-    const int Col = ProductStringGrid->Col();
-    if (Col >= 0 && ProductStringGrid->ColWidths(Col) == 0)
-        ProductStringGrid->SetCol(ProductColumn::Name);
+    const int Col = Form->ProductStringGrid->Col();
+    if (Col >= 0 && Form->ProductStringGrid->ColWidths(Col) == 0)
+        Form->ProductStringGrid->SetCol(ProductColumn::Name);
 }
 
-void TFodrinaForm::ProductStringGridEditingDone()
+void ProductTablesPage::ProductStringGridEditingDone()
 {
-    ProductStringGrid->SetEditing(false);
-    CurrentTable().SetChanged();
+    Form->ProductStringGrid->SetEditing(false);
+    if (Table)
+        Table->SetChanged();
 }
 
-void TFodrinaForm::MenuItemDeleteSelectedProductClick()
+void ProductTablesPage::MenuItemDeleteSelectedProductClick()
 {
-    const int Row = ProductStringGrid->Row();
+    const int Row = Form->ProductStringGrid->Row();
     if (Row < 1) {
-        Dialogs::ShowMessage(this, MessageTexts().SelectProductToDelete);
+        Dialogs::ShowMessage(window(), MessageTexts().SelectProductToDelete);
         return;
     }
-    if (!Dialogs::Confirm(this, MessageTexts().DeleteQuestion + ProductStringGrid->Cells(ProductColumn::Name, Row) +
-                                    QStringLiteral("\n?")))
+    if (!Dialogs::Confirm(window(), MessageTexts().DeleteQuestion +
+                                        Form->ProductStringGrid->Cells(ProductColumn::Name, Row) +
+                                        QStringLiteral("\n?")))
+        return;
+    if (!Table)
         return;
     DeletedRowIndex_ = Row;
-    CurrentTable().Delete(DeletedRowIndex_);
-    ProductStringGrid->setFocus(Qt::OtherFocusReason);
+    Table->Delete(DeletedRowIndex_);
+    Form->ProductStringGrid->setFocus(Qt::OtherFocusReason);
+}
+
+std::optional<Measure> ProductTablesPage::NewProductMeasure()
+{
+    if (Form->MeasureGramsEdit->text().trimmed().isEmpty())
+        return Measure{};
+    const QString Typed = Form->MeasureGramsEdit->text().trimmed();
+    const QString Grams = MeasureGramsText(Typed);
+    if (Grams.isEmpty()) {
+        // A number of grams that rounds to none gets its own word: it is above 0, but no measure.
+        QString Number = Typed;
+        Number.replace(u',', u'.');
+        Dialogs::ShowMessage(window(), TextToFloat(Number, 0) > 0 ? MessageTexts().MeasureFaults.MeasureGramsTooSmall
+                                                                  : MessageTexts().Measures.MeasureGramsMustBePositive);
+        Form->MeasureGramsEdit->setFocus(Qt::OtherFocusReason);
+        return std::nullopt;
+    }
+    return Measure{Form->MeasureNameEdit->text().trimmed(), Grams};
+}
+
+void ProductTablesPage::ProductMeasureRejected(int, const QString &Text)
+{
+    Dialogs::ShowMessage(window(), MessageTexts().Measures.MeasureNotUnderstood.arg(Text));
+}
+
+void ProductTablesPage::ShowEnergyCheck()
+{
+    if (!Texts)
+        return;
+    const EnergyCheck Check =
+        EnergyCheckOf(Form->AddNewProductkcalEdit->text(), Form->AddNewProductGramsEdit->text(),
+                      Form->ProteinEdit->text(), Form->FatEdit->text(), Form->CarbohydrateEdit->text());
+    const QString Text = EnergyCheckTextOf(Check, Texts->Cues.EnergyCheck);
+    Form->EnergyCheckText->setText(Text);
+    // The panel keeps its designed size until there is something to say; then it grows downward by
+    // the line, below its designed controls.
+    QFrame *Panel = Form->AddNewProductPanel;
+    const char *Designed = "designedHeight";
+    if (!Panel->property(Designed).isValid())
+        Panel->setProperty(Designed, Panel->height());
+    const int Height = Panel->property(Designed).toInt();
+    Form->EnergyCheckText->setVisible(!Text.isEmpty());
+    Panel->resize(Panel->width(),
+                  Text.isEmpty() ? Height : std::max(Height, Form->EnergyCheckText->geometry().bottom() + 6));
 }
 
 } // namespace Fodrina

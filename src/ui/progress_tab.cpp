@@ -5,6 +5,7 @@
 #include "model/energy.h"
 #include "model/number_text.h"
 #include "ui/fodrina_form.h"
+#include "ui/meal_list_panel.h"
 
 #include <QVBoxLayout>
 
@@ -40,7 +41,7 @@ void TFodrinaForm::MacroTargetsEdited(const MacroTargets &Targets)
 {
     Macros_ = Targets;
     ReportFileError([this] { SaveSettings(); });
-    ShowNutrientTotals();
+    MealPanel->SetMacroTargets(Macros_);
 }
 
 void TFodrinaForm::RecordTodaysWeight()

@@ -105,7 +105,7 @@ void TestInterruptedWrites::failedWrite_keepsOldFileAndNamesIt()
         Target = F.UserFolder() + u"Fodrina_en.txt"_s;
         Named<QLineEdit>(W, "AddNewProductNameEdit")->setText(u"Banana"_s);
         Named<QLineEdit>(W, "AddNewProductkcalEdit")->setText(u"89"_s);
-        W.AddNewProductButtonClick();
+        Named<QPushButton>(W, "AddNewProductButton")->click();
         break;
     case Write::SettingsAtCalculation:
         Target = F.IniFile();
@@ -117,7 +117,7 @@ void TestInterruptedWrites::failedWrite_keepsOldFileAndNamesIt()
         for (int Row = 1; Row <= 3; ++Row) {
             Named<StringGrid>(W, "ProductStringGrid")->SetRow(Row);
             Named<QLineEdit>(W, "ProductGEdit")->setText(u"250"_s);
-            W.AddProductButtonClick();
+            Named<QPushButton>(W, "AddProductButton")->click();
         }
         break;
     }

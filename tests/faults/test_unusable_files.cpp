@@ -29,7 +29,7 @@ void AddProduct(TFodrinaForm &W, const QString &Name, const QString &Kcal)
     Named<QLineEdit>(W, "AddNewProductNameEdit")->setText(Name);
     Named<QLineEdit>(W, "AddNewProductkcalEdit")->setText(Kcal);
     Named<QLineEdit>(W, "AddNewProductGramsEdit")->setText(u"100"_s);
-    W.AddNewProductButtonClick();
+    Named<QPushButton>(W, "AddNewProductButton")->click();
 }
 
 // 150 g of the first product of the table into the meal list.
@@ -37,7 +37,7 @@ void AddPortion(TFodrinaForm &W)
 {
     Named<StringGrid>(W, "ProductStringGrid")->SetRow(1);
     Named<QLineEdit>(W, "ProductGEdit")->setText(u"150"_s);
-    W.AddProductButtonClick();
+    Named<QPushButton>(W, "AddProductButton")->click();
 }
 
 QStringList MealRows(const TFodrinaForm &W)

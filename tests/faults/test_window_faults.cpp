@@ -337,7 +337,7 @@ void TestWindowFaults::hugeCell_paintsQuickly()
     const int Row = W.CurrentTable().Add(u"Aaa "_s + Huge, u"52"_s, u"1"_s, u"1"_s, u"1"_s);
     Named<StringGrid>(W, "ProductStringGrid")->SetRow(Row);
     Named<QLineEdit>(W, "ProductGEdit")->setText(u"100"_s);
-    W.AddProductButtonClick();
+    Named<QPushButton>(W, "AddProductButton")->click();
     QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->RowCount(), 2);
     QVERIFY(Named<StringGrid>(W, "SelectedProductstListStringGrid")->Cells(MealColumn::Name, 1).size() > 20'000'000);
 

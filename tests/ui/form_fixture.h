@@ -6,11 +6,16 @@
 #include "ui/dialogs.h"
 #include "ui/energy_split_bar.h"
 #include "ui/fodrina_form.h"
+#include "ui/meal_list_panel.h"
 #include "ui/named_control.h"
+#include "ui/product_tables_page.h"
+#include "ui/string_grid.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +41,16 @@ inline const QByteArray RussianTable =
                       "\xd0\xa5\xd0\xbb\xd0\xb5\xd0\xb1;259;8.5;3.3;48.3;\n");             // Хлеб
 inline const QByteArray LithuanianTable = QByteArrayLiteral("\xc5\xbduvis;100;20;2;0;\n"   // Žuvis
                                                             "Pienas;64;3.2;3.6;4.8;\n");
+
+// The pages of the Product tables tab, found as assistive technology finds them.
+inline ProductTablesPage &ProductPage(const TFodrinaForm &W)
+{
+    return *Named<ProductTablesPage>(W, "ProductTablesPage");
+}
+inline MealListPanel &MealPanel(const TFodrinaForm &W)
+{
+    return *Named<MealListPanel>(W, "MealListPanel");
+}
 
 // The About page's text as the user reads it there: the page is made when first shown.
 inline QString AboutText(TFodrinaForm &W)

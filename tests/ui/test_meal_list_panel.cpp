@@ -296,7 +296,7 @@ void TestMealListPanel::emptyProductTable_asksToSelectAProduct()
     QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "SearchEdit"));
     QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->RowCount(), 1);
     QCOMPARE(GramsReturn.count(), 0);
-    QCOMPARE(W.ProductG(), 150); // read before the checks
+    QCOMPARE(MealPanel(W).ProductG(), 150); // read before the checks
 }
 
 void TestMealListPanel::refusedPortion_data()
@@ -425,7 +425,7 @@ void TestMealListPanel::deleteProduct_removesCurrentRowAndHighlightsFirst()
     QTest::keyClick(Meal, Qt::Key_Down);
     QTest::keyClick(Meal, Qt::Key_Down);
     QCOMPARE(Meal->Row(), 3);
-    QCOMPARE(W.SelectedProductstListStringGridPrepareCanvas(4, 3), Yellow);
+    QCOMPARE(MealPanel(W).SelectedProductstListStringGridPrepareCanvas(4, 3), Yellow);
     Named<QPushButton>(W, "DeleteProductButton")->click();
     QCOMPARE(TableRows(Meal), (QList<QStringList>{{u"Apple"_s, u"100 g"_s, u"52"_s, u"100"_s, u"52"_s},
                                                   {u"Sugar"_s, u"100 g"_s, u"400"_s, u"100"_s, u"400"_s}}));
@@ -433,9 +433,9 @@ void TestMealListPanel::deleteProduct_removesCurrentRowAndHighlightsFirst()
     QCOMPARE(Named<QLabel>(W, "TotalCaloriesPercentLabel")->text(), u"23 %"_s);
     QCOMPARE(Meal->Row(), 1);
     for (int Col = 0; Col < 5; ++Col) {
-        QCOMPARE(W.SelectedProductstListStringGridPrepareCanvas(Col, 1), Yellow);
-        QVERIFY(!W.SelectedProductstListStringGridPrepareCanvas(Col, 2).isValid());
-        QVERIFY(!W.SelectedProductstListStringGridPrepareCanvas(Col, 0).isValid()); // never the title row
+        QCOMPARE(MealPanel(W).SelectedProductstListStringGridPrepareCanvas(Col, 1), Yellow);
+        QVERIFY(!MealPanel(W).SelectedProductstListStringGridPrepareCanvas(Col, 2).isValid());
+        QVERIFY(!MealPanel(W).SelectedProductstListStringGridPrepareCanvas(Col, 0).isValid()); // never the title row
     }
     QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "SearchEdit"));
 
@@ -449,7 +449,7 @@ void TestMealListPanel::deleteProduct_removesCurrentRowAndHighlightsFirst()
     QCOMPARE(W.TotalCalories(), 0.0);
     QCOMPARE(Totals(W),
              (QStringList{u"0"_s, u"0 %"_s, u"0"_s, u"#ff0000"_s, u"#ff0000"_s, u"Please select and add products"_s}));
-    QVERIFY(!W.SelectedProductstListStringGridPrepareCanvas(0, 1).isValid());
+    QVERIFY(!MealPanel(W).SelectedProductstListStringGridPrepareCanvas(0, 1).isValid());
     QCOMPARE(Dialogs::TakeShown(), NothingShown);
 }
 
@@ -483,8 +483,8 @@ void TestMealListPanel::clearAll_resetsListTextsBarAndBox()
     QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->Row(), -1);
     QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->Cells(4, 0), u"Final kcal"_s);
     QCOMPARE(W.TotalCalories(), 0.0);
-    QCOMPARE(W.ProductKg(), 0);
-    QCOMPARE(W.ProductG(), 0);
+    QCOMPARE(MealPanel(W).ProductKg(), 0);
+    QCOMPARE(MealPanel(W).ProductG(), 0);
     QCOMPARE(Named<QLineEdit>(W, "ProductKgEdit")->text(), u"0"_s);
     QCOMPARE(Named<QLineEdit>(W, "ProductGEdit")->text(), u"0"_s);
     QCOMPARE(Named<QLineEdit>(W, "QuantityEdit")->text(), u"1"_s);

@@ -212,7 +212,7 @@ void TestProductEditing::newProduct_isLastCurrentAndFoundAtOnce()
     QCOMPARE(RowCells(Named<StringGrid>(W, "ProductStringGrid"), 8),
              (QStringList{u"Almond"_s, u"580"_s, u"5"_s, u"3"_s, u"20"_s, u"345 g"_s}));
     QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 8);
-    QCOMPARE(W.ProductStringGridPrepareCanvas(0, 8), QColor(255, 255, 0));
+    QCOMPARE(ProductPage(W).ProductStringGridPrepareCanvas(0, 8), QColor(255, 255, 0));
     QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), u"Buttermilk"_s); // the add does not choose it
     QCOMPARE(Named<QLineEdit>(W, "ProductKgEdit")->text(), u"2"_s);
     QVERIFY(Named<QFrame>(W, "AddNewProductPanel")->isHidden());
@@ -419,7 +419,7 @@ void TestProductEditing::deleteProduct()
     Named<QLineEdit>(W, "SearchEdit")->setFocus();
     Named<QAction>(W, "MenuItemDeleteSelectedProduct")->trigger(); // answered Yes
     QCOMPARE(Dialogs::TakeShown().size(), 1);
-    QCOMPARE(W.DeletedRowIndex(), Row);
+    QCOMPARE(ProductPage(W).DeletedRowIndex(), Row);
     QList<QStringList> Rows;
     for (int R = 1; R < Named<StringGrid>(W, "ProductStringGrid")->RowCount(); ++R)
         Rows.append(RowCells(Named<StringGrid>(W, "ProductStringGrid"), R));
@@ -549,11 +549,11 @@ void TestProductEditing::dragPanel_keepsGrabbedPointUnderPointer()
     const auto MoveTo = [&](QPoint To, Qt::MouseButtons Buttons = Qt::LeftButton) {
         Pointer = To;
         const QPoint InPanel = Pointer - Panel->pos();
-        W.AddNewProductPanelMouseMove(Buttons, InPanel.x(), InPanel.y());
+        ProductPage(W).AddNewProductPanelMouseMove(Buttons, InPanel.x(), InPanel.y());
     };
     const QPoint Start = Panel->pos();
     MoveTo(Pointer); // the first movement with the button down only takes hold
-    QVERIFY(W.AddNewProductPanelDragging());
+    QVERIFY(ProductPage(W).AddNewProductPanelDragging());
     QCOMPARE(Panel->pos(), Start);
     MoveTo(Pointer + QPoint(30, 15));
     QCOMPARE(Panel->pos() + Grab, Pointer);
@@ -563,7 +563,7 @@ void TestProductEditing::dragPanel_keepsGrabbedPointUnderPointer()
 
     // Without the button the drag ends; the next press takes hold again without a jump.
     MoveTo(Pointer + QPoint(50, 50), Qt::NoButton);
-    QVERIFY(!W.AddNewProductPanelDragging());
+    QVERIFY(!ProductPage(W).AddNewProductPanelDragging());
     const QPoint Dropped = Panel->pos();
     MoveTo(Pointer + QPoint(3, 3), Qt::RightButton);
     QCOMPARE(Panel->pos(), Dropped);
@@ -587,7 +587,7 @@ void TestProductEditing::dragPanel_byMouseEvents()
     QTest::mouseMove(Panel, Grab + QPoint(25, -30));
     QTest::mouseRelease(Panel, Qt::LeftButton, {}, Grab + QPoint(25, -30) - (Panel->pos() - Start));
     QCOMPARE(Panel->pos(), Start + QPoint(25, -30));
-    QVERIFY(!W.AddNewProductPanelDragging());
+    QVERIFY(!ProductPage(W).AddNewProductPanelDragging());
 }
 
 // The Other names column of Full details is edited like a name, by keys, and the search and the

@@ -37,6 +37,13 @@ private Q_SLOTS:
     void tableChangedOnDisk_asksBeforeReplacing();
     void unwritableTableAtClose_asksBeforeDroppingChanges();
     void languageOutOfRange_readsAsEnglish();
+    void controls_standAtTheirDesignedPlacesOnTheTabSheet_data();
+    void controls_standAtTheirDesignedPlacesOnTheTabSheet();
+    void resize_movesSearchAndMealListWithTheBottomEdge();
+    void tab_walksThePageInItsDesignedOrder_data();
+    void tab_walksThePageInItsDesignedOrder();
+    void languageSwitch_givesEveryCaptionItsNewWords_data();
+    void languageSwitch_givesEveryCaptionItsNewWords();
 
 private:
     static void AddProduct(TFodrinaForm &W, const QString &Name, const QString &Kcal)
@@ -44,7 +51,7 @@ private:
         Named<QLineEdit>(W, "AddNewProductNameEdit")->setText(Name);
         Named<QLineEdit>(W, "AddNewProductkcalEdit")->setText(Kcal);
         Named<QLineEdit>(W, "AddNewProductGramsEdit")->setText(QStringLiteral("100"));
-        W.AddNewProductButtonClick();
+        Named<QPushButton>(W, "AddNewProductButton")->click();
     }
 };
 
@@ -83,9 +90,9 @@ void TestProductTablePage::currentRow_isYellowInEveryColumnButNeverTheTitle()
     TFodrinaForm &W = F.Start();
     Named<StringGrid>(W, "ProductStringGrid")->SetRow(3);
     for (int Col = 0; Col < 6; ++Col) {
-        QCOMPARE(W.ProductStringGridPrepareCanvas(Col, 3), QColor(255, 255, 0));
-        QVERIFY(!W.ProductStringGridPrepareCanvas(Col, 0).isValid());
-        QVERIFY(!W.ProductStringGridPrepareCanvas(Col, 2).isValid());
+        QCOMPARE(ProductPage(W).ProductStringGridPrepareCanvas(Col, 3), QColor(255, 255, 0));
+        QVERIFY(!ProductPage(W).ProductStringGridPrepareCanvas(Col, 0).isValid());
+        QVERIFY(!ProductPage(W).ProductStringGridPrepareCanvas(Col, 2).isValid());
     }
 }
 
@@ -253,7 +260,7 @@ void TestProductTablePage::gridKeyFilter()
         ->model()
         ->setData(Named<StringGrid>(W, "ProductStringGrid")->model()->index(1, Column), CellText);
     int Code = Key;
-    W.ProductStringGridKeyDown(Code);
+    ProductPage(W).ProductStringGridKeyDown(Code);
     QCOMPARE(Code != 0, Passes);
 }
 
@@ -448,6 +455,217 @@ void TestProductTablePage::languageOutOfRange_readsAsEnglish()
     QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->tabText(0), u"Personal data"_s); // the stored layout's caption
     Named<QPushButton>(W, "CalculateBMRButton")->click();
     QCOMPARE(W.Person().DailyTarget(), 1881.0);
+}
+
+// The page and its meal list are widgets of their own; on the tab sheet every control stands where
+// it was designed. Labels take the size of their text, so only their place counts.
+void TestProductTablePage::controls_standAtTheirDesignedPlacesOnTheTabSheet_data()
+{
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QRect>("Designed");
+    const std::pair<const char *, QRect> Controls[] = {
+        {"HowMuchPerDayLabel", {8, 8, 0, 0}},
+        {"ProductStringGrid", {7, 40, 653, 256}},
+        {"AddNewProductPanel", {8, 184, 609, 137}},
+        {"AddNewProductNameEdit", {16, 208, 593, 23}},
+        {"CarbohydrateEdit", {448, 256, 73, 23}},
+        {"MeasureGramsEdit", {510, 289, 64, 23}},
+        {"CancelAddProductButton", {184, 288, 121, 25}},
+        {"SearchLabel", {8, 304, 0, 0}},
+        {"MeasureHintText", {376, 304, 0, 0}},
+        {"SearchEdit", {8, 324, 361, 23}},
+        {"FindNextButton", {376, 324, 129, 25}},
+        {"FindPreviousButton", {512, 324, 121, 25}},
+        {"CurrentProductText", {8, 348, 625, 23}},
+        {"ProductKgEdit", {16, 379, 47, 23}},
+        {"ProductKgLabel", {64, 383, 0, 0}},
+        {"ProductGEdit", {88, 379, 47, 23}},
+        {"QuantityEdit", {176, 379, 47, 23}},
+        {"QuantityLabel", {224, 383, 0, 0}},
+        {"AddProductButton", {280, 380, 129, 24}},
+        {"DeleteProductButton", {416, 380, 120, 24}},
+        {"ClearButton", {543, 380, 120, 24}},
+        {"SelectedProductstListStringGrid", {8, 412, 656, 153}},
+        {"NutrientTotalsText", {112, 544, 0, 0}},
+        {"EnergySplitBar", {8, 547, 96, 12}},
+    };
+    for (const auto &[Name, Designed] : Controls)
+        QTest::newRow(Name) << QString::fromLatin1(Name) << Designed;
+}
+
+void TestProductTablePage::controls_standAtTheirDesignedPlacesOnTheTabSheet()
+{
+    QFETCH(QString, Name);
+    QFETCH(QRect, Designed);
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    auto *Sheet = Named<QWidget>(W, "ProductTablesTabSheet");
+    auto *Control = W.findChild<QWidget *>(Name);
+    QVERIFY(Control);
+    QCOMPARE(Control->mapTo(Sheet, QPoint(0, 0)), Designed.topLeft());
+    if (!Designed.size().isEmpty())
+        QCOMPARE(Control->size(), Designed.size());
+}
+
+// Anchored to the page's edges through the meal list panel as they were one by one: the grid grows
+// both ways, the search row and the meal list keep their distance to the bottom, the meal list and
+// its nutrient line stretch to the right.
+void TestProductTablePage::resize_movesSearchAndMealListWithTheBottomEdge()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    Named<QCheckBox>(W, "KgKcalSwitch")->setChecked(true); // the nutrient line shows
+    auto *Sheet = Named<QWidget>(W, "ProductTablesTabSheet");
+    const auto Place = [&](const char *Name) {
+        auto *Control = Named<QWidget>(W, Name);
+        return QRect(Control->mapTo(Sheet, QPoint(0, 0)), Control->size());
+    };
+    const char *const Followers[] = {"SearchEdit",   "FindPreviousButton", "MeasureHintText", "CurrentProductText",
+                                     "ProductGEdit", "ClearButton",        "EnergySplitBar"};
+    const char *const Stretchers[] = {"SelectedProductstListStringGrid", "NutrientTotalsText"};
+    QMap<QString, QRect> Before;
+    for (const char *Name : Followers)
+        Before.insert(QString::fromLatin1(Name), Place(Name));
+    for (const char *Name : Stretchers)
+        Before.insert(QString::fromLatin1(Name), Place(Name));
+    const QRect Grid = Place("ProductStringGrid");
+    const QSize SheetSize = Sheet->size();
+
+    W.resize(W.width() + 100, W.height() + 50);
+    QTRY_COMPARE(Sheet->size(), SheetSize + QSize(100, 50));
+    QTRY_COMPARE(Place("ProductStringGrid"), Grid.adjusted(0, 0, 100, 50));
+    for (const char *Name : Followers)
+        QCOMPARE(Place(Name), Before.value(QString::fromLatin1(Name)).translated(0, 50));
+    for (const char *Name : Stretchers)
+        QCOMPARE(Place(Name), Before.value(QString::fromLatin1(Name)).translated(0, 50).adjusted(0, 0, 100, 0));
+}
+
+// The page is reached by keys alone: Tab walks it in its designed order, the add-new-product panel
+// only while it is open, and goes on to the totals under the pages.
+void TestProductTablePage::tab_walksThePageInItsDesignedOrder_data()
+{
+    QTest::addColumn<bool>("PanelOpen");
+    QTest::addColumn<QStringList>("Walk");
+    const QStringList Before{u"KgKcalSwitch"_s, u"ProductStringGrid"_s};
+    const QStringList Panel{u"AddNewProductNameEdit"_s,
+                            u"AddNewProductkcalEdit"_s,
+                            u"AddNewProductGramsEdit"_s,
+                            u"ProteinEdit"_s,
+                            u"FatEdit"_s,
+                            u"CarbohydrateEdit"_s,
+                            u"MeasureNameEdit"_s,
+                            u"MeasureGramsEdit"_s,
+                            u"AddNewProductButton"_s,
+                            u"CancelAddProductButton"_s};
+    const QStringList After{u"SearchEdit"_s,
+                            u"FindNextButton"_s,
+                            u"FindPreviousButton"_s,
+                            u"CurrentProductText"_s,
+                            u"ProductKgEdit"_s,
+                            u"ProductGEdit"_s,
+                            u"QuantityEdit"_s,
+                            u"AddProductButton"_s,
+                            u"DeleteProductButton"_s,
+                            u"ClearButton"_s,
+                            u"SelectedProductstListStringGrid"_s,
+                            u"TotalCaloriesEdit"_s,
+                            u"OutputText"_s};
+    QTest::newRow("panel closed") << false << Before + After;
+    QTest::newRow("panel open") << true << Before + Panel + After;
+}
+
+void TestProductTablePage::tab_walksThePageInItsDesignedOrder()
+{
+    QFETCH(bool, PanelOpen);
+    QFETCH(QStringList, Walk);
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    if (PanelOpen)
+        Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
+    Named<QCheckBox>(W, "KgKcalSwitch")->setFocus(Qt::TabFocusReason);
+    QStringList Walked{QApplication::focusWidget()->objectName()};
+    while (Walked.size() < Walk.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Walked.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(Walked, Walk);
+}
+
+// Every caption, menu item and name for assistive technology of the page and its meal list panel
+// takes the words of the language chosen in the list.
+void TestProductTablePage::languageSwitch_givesEveryCaptionItsNewWords_data()
+{
+    QTest::addColumn<int>("From");
+    QTest::addColumn<int>("To");
+    QTest::newRow("Russian to English") << int(Russian) << int(English);
+    QTest::newRow("English to Russian") << int(English) << int(Russian);
+    QTest::newRow("English to Lithuanian") << int(English) << int(Lithuanian);
+}
+
+void TestProductTablePage::languageSwitch_givesEveryCaptionItsNewWords()
+{
+    QFETCH(int, From);
+    QFETCH(int, To);
+    FormFixture F("[Calories]\nfirst_run_of_program=0\nlanguage=" + QByteArray::number(From) + '\n');
+    TFodrinaForm &W = F.Start();
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(To - 1);
+    QCOMPARE(W.Language(), To);
+    const LanguageTexts &T = *TextsFor(To);
+    const std::pair<const char *, QString> Captions[] = {
+        {"HowMuchPerDayLabel", T.HowMuchPerDayLabel},
+        {"KgKcalSwitch", T.KgKcalSwitch},
+        {"SearchLabel", T.SearchLabel},
+        {"FindNextButton", T.FindNextButton},
+        {"FindPreviousButton", T.FindPreviousButton},
+        {"AddNewProductNameLabel", T.AddNewProductNameLabel},
+        {"kcalLabel", T.kcalLabel},
+        {"GramsLabel", T.GramsLabel},
+        {"ProteinLabel", T.ProteinLabel},
+        {"FatLabel", T.FatLabel},
+        {"CarbohydrateLabel", T.CarbohydrateLabel},
+        {"MeasureNameLabel", T.Measures.MeasureNameLabel},
+        {"MeasureGramsLabel", T.Measures.MeasureGramsLabel},
+        {"AddNewProductButton", T.AddNewProductButton},
+        {"CancelAddProductButton", T.CancelAddProductButton},
+        {"ProductKgLabel", T.ProductKgLabel},
+        {"ProductGLabel", T.ProductGLabel},
+        {"QuantityLabel", T.QuantityLabel},
+        {"AddProductButton", T.AddProductButton},
+        {"DeleteProductButton", T.DeleteProductButton},
+        {"ClearButton", T.ClearButton},
+        {"MenuItemEditProduct", T.MenuItemEditProduct},
+        {"MenuItemDeleteSelectedProduct", T.MenuItemDeleteSelectedProduct},
+        {"MenuItemAddNewProduct", T.MenuItemAddNewProduct},
+        {"MenuItemLoadSelectedProductsList", T.MenuItemLoadSelectedProductsList},
+        {"MenuItemSaveSelectedProductsList", T.MenuItemSaveSelectedProductsList},
+        {"MenuItemSaveListAsProduct", T.Measures.MenuItemSaveListAsProduct},
+        {"MenuItemCopySelectedProductsList", T.Share.MenuItemCopy},
+        {"MenuItemExportSelectedProductsList", T.Share.MenuItemExport},
+        {"MenuItemPrintSelectedProductsList", T.Share.MenuItemPrint},
+    };
+    for (const auto &[Name, Words] : Captions) {
+        const QObject *Control = W.findChild<QObject *>(QString::fromLatin1(Name));
+        QVERIFY2(Control, Name);
+        QString Shown;
+        if (const auto *Label = qobject_cast<const QLabel *>(Control))
+            Shown = Label->text();
+        else if (const auto *Button = qobject_cast<const QAbstractButton *>(Control))
+            Shown = Button->text();
+        else if (const auto *Action = qobject_cast<const QAction *>(Control))
+            Shown = Action->text();
+        QVERIFY2(Shown == Words, Name);
+    }
+    const std::pair<const char *, QString> Names[] = {
+        {"ProductStringGrid", T.ProductGridName},
+        {"SelectedProductstListStringGrid", T.MealGridName},
+        {"CurrentProductText", T.ChosenProductName},
+        {"MeasureGramsEdit", T.Measures.MeasureGramsName},
+    };
+    for (const auto &[Name, Words] : Names)
+        QVERIFY2(Named<QWidget>(W, Name)->accessibleName() == Words, Name);
+    QCOMPARE(Named<QLineEdit>(W, "MeasureNameEdit")->placeholderText(), T.Measures.MeasureNameExample);
 }
 
 QTEST_MAIN(TestProductTablePage)

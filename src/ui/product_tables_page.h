@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The Product tables page: the product grid of the current language with its per-day column and
+// "Full details", the quick search, the add-new-product panel, editing and deleting products, Ctrl+C
+// on a product row, and the meal list panel at its foot. The page works on the product table it is
+// given; the window loads, writes and switches the tables.
+//   product_tables_page.cpp  the view, the grid's key filter, the search, the measure hint
+//   product_editing.cpp      adding, editing and deleting products; the new product's measure and
+//                            energy check
+
+#include "model/measures.h"
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QMenu;
+class QAction;
+
+namespace Ui {
+class ProductTablesPage;
+}
+
+namespace Fodrina {
+
+class MealListPanel;
+class ProductTable;
+struct LanguageTexts;
+struct SearchResult;
+struct TypingRule;
+
+// What a cell of the product grid takes, by column: names and measures text, the others decimals.
+TypingRule ProductColumnTypingRule(int Col);
+
+class ProductTablesPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ProductTablesPage(QWidget *Parent = nullptr);
+    ~ProductTablesPage() override;
+
+    // The meal list panel at the foot of the page.
+    MealListPanel &MealPanel() const;
+
+    // The table the grid shows, searches and edits (the current language's); the meal list panel
+    // takes its portions from it.
+    void ShowTable(ProductTable *Table);
+    // The captions, the names for assistive technology and the words of messages; nullptr outside
+    // the three languages (messages are then in English).
+    void SetLanguage(const LanguageTexts *Texts);
+    // The "Full details" switch stands right of its caption, however long that is.
+    void PlaceKgKcalSwitch();
+    // The width of the name column (from the settings) and as the user left it.
+    void SetNameColumnWidth(int Width) { ProductNameListColumnWidth = Width; }
+    int NameColumnWidth() const;
+    // A cell being edited is written into the table and its editor closed.
+    void EndEditing();
+    // No product row is current (the language changed).
+    void ForgetCurrentRow();
+
+    qint32 DeletedRowIndex() const { return DeletedRowIndex_; }
+    bool AddNewProductPanelDragging() const { return AddNewProductPanelDragging_; }
+
+    // --- product tables page ---
+    void SetProductGridColumnWidths(int FullDetails);
+    void KgKcalSwitchChange();
+    QColor ProductStringGridPrepareCanvas(int ACol, int ARow) const;
+    void ProductStringGridSelection(int ACol, int ARow);
+    void ProductStringGridSelectCell(int ACol, int ARow);
+    void ProductStringGridKeyDown(int &Key);
+    void SearchEditChange();
+    void SearchEditExit();
+    void SearchEditKeyDown(int &Key);
+    void FindNextButtonClick();
+    void FindPreviousButtonClick();
+    void CopyProductRow();
+
+    // --- product editing ---
+    void MenuItemAddNewProductClick();
+    void AddNewProductButtonClick();
+    void CancelAddProductButtonClick();
+    void AddNewProductNameEditKeyDown(int &Key);
+    void AddNewProductkcalEditKeyDown(int &Key);
+    void AddNewProductGramsEditKeyDown(int &Key);
+    void ProteinEditKeyDown(int &Key);
+    void FatEditKeyDown(int &Key);
+    void CarbohydrateEditKeyDown(int &Key);
+    void AddNewProductPanelMouseMove(Qt::MouseButtons Buttons, int X, int Y);
+    void MenuItemEditProductClick();
+    void ProductStringGridEditingDone();
+    void MenuItemDeleteSelectedProductClick();
+    void ShowEnergyCheck();
+    // The table refused the text typed into a Measure cell (reported after the edit has ended).
+    void ProductMeasureRejected(int Row, const QString &Text);
+    // Adds a product as the last row and makes it current; the chosen product stays as it was.
+    int AddProduct(const QString &Name, const QString &Energy, const QString &Protein, const QString &Fat,
+                   const QString &Carbohydrate, const Measure &HouseholdMeasure);
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
+
+private:
+    void WireEvents();
+    // The one place that names the rule of the page's filtered edits: their key handlers and the
+    // check of pasted and dropped text both follow it.
+    void WireTypingRules();
+    const LanguageTexts &MessageTexts() const;
+    void SetSearchEditTextQuietly(const QString &Text);
+    void FindAndChoose(SearchResult (ProductTable::*Finder)(const QString &, int));
+    // The current row's name into the chosen-product box, the portion edits as they start.
+    void ChooseCurrentRow();
+    // The add-new-product panel stays whole on its page, whatever the size of the window.
+    void KeepAddNewProductPanelOnPage();
+    // A current cell in a column the brief view hides gives way to the name of its row.
+    void KeepProductCellInView();
+    void AddNewProductPanelMouse(QEvent *Event);
+    // The measure typed in the add-new-product panel (none when its grams box is empty); nothing
+    // when its grams are not a number above 0, which is reported.
+    std::optional<Measure> NewProductMeasure();
+    void ShowMeasureHint(const QString &Hint, const QString &Tip);
+    void FitMeasureHint();
+
+    std::unique_ptr<Ui::ProductTablesPage> Form;
+    ProductTable *Table = nullptr;
+    const LanguageTexts *Texts = nullptr;
+    QMenu *PopupMenuProductStringGrid = nullptr;
+    QAction *CopyProductRowAction = nullptr; // Ctrl+C on the product grid: the current row
+    qint32 ProductNameListColumnWidth = 250;
+    qint32 DeletedRowIndex_ = 0;
+    bool AddNewProductPanelDragging_ = false;
+    qint32 AddNewProductPanelDragX = 0;
+    qint32 AddNewProductPanelDragY = 0;
+    QString MeasureHint; // the hint's whole text; the label may show it cut
+};
+
+} // namespace Fodrina
