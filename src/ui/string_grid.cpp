@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <utility>
 
 namespace Fodrina {
 
@@ -145,13 +146,25 @@ void StringGrid::SetRow(int Row)
         return;
     Row = std::clamp(Row, 1, Shown->RowCount() - 1);
     const QModelIndex Target = Shown->index(Row - 1, std::max(Col(), 0));
-    scrollTo(Target);
+    // A hidden grid has no geometry yet: laying it out only to scroll is the larger part of this
+    // call at start-up. It scrolls to its current row when it is shown.
+    if (isVisible())
+        scrollTo(Target);
+    else
+        ScrollOnShow = true;
     if (Target == currentIndex()) {
         // Already current: the select-cell reaction still runs, as for a real move.
         CurrentChanged(Target);
         return;
     }
     setCurrentIndex(Target);
+}
+
+void StringGrid::showEvent(QShowEvent *Event)
+{
+    QTableView::showEvent(Event);
+    if (std::exchange(ScrollOnShow, false) && currentIndex().isValid())
+        scrollTo(currentIndex());
 }
 
 void StringGrid::SetCol(int Col)

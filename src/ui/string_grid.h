@@ -76,6 +76,7 @@ protected:
     void keyboardSearch(const QString &) override {}
     void closeEditor(QWidget *Editor, QAbstractItemDelegate::EndEditHint Hint) override;
     void commitData(QWidget *Editor) override;
+    void showEvent(QShowEvent *Event) override;
 
 private:
     void CurrentChanged(const QModelIndex &Current);
@@ -86,6 +87,7 @@ private:
     QList<QMetaObject::Connection> TableConnections;
     bool SelectCellAttached = true;
     bool Silent = false;
+    bool ScrollOnShow = false; // a row was made current while the grid was hidden
     int ColumnBeforeReset = 0;
     QPointer<QWidget> ClosedEditor; // the editor closed last; a queued commit or close may still name it
 };

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void leavingSearch_namesRowAndResetsPortion();
     void returnInSearch_movesToGrams();
     void findNextAndPrevious_wrapAtBothEnds();
+    void rowFoundWhileHidden_isInViewWhenThePageIsShown();
     void find_withoutMatch_keepsRowButGetsReady();
     void gridKeyFilter_data();
     void gridKeyFilter();
@@ -174,6 +175,40 @@ void TestProductTablePage::returnInSearch_movesToGrams()
     QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), u"Sugar"_s);
     QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "ProductGEdit"));
     QCOMPARE(Named<QLineEdit>(W, "QuantityEdit")->text(), u"1"_s);
+}
+
+// A row made current while the page is not shown (a search from elsewhere, a language switch) is
+// scrolled into view when the page comes back.
+void TestProductTablePage::rowFoundWhileHidden_isInViewWhenThePageIsShown()
+{
+    FormFixture F;
+    QByteArray Table;
+    for (int i = 100; i < 400; ++i)
+        Table += "Food " + QByteArray::number(i) + ";100;1;1;1;\n";
+    FormFixture::Write(F.Path(u"program/Resources/Fodrina_en.txt"_s), Table);
+    TFodrinaForm &W = F.Start();
+    W.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&W));
+    auto *Pages = Named<QTabWidget>(W, "FodrinaPageControl");
+    auto *Grid = Named<StringGrid>(W, "ProductStringGrid");
+    const auto InView = [Grid](int Row) {
+        const QRect Cell = Grid->visualRect(Grid->model()->index(Row - 1, 0));
+        return Grid->viewport()->rect().contains(Cell);
+    };
+    for (const int Row : {280, 3, 297}) {
+        Pages->setCurrentWidget(Named<QWidget>(W, "PersonalDataTabSheet"));
+        Named<QLineEdit>(W, "SearchEdit")->setText(u"Food %1"_s.arg(Row + 99));
+        QCOMPARE(Grid->Row(), Row);
+        Pages->setCurrentWidget(Named<QWidget>(W, "ProductTablesTabSheet"));
+        QVERIFY2(InView(Row), qPrintable(u"row %1"_s.arg(Row)));
+    }
+    // The row that is current already, found again while hidden: the grid was scrolled away meanwhile.
+    Grid->scrollToTop();
+    Pages->setCurrentWidget(Named<QWidget>(W, "PersonalDataTabSheet"));
+    Named<QPushButton>(W, "FindNextButton")->click();
+    QCOMPARE(Grid->Row(), 297);
+    Pages->setCurrentWidget(Named<QWidget>(W, "ProductTablesTabSheet"));
+    QVERIFY(InView(297));
 }
 
 void TestProductTablePage::findNextAndPrevious_wrapAtBothEnds()
