@@ -216,10 +216,11 @@ void SearchIndex::MakeWordForms()
 void SearchIndex::CountStems()
 {
     std::vector<quint32> PerWord(Dictionary.size(), 0);
+    // The words of the names: other names are few and chosen, and "курица" among them must not
+    // make "с курицей" a common qualifier.
     for (const RowWords &R : Rows)
-        for (qint32 i = R.First, End = R.First + R.Count; i < End; ++i)
-            if (const qint32 Id = Ids[size_t(i)]; Id != Separator)
-                ++PerWord[size_t(Id)];
+        for (qint32 i = R.First, End = R.First + R.Count; i < End && Ids[size_t(i)] != Separator; ++i)
+            ++PerWord[size_t(Ids[size_t(i)])];
     // "Milk" and "milk", "boiled" and "boil" are one word here.
     QHash<QString, quint32> PerStem;
     PerStem.reserve(qsizetype(Dictionary.size()));

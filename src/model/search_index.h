@@ -15,7 +15,7 @@
 //   5. the same with any of its words;
 //   6. it holds the text anywhere.
 // The quick search takes the plainest row of the best class among 0 to 5 (the name whose qualifiers,
-// the words that answer no typed word, are the table's common words, then the one with fewer of
+// the words that answer no typed word, are common words of the table's names, then the one with fewer of
 // them: "rice" finds "Rice, white, boiled" before "Rice, puffed"), else the first in table order,
 // as in class 6; Find next and Find previous walk every
 // row that matches at all, in table order. Folding as in SearchFormOf. Words part at everything that

@@ -175,6 +175,11 @@ void TestSearch::rankedSearch_data()
     QTest::newRow("an other name begun counts as whole")
         << Ru << QStringList{u"Шоколад, белый"_s, u"Шоколад, молочный|шоколадка"_s, u"Сыр, белый"_s} << u"шоколад"_s
         << 2;
+    QTest::newRow("ru words of other names do not make a qualifier common")
+        << Ru
+        << QStringList{u"Пирог, курица"_s, u"Пирог, яблоки"_s, u"Яблоки, свежие"_s, u"Яблоки, сушёные"_s,
+                       u"Курица, варёная|курица отварная, курица гриль"_s}
+        << u"пирог"_s << 2;
     QTest::newRow("ru a common qualifier beats a rare one")
         << Ru << QStringList{u"Фасоль, адзуки, варёная"_s, u"Фасоль, красная, варёная"_s, u"Свёкла, красная"_s}
         << u"фасоль"_s << 2;
