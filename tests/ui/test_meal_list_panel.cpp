@@ -79,6 +79,8 @@ class TestMealListPanel : public QObject
 private Q_SLOTS:
     void keyboardLoop_addsPortionsWithoutTheMouse();
     void keyboardLoop_takesTheBestMatch();
+    void keyboardLoop_findsEverydayWordsInTheShippedTables_data();
+    void keyboardLoop_findsEverydayWordsInTheShippedTables();
     void nutrientLine_data();
     void nutrientLine();
     void unknownNutrients_stayUnknownInRowsFileAndDish();
@@ -147,6 +149,45 @@ void TestMealListPanel::keyboardLoop_takesTheBestMatch()
     Named<QPushButton>(W, "FindNextButton")->click();
     QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Row(), 1);
     QCOMPARE(W.SearchWrapCount(), 1);
+}
+
+// The shipped tables in the real window, by keys: a word typed as people type it, Return, grams,
+// Return puts the everyday form of that food into the list.
+void TestMealListPanel::keyboardLoop_findsEverydayWordsInTheShippedTables_data()
+{
+    QTest::addColumn<int>("Language");
+    QTest::addColumn<QString>("Typed");
+    QTest::addColumn<QString>("Meant");
+    QTest::newRow("en two words, one a longer word's start") << 1 << u"boiled egg"_s << u"Egg, hard-boiled"_s;
+    QTest::newRow("en the fish, not the smoked one") << 1 << u"salmon"_s << u"Salmon, Atlantic, farmed, raw"_s;
+    QTest::newRow("ru the ordinary tvorog") << 2 << u"творог"_s << u"Творог, зернёный, 4%"_s;
+    QTest::newRow("ru singular typed, plural name") << 2 << u"яблоко"_s << u"Яблоки, с кожурой"_s;
+    QTest::newRow("ru fleeting vowel") << 2 << u"огурец"_s << u"Огурцы, свежие"_s;
+    QTest::newRow("lt bread is rye bread") << 3 << u"duona"_s << u"Duona, pumpernikelis (tamsi ruginė)"_s;
+    QTest::newRow("lt not the blue cheese") << 3 << u"mėlynės"_s << u"Šilauogės"_s;
+    QTest::newRow("lt black coffee") << 3 << u"kava"_s << u"Kava, juoda"_s;
+}
+
+void TestMealListPanel::keyboardLoop_findsEverydayWordsInTheShippedTables()
+{
+    QFETCH(int, Language);
+    QFETCH(QString, Typed);
+    QFETCH(QString, Meant);
+    FormFixture F("[Calories]\nfirst_run_of_program=0\nlanguage=" + QByteArray::number(Language) + "\n", false);
+    for (const char *Name : {"Fodrina_en.txt", "Fodrina_ru.txt", "Fodrina_lt.txt"})
+        QVERIFY(QFile::copy(QStringLiteral(FODRINA_RESOURCES "/") + QLatin1String(Name),
+                            F.Path(u"program/Resources/"_s + QLatin1String(Name))));
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    QLineEdit *const Search = Named<QLineEdit>(W, "SearchEdit");
+    Search->setFocus();
+    Type(Search, Typed);
+    QTest::keyClick(Search, Qt::Key_Return);
+    QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), Meant);
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "ProductGEdit"));
+    Type(QApplication::focusWidget(), u"100"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->Cells(0, 1), Meant);
 }
 
 void TestMealListPanel::keyboardLoop_addsPortionsWithoutTheMouse()
