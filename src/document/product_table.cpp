@@ -16,6 +16,10 @@ ProductTable::ProductTable(QObject *Parent) : RowTable(ProductColumnCount, Produ
     // Worked out for the rows on screen: a load makes no text for every row.
     SetComputedColumns({ProductColumn::PerDay, ProductColumn::Measure});
     Search.SetRowText([this](int Row) {
+        // The index and the rows change one after the other: a row the table does not hold (yet,
+        // or any more) has no words.
+        if (Row < 1 || Row >= RowCount())
+            return std::pair{QStringView(), QStringView()};
         const TableRow &R = RowAt(Row);
         return std::pair{R.CellView(ProductColumn::Name), R.CellView(ProductColumn::OtherNames)};
     });
@@ -229,8 +233,17 @@ void ProductTable::Delete(int Row)
 
 // No ";" or line break may reach the table file, and the search and the per-day column follow an
 // edited name or energy at once.
+Qt::ItemFlags ProductTable::flags(const QModelIndex &Index) const
+{
+    // The per-day amount follows the energy and the target: nothing to type there.
+    const Qt::ItemFlags Flags = RowTable::flags(Index);
+    return Index.column() == ProductColumn::PerDay ? Flags & ~Qt::ItemIsEditable : Flags;
+}
+
 bool ProductTable::SetCellByUser(int Col, int Row, const QString &Text)
 {
+    if (Col == ProductColumn::PerDay)
+        return false;
     const QString Clean = CleanCellText(Text);
     if (Col == ProductColumn::Measure) {
         const std::optional<Measure> Typed = ParseMeasureText(Clean);

@@ -85,6 +85,7 @@ public:
     void SetNotUnderstoodTip(const QString &Tip);
     // The Measure column gives its editor the text without the mark, and its tooltip.
     QVariant data(const QModelIndex &Index, int Role) const override;
+    Qt::ItemFlags flags(const QModelIndex &Index) const override;
 
     // The search forms of the names; entry 0 belongs to the title row.
     const QStringList &SearchList() const { return Search.Forms(); }

@@ -59,8 +59,12 @@ QVariant RowTable::data(const QModelIndex &Index, int Role) const
     if (!checkIndex(Index, CheckIndexOption::IndexIsValid) || (Role != Qt::DisplayRole && Role != Qt::EditRole))
         return {};
     const TableRow &Row = Rows[size_t(Index.row())];
-    if (IsComputed(Index.column()))
-        return ComputedCell(Index.column(), Row);
+    if (IsComputed(Index.column())) {
+        QString Text = ComputedCell(Index.column(), Row);
+        if (Role == Qt::DisplayRole && Text.size() > LongestDisplayedText)
+            return QVariant(Text.first(LongestDisplayedText) + QChar(0x2026));
+        return Text;
+    }
     const QStringView Cell = Row.CellView(Index.column());
     if (Role == Qt::DisplayRole && Cell.size() > LongestDisplayedText)
         return QVariant(Cell.first(LongestDisplayedText).toString() + QChar(0x2026));

@@ -8,7 +8,6 @@ namespace Fodrina {
 
 namespace {
 constexpr QChar Separator = u';';
-constexpr qsizetype ComputedCellRoom = 12; // "14 kg 469 g"
 // The most characters a row's text holds, separators included, so that every end fits in 32 bits.
 constexpr qsizetype MaxText = std::numeric_limits<qint32>::max() - 1;
 // Of a line or a cell, with room left for every separator.
@@ -51,10 +50,9 @@ TableRow TableRow::FromLine(QStringView Line, int FieldCount, int ColumnCount)
     // A last field without its ";" is the rest of the line.
     const QStringView Rest = Line.sliced(Start);
     const bool Unended = Field < FieldCount && !Rest.isEmpty();
-    // One allocation per row, with room for the empty cells still to come and for the computed
-    // cells (the per-day amount of a product) that are filled right after loading.
+    // One allocation per row, with room for the empty cells still to come.
     const int Missing = Row.Columns - Field;
-    Row.Text.reserve(Line.size() + 1 + Missing + (Missing > 0 ? ComputedCellRoom : 0));
+    Row.Text.reserve(Line.size() + 1 + Missing);
     if (Unended) {
         Row.Text.append(Line);
         Row.Ends[Field++] = qint32(Row.Text.size());

@@ -46,6 +46,9 @@ private Q_SLOTS:
     void productAt_isWhatAPortionTakes();
     void otherNames_searchedEditedAddedAndWritten();
     void search_followsEditsMadeBeforeAndAfterItsWords_data();
+    void longCells_areShownCutAndEditedWhole_data();
+    void longCells_areShownCutAndEditedWhole();
+    void perDayColumn_takesNoEdit();
     void search_followsEditsMadeBeforeAndAfterItsWords();
     void handWrittenMeasure_keptAsWrittenAndUsedOnlyWhenUnderstood_data();
     void handWrittenMeasure_keptAsWrittenAndUsedOnlyWhenUnderstood();
@@ -318,6 +321,53 @@ void TestProductTable::otherNames_searchedEditedAddedAndWritten()
     QCOMPARE(ReadBytes(File), QByteArray("Картофель;77;;;;;;картошка;\n"
                                          "Сельдь;217;19;15;0;;;селёдка, солёная;\n"
                                          "Яблоки;52;0.3;0.2;13.8;\n"));
+}
+
+// A view asks for the cells on screen at every repaint: a pasted megabyte is shown cut, kept and
+// edited whole, whether the cell is kept as read (a name) or worked out (a measure's text).
+void TestProductTable::longCells_areShownCutAndEditedWhole_data()
+{
+    QTest::addColumn<int>("Column");
+    QTest::addColumn<QByteArray>("Line");
+    const QByteArray Long(1 << 20, 'x');
+    QTest::newRow("name") << int(ProductColumn::Name) << QByteArray(Long + ";100;1;1;1;\n");
+    QTest::newRow("measure") << int(ProductColumn::Measure) << QByteArray("Egg;150;13;11;1;" + Long + ";50;\n");
+}
+
+void TestProductTable::longCells_areShownCutAndEditedWhole()
+{
+    QFETCH(int, Column);
+    QFETCH(QByteArray, Line);
+    const QString File = Dir.filePath(u"long.txt"_s);
+    QVERIFY(WriteBytes(File, Line));
+    ProductTable Table;
+    Table.SetFile(File, QLocale::c(), LegacyCodePage::Windows1252);
+    QVERIFY(Table.Load());
+    const QString Shown = Table.data(Table.index(0, Column), Qt::DisplayRole).toString();
+    QCOMPARE(Shown.size(), RowTable::LongestDisplayedText + 1);
+    QVERIFY(Shown.endsWith(QChar(0x2026)));
+    const QString Edited = Table.data(Table.index(0, Column), Qt::EditRole).toString();
+    QVERIFY(Edited.startsWith(QString(1 << 20, u'x')));
+}
+
+// The per-day amount is worked out from the energy: the grid opens no editor there, and a text set
+// through the model is refused without marking the table changed.
+void TestProductTable::perDayColumn_takesNoEdit()
+{
+    const QString File = Dir.filePath(u"perday.txt"_s);
+    QVERIFY(WriteBytes(File, Fixture));
+    ProductTable Table;
+    Table.SetFile(File, QLocale::c(), LegacyCodePage::Windows1252);
+    Table.Load();
+    Table.ShowPerDay(1000, &Words);
+    Table.SetEditable(true);
+    const QModelIndex PerDay = Table.index(0, ProductColumn::PerDay);
+    QVERIFY(!(Table.flags(PerDay) & Qt::ItemIsEditable));
+    QVERIFY(Table.flags(Table.index(0, ProductColumn::Energy)) & Qt::ItemIsEditable);
+    const QString Before = Table.Cells(ProductColumn::PerDay, 1);
+    QVERIFY(!Table.setData(PerDay, u"5"_s, Qt::EditRole));
+    QCOMPARE(Table.Cells(ProductColumn::PerDay, 1), Before);
+    QVERIFY(!Table.Changed());
 }
 
 // The rows' words are taken apart after a load, between events or at the first search: edits, new
