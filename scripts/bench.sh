@@ -49,7 +49,7 @@ f=$log_dir/startup.txt
 for label in fodrina first_start diary_3650; do
     ratio=$(field "startup|$label" "$f" 6)
     row "start-up to first frame ($label)" "$(field "startup|$label" "$f" 3) ms" "$(field "startup|bare" "$f" 3) ms" \
-        "${ratio}x" "$ratio" 1.3 "<= 1.3x"
+        "${ratio}x" "$ratio" 1.2 "<= 1.2x"
 done
 for label in fodrina first_start; do # the processor time of the whole run, for comparison
     row "  processor time, median ($label)" "$(field "startup|$label" "$f" 7) ms" \
@@ -69,6 +69,9 @@ row "ranked search keystroke, words and stems" "$(field search_ranked "$f" 2) ms
     "${ratio}x" "$ratio" 2 "<= 2x"
 ms=$(field search_ranked "$f" 2)
 row "  the same keystroke in milliseconds" "$ms ms" "-" "-" "$ms" 16 "<= 16 ms"
+ms=$(field search_first "$f" 2)
+row "  the first after a load, table seen" "$ms ms" "-" "-" "$ms" 16 "<= 16 ms"
+row "  the first, typed ahead during a load" "$(field search_typed_ahead "$f" 2) ms" "-" "-" "" ""
 mb=$(field "memory|100000" "$log_dir/memory.txt" 3)
 row "memory added by 100000 products" "$mb MB" "-" "-" "$mb" 40 "<= 40 MB"
 row "ShowMealTotals, 1000 meal rows" "$(field meal_totals/1000 "$f" 2) ms" "-" "-" "" ""
