@@ -138,12 +138,6 @@ QString ProductTable::ComputedCell(int Col, const TableRow &Row) const
     return *Amount;
 }
 
-void ProductTable::ColumnChanged(int Col)
-{
-    if (!Rows.empty())
-        Q_EMIT dataChanged(index(0, Col), index(int(Rows.size()) - 1, Col), {Qt::DisplayRole});
-}
-
 Measure ProductTable::MeasureOf(int Row) const
 {
     if (Row < 1 || Row >= RowCount())

@@ -111,7 +111,6 @@ protected:
 private:
     QString MeasureCellText(const TableRow &Row) const;
     static QString MeasureEditText(QStringView Shown);
-    void ColumnChanged(int Col);
     // The search takes the rows' words apart after the table is shown, a slice between events
     // (about 2 ms each), or at the first keystroke if that comes sooner.
     static constexpr int SearchWordsPerSlice = 1000;

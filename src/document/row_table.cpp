@@ -59,16 +59,12 @@ QVariant RowTable::data(const QModelIndex &Index, int Role) const
     if (!checkIndex(Index, CheckIndexOption::IndexIsValid) || (Role != Qt::DisplayRole && Role != Qt::EditRole))
         return {};
     const TableRow &Row = Rows[size_t(Index.row())];
-    if (IsComputed(Index.column())) {
-        QString Text = ComputedCell(Index.column(), Row);
-        if (Role == Qt::DisplayRole && Text.size() > LongestDisplayedText)
-            return QVariant(Text.first(LongestDisplayedText) + QChar(0x2026));
-        return Text;
-    }
-    const QStringView Cell = Row.CellView(Index.column());
+    const bool Computed = IsComputed(Index.column());
+    const QString Text = Computed ? ComputedCell(Index.column(), Row) : QString();
+    const QStringView Cell = Computed ? QStringView(Text) : Row.CellView(Index.column());
     if (Role == Qt::DisplayRole && Cell.size() > LongestDisplayedText)
         return QVariant(Cell.first(LongestDisplayedText).toString() + QChar(0x2026));
-    return Cell.toString();
+    return Computed ? Text : Cell.toString();
 }
 
 QVariant RowTable::headerData(int Section, Qt::Orientation Orientation, int Role) const
@@ -112,6 +108,13 @@ void RowTable::CellChanged(int Col, int Row)
         return; // not shown
     const QModelIndex Index = index(Row - 1, Col);
     Q_EMIT dataChanged(Index, Index, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void RowTable::ColumnChanged(int Col)
+{
+    if (Col < 0 || Col >= Columns || Rows.empty())
+        return;
+    Q_EMIT dataChanged(index(0, Col), index(int(Rows.size()) - 1, Col), {Qt::DisplayRole});
 }
 
 void RowTable::ReplaceRows(std::vector<TableRow> &&NewRows)

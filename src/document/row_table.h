@@ -77,15 +77,9 @@ protected:
     void ReplaceRows(std::vector<TableRow> &&NewRows);
     void AppendRows(std::vector<TableRow> &&NewRows);
     void RemoveRow(int Row);
-    // Sets column Col of every row to Compute(row) and announces one change: one pass over a large table.
-    template <typename F> void UpdateColumn(int Col, F &&Compute)
-    {
-        if (Col < 0 || Col >= Columns || Rows.empty())
-            return;
-        for (TableRow &R : Rows)
-            R.SetCell(Col, Compute(std::as_const(R)));
-        Q_EMIT dataChanged(index(0, Col), index(int(Rows.size()) - 1, Col), {Qt::DisplayRole});
-    }
+    // Tells the views that every cell of a shown column changed (a computed one, after what it is
+    // made from): one announcement for a large table.
+    void ColumnChanged(int Col);
 
     std::vector<TableRow> Rows; // the document's rows 1.. at index 0..
 
