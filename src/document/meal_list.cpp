@@ -3,13 +3,15 @@
 
 #include "storage/meal_list_file.h"
 
+#include <algorithm>
+
 namespace Fodrina {
 
 MealList::MealList(QObject *Parent) : RowTable(MealColumnCount, Parent) {}
 
-std::optional<Portion> MealList::AddPortion(const QString &Name, qint32 Kg, qint32 G, double Quantity,
-                                            const QString &EnergyText, const Nutrients &Per100g,
-                                            const AmountWords &Words)
+std::optional<std::pair<Portion, TableRow>> MealList::PortionRow(const QString &Name, qint32 Kg, qint32 G,
+                                                                 double Quantity, const QString &EnergyText,
+                                                                 const Nutrients &Per100g, const AmountWords &Words)
 {
     const auto Made = PortionOf(Kg, G, Quantity, EnergyText, Words);
     if (!Made)
@@ -23,10 +25,42 @@ std::optional<Portion> MealList::AddPortion(const QString &Name, qint32 Kg, qint
     Cells[MealColumn::Protein] = NutrientGramsText(Made->GramsText, Per100g[0]);
     Cells[MealColumn::Fat] = NutrientGramsText(Made->GramsText, Per100g[1]);
     Cells[MealColumn::Carbohydrate] = NutrientGramsText(Made->GramsText, Per100g[2]);
+    return std::make_pair(*Made, TableRow(Cells, MealColumnCount));
+}
+
+std::optional<Portion> MealList::AddPortion(const QString &Name, qint32 Kg, qint32 G, double Quantity,
+                                            const QString &EnergyText, const Nutrients &Per100g,
+                                            const AmountWords &Words)
+{
+    auto Made = PortionRow(Name, Kg, G, Quantity, EnergyText, Per100g, Words);
+    if (!Made)
+        return std::nullopt;
     std::vector<TableRow> New;
-    New.emplace_back(Cells, MealColumnCount);
+    New.push_back(std::move(Made->second));
     AppendRows(std::move(New));
-    return Made;
+    return Made->first;
+}
+
+void MealList::ChangeRowsTo(const std::vector<TableRow> &Wanted)
+{
+    const size_t Have = Rows.size();
+    if (Wanted.size() > Have && std::equal(Rows.begin(), Rows.end(), Wanted.begin())) {
+        AppendRows(std::vector<TableRow>(Wanted.begin() + qsizetype(Have), Wanted.end()));
+        return;
+    }
+    if (Wanted.size() + 1 == Have) {
+        // The first row that differs is the one taken out, if the rest then agrees.
+        size_t Gone = 0;
+        while (Gone < Wanted.size() && Rows[Gone] == Wanted[Gone])
+            ++Gone;
+        if (std::equal(Wanted.begin() + qsizetype(Gone), Wanted.end(), Rows.begin() + qsizetype(Gone) + 1)) {
+            RemoveRow(int(Gone) + 1);
+            return;
+        }
+    }
+    if (Wanted.size() == Have && std::equal(Rows.begin(), Rows.end(), Wanted.begin()))
+        return;
+    ReplaceRows(std::vector<TableRow>(Wanted));
 }
 
 void MealList::Delete(int Row)
@@ -48,6 +82,12 @@ bool HasNutrients(const TableRow &Row)
 }
 
 } // namespace
+
+std::vector<TableRow> MealList::WithNutrients(std::vector<TableRow> Read, const NutrientLookup &Lookup)
+{
+    FillNutrients(Read, Lookup);
+    return Read;
+}
 
 void MealList::FillNutrients(std::vector<TableRow> &Read, const NutrientLookup &Lookup)
 {

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace Fodrina {
 
@@ -34,6 +35,12 @@ public:
     // caller reports it).
     std::optional<Portion> AddPortion(const QString &Name, qint32 Kg, qint32 G, double Quantity,
                                       const QString &EnergyText, const Nutrients &Per100g, const AmountWords &Words);
+    // The row such a portion makes, and the portion; nothing when the weight cannot be held.
+    static std::optional<std::pair<Portion, TableRow>> PortionRow(const QString &Name, qint32 Kg, qint32 G,
+                                                                  double Quantity, const QString &EnergyText,
+                                                                  const Nutrients &Per100g, const AmountWords &Words);
+    // Rows read from a file, those without nutrients given them by Lookup as AppendFile does.
+    static std::vector<TableRow> WithNutrients(std::vector<TableRow> Read, const NutrientLookup &Lookup);
     void Delete(int Row);
     void Clear();
 
@@ -53,6 +60,10 @@ public:
     // The rows as they are, for undo and redo, and putting them back.
     const std::vector<TableRow> &AllRows() const { return Rows; }
     void SetRows(std::vector<TableRow> Saved) { ReplaceRows(std::move(Saved)); }
+    // Puts Wanted in place of the rows with as small a change as the views can be told of: rows
+    // added at the end are appended and one row taken out is removed, so a view keeps its current
+    // row; anything else replaces every row.
+    void ChangeRowsTo(const std::vector<TableRow> &Wanted);
     // The rows in file form: five fields, the nutrients after them only where they are known.
     QStringList FileLines() const;
 

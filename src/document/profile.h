@@ -6,6 +6,7 @@
 // being called one by one.
 
 #include "model/energy.h"
+#include "model/progress.h"
 
 #include <QObject>
 #include <optional>
@@ -48,6 +49,13 @@ public:
     // A target that does not come from the formula: the one stored, or an estimate the user took.
     void SetDailyTarget(double Kcal);
 
+    // 1 until the first completed calculation, then 0 (another stored value is kept as it is).
+    qint32 FirstRunOfProgram() const { return FirstRun; }
+    void SetFirstRunOfProgram(qint32 Value) { FirstRun = Value; }
+    // The person's targets for protein, fat and carbohydrate.
+    const MacroTargets &Macros() const { return Macros_; }
+    void SetMacros(const MacroTargets &Targets) { Macros_ = Targets; }
+
 Q_SIGNALS:
     // After every Calculate and every target set, changed or not: the sex or the rate behind an
     // unchanged target may have changed what is shown beside it.
@@ -57,6 +65,8 @@ private:
     PersonalFigures Figures_;
     double Target = 2000;
     std::optional<CalculationFigures> Calculation;
+    qint32 FirstRun = 1;
+    MacroTargets Macros_;
 };
 
 } // namespace Fodrina

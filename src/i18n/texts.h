@@ -102,6 +102,7 @@ struct DiaryTexts
     QString CalendarName;              // the calendar pop-up for assistive technology
     QString DayTotal;                  // %1 kcal: tooltip of a day with a list in the calendar
     QString MenuItemAddOtherDay;       // the meal list's pop-up item, ends with "…"
+    QString MenuItemBringBackCleared;  // the pop-up item that brings back a list cleared from the shown day
     QString ChooseDayTitle;            // title of its calendar dialog
     QString AddDayButton;              // the dialog's button that adds the chosen day's list
     QString OtherDayIsEmpty;           // %1 the chosen day, which has no list

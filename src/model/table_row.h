@@ -42,6 +42,12 @@ public:
     // on: a line that carries none of the optional fields is written as before they existed.
     QString Line(int Count, int RequiredCount) const;
 
+    // The same cells with the same texts.
+    friend bool operator==(const TableRow &A, const TableRow &B)
+    {
+        return A.Columns == B.Columns && A.Ends == B.Ends && A.Text == B.Text;
+    }
+
 private:
     QString Text;
     // End of cell i; its separator follows. 32 bits keep a row of 12 columns as small as one of 6

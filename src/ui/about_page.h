@@ -9,16 +9,24 @@ class QPlainTextEdit;
 
 namespace Fodrina {
 
+struct LanguageTexts;
+
 class AboutPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit AboutPage(QWidget *Parent = nullptr);
-    // The page's lines, and the name assistive technology gives the text.
-    void ShowText(const QString &Text, const QString &Name);
+    // The files the program keeps: the settings, the three product tables and the diary folder.
+    void SetFiles(const QString &IniFile, const QString &EnglishTable, const QString &RussianTable,
+                  const QString &LithuanianTable, const QString &DiaryFolder);
+    // The page's lines in these words (nullptr keeps them as they are).
+    void SetLanguage(const LanguageTexts *Texts);
 
 private:
+    void ShowText();
     QPlainTextEdit *AboutMemo = nullptr;
+    const LanguageTexts *Texts = nullptr;
+    QString Files[5];
 };
 
 } // namespace Fodrina

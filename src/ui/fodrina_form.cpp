@@ -1,51 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window: creation, show, close, the language switch, the reporting of file errors, the product
-// tables of the three languages and the totals of the meal list under the pages.
+// The window: it composes the pages and the totals, wires them to the documents, and keeps the
+// menus and window-wide keys, start, close, the language switch and the settings.
 
 #include "ui/fodrina_form.h"
 
-#include "build_info.h"
-#include "model/meal_totals.h"
 #include "model/number_text.h"
 #include "storage/diary.h"
-#include "storage/product_table_file.h"
-#include "storage/settings.h"
 #include "storage/text_file.h"
 #include "ui/about_page.h"
 #include "ui/anchors.h"
 #include "ui/dialogs.h"
+#include "ui/diary_day_panel.h"
 #include "ui/file_error_report.h"
 #include "ui/meal_list_panel.h"
 #include "ui/personal_data_page.h"
 #include "ui/product_tables_page.h"
+#include "ui/totals_area.h"
 
+#include <QAction>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTextCharFormat>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace Fodrina {
 
 namespace {
 const QSize DesignedClientArea(679, 741);
-const QColor StartGreen(0, 128, 0);
-
-QColor ColourOf(StatusColour Colour)
-{
-    switch (Colour) {
-    case StatusColour::Red: return QColor(255, 0, 0);
-    case StatusColour::Yellow: return QColor(255, 255, 0);
-    case StatusColour::Green: break;
-    }
-    return QColor(0, 128, 0);
-}
+const int TotalsTop = 592; // the totals stand under the page control
 
 // A page fills its tab sheet; its controls stand where they were designed on the sheet.
 void PutOnTabSheet(QWidget *Page, QWidget *TabSheet)
@@ -68,7 +62,7 @@ QList<QWidget *> TabStops(QWidget *Part)
 }
 
 // Puts the Tab stops of Parts after Last, one part after another.
-void ChainTabStops(QWidget *Last, std::initializer_list<QWidget *> Parts)
+void ChainTabStops(QWidget *Last, const QList<QWidget *> &Parts)
 {
     for (QWidget *Part : Parts) {
         for (QWidget *Stop : TabStops(Part)) {
@@ -76,6 +70,25 @@ void ChainTabStops(QWidget *Last, std::initializer_list<QWidget *> Parts)
             Last = Stop;
         }
     }
+}
+
+QLocale DiaryLocaleOf(int Language)
+{
+    switch (Language) {
+    case Russian: return QLocale(QLocale::Russian, QLocale::Russia);
+    case Lithuanian: return QLocale(QLocale::Lithuanian, QLocale::Lithuania);
+    default: return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    }
+}
+
+QAction *NewWindowAction(QWidget *Owner, const char *Name, const QList<QKeySequence> &Keys)
+{
+    auto *Action = new QAction(Owner);
+    Action->setObjectName(QString::fromLatin1(Name));
+    Action->setShortcuts(Keys);
+    Action->setShortcutContext(Qt::WindowShortcut);
+    Owner->addAction(Action);
+    return Action;
 }
 } // namespace
 
@@ -95,14 +108,18 @@ TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
     setObjectName(QStringLiteral("FodrinaForm"));
     PersonalData = new PersonalDataPage(Person_, PersonalDataTabSheet);
     PutOnTabSheet(PersonalData, PersonalDataTabSheet);
-    ProductTables = new ProductTablesPage(ProductTablesTabSheet);
-    PutOnTabSheet(ProductTables, ProductTablesTabSheet);
-    MealPanel = &ProductTables->MealPanel();
-    MealPanel->SetDocuments(Meals_, Person_);
+    ProductsPage = new ProductTablesPage(ProductTablesTabSheet);
+    PutOnTabSheet(ProductsPage, ProductTablesTabSheet);
+    MealPanel = &ProductsPage->MealPanel();
+    Totals = new TotalsArea(FodrinaClientArea);
+    Totals->move(0, TotalsTop);
+    Day.SetQuestions(this);
+    Day.SetNutrientLookup([this](const QStringList &Names) { return Tables.Current().NutrientsOf(Names); });
+    MealPanel->SetDocuments(Day, Person_);
+    Totals->SetDocuments(Day.Meals(), Person_);
     // Made after the window's own controls, the pages would come last in its Tab order: Tab goes
     // from the Product tables page to the totals under the pages and on to the Personal data page.
-    ChainTabStops(TabStops(ProductTables).constLast(), {TotalCaloriesEdit, OutputText, Lose1kgPerWeekEdit,
-                                                        Lose05kgPerWeekEdit, MaintainYourWeightEdit, PersonalData});
+    ChainTabStops(TabStops(ProductsPage).constLast(), Totals->TabStops() << PersonalData);
     // The installed desktop entry names the themed icon; the window carries small sizes of its own
     // (a theme lookup and a large image cost the start-up more than they give).
     QIcon Icon;
@@ -118,68 +135,95 @@ TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
     ProgressTabSheet->setObjectName(QStringLiteral("ProgressTabSheet"));
     FodrinaPageControl->insertTab(FodrinaPageControl->indexOf(AboutTabSheet), ProgressTabSheet,
                                   QStringLiteral("Progress"));
-    connect(FodrinaPageControl, &QTabWidget::currentChanged, this, [this] {
-        if (FodrinaPageControl->currentWidget() == ProgressTabSheet)
-            ShowProgressPage();
-        else if (FodrinaPageControl->currentWidget() == AboutTabSheet)
-            ShowAboutPage();
-    });
 
-    SetAnchors();
+    auto *A = new Anchors(this);
+    A->Add(FodrinaPageControl, Anchor::All, DesignedClientArea);
+    A->Add(Totals, Anchor::LeftRightBottom, DesignedClientArea);
+    CreateWindowActions();
     WireEvents();
-    connect(&Person_, &Profile::TargetChanged, this, &TFodrinaForm::DailyTargetChanged);
-    CreateDiaryControls();
     FormCreate();
 }
 
 TFodrinaForm::~TFodrinaForm()
 {
     // The grids let go of the documents before the documents go.
-    delete ProductTables;
+    delete ProductsPage;
 }
 
-void TFodrinaForm::SetAnchors()
+void TFodrinaForm::CreateWindowActions()
 {
-    auto *A = new Anchors(this);
-    A->Add(FodrinaPageControl, Anchor::All, DesignedClientArea);
-    for (QWidget *W : std::initializer_list<QWidget *>{
-             TotalCaloriesLabel, TotalCaloriesColorBox, TotalCaloriesEdit, TotalCaloriesPercentLabel,
-             TotalCaloriesProgressBar, CaloriesPerDayLabel, Lose1kgPerWeekEdit, Lose1kgPerWeekLabel,
-             Lose05kgPerWeekEdit, Lose05kgPerWeekLabel, MaintainYourWeightEdit, MaintainYourWeightLabel})
-        A->Add(W, Anchor::LeftBottom, DesignedClientArea);
-    A->Add(OutputText, Anchor::LeftRightBottom, DesignedClientArea);
+    // Above the forecast, right-aligned with it, in the strip between the pages and the totals that
+    // no designed control uses: seen on every page, nothing designed moves.
+    DiaryDay = new DiaryDayPanel(Totals->Forecast()->parentWidget());
+    DiaryDay->SetMonthMarker(
+        [this](QCalendarWidget *Calendar, int Year, int Month) { MarkDiaryMonth(Calendar, Year, Month); });
+    // Window-wide keys; an edit with the focus keeps Ctrl+Z for its own text while it has something
+    // to undo (eventFilter).
+    UndoMealListAction = NewWindowAction(this, "UndoMealListAction", {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    RedoMealListAction =
+        NewWindowAction(this, "RedoMealListAction",
+                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    QAction *PreviousDay = NewWindowAction(this, "PreviousDayAction", {QKeySequence(Qt::ALT | Qt::Key_Left)});
+    QAction *NextDay = NewWindowAction(this, "NextDayAction", {QKeySequence(Qt::ALT | Qt::Key_Right)});
+    QAction *Today = NewWindowAction(this, "TodayAction", {QKeySequence(Qt::ALT | Qt::Key_Home)});
+    MenuItemAddOtherDayList = new QAction(this);
+    MenuItemAddOtherDayList->setObjectName(QStringLiteral("MenuItemAddOtherDayList"));
+    MealPanel->AddPopupMenuItem(MenuItemAddOtherDayList);
+    MenuItemBringBackCleared = new QAction(this);
+    MenuItemBringBackCleared->setObjectName(QStringLiteral("MenuItemBringBackCleared"));
+    MenuItemBringBackCleared->setVisible(false);
+    MealPanel->AddPopupMenuItem(MenuItemBringBackCleared);
+
+    connect(UndoMealListAction, &QAction::triggered, &Day.History(), &QUndoStack::undo);
+    connect(RedoMealListAction, &QAction::triggered, &Day.History(), &QUndoStack::redo);
+    const auto Walk = [this](int Days) { return [this, Days] { ShowDay(Day.Day().addDays(Days)); }; };
+    connect(PreviousDay, &QAction::triggered, this, Walk(-1));
+    connect(NextDay, &QAction::triggered, this, Walk(1));
+    connect(Today, &QAction::triggered, this, [this] { ShowDay(QDate::currentDate()); });
+    connect(DiaryDay, &DiaryDayPanel::PreviousDayClicked, PreviousDay, &QAction::trigger);
+    connect(DiaryDay, &DiaryDayPanel::NextDayClicked, NextDay, &QAction::trigger);
+    connect(DiaryDay, &DiaryDayPanel::TodayClicked, Today, &QAction::trigger);
+    connect(DiaryDay, &DiaryDayPanel::DayChosen, this, &TFodrinaForm::ShowDay);
+    connect(MenuItemAddOtherDayList, &QAction::triggered, this, &TFodrinaForm::MenuItemAddOtherDayListClick);
+    connect(MenuItemBringBackCleared, &QAction::triggered, &Day, &DayJournal::BringBackCleared);
+
+    // Every edit of the window, for the undo keys.
+    for (QLineEdit *Edit : findChildren<QLineEdit *>())
+        Edit->installEventFilter(this);
+    Totals->Forecast()->installEventFilter(this); // moved or resized: the day control stays above its right end
 }
 
 void TFodrinaForm::WireEvents()
 {
-    // The forecast shown from code starts at its beginning, not scrolled to its end.
-    connect(OutputText, &QLineEdit::textChanged, OutputText, [Edit = OutputText] {
-        if (!Edit->hasFocus())
-            Edit->setCursorPosition(0);
+    connect(FodrinaPageControl, &QTabWidget::currentChanged, this, [this] {
+        if (FodrinaPageControl->currentWidget() == ProgressTabSheet)
+            ShowProgressPage();
+        else if (FodrinaPageControl->currentWidget() == AboutTabSheet)
+            ShowAboutPage();
     });
-
-    // Personal data page
     connect(PersonalData, &PersonalDataPage::Calculated, this, &TFodrinaForm::PersonalDataCalculated);
     connect(PersonalData, &PersonalDataPage::LanguageChosen, this, &TFodrinaForm::LanguageComboBoxChange);
-
-    // The meal list: the totals under the pages and the diary follow its changes.
-    connect(MealPanel, &MealListPanel::MealListChanged, this, &TFodrinaForm::MealListChanged);
-    connect(MealPanel, &MealListPanel::MealTotalsChanged, this, &TFodrinaForm::ShowMealTotals);
-    connect(MealPanel, &MealListPanel::MealListCleared, this, &TFodrinaForm::ShowClearedTotals);
-
-    for (ProductTable *Table : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable}) {
-        // An edit of the chosen product's measure in its cell shows at once in the hint and the offer.
-        connect(Table, &RowTable::CellEdited, MealPanel, &MealListPanel::ProductCellEdited);
-        // Queued: the table refuses the text inside the grid's commit, while the cell editor is still
-        // being closed; a message box run there would outlive the editor it was called from.
-        connect(Table, &ProductTable::MeasureRejected, ProductTables, &ProductTablesPage::ProductMeasureRejected,
-                Qt::QueuedConnection);
-    }
+    connect(&Person_, &Profile::TargetChanged, this, &TFodrinaForm::DailyTargetChanged);
+    connect(&Day, &DayJournal::Changed, Totals, &TotalsArea::DayChanged);
+    connect(&Day, &DayJournal::Changed, this, [this](DayChange How) {
+        if (How == DayChange::Opened)
+            ShowShownDayDate();
+        MenuItemBringBackCleared->setVisible(Day.CanBringBackCleared());
+    });
+    // An edit of the chosen product's measure in its cell shows at once in the hint and the offer.
+    connect(&Tables, &ProductTables::CellEdited, MealPanel, &MealListPanel::ProductCellEdited);
+    // Queued: the table refuses the text inside the grid's commit, while the cell editor is still
+    // being closed; a message box run there would outlive the editor it was called from.
+    connect(&Tables, &ProductTables::MeasureRejected, ProductsPage, &ProductTablesPage::ProductMeasureRejected,
+            Qt::QueuedConnection);
+    Tables.ReplaceChangedFile = [this](const QString &File) {
+        return Dialogs::Confirm(this, MessageTexts().ReplaceChangedFileQuestion.arg(File));
+    };
 }
 
 void TFodrinaForm::FormCreate()
 {
-    // 1. The application menu item. Its caption is the macOS marker of the application menu; on other
+    // The application menu item. Its caption is the macOS marker of the application menu; on other
     // systems it would show a meaningless glyph, so the menu bar is shown on macOS only.
     ApplicationMenuItem = new QAction(QString(QChar(0xF8FF)), this);
     ApplicationMenuItem->setObjectName(QStringLiteral("ApplicationMenuItem"));
@@ -189,30 +233,18 @@ void TFodrinaForm::FormCreate()
 #else
     MainMenu->setVisible(false);
 #endif
-    // 2. - 10. The Product tables page and its meal list panel start empty: no search, no new
-    // product, no portion. The product grid gets its table when that is loaded (a view takes its
-    // first document once).
-    FirstRunOfProgram_ = 1;
-    // 11. - 13.
-    TotalCalories_ = 0;
-    TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
-    TotalCaloriesEdit->setText(QStringLiteral("0"));
-    // 14.
+    // The pages and the totals start empty: no search, no new product, no portion, a total of 0.
     Storage_ = PrepareStorage(UserHomeFolder(), ExecutablePath);
-    EnglishProductTable.SetFile(Storage_.EnglishProductTableFileName, CollationLocale(English),
-                                LegacyCodePageOf(English));
-    RussianProductTable.SetFile(Storage_.RussianProductTableFileName, CollationLocale(Russian),
-                                LegacyCodePageOf(Russian));
-    LithuanianProductTable.SetFile(Storage_.LithuanianProductTableFileName, CollationLocale(Lithuanian),
-                                   LegacyCodePageOf(Lithuanian));
-    // 15.
+    Tables.SetFile(English, Storage_.EnglishProductTableFileName, CollationLocale(English));
+    Tables.SetFile(Russian, Storage_.RussianProductTableFileName, CollationLocale(Russian));
+    Tables.SetFile(Lithuanian, Storage_.LithuanianProductTableFileName, CollationLocale(Lithuanian));
     const Settings Stored = ReadSettings(Storage_.IniFileName);
     SettingsAsRead = Stored;
-    FirstRunOfProgram_ = Stored.FirstRunOfProgram;
+    Person_.SetFirstRunOfProgram(Stored.FirstRunOfProgram);
     // A width that would hide the names or push everything else out of sight reads as the default.
     const bool WidthUsable = Stored.ProductNameListColumnWidth >= 10 && Stored.ProductNameListColumnWidth <= 5000;
-    ProductTables->SetNameColumnWidth(WidthUsable ? Stored.ProductNameListColumnWidth
-                                                  : Settings{}.ProductNameListColumnWidth);
+    ProductsPage->SetNameColumnWidth(WidthUsable ? Stored.ProductNameListColumnWidth
+                                                 : Settings{}.ProductNameListColumnWidth);
     Language_ = Stored.Language;
     Person_.SetFigures(
         {Stored.AgeInYears, Stored.HeightInCm, Stored.WeightInKg, SexOfSettings(Stored.Gender), Stored.ActivityType});
@@ -222,30 +254,20 @@ void TFodrinaForm::FormCreate()
     }
     // The diary lives in the per-user folder unless the settings name another; none when the
     // per-user folder is unusable (its names are empty then).
-    DiaryFolder_ = DiaryFolderOf(
-        Stored.DiaryFolder, Storage_.IniFileName.isEmpty() ? QString() : Storage_.UserDataFolder, UserHomeFolder());
-    Macros_.InGrams = Stored.MacroTargetsInGrams == 1;
-    Macros_.Values = {Stored.ProteinTarget, Stored.FatTarget, Stored.CarbohydrateTarget};
-    MealPanel->SetMacroTargets(Macros_);
+    Day.SetFolder(DiaryFolderOf(
+        Stored.DiaryFolder, Storage_.IniFileName.isEmpty() ? QString() : Storage_.UserDataFolder, UserHomeFolder()));
+    Person_.SetMacros(
+        {Stored.MacroTargetsInGrams == 1, {Stored.ProteinTarget, Stored.FatTarget, Stored.CarbohydrateTarget}});
+    MealPanel->SetMacroTargets(Person_.Macros());
     WeightFile.FileName =
         Storage_.IniFileName.isEmpty() ? QString() : Storage_.UserDataFolder + QStringLiteral("Weight.txt");
     WeightFile.ShowFileError = [this](const FileError &Error) { ShowFileError(Error); };
-    // 16.
-    // 17.
     PersonalData->ShowFigures();
-    // 18.
-    TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
-    TotalCaloriesColorBox->SetColors(StartGreen, StartGreen);
-    TotalCaloriesEdit->setText(QStringLiteral("0"));
-    // 19.
     PersonalData->ShowLanguageChoice(Language_);
-    // 20.
-    TotalCaloriesEdit->setText(QStringLiteral("0"));
-    // 21. - 24.
-    ShowDailyTargets();
     ApplyLanguage();
-    ProductTables->SetProductGridColumnWidths(0);
-    FodrinaPageControl->setCurrentWidget(FirstRunOfProgram_ == 1 ? PersonalDataTabSheet : ProductTablesTabSheet);
+    ProductsPage->SetProductGridColumnWidths(0);
+    FodrinaPageControl->setCurrentWidget(Person_.FirstRunOfProgram() == 1 ? PersonalDataTabSheet
+                                                                          : ProductTablesTabSheet);
     // Said once, when the window is up: the files an older version left could not be moved to the
     // new per-user folder and are used where they are.
     if (Storage_.Move.Result == FolderMove::Outcome::Failed)
@@ -254,9 +276,8 @@ void TFodrinaForm::FormCreate()
                                                                            Storage_.Move.Reason));
         });
     // The meal list shows today's list, not an empty one: the day is kept in the diary. Only this
-    // one file is read. An empty day keeps the totals area as it starts.
-    if (OpenDay(QDate::currentDate()) && Meals_.RowCount() > 1)
-        ShowMealTotals();
+    // one file is read.
+    Day.Open(QDate::currentDate());
 }
 
 void TFodrinaForm::FormShow()
@@ -271,9 +292,9 @@ void TFodrinaForm::FormShow()
 bool TFodrinaForm::FormClose()
 {
     // A cell still being edited is kept like any finished edit.
-    ProductTables->EndEditing();
+    ProductsPage->EndEditing();
     ReportFileError([this] { SaveSettings(); });
-    if (!DiaryClose())
+    if (!Day.Close())
         return false;
     try {
         SaveProductTable();
@@ -304,8 +325,9 @@ void TFodrinaForm::closeEvent(QCloseEvent *Event)
 
 bool TFodrinaForm::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (DiaryDay && Watched == OutputText && (Event->type() == QEvent::Resize || Event->type() == QEvent::Move)) {
-        PlaceDiaryDayPanel();
+    if (DiaryDay && Watched == Totals->Forecast() &&
+        (Event->type() == QEvent::Resize || Event->type() == QEvent::Move)) {
+        DiaryDay->PlaceAbove(*Totals->Forecast());
     } else if (Event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit *>(Watched)) {
         // An edit keeps Ctrl+Z (and the redo keys) while it has typing to undo (or redo); otherwise
         // they undo (or redo) the last change of the meal list.
@@ -321,35 +343,24 @@ bool TFodrinaForm::eventFilter(QObject *Watched, QEvent *Event)
     return QMainWindow::eventFilter(Watched, Event);
 }
 
-void TFodrinaForm::ShowDailyTargets()
+double TFodrinaForm::TotalCalories() const
 {
-    const LanguageTexts *T = Texts();
-    if (!T)
-        return;
-    const DailyTargetTexts Targets = DailyTargetTextsOf(Person_.DailyTarget(), T->TargetWords);
-    MaintainYourWeightEdit->setText(Targets.Maintain);
-    Lose05kgPerWeekEdit->setText(Targets.Lose05);
-    Lose1kgPerWeekEdit->setText(Targets.Lose1);
-    ShowTargetWarnings();
-    ShowNutrientTotals();
-    if (Progress_)
-        Progress_->SetTargets(Person_.DailyTarget(), Person_.FormulaTarget());
+    return Totals->TotalCalories();
 }
 
 void TFodrinaForm::DailyTargetChanged()
 {
-    ShowDailyTargets();
     ShowHowMuchPerDay();
-    // The totals of a list against the new target; an empty list keeps the totals area as it is.
-    if (Meals_.RowCount() > 1)
-        ShowMealTotals();
+    MealPanel->ShowNutrientTotals();
+    if (Progress_)
+        Progress_->SetTargets(Person_.DailyTarget(), Person_.FormulaTarget());
 }
 
 void TFodrinaForm::SaveSettings()
 {
     Settings Values;
-    Values.FirstRunOfProgram = FirstRunOfProgram_;
-    Values.ProductNameListColumnWidth = ProductTables->NameColumnWidth();
+    Values.FirstRunOfProgram = Person_.FirstRunOfProgram();
+    Values.ProductNameListColumnWidth = ProductsPage->NameColumnWidth();
     Values.Language = Language_;
     const PersonalFigures &Figures = Person_.Figures();
     Values.AgeInYears = Figures.AgeInYears;
@@ -361,17 +372,18 @@ void TFodrinaForm::SaveSettings()
     Values.ActivityType = Figures.ActivityType;
     Values.CaloriesPerDayToMaintainYourWeight = Person_.DailyTarget();
     Values.DiaryFolder = SettingsAsRead.DiaryFolder; // set by hand only: kept as read
-    Values.MacroTargetsInGrams = Macros_.InGrams ? 1 : 0;
-    Values.ProteinTarget = Macros_.Values[0];
-    Values.FatTarget = Macros_.Values[1];
-    Values.CarbohydrateTarget = Macros_.Values[2];
+    const MacroTargets &Macros = Person_.Macros();
+    Values.MacroTargetsInGrams = Macros.InGrams ? 1 : 0;
+    Values.ProteinTarget = Macros.Values[0];
+    Values.FatTarget = Macros.Values[1];
+    Values.CarbohydrateTarget = Macros.Values[2];
     Fodrina::SaveSettings(Storage_.IniFileName, SettingsAsRead, Values);
     SettingsAsRead = Values;
 }
 
 void TFodrinaForm::PersonalDataCalculated()
 {
-    FirstRunOfProgram_ = 0;
+    Person_.SetFirstRunOfProgram(0);
     // The day's weight goes to the weight log only after the settings: a folder that refuses them
     // gets one message and no new file.
     if (ReportFileError([this] { SaveSettings(); }))
@@ -381,8 +393,9 @@ void TFodrinaForm::PersonalDataCalculated()
 void TFodrinaForm::LanguageComboBoxChange(int Index)
 {
     // A cell still being edited is written with its table.
-    ProductTables->EndEditing();
-    DropUnreadTablesChanges();
+    ProductsPage->EndEditing();
+    Tables.DropUnreadChanges(
+        [this](const QString &File) { Dialogs::ShowError(this, MessageTexts().UnreadTableChangesDropped.arg(File)); });
     if (!ReportFileError([this] { SaveProductTable(); })) {
         // The table of the old language is still in the grid and still marked as changed: stay with
         // that language rather than drop the edits.
@@ -394,69 +407,47 @@ void TFodrinaForm::LanguageComboBoxChange(int Index)
     ApplyLanguage();
 }
 
-void TFodrinaForm::DropUnreadTablesChanges()
-{
-    // Such a table is never written (it holds none of the file's products); kept, it would hold the
-    // window in its language for good, as every switch writes the changed tables first.
-    for (ProductTable *Table : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable}) {
-        if (!Table->Changed() || !Table->ReadError())
-            continue;
-        Dialogs::ShowError(this, MessageTexts().UnreadTableChangesDropped.arg(Table->FileName()));
-        Table->DropChanges();
-    }
-}
-
 void TFodrinaForm::ApplyLanguage()
 {
-    // 1. - 3.
     ReportFileError([this] { SaveProductTable(); });
     LoadProductTable();
     ShowHowMuchPerDay();
+    Day.SetCodePage(LegacyCodePageOf(Language_));
 
-    const LanguageTexts *T = Texts();
-    if (T) {
-        // 4.
+    if (const LanguageTexts *T = Texts()) {
         FodrinaPageControl->setTabText(FodrinaPageControl->indexOf(PersonalDataTabSheet), T->PersonalDataTabSheet);
         FodrinaPageControl->setTabText(FodrinaPageControl->indexOf(ProductTablesTabSheet), T->ProductTablesTabSheet);
         FodrinaPageControl->setTabText(FodrinaPageControl->indexOf(ProgressTabSheet), T->Progress.TabSheet);
         FodrinaPageControl->setTabText(FodrinaPageControl->indexOf(AboutTabSheet), T->AboutTabSheet);
         if (Progress_)
             Progress_->SetLanguage(Language_);
-        // 5.
         setWindowTitle(T->WindowTitle);
-        // 6.
-        const QStringList ProductTitles(T->ProductGridTitles.begin(), T->ProductGridTitles.end());
-        for (ProductTable *Table : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable, &NoTable})
-            Table->SetTitles(ProductTitles);
-        Meals_.SetTitles(QStringList(T->MealGridTitles.begin(), T->MealGridTitles.end()));
-        ShowNutrientTotals();
-        // 7. The pages (the Personal data page with the activity list of step 5)
+        Tables.SetTitles(QStringList(T->ProductGridTitles.begin(), T->ProductGridTitles.end()));
+        Tables.SetNotUnderstoodTip(T->MeasureFaults.NotUnderstoodTip);
+        Day.Meals().SetTitles(QStringList(T->MealGridTitles.begin(), T->MealGridTitles.end()));
         PersonalData->SetLanguage(*T);
-        ProductTables->SetLanguage(T);
+        PersonalData->ShowCalculation(*T);
+        ProductsPage->SetLanguage(T);
         MealPanel->SetLanguage(Language_, T);
-        for (ProductTable *Table : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable})
-            Table->SetNotUnderstoodTip(T->MeasureFaults.NotUnderstoodTip);
-        // Bottom of the window
-        TotalCaloriesLabel->setText(T->TotalCaloriesLabel);
-        OutputText->setText(T->Forecast.EmptyList);
-        CaloriesPerDayLabel->setText(T->CaloriesPerDayLabel);
-        Lose1kgPerWeekLabel->setText(T->Lose1kgPerWeekLabel);
-        Lose05kgPerWeekLabel->setText(T->Lose05kgPerWeekLabel);
-        MaintainYourWeightLabel->setText(T->MaintainYourWeightLabel);
-        // Controls without a label of their own are named for assistive technology.
-        OutputText->setAccessibleName(T->ForecastName);
-        ApplyCueLanguage();
+        MealPanel->ShowNutrientTotals();
+        Totals->SetLanguage(T);
         Dialogs::SetLanguage(Language_, T->Everyday);
+        const DiaryTexts &D = T->Diary;
+        DiaryDay->SetLanguage(D, DiaryLocaleOf(Language_));
+        UndoMealListAction->setText(D.UndoAction);
+        RedoMealListAction->setText(D.RedoAction);
+        findChild<QAction *>(QStringLiteral("PreviousDayAction"))->setText(D.PreviousDay);
+        findChild<QAction *>(QStringLiteral("NextDayAction"))->setText(D.NextDay);
+        findChild<QAction *>(QStringLiteral("TodayAction"))->setText(D.TodayTip);
+        MenuItemAddOtherDayList->setText(D.MenuItemAddOtherDay);
+        MenuItemBringBackCleared->setText(D.MenuItemBringBackCleared);
+        if (About)
+            About->SetLanguage(T);
     }
     FitCaptions();
-    ApplyDiaryLanguage();
-    // 8.
-    ProgramVersion = QString::fromLatin1(BuildInfo::ProgramVersion);
-    // 9. - 10.
-    if (About && T)
-        About->ShowText(AboutText(), T->AboutTabSheet);
+    ShowShownDayDate();
     MealPanel->ShowChosenProduct(QString());
-    ProductTables->ForgetCurrentRow();
+    ProductsPage->ForgetCurrentRow();
     MealPanel->ForgetCurrentRow();
 }
 
@@ -465,30 +456,10 @@ void TFodrinaForm::ShowAboutPage()
     if (About)
         return;
     About = new AboutPage(AboutTabSheet);
-    auto *Layout = new QVBoxLayout(AboutTabSheet);
-    Layout->setContentsMargins(0, 0, 0, 0);
-    Layout->addWidget(About);
-    if (const LanguageTexts *T = Texts())
-        About->ShowText(AboutText(), T->AboutTabSheet);
-}
-
-QString TFodrinaForm::AboutText() const
-{
-    const LanguageTexts *T = Texts();
-    if (!T)
-        return {};
-    AboutFacts Facts;
-    Facts.ProgramVersion = ProgramVersion;
-    Facts.PlatformName = PlatformName();
-    Facts.BuildDate = QString::fromLatin1(BuildInfo::BuildDate);
-    Facts.BuildTime = QString::fromLatin1(BuildInfo::BuildTime);
-    Facts.WebAddress = QString::fromLatin1(BuildInfo::WebAddress);
-    Facts.IniFileName = Storage_.IniFileName;
-    Facts.EnglishProductTableFileName = Storage_.EnglishProductTableFileName;
-    Facts.RussianProductTableFileName = Storage_.RussianProductTableFileName;
-    Facts.LithuanianProductTableFileName = Storage_.LithuanianProductTableFileName;
-    Facts.DiaryFolder = DiaryFolder_;
-    return AboutLines(*T, Facts).join(u'\n');
+    PutOnTabSheet(About, AboutTabSheet);
+    About->SetFiles(Storage_.IniFileName, Storage_.EnglishProductTableFileName, Storage_.RussianProductTableFileName,
+                    Storage_.LithuanianProductTableFileName, Day.Folder());
+    About->SetLanguage(Texts());
 }
 
 // Labels take the size of their text, and buttons and check boxes grow where a translation is
@@ -506,14 +477,7 @@ void TFodrinaForm::FitCaptions()
             Button->setProperty(Designed, Button->width());
         Button->resize(std::max(Button->property(Designed).toInt(), Button->sizeHint().width()), Button->height());
     }
-    // Captions left of their edit end where they were designed to end.
-    CaloriesPerDayLabel->move(std::max(0, 140 - CaloriesPerDayLabel->width()), CaloriesPerDayLabel->y());
-    ProductTables->PlaceKgKcalSwitch();
-}
-
-QLocale TFodrinaForm::TableLocale() const
-{
-    return CollationLocale(Language_);
+    ProductsPage->PlaceKgKcalSwitch();
 }
 
 void TFodrinaForm::ShowFileError(const FileError &Error)
@@ -531,39 +495,19 @@ const LanguageTexts &TFodrinaForm::MessageTexts() const
     return Texts() ? *Texts() : *TextsFor(English);
 }
 
-ProductTable &TFodrinaForm::CurrentTable()
-{
-    switch (Language_) {
-    case English: return EnglishProductTable;
-    case Russian: return RussianProductTable;
-    case Lithuanian: return LithuanianProductTable;
-    default: return NoTable;
-    }
-}
-
-const ProductTable &TFodrinaForm::CurrentTable() const
-{
-    return const_cast<TFodrinaForm *>(this)->CurrentTable();
-}
-
 void TFodrinaForm::LoadProductTable()
 {
-    ProductTable &Table = CurrentTable();
+    Tables.SetLanguage(Language_);
+    ProductTable &Table = Tables.Current();
     if (const LanguageTexts *T = Texts())
         MealPanel->ShowChosenProduct(T->LoadingProductTable);
     // Paint the notice before a large table is read; the user's input waits until it is loaded.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-
-    // The tables of the other languages give their rows back: only one is shown at a time. One whose
-    // changes could not be written keeps them until they are.
-    for (ProductTable *Other : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable})
-        if (Other != &Table && !Other->Changed())
-            Other->Unload();
     // Shown before it is read: the view takes a new document cheaply while it is empty, and the
     // load then resets it once.
-    ProductTables->ShowTable(&Table);
+    ProductsPage->ShowTable(&Table);
     bool Found = true;
-    ReportFileError([&] { Found = Table.Load(); });
+    ReportFileError([&] { Found = Tables.LoadCurrent(); });
     if (!Found) {
         PersonalData->ShowDebugText(QStringLiteral("Error: Unable to find product list file file\n") +
                                     Table.FileName());
@@ -572,62 +516,134 @@ void TFodrinaForm::LoadProductTable()
 
 void TFodrinaForm::SaveProductTable()
 {
-    SaveChangedTables();
-}
-
-void TFodrinaForm::SaveChangedTables()
-{
-    for (ProductTable *Table : {&EnglishProductTable, &RussianProductTable, &LithuanianProductTable}) {
-        if (!Table->Changed())
-            continue;
-        // Another program (or another window) changed the file since it was read: replace it only
-        // when the user says so; otherwise the table stays unsaved, as after a failed write.
-        if (!Table->ReadError() && Table->ChangedOnDisk() &&
-            !Dialogs::Confirm(this, MessageTexts().ReplaceChangedFileQuestion.arg(Table->FileName())))
-            throw FileError(FileError::Operation::Write, Table->FileName(),
-                            QStringLiteral("Changed by another program; kept"), FileError::Problem::KeptChangedFile);
-        Table->Save();
-    }
+    Tables.SaveChanged();
 }
 
 void TFodrinaForm::ShowHowMuchPerDay()
 {
     const LanguageTexts *T = Texts();
-    CurrentTable().ShowPerDay(Person_.DailyTarget(), T ? &T->PerDayWords : nullptr);
+    Tables.Current().ShowPerDay(Person_.DailyTarget(), T ? &T->PerDayWords : nullptr);
 }
 
 void TFodrinaForm::ShowMealTotals()
 {
-    const MealTotals Totals = Meals_.Totals(Person_.DailyTarget(), MessageTexts().Forecast);
-    TotalCalories_ = Totals.Total;
-    TotalCaloriesEdit->setText(Totals.TotalText);
-    TotalCaloriesColorBox->SetColors(ColourOf(Totals.Colour), ColourOf(Totals.Colour));
-    ShowStatusCue(StatusCueOf(Totals.Colour, Totals.Percent));
-    TotalCaloriesPercentLabel->setText(Totals.PercentText);
-    TotalCaloriesPercentLabel->adjustSize();
-    TotalCaloriesProgressBar->setValue(Totals.ProgressPosition);
-    if (Texts())
-        OutputText->setText(Totals.OutputText);
-    ShowNutrientTotals();
+    Totals->DayChanged(DayChange::Edited);
 }
 
-void TFodrinaForm::ShowNutrientTotals()
+// --- the diary ---
+
+void TFodrinaForm::ShowDay(const QDate &Shown)
 {
-    MealPanel->ShowNutrientTotals();
+    Day.Open(Shown);
 }
 
-void TFodrinaForm::ShowClearedTotals()
+void TFodrinaForm::ShowShownDayDate()
 {
-    TotalCalories_ = 0;
-    TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
-    TotalCaloriesEdit->setText(QStringLiteral("0"));
-    // The bar and the box follow the cleared total at once, as after deleting the last row.
-    const MealTotals Empty = Meals_.Totals(Person_.DailyTarget(), MessageTexts().Forecast);
-    TotalCaloriesColorBox->SetColors(ColourOf(Empty.Colour), ColourOf(Empty.Colour));
-    ShowStatusCue(StatusCueOf(Empty.Colour, Empty.Percent));
-    TotalCaloriesProgressBar->setValue(Empty.ProgressPosition);
-    if (const LanguageTexts *T = Texts())
-        OutputText->setText(T->ClearedListPrompt);
+    if (!Day.Day().isValid() || !DiaryDay)
+        return;
+    DiaryDay->ShowDay(Day.Day(), DiaryLocaleOf(Language_).toString(Day.Day(), MessageTexts().Diary.DateFormat));
+    DiaryDay->PlaceAbove(*Totals->Forecast());
+}
+
+void TFodrinaForm::MarkDiaryMonth(QCalendarWidget *Calendar, int Year, int Month) const
+{
+    Calendar->setDateTextFormat(QDate(), QTextCharFormat()); // forgets the marks of another month
+    const QMap<QDate, double> Days = Day.Month(Year, Month);
+    const QString &Total = MessageTexts().Diary.DayTotal;
+    for (auto It = Days.constBegin(); It != Days.constEnd(); ++It) {
+        QTextCharFormat Format;
+        Format.setFontWeight(QFont::Bold);
+        Format.setToolTip(Total.arg(FloatToText(RoundHalfEven(It.value()))));
+        Calendar->setDateTextFormat(It.key(), Format);
+    }
+}
+
+void TFodrinaForm::MenuItemAddOtherDayListClick()
+{
+    const DiaryTexts &D = MessageTexts().Diary;
+    const auto Chosen = Dialogs::AskDay(this, D.ChooseDayTitle, D.AddDayButton, MessageTexts().Measures.DishCancel,
+                                        Day.Day().addDays(-1), [this](QCalendarWidget *Calendar, int Year, int Month) {
+                                            Calendar->setLocale(DiaryLocaleOf(Language_));
+                                            MarkDiaryMonth(Calendar, Year, Month);
+                                        });
+    if (!Chosen || !DiaryDateAllowed(*Chosen))
+        return;
+    std::vector<TableRow> Rows;
+    if (!ReportFileError([&] { Rows = Day.RowsOf(*Chosen); }))
+        return;
+    if (Rows.empty()) {
+        Dialogs::ShowMessage(this, D.OtherDayIsEmpty.arg(DiaryLocaleOf(Language_).toString(*Chosen, D.DateFormat)));
+        return;
+    }
+    Day.Append(std::move(Rows));
+}
+
+bool TFodrinaForm::ReplaceUnreadDay(const QString &File)
+{
+    return Dialogs::Confirm(this, MessageTexts().Diary.ReplaceUnreadDayQuestion.arg(File));
+}
+
+bool TFodrinaForm::ReplaceChangedDay(const QString &File)
+{
+    return Dialogs::Confirm(this, MessageTexts().Diary.ReplaceChangedDayQuestion.arg(File));
+}
+
+bool TFodrinaForm::CloseWithUnwrittenDays(const QString &Folder)
+{
+    return Dialogs::Confirm(this, MessageTexts().Diary.CloseWithUnwrittenDays.arg(Folder));
+}
+
+void TFodrinaForm::DayUnreadable(const FileError &Error)
+{
+    ShowFileError(Error);
+}
+
+void TFodrinaForm::DiaryUnwritable(const QString &Folder, const FileError &Error)
+{
+    Dialogs::ShowError(this, MessageTexts().Diary.CannotWriteDiary.arg(Folder, FileErrorText(Error)));
+}
+
+// --- the Progress page ---
+
+void TFodrinaForm::ShowProgressPage()
+{
+    if (!Progress_) {
+        Progress_ = new ProgressPage(WeightFile, ProgressTabSheet);
+        PutOnTabSheet(Progress_, ProgressTabSheet);
+        Progress_->SetDiaryFolder(Day.Folder());
+        Progress_->SetLanguage(Language_);
+        Progress_->SetMacroTargets(Person_.Macros());
+        Progress_->SetTargets(Person_.DailyTarget(), Person_.FormulaTarget());
+        connect(Progress_, &ProgressPage::UseEstimate, this, &TFodrinaForm::UseEstimatedTarget);
+        connect(Progress_, &ProgressPage::MacroTargetsEdited, this, &TFodrinaForm::MacroTargetsEdited);
+    }
+    // Only files that changed since the last look are read.
+    Progress_->Refresh();
+}
+
+void TFodrinaForm::UseEstimatedTarget(double Kcal)
+{
+    if (!(Kcal >= 1))
+        return;
+    Person_.SetDailyTarget(Kcal);
+    ReportFileError([this] { SaveSettings(); });
+}
+
+void TFodrinaForm::MacroTargetsEdited(const MacroTargets &Targets)
+{
+    Person_.SetMacros(Targets);
+    ReportFileError([this] { SaveSettings(); });
+    MealPanel->SetMacroTargets(Targets);
+}
+
+void TFodrinaForm::RecordTodaysWeight()
+{
+    const double WeightInKg = Person_.Figures().WeightInKg;
+    if (!WeighInAllowed(WeightInKg))
+        return;
+    const QDate Today = Progress_ ? Progress_->Today() : QDate::currentDate();
+    if (WeightFile.Store(this, MessageTexts(), Today, WeightInKg) && Progress_ && Progress_->isVisible())
+        Progress_->Refresh();
 }
 
 } // namespace Fodrina

@@ -90,10 +90,17 @@ void MealListPanel::WireEvents()
     connect(MenuItemSaveListAsProduct, &QAction::triggered, this, &MealListPanel::MenuItemSaveListAsProductClick);
 }
 
-void MealListPanel::SetDocuments(MealList &List, const Profile &Profile)
+void MealListPanel::SetDocuments(DayJournal &Day, const Profile &Profile)
 {
+    Journal = &Day;
+    MealList &List = Day.Meals();
     Meals = &List;
     Person = &Profile;
+    connect(&Day, &DayJournal::AboutToChange, this, [this] {
+        const int Row = Form->SelectedProductstListStringGrid->Row();
+        RowBeforeChange = Row >= 1 && Row < Meals->RowCount() ? std::optional(Meals->RowAt(Row)) : std::nullopt;
+    });
+    connect(&Day, &DayJournal::Changed, this, &MealListPanel::DayChanged);
     Form->SelectedProductstListStringGrid->SetTable(&List);
     for (int Col = 0; Col < MealColumnCount; ++Col)
         Form->SelectedProductstListStringGrid->SetColWidths(Col, Col == MealColumn::Grams  ? 0
@@ -224,19 +231,16 @@ void MealListPanel::AddProductButtonClick()
         (WeightRefused ? Form->ProductGEdit : Form->QuantityEdit)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    std::vector<TableRow> Before = Meals->AllRows();
-    const auto Portion = Meals->AddPortion(Chosen->Name, MeasureGrams ? 0 : ProductKg_, MeasureGrams ? 1 : ProductG_,
-                                           Quantity * (MeasureGrams ? 1000.0 * ProductKg_ + *MeasureGrams : 1),
-                                           Chosen->Energy, Chosen->Nutrients, MessageTexts().PortionWords);
+    const auto Portion = Journal->AddPortion(Chosen->Name, MeasureGrams ? 0 : ProductKg_, MeasureGrams ? 1 : ProductG_,
+                                             Quantity * (MeasureGrams ? 1000.0 * ProductKg_ + *MeasureGrams : 1),
+                                             Chosen->Energy, Chosen->Nutrients, MessageTexts().PortionWords);
     if (!Portion) {
         Dialogs::ShowMessage(window(), MessageTexts().PortionTooLarge);
         Form->QuantityEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
-    Q_EMIT MealListChanged(std::move(Before));
     ProductKg_ = Portion->Kg;
     ProductG_ = Portion->G;
-    Q_EMIT MealTotalsChanged();
 
     ResetPortionEdits();
     Q_EMIT BackToSearch(true);
@@ -251,10 +255,7 @@ void MealListPanel::DeleteProductButtonClick()
         Dialogs::ShowMessage(window(), MessageTexts().SelectProductToDelete);
         return;
     }
-    std::vector<TableRow> Before = Meals->AllRows();
-    Meals->Delete(Row);
-    Q_EMIT MealTotalsChanged();
-    Q_EMIT MealListChanged(std::move(Before));
+    Journal->DeleteRow(Row);
     ForgetCurrentRow();
     Q_EMIT BackToSearch(true);
 }
@@ -263,15 +264,41 @@ void MealListPanel::ClearButtonClick()
 {
     if (!Meals)
         return;
-    std::vector<TableRow> Before = Meals->AllRows();
-    Meals->Clear();
+    Journal->Clear();
     ResetPortionEdits();
     ProductKg_ = ProductG_ = 0;
-    Q_EMIT MealListCleared();
-    ShowNutrientTotals();
     ForgetCurrentRow();
     Q_EMIT BackToSearch(true);
-    Q_EMIT MealListChanged(std::move(Before));
+}
+
+void MealListPanel::DayChanged(DayChange How)
+{
+    ShowNutrientTotals();
+    switch (How) {
+    case DayChange::Opened:
+        SetShownDay(Journal->Day());
+        ForgetCurrentRow();
+        break;
+    case DayChange::Undone:
+    case DayChange::Reread: {
+        // The same row, if the list holds it once; otherwise no row is current.
+        int Found = -1;
+        for (int Row = 1; RowBeforeChange && Row < Meals->RowCount(); ++Row) {
+            if (Meals->RowAt(Row) == *RowBeforeChange) {
+                Found = Found == -1 ? Row : -2;
+            }
+        }
+        StringGrid *Grid = Form->SelectedProductstListStringGrid;
+        if (Found > 0)
+            Grid->SetRow(Found);
+        else
+            Grid->ClearCurrentRow();
+        break;
+    }
+    case DayChange::Edited:
+    case DayChange::Cleared: break;
+    }
+    RowBeforeChange.reset();
 }
 
 QColor MealListPanel::SelectedProductstListStringGridPrepareCanvas(int, int ARow) const
@@ -324,10 +351,10 @@ void MealListPanel::MenuItemLoadSelectedProductsListClick()
 {
     if (!Meals)
         return;
-    std::vector<TableRow> Before = Meals->AllRows();
-    if (LoadSelectedProductsList())
+    const int RowsBefore = Meals->RowCount();
+    // The totals are shown again whatever the loading did; rows added show them already.
+    if (LoadSelectedProductsList() && Meals->RowCount() == RowsBefore)
         Q_EMIT MealTotalsChanged();
-    Q_EMIT MealListChanged(std::move(Before));
 }
 
 void MealListPanel::MenuItemSaveSelectedProductsListClick()
@@ -357,12 +384,7 @@ bool MealListPanel::LoadSelectedProductsList()
                                            QMessageBox::Information, QMessageBox::Ok, window());
         return true;
     }
-    const ProductTable *Table = Products;
-    return ReportFileError(window(), MessageTexts(), [&] {
-        Meals->AppendFile(Chosen, LegacyCodePageOf(Language), [Table](const QStringList &Names) {
-            return Table ? Table->NutrientsOf(Names) : QHash<QString, std::array<QString, 3>>();
-        });
-    });
+    return ReportFileError(window(), MessageTexts(), [&] { Journal->AppendFile(Chosen); });
 }
 
 } // namespace Fodrina

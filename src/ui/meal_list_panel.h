@@ -3,12 +3,13 @@
 // The meal list panel at the foot of the Product tables page: the chosen product, the portion edits
 // (kilograms, grams, quantity) with the household measure offered in the grams, the meal list with
 // its nutrient line and energy split, its files, and the plan leaving the program (clipboard, CSV,
-// print). It works on the meal list and the profile it is given; the window shows the totals under
-// the pages and keeps the diary, told by the signals below.
+// print). Every change of the list goes through the day's journal it is given, which keeps the
+// history and the diary; the totals under the pages follow the journal.
 //   meal_list_panel.cpp     portions, the meal list, its nutrients and files
 //   household_measures.cpp  the measure offered for a portion, the meal list saved as a product
 //   share_actions.cpp       copy, CSV export and print of the day's plan
 
+#include "document/day_journal.h"
 #include "document/row_table.h"
 #include "model/measures.h"
 #include "model/progress.h"
@@ -42,8 +43,9 @@ public:
     explicit MealListPanel(QWidget *Parent = nullptr);
     ~MealListPanel() override;
 
-    // The list shown and the profile whose target the nutrients and the printed plan are against.
-    void SetDocuments(MealList &Meals, const Profile &Person);
+    // The day whose list is shown and changed, and the profile whose target the nutrients and the
+    // printed plan are against.
+    void SetDocuments(DayJournal &Journal, const Profile &Person);
     // The table the portions are taken from, and the row of it that is current in the product grid.
     void ShowProducts(const ProductTable *Table);
     std::function<int()> CurrentProductRow;
@@ -102,12 +104,9 @@ public:
                               QString (*Rule)(const QString &));
 
 Q_SIGNALS:
-    // The meal list changed (Before: its rows before the change); the diary keeps and writes it.
-    void MealListChanged(std::vector<TableRow> Before);
-    // The totals of the list are to be shown again.
+    // The totals of the list are to be shown again though the list did not change (a load that
+    // added nothing).
     void MealTotalsChanged();
-    // The list was cleared: the totals start again.
-    void MealListCleared();
     // The user goes back to the search box; Clear: its text goes, so Ctrl+Z undoes the list's change.
     void BackToSearch(bool Clear);
     // The measure hint of the chosen product (empty: none) and its longer tip.
@@ -129,8 +128,14 @@ private:
     // The grams edit holds the measure offered last, as offered: the user typed nothing over it.
     bool HoldsOffer() const;
 
+    // The shown day's list changed: the nutrients follow, and after an undo, a redo or another
+    // program's change the row that was current stays current, or none is.
+    void DayChanged(DayChange How);
+
     std::unique_ptr<Ui::MealListPanel> Form;
-    MealList *Meals = nullptr;
+    DayJournal *Journal = nullptr;
+    const MealList *Meals = nullptr;
+    std::optional<TableRow> RowBeforeChange; // the current row when the journal began a change
     const Profile *Person = nullptr;
     const ProductTable *Products = nullptr;
     const LanguageTexts *Texts = nullptr;

@@ -160,6 +160,13 @@ void StringGrid::SetRow(int Row)
     setCurrentIndex(Target);
 }
 
+void StringGrid::ClearCurrentRow()
+{
+    if (selectionModel())
+        selectionModel()->clear();
+    viewport()->update();
+}
+
 void StringGrid::showEvent(QShowEvent *Event)
 {
     QTableView::showEvent(Event);

@@ -43,6 +43,9 @@ public:
     // Makes Row current: a too large row is brought to the last row, -1 (or 0) to the first; a grid
     // without table rows is left unchanged. Scrolls the row into view and raises select-cell.
     void SetRow(int Row);
+    // No row is current until the user or SetRow makes one so (a list changed under the user's
+    // hands: no key then acts on a row the user did not choose).
+    void ClearCurrentRow();
     // Makes column Col of the current row current (nothing without a current row).
     void SetCol(int Col);
     // Writes what the open cell editor holds into the table and closes it; nothing when none is open.

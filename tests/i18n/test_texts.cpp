@@ -187,6 +187,7 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Diary.CalendarName);
     FODRINA_TEXT(Diary.DayTotal);
     FODRINA_TEXT(Diary.MenuItemAddOtherDay);
+    FODRINA_TEXT(Diary.MenuItemBringBackCleared);
     FODRINA_TEXT(Diary.ChooseDayTitle);
     FODRINA_TEXT(Diary.AddDayButton);
     FODRINA_TEXT(Diary.OtherDayIsEmpty);

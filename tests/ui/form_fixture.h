@@ -3,6 +3,7 @@
 // A window on a fresh account: a temporary HOME, a temporary program folder with its shipped
 // tables, optional settings, and the dialogs in test mode (answers queued, messages recorded).
 
+#include "ui/color_box.h"
 #include "ui/dialogs.h"
 #include "ui/energy_split_bar.h"
 #include "ui/fodrina_form.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -126,6 +128,12 @@ inline bool ShowActive(TFodrinaForm &W)
     W.show();
     W.activateWindow();
     return QTest::qWaitForWindowActive(&W);
+}
+
+// Where a control stands in the window's client area, whichever widget holds it.
+inline QRect InClientArea(const TFodrinaForm &W, const QWidget *Control)
+{
+    return QRect(Control->mapTo(W.centralWidget(), QPoint(0, 0)), Control->size());
 }
 
 // Types Text key by key, any letters included (QTest::keyClicks handles Latin-1 only).

@@ -162,10 +162,10 @@ private Q_SLOTS:
         for (QWidget *Designed : std::initializer_list<QWidget *>{
                  Named<QLabel>(W, "TotalCaloriesLabel"), Named<QLineEdit>(W, "OutputText"),
                  Named<ColorBox>(W, "TotalCaloriesColorBox"), Named<QTabWidget>(W, "FodrinaPageControl")})
-            QVERIFY2(!Named<QWidget>(W, "DiaryDayPanel")->geometry().intersects(Designed->geometry()),
+            QVERIFY2(!InClientArea(W, Named<QWidget>(W, "DiaryDayPanel")).intersects(InClientArea(W, Designed)),
                      qPrintable(Designed->objectName()));
-        QVERIFY(Named<QWidget>(W, "DiaryDayPanel")->geometry().right() <=
-                Named<QLineEdit>(W, "OutputText")->geometry().right());
+        QVERIFY(InClientArea(W, Named<QWidget>(W, "DiaryDayPanel")).right() <=
+                InClientArea(W, Named<QLineEdit>(W, "OutputText")).right());
     }
 
     // Undo brings back a cleared day, on screen and on disk; both redo keys clear it again. An edit
@@ -244,8 +244,10 @@ private Q_SLOTS:
         QDir().mkpath(F.UserFolder());
         F.Write(F.IniFile(), DiaryIn(F));
         TFodrinaForm &W = F.Start();
-        QCOMPARE(Named<QMenu>(W, "PopupMenuSelectedProductstListStringGrid")->actions().constLast(),
-                 Named<QAction>(W, "MenuItemAddOtherDayList"));
+        // After the other items; only "Bring back the cleared list" comes after it.
+        const QList<QAction *> Items = Named<QMenu>(W, "PopupMenuSelectedProductstListStringGrid")->actions();
+        QCOMPARE(Items.at(Items.size() - 2), Named<QAction>(W, "MenuItemAddOtherDayList"));
+        QCOMPARE(Items.constLast(), Named<QAction>(W, "MenuItemBringBackCleared"));
         QCOMPARE(Named<QMenu>(W, "PopupMenuSelectedProductstListStringGrid")->actions().constFirst(),
                  Named<QAction>(W, "MenuItemLoadSelectedProductsList"));
         QCOMPARE(Named<QAction>(W, "MenuItemAddOtherDayList")->text(), u"Add the list of another day…"_s);
@@ -336,6 +338,95 @@ private Q_SLOTS:
         QCOMPARE(Kinds(Dialogs::TakeShown()), QList<Dialogs::DialogKind>{Dialogs::DialogKind::Question});
         QCOMPARE(FormFixture::Read(File), QByteArray("Water;200 g;0;200;0;\n"));
         QCOMPARE(Names(W), QStringList{u"Water"_s});
+    }
+
+    // A re-read keeps the row the user chose, by what it holds; when it is gone, or the list holds it
+    // twice, no row is current and Delete asks for one instead of taking whatever row came first.
+    // Undo takes the re-read back as a step, on disk too.
+    void rereadList_keepsTheChosenRow_orNone()
+    {
+        FormFixture F;
+        const QDate Today = QDate::currentDate();
+        PutDay(F, Today, MilkAndApple);
+        QDir().mkpath(F.UserFolder());
+        F.Write(F.IniFile(), DiaryIn(F));
+        TFodrinaForm &W = F.Start();
+        QVERIFY(ShowActive(W));
+        auto *Grid = Named<StringGrid>(W, "SelectedProductstListStringGrid");
+        const QString File = DiaryDayFile(W.DiaryFolder(), Today);
+        Grid->setFocus();
+        QTest::keyClick(Grid, Qt::Key_Down); // the apple, chosen by keys
+        QCOMPARE(Grid->Row(), 2);
+
+        FormFixture::Write(File, "Bread, rye;50 g;259;50;129.5;\n" + MilkAndApple);
+        QTRY_COMPARE(W.Meals().RowCount(), 4);
+        QCOMPARE(Grid->Cells(MealColumn::Name, Grid->Row()), u"Apple"_s);
+
+        FormFixture::Write(File, "Water;200 g;0;200;0;\nBread, rye;50 g;259;50;129.5;\n");
+        QTRY_COMPARE(W.Meals().RowCount(), 3);
+        QCOMPARE(Grid->Row(), -1);
+        Named<QPushButton>(W, "DeleteProductButton")->click();
+        QCOMPARE(Dialogs::TakeShown(),
+                 (QList<Dialogs::Shown>{{Dialogs::DialogKind::Message, u"Please select the product for deletion."_s}}));
+        QCOMPARE(Names(W), (QStringList{u"Water"_s, u"Bread, rye"_s}));
+
+        Named<QAction>(W, "UndoMealListAction")->trigger();
+        QCOMPARE(Names(W), (QStringList{u"Bread, rye"_s, u"Milk"_s, u"Apple"_s}));
+        QCOMPARE(FormFixture::Read(File).count('\n'), 3);
+    }
+
+    // "Clear all" and a close lose nothing for good: after a restart the pop-up menu offers the
+    // cleared list while the day stays empty, and brings it back as one step.
+    void clearedList_isBroughtBackAfterARestart()
+    {
+        FormFixture F;
+        PutDay(F, QDate::currentDate(), MilkAndApple);
+        QDir().mkpath(F.UserFolder());
+        F.Write(F.IniFile(), DiaryIn(F));
+        TFodrinaForm &W = F.Start();
+        QVERIFY(!Named<QAction>(W, "MenuItemBringBackCleared")->isVisible());
+        Named<QPushButton>(W, "ClearButton")->click();
+        QVERIFY(W.FormClose());
+        F.Form.reset();
+
+        TFodrinaForm &Again = F.Start();
+        QCOMPARE(Again.Meals().RowCount(), 1);
+        auto *Item = Named<QAction>(Again, "MenuItemBringBackCleared");
+        QVERIFY(Item->isVisible());
+        QCOMPARE(Item->text(), u"Bring back the cleared list"_s);
+        Item->trigger();
+        QCOMPARE(Names(Again), (QStringList{u"Milk"_s, u"Apple"_s}));
+        QCOMPARE(Named<QLineEdit>(Again, "TotalCaloriesEdit")->text(), u"148"_s);
+        QVERIFY(!Item->isVisible());
+        QCOMPARE(FormFixture::Read(DiaryDayFile(Again.DiaryFolder(), QDate::currentDate())), MilkAndAppleWritten);
+    }
+
+    // An empty day looks the same however it is reached: at start, by the day keys, back from a day
+    // with a list. Deleting a day's last row still gives the totals of an empty list.
+    void emptyDay_looksAlikeAtStartAndAfterMoving()
+    {
+        FormFixture F;
+        PutDay(F, QDate::currentDate().addDays(1), MilkAndApple);
+        QDir().mkpath(F.UserFolder());
+        F.Write(F.IniFile(), DiaryIn(F));
+        TFodrinaForm &W = F.Start();
+        QVERIFY(ShowActive(W));
+        const auto Look = [&W] {
+            return QStringList{
+                Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), Named<QLabel>(W, "TotalCaloriesPercentLabel")->text(),
+                Named<ColorBox>(W, "TotalCaloriesColorBox")->Fill().name(),
+                Named<ColorBox>(W, "TotalCaloriesColorBox")->toolTip(), Named<QLineEdit>(W, "OutputText")->text()};
+        };
+        const QStringList AtStart = Look();
+        QCOMPARE(AtStart.mid(0, 3), (QStringList{u"0"_s, u"0 %"_s, u"#008000"_s}));
+        QCOMPARE(AtStart.constLast(), u"Please select and add products"_s);
+        QTest::keyClick(Named<QLineEdit>(W, "SearchEdit"), Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(Look(), AtStart);
+        QTest::keyClick(Named<QLineEdit>(W, "SearchEdit"), Qt::Key_Right, Qt::AltModifier);
+        QTest::keyClick(Named<QLineEdit>(W, "SearchEdit"), Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), u"148"_s);
+        QTest::keyClick(Named<QLineEdit>(W, "SearchEdit"), Qt::Key_Home, Qt::AltModifier);
+        QCOMPARE(Look(), AtStart);
     }
 
     // A day file that cannot be read: named in a message, the window goes on with an empty list,

@@ -724,11 +724,11 @@ void TestMealListPanel::unreadableFile_isReportedAndTotalsKept()
     FormFixture F;
     TFodrinaForm &W = F.Start();
     AddPortion(W, u"apple"_s, u"150"_s);
-    // A language switch shows the empty-list prompt over the rows; recomputed totals would replace it.
+    // A language switch says the list's forecast in the new words.
     Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
     const QList<QStringList> Rows = TableRows(Named<StringGrid>(W, "SelectedProductstListStringGrid"));
     const QStringList Before = Totals(W);
-    QCOMPARE(Before.last(), u"Выберите и добавьте продукты"_s);
+    QCOMPARE(Before.last(), u"Потеряешь 1 кг 922 г в неделю"_s);
     const QString Folder = F.Path(u"folder.ca"_s);
     QVERIFY(QDir().mkpath(Folder));
     Dialogs::QueueFileName(Folder);
@@ -813,8 +813,9 @@ void TestMealListPanel::languageSwitch_keepsRowsAndUsesNewWords()
              (QList<QStringList>{{u"Apple"_s, u"150 g"_s, u"52"_s, u"150"_s, u"78"_s}}));
     QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->Row(), 1);
     QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->Cells(0, 0), u"Продукт"_s);
-    QCOMPARE(Named<QLineEdit>(W, "OutputText")->text(), u"Выберите и добавьте продукты"_s);
-    QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), u"78"_s); // not recomputed, not cleared
+    // The forecast of the list, not the empty-list prompt under a total of 78 kcal.
+    QCOMPARE(Named<QLineEdit>(W, "OutputText")->text(), u"Потеряешь 1 кг 922 г в неделю"_s);
+    QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), u"78"_s);
 
     AddPortion(W, u"хлеб"_s, u"250"_s, u"1"_s);
     QCOMPARE(RowCells(Named<StringGrid>(W, "SelectedProductstListStringGrid"), 2),

@@ -159,7 +159,9 @@ void TestPersonalDataPage::controls_haveDesignedNamesAndPlaces()
     for (const auto &Control : Designed) {
         auto *Widget = W.findChild<QWidget *>(QString::fromLatin1(Control.Name));
         QVERIFY2(Widget, Control.Name);
-        QCOMPARE(Widget->geometry(), Control.Geometry);
+        // A page's controls stand on their tab sheet, the others in the window's client area.
+        const bool OnPage = Named<QTabWidget>(W, "FodrinaPageControl")->isAncestorOf(Widget);
+        QCOMPARE(OnPage ? Widget->geometry() : InClientArea(W, Widget), Control.Geometry);
     }
     for (const char *Name : {"MenuItemEditProduct", "MenuItemDeleteSelectedProduct", "MenuItemAddNewProduct"})
         QVERIFY(Named<QMenu>(W, "PopupMenuProductStringGrid")
@@ -198,14 +200,14 @@ void TestPersonalDataPage::resize_keepsAnchoredControlsInPlace()
     TFodrinaForm &W = F.Start();
     W.show();
     QVERIFY(QTest::qWaitForWindowExposed(&W));
-    const QRect Output = Named<QLineEdit>(W, "OutputText")->geometry();
-    const QRect Edit = Named<QLineEdit>(W, "TotalCaloriesEdit")->geometry();
+    const QRect Output = InClientArea(W, Named<QLineEdit>(W, "OutputText"));
+    const QRect Edit = InClientArea(W, Named<QLineEdit>(W, "TotalCaloriesEdit"));
     const QRect Pages = Named<QTabWidget>(W, "FodrinaPageControl")->geometry();
     W.resize(W.width() + 100, W.height() + 50);
     QTRY_COMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->geometry().size(), Pages.size() + QSize(100, 50));
-    QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->geometry(), Edit.translated(0, 50)); // follows the bottom
-    QCOMPARE(Named<QLineEdit>(W, "OutputText")->geometry().top(), Output.top() + 50);       // follows the bottom ...
-    QCOMPARE(Named<QLineEdit>(W, "OutputText")->geometry().width(), Output.width() + 100);  // ... and stretches
+    QCOMPARE(InClientArea(W, Named<QLineEdit>(W, "TotalCaloriesEdit")), Edit.translated(0, 50)); // follows the bottom
+    QCOMPARE(InClientArea(W, Named<QLineEdit>(W, "OutputText")).top(), Output.top() + 50); // follows the bottom ...
+    QCOMPARE(InClientArea(W, Named<QLineEdit>(W, "OutputText")).width(), Output.width() + 100); // ... and stretches
 }
 
 void TestPersonalDataPage::storedSettings_openProductTablesPage()

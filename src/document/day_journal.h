@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The day as a document: the day the meal list shows, its rows, and the diary behind it. Every
+// change of the list is one step of the undo history, made by a command that does the change (redo
+// does it again), and is written to the day's file at once, so that a kill loses nothing. The
+// journal watches the file for another program's changes, keeps the rows of days that could not be
+// written until they can be, and keeps a cleared list beside the day so that it can be brought back
+// after a restart. Questions for the user go through JournalQuestions; the journal knows no window.
+
+#include "document/meal_list.h"
+#include "storage/text_file.h"
+
+#include <QDate>
+#include <QMap>
+#include <QObject>
+#include <optional>
+#include <vector>
+
+class QFileSystemWatcher;
+class QUndoStack;
+
+namespace Fodrina {
+
+// What the journal asks or tells the person using it; the window answers with its dialogs, a test
+// with its own answers.
+class JournalQuestions
+{
+public:
+    virtual ~JournalQuestions() = default;
+    // The day's file could not be read, so what it holds was never shown: replace it?
+    virtual bool ReplaceUnreadDay(const QString &File) = 0;
+    // Another program changed the day's file since it was read: replace it with the list shown?
+    virtual bool ReplaceChangedDay(const QString &File) = 0;
+    // Some days could not be written: close and lose them?
+    virtual bool CloseWithUnwrittenDays(const QString &Folder) = 0;
+    // The shown day's file could not be read; the list is shown empty.
+    virtual void DayUnreadable(const FileError &Error) = 0;
+    // The diary refused a write; said once until a write succeeds again.
+    virtual void DiaryUnwritable(const QString &Folder, const FileError &Error) = 0;
+};
+
+// How the shown list came to change, for whoever shows it.
+enum class DayChange {
+    Opened,  // another day is shown (or the same day opened again)
+    Edited,  // a portion added, a row deleted, another day's or a file's rows added, a list brought back
+    Cleared, // "Clear all"
+    Undone,  // undo or redo
+    Reread,  // another program changed the day's file and it was read again
+};
+
+class DayJournal : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DayJournal(QObject *Parent = nullptr);
+    ~DayJournal() override;
+
+    MealList &Meals() { return List; }
+    const MealList &Meals() const { return List; }
+    QUndoStack &History() { return *Steps; }
+
+    void SetQuestions(JournalQuestions *Asked) { Questions = Asked; }
+    // Empty: no diary (the per-user folder is unusable); the list is kept in memory only.
+    void SetFolder(const QString &DiaryFolder) { Folder_ = DiaryFolder; }
+    const QString &Folder() const { return Folder_; }
+    // The code page of text that is not UTF-8 (that of the interface's language).
+    void SetCodePage(LegacyCodePage Page) { CodePage = Page; }
+    // Rows read without nutrients take them from the product table of the interface's language.
+    void SetNutrientLookup(MealList::NutrientLookup Lookup) { NutrientsOf = std::move(Lookup); }
+
+    // Shows Day's list (its file, or its rows that wait to be written); the undo history ends. False
+    // for a date the diary has no file for (before 1900, after 9999): nothing changes.
+    bool Open(const QDate &Day);
+    QDate Day() const { return Shown; }
+
+    // --- changes of the shown list, each one step of the history, written at once ---
+    // Nothing is added, and nothing returned, when the weight cannot be held.
+    std::optional<Portion> AddPortion(const QString &Name, qint32 Kg, qint32 G, double Quantity,
+                                      const QString &EnergyText, const MealList::Nutrients &Per100g,
+                                      const AmountWords &Words);
+    // Row 1.. as the grid numbers them; another number changes nothing.
+    void DeleteRow(int Row);
+    // The rows are kept beside the day until it gets rows again. An empty list is no step, but it is
+    // told as cleared.
+    void Clear();
+    // Rows of another day or of a meal list file added after the shown ones (no step when empty).
+    void Append(std::vector<TableRow> Rows);
+    // A meal list file's rows added. Throws FileError; the list is then unchanged.
+    void AppendFile(const QString &FileName);
+    // The list of a day as it stands (the shown one, one waiting to be written, or its file).
+    // Throws FileError.
+    std::vector<TableRow> RowsOf(const QDate &Day) const;
+
+    // The shown day is empty and a list cleared from it is kept.
+    bool CanBringBackCleared() const;
+    void BringBackCleared();
+
+    // Another program may have changed the shown day's file: it is read again unless rows here wait
+    // to be written. The watcher calls it; so may anyone who knows of a change.
+    void CheckFile();
+
+    // The days of one month that have a list, with their total kcal; rows that wait to be written
+    // count as shown.
+    QMap<QDate, double> Month(int Year, int Month) const;
+
+    // One more try for every day whose rows wait; false when some still could not be written and
+    // the user chose to stay.
+    bool Close();
+    QList<QDate> UnwrittenDays() const { return Unwritten.keys(); }
+
+Q_SIGNALS:
+    // The rows are about to change: a view remembers its current row.
+    void AboutToChange();
+    // The rows changed (or another day is shown).
+    void Changed(Fodrina::DayChange How);
+
+private:
+    friend class DayListStep;
+    // Puts Rows in place of the shown day's and, when Write, writes them; KeepCleared keeps the rows
+    // that leave beside the day first.
+    void ApplyRows(const std::vector<TableRow> &Rows, DayChange How, bool Write, bool KeepCleared = false);
+    void Push(std::vector<TableRow> After, DayChange How);
+    void Read();
+    void Write();
+    void Watch();
+    QString ClearedFile(const QDate &Day) const;
+    void ForgetCleared();
+
+    struct WaitingDay
+    {
+        std::vector<TableRow> Rows;
+        FileStamp Stamp;     // of the file as read before the rows changed
+        bool Unread = false; // the file could not be read: written only after a question
+    };
+
+    MealList List;
+    QUndoStack *Steps = nullptr;
+    JournalQuestions *Questions = nullptr;
+    QString Folder_;
+    LegacyCodePage CodePage = LegacyCodePage::Windows1252;
+    MealList::NutrientLookup NutrientsOf;
+    QDate Shown;
+    FileStamp Stamp;
+    bool Unread = false;   // the shown day's file could not be read
+    bool Declined = false; // ... and the user chose not to replace it
+    bool ErrorTold = false;
+    QMap<QDate, WaitingDay> Unwritten;
+    QFileSystemWatcher *Watcher = nullptr;
+};
+
+} // namespace Fodrina

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The day as a document without a window: every change is one step that undo takes back and redo
+// makes again, with the day's file on disk after each; another program's change is read again as a
+// step; questions go to whoever answers them; a cleared list comes back after a restart.
+
+#include "../storage/storage_test_helpers.h"
+#include "document/day_journal.h"
+#include "storage/diary.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace Fodrina;
+using namespace StorageTest;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate Day(2026, 12, 17);
+const AmountWords Words{QString(), u" kg "_s, u" g"_s};
+const QByteArray MilkAndApple = "Milk;150 g;64;150;96;4.8;5.4;7.2;\nApple;100 g;52;100;52;\n";
+
+// Answers the journal's questions as told and remembers what it was asked.
+struct Answers : JournalQuestions
+{
+    bool Replace = true;
+    QStringList Asked;
+    bool ReplaceUnreadDay(const QString &) override { return Asked.append(u"unread"_s), Replace; }
+    bool ReplaceChangedDay(const QString &) override { return Asked.append(u"changed"_s), Replace; }
+    bool CloseWithUnwrittenDays(const QString &) override { return Asked.append(u"close"_s), Replace; }
+    void DayUnreadable(const FileError &) override { Asked.append(u"unreadable"_s); }
+    void DiaryUnwritable(const QString &, const FileError &) override { Asked.append(u"unwritable"_s); }
+};
+
+QByteArray OnDisk(const QString &Folder)
+{
+    QFile File(DiaryDayFile(Folder, Day));
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("<none>");
+}
+
+void PutDay(const QString &Folder, const QByteArray &Bytes)
+{
+    QFile File(DiaryDayFile(Folder, Day));
+    QVERIFY(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    File.write(Bytes);
+}
+
+// The file changed by another program, with a later time so that no clock tick hides it.
+void ChangeBehindItsBack(const QString &Folder, const QByteArray &Bytes)
+{
+    PutDay(Folder, Bytes);
+    QFile File(DiaryDayFile(Folder, Day));
+    QVERIFY(File.open(QIODevice::ReadWrite));
+    QVERIFY(File.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+}
+
+enum class Change { AddPortion, DeleteFirst, DeleteLast, Clear, AppendRows, RereadSameCount };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class TestDayJournal : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void change_isOneStep_writtenAtEachUndoAndRedo_data();
+    void change_isOneStep_writtenAtEachUndoAndRedo();
+    void changedFile_declined_keepsTheOtherVersion_andEndsTheHistory();
+    void unreadableFile_isReplacedOnlyAfterAQuestion();
+    void clearedList_comesBackAfterARestart_untilTheDayHasRowsAgain();
+    void openingAnotherDay_endsTheHistory_andRefusesImpossibleDates();
+};
+
+void TestDayJournal::change_isOneStep_writtenAtEachUndoAndRedo_data()
+{
+    QTest::addColumn<Change>("What");
+    QTest::addColumn<QByteArray>("After");
+    QTest::newRow("portion added") << Change::AddPortion << MilkAndApple + "Bread;50 g;250;50;125;\n";
+    QTest::newRow("first row deleted") << Change::DeleteFirst << QByteArray("Apple;100 g;52;100;52;\n");
+    QTest::newRow("last row deleted") << Change::DeleteLast << QByteArray("Milk;150 g;64;150;96;4.8;5.4;7.2;\n");
+    QTest::newRow("cleared: the file goes") << Change::Clear << QByteArray("<none>");
+    QTest::newRow("another day's rows added") << Change::AppendRows << MilkAndApple + "Apple;100 g;52;100;52;\n";
+    // Another program changed one row: as many rows as before, still a step of its own.
+    QTest::newRow("read again, same row count")
+        << Change::RereadSameCount << QByteArray("Milk;200 g;64;200;128;\nApple;100 g;52;100;52;\n");
+}
+
+void TestDayJournal::change_isOneStep_writtenAtEachUndoAndRedo()
+{
+    QFETCH(Change, What);
+    QFETCH(QByteArray, After);
+    QTemporaryDir Home;
+    const QString Folder = Home.path();
+    PutDay(Folder, MilkAndApple);
+    Answers Asked;
+    DayJournal Journal;
+    Journal.SetQuestions(&Asked);
+    Journal.SetFolder(Folder);
+    QVERIFY(Journal.Open(Day));
+    QCOMPARE(Journal.Meals().RowCount(), 3);
+    QSignalSpy Changed(&Journal, &DayJournal::Changed);
+
+    switch (What) {
+    case Change::AddPortion: QVERIFY(Journal.AddPortion(u"Bread"_s, 0, 50, 1, u"250"_s, {}, Words)); break;
+    case Change::DeleteFirst: Journal.DeleteRow(1); break;
+    case Change::DeleteLast: Journal.DeleteRow(2); break;
+    case Change::Clear: Journal.Clear(); break;
+    case Change::AppendRows:
+        Journal.Append({TableRow::FromLine(u"Apple;100 g;52;100;52;", MealFieldCount, MealColumnCount)});
+        break;
+    case Change::RereadSameCount:
+        ChangeBehindItsBack(Folder, After);
+        Journal.CheckFile();
+        break;
+    }
+    QCOMPARE(Journal.History().count(), 1);
+    QCOMPARE(OnDisk(Folder), After);
+    QCOMPARE(Changed.size(), 1);
+
+    Journal.History().undo();
+    QCOMPARE(OnDisk(Folder), MilkAndApple);
+    QCOMPARE(Journal.Meals().RowCount(), 3);
+    QCOMPARE(Changed.constLast().at(0).value<DayChange>(), DayChange::Undone);
+
+    Journal.History().redo();
+    QCOMPARE(OnDisk(Folder), After);
+    Journal.History().undo();
+    QCOMPARE(OnDisk(Folder), MilkAndApple);
+    QCOMPARE(Asked.Asked, QStringList());
+}
+
+void TestDayJournal::changedFile_declined_keepsTheOtherVersion_andEndsTheHistory()
+{
+    QTemporaryDir Home;
+    PutDay(Home.path(), MilkAndApple);
+    Answers Asked;
+    Asked.Replace = false;
+    DayJournal Journal;
+    Journal.SetQuestions(&Asked);
+    Journal.SetFolder(Home.path());
+    QVERIFY(Journal.Open(Day));
+    // Changed on disk, and a row deleted here before the watcher told of it.
+    ChangeBehindItsBack(Home.path(), "Bread;50 g;250;50;125;\n");
+    Journal.DeleteRow(1);
+    QCOMPARE(Asked.Asked, QStringList{u"changed"_s});
+    QCOMPARE(OnDisk(Home.path()), QByteArray("Bread;50 g;250;50;125;\n"));
+    QCOMPARE(Journal.Meals().RowCount(), 2);
+    QCOMPARE(Journal.Meals().Cells(MealColumn::Name, 1), u"Bread"_s);
+    QTRY_COMPARE(Journal.History().count(), 0);
+    QVERIFY(Journal.UnwrittenDays().isEmpty());
+}
+
+void TestDayJournal::unreadableFile_isReplacedOnlyAfterAQuestion()
+{
+    QTemporaryDir Home;
+    // A folder where the day's file belongs cannot be read as a list.
+    QVERIFY(QDir().mkpath(DiaryDayFile(Home.path(), Day)));
+    Answers Asked;
+    Asked.Replace = false;
+    DayJournal Journal;
+    Journal.SetQuestions(&Asked);
+    Journal.SetFolder(Home.path());
+    QVERIFY(Journal.Open(Day));
+    QCOMPARE(Asked.Asked, QStringList{u"unreadable"_s});
+    QVERIFY(Journal.AddPortion(u"Bread"_s, 0, 50, 1, u"250"_s, {}, Words));
+    QCOMPARE(Asked.Asked, (QStringList{u"unreadable"_s, u"unread"_s}));
+    QCOMPARE(Journal.UnwrittenDays(), QList<QDate>{Day});
+    // Asked once: the next change waits without a question, and closing asks whether to lose it.
+    Journal.DeleteRow(1);
+    QCOMPARE(Asked.Asked.size(), 2);
+    QVERIFY(!Journal.Close());
+    QCOMPARE(Asked.Asked.constLast(), u"close"_s);
+}
+
+void TestDayJournal::clearedList_comesBackAfterARestart_untilTheDayHasRowsAgain()
+{
+    QTemporaryDir Home;
+    PutDay(Home.path(), MilkAndApple);
+    {
+        DayJournal Journal;
+        Journal.SetFolder(Home.path());
+        QVERIFY(Journal.Open(Day));
+        QVERIFY(!Journal.CanBringBackCleared());
+        Journal.Clear();
+        QCOMPARE(OnDisk(Home.path()), QByteArray("<none>"));
+        QVERIFY(!DiaryDateOfFile(DiaryDayFile(Home.path(), Day) + u".cleared"_s).isValid());
+        QVERIFY(!DiaryDays(Home.path()).contains(Day));
+    } // closed: the history is gone
+    DayJournal Again;
+    Again.SetFolder(Home.path());
+    QVERIFY(Again.Open(Day));
+    QCOMPARE(Again.Meals().RowCount(), 1);
+    QVERIFY(Again.CanBringBackCleared());
+    Again.BringBackCleared();
+    QCOMPARE(Again.Meals().RowCount(), 3);
+    QCOMPARE(OnDisk(Home.path()), MilkAndApple);
+    QVERIFY(!Again.CanBringBackCleared());
+    // Written with rows again, the day no longer keeps the cleared list.
+    Again.History().undo();
+    QCOMPARE(Again.Meals().RowCount(), 1);
+    QVERIFY(!Again.CanBringBackCleared());
+}
+
+void TestDayJournal::openingAnotherDay_endsTheHistory_andRefusesImpossibleDates()
+{
+    QTemporaryDir Home;
+    DayJournal Journal;
+    Journal.SetFolder(Home.path());
+    QVERIFY(Journal.Open(Day));
+    QVERIFY(Journal.AddPortion(u"Bread"_s, 0, 50, 1, u"250"_s, {}, Words));
+    QVERIFY(!Journal.Open(QDate(1899, 12, 31)));
+    QCOMPARE(Journal.Day(), Day);
+    QCOMPARE(Journal.History().count(), 1);
+    QVERIFY(Journal.Open(Day.addDays(1)));
+    QCOMPARE(Journal.History().count(), 0);
+    QCOMPARE(Journal.Meals().RowCount(), 1);
+    QVERIFY(Journal.Open(Day));
+    QCOMPARE(Journal.Meals().Cells(MealColumn::Name, 1), u"Bread"_s);
+}
+
+QTEST_GUILESS_MAIN(TestDayJournal)
+#include "test_day_journal.moc"
