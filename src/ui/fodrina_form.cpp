@@ -10,7 +10,7 @@
 #include "ui/about_page.h"
 #include "ui/anchors.h"
 #include "ui/dialogs.h"
-#include "ui/diary_day_panel.h"
+#include "ui/diary_controls.h"
 #include "ui/file_error_report.h"
 #include "ui/meal_list_panel.h"
 #include "ui/personal_data_page.h"
@@ -72,24 +72,6 @@ void ChainTabStops(QWidget *Last, const QList<QWidget *> &Parts)
     }
 }
 
-QLocale DiaryLocaleOf(int Language)
-{
-    switch (Language) {
-    case Russian: return QLocale(QLocale::Russian, QLocale::Russia);
-    case Lithuanian: return QLocale(QLocale::Lithuanian, QLocale::Lithuania);
-    default: return QLocale(QLocale::English, QLocale::UnitedKingdom);
-    }
-}
-
-QAction *NewWindowAction(QWidget *Owner, const char *Name, const QList<QKeySequence> &Keys)
-{
-    auto *Action = new QAction(Owner);
-    Action->setObjectName(QString::fromLatin1(Name));
-    Action->setShortcuts(Keys);
-    Action->setShortcutContext(Qt::WindowShortcut);
-    Owner->addAction(Action);
-    return Action;
-}
 } // namespace
 
 TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
@@ -113,7 +95,6 @@ TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
     MealPanel = &ProductsPage->MealPanel();
     Totals = new TotalsArea(FodrinaClientArea);
     Totals->move(0, TotalsTop);
-    Day.SetQuestions(this);
     Day.SetNutrientLookup([this](const QStringList &Names) { return Tables.Current().NutrientsOf(Names); });
     MealPanel->SetDocuments(Day, Person_);
     Totals->SetDocuments(Day.Meals(), Person_);
@@ -152,45 +133,9 @@ TFodrinaForm::~TFodrinaForm()
 
 void TFodrinaForm::CreateWindowActions()
 {
-    // Above the forecast, right-aligned with it, in the strip between the pages and the totals that
-    // no designed control uses: seen on every page, nothing designed moves.
-    DiaryDay = new DiaryDayPanel(Totals->Forecast()->parentWidget());
-    DiaryDay->SetMonthMarker(
-        [this](QCalendarWidget *Calendar, int Year, int Month) { MarkDiaryMonth(Calendar, Year, Month); });
-    // Window-wide keys; an edit with the focus keeps Ctrl+Z for its own text while it has something
-    // to undo (eventFilter).
-    UndoMealListAction = NewWindowAction(this, "UndoMealListAction", {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    RedoMealListAction =
-        NewWindowAction(this, "RedoMealListAction",
-                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    QAction *PreviousDay = NewWindowAction(this, "PreviousDayAction", {QKeySequence(Qt::ALT | Qt::Key_Left)});
-    QAction *NextDay = NewWindowAction(this, "NextDayAction", {QKeySequence(Qt::ALT | Qt::Key_Right)});
-    QAction *Today = NewWindowAction(this, "TodayAction", {QKeySequence(Qt::ALT | Qt::Key_Home)});
-    MenuItemAddOtherDayList = new QAction(this);
-    MenuItemAddOtherDayList->setObjectName(QStringLiteral("MenuItemAddOtherDayList"));
-    MealPanel->AddPopupMenuItem(MenuItemAddOtherDayList);
-    MenuItemBringBackCleared = new QAction(this);
-    MenuItemBringBackCleared->setObjectName(QStringLiteral("MenuItemBringBackCleared"));
-    MenuItemBringBackCleared->setVisible(false);
-    MealPanel->AddPopupMenuItem(MenuItemBringBackCleared);
-
-    connect(UndoMealListAction, &QAction::triggered, &Day.History(), &QUndoStack::undo);
-    connect(RedoMealListAction, &QAction::triggered, &Day.History(), &QUndoStack::redo);
-    const auto Walk = [this](int Days) { return [this, Days] { ShowDay(Day.Day().addDays(Days)); }; };
-    connect(PreviousDay, &QAction::triggered, this, Walk(-1));
-    connect(NextDay, &QAction::triggered, this, Walk(1));
-    connect(Today, &QAction::triggered, this, [this] { ShowDay(QDate::currentDate()); });
-    connect(DiaryDay, &DiaryDayPanel::PreviousDayClicked, PreviousDay, &QAction::trigger);
-    connect(DiaryDay, &DiaryDayPanel::NextDayClicked, NextDay, &QAction::trigger);
-    connect(DiaryDay, &DiaryDayPanel::TodayClicked, Today, &QAction::trigger);
-    connect(DiaryDay, &DiaryDayPanel::DayChosen, this, &TFodrinaForm::ShowDay);
-    connect(MenuItemAddOtherDayList, &QAction::triggered, this, &TFodrinaForm::MenuItemAddOtherDayListClick);
-    connect(MenuItemBringBackCleared, &QAction::triggered, &Day, &DayJournal::BringBackCleared);
-
-    // Every edit of the window, for the undo keys.
-    for (QLineEdit *Edit : findChildren<QLineEdit *>())
-        Edit->installEventFilter(this);
-    Totals->Forecast()->installEventFilter(this); // moved or resized: the day control stays above its right end
+    Diary = new DiaryControls(*this, Day, *MealPanel, *Totals->Forecast());
+    Diary->FileErrorText = [this](const FileError &Error) { return FileErrorText(Error); };
+    Diary->ShowFileError = [this](const FileError &Error) { ShowFileError(Error); };
 }
 
 void TFodrinaForm::WireEvents()
@@ -205,11 +150,6 @@ void TFodrinaForm::WireEvents()
     connect(PersonalData, &PersonalDataPage::LanguageChosen, this, &TFodrinaForm::LanguageComboBoxChange);
     connect(&Person_, &Profile::TargetChanged, this, &TFodrinaForm::DailyTargetChanged);
     connect(&Day, &DayJournal::Changed, Totals, &TotalsArea::DayChanged);
-    connect(&Day, &DayJournal::Changed, this, [this](DayChange How) {
-        if (How == DayChange::Opened)
-            ShowShownDayDate();
-        MenuItemBringBackCleared->setVisible(Day.CanBringBackCleared());
-    });
     // An edit of the chosen product's measure in its cell shows at once in the hint and the offer.
     connect(&Tables, &ProductTables::CellEdited, MealPanel, &MealListPanel::ProductCellEdited);
     // Queued: the table refuses the text inside the grid's commit, while the cell editor is still
@@ -323,26 +263,6 @@ void TFodrinaForm::closeEvent(QCloseEvent *Event)
     }
 }
 
-bool TFodrinaForm::eventFilter(QObject *Watched, QEvent *Event)
-{
-    if (DiaryDay && Watched == Totals->Forecast() &&
-        (Event->type() == QEvent::Resize || Event->type() == QEvent::Move)) {
-        DiaryDay->PlaceAbove(*Totals->Forecast());
-    } else if (Event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit *>(Watched)) {
-        // An edit keeps Ctrl+Z (and the redo keys) while it has typing to undo (or redo); otherwise
-        // they undo (or redo) the last change of the meal list.
-        const auto *Edit = static_cast<QLineEdit *>(Watched);
-        const QKeySequence Pressed(static_cast<QKeyEvent *>(Event)->keyCombination());
-        const auto Is = [&Pressed](const QAction *Action) { return Action && Action->shortcuts().contains(Pressed); };
-        if ((Is(UndoMealListAction) && !Edit->isUndoAvailable()) ||
-            (Is(RedoMealListAction) && !Edit->isRedoAvailable())) {
-            Event->ignore();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(Watched, Event);
-}
-
 double TFodrinaForm::TotalCalories() const
 {
     return Totals->TotalCalories();
@@ -432,20 +352,11 @@ void TFodrinaForm::ApplyLanguage()
         MealPanel->ShowNutrientTotals();
         Totals->SetLanguage(T);
         Dialogs::SetLanguage(Language_, T->Everyday);
-        const DiaryTexts &D = T->Diary;
-        DiaryDay->SetLanguage(D, DiaryLocaleOf(Language_));
-        UndoMealListAction->setText(D.UndoAction);
-        RedoMealListAction->setText(D.RedoAction);
-        findChild<QAction *>(QStringLiteral("PreviousDayAction"))->setText(D.PreviousDay);
-        findChild<QAction *>(QStringLiteral("NextDayAction"))->setText(D.NextDay);
-        findChild<QAction *>(QStringLiteral("TodayAction"))->setText(D.TodayTip);
-        MenuItemAddOtherDayList->setText(D.MenuItemAddOtherDay);
-        MenuItemBringBackCleared->setText(D.MenuItemBringBackCleared);
         if (About)
             About->SetLanguage(T);
     }
+    Diary->SetLanguage(Language_, Texts());
     FitCaptions();
-    ShowShownDayDate();
     MealPanel->ShowChosenProduct(QString());
     ProductsPage->ForgetCurrentRow();
     MealPanel->ForgetCurrentRow();
@@ -537,70 +448,9 @@ void TFodrinaForm::ShowDay(const QDate &Shown)
     Day.Open(Shown);
 }
 
-void TFodrinaForm::ShowShownDayDate()
-{
-    if (!Day.Day().isValid() || !DiaryDay)
-        return;
-    DiaryDay->ShowDay(Day.Day(), DiaryLocaleOf(Language_).toString(Day.Day(), MessageTexts().Diary.DateFormat));
-    DiaryDay->PlaceAbove(*Totals->Forecast());
-}
-
 void TFodrinaForm::MarkDiaryMonth(QCalendarWidget *Calendar, int Year, int Month) const
 {
-    Calendar->setDateTextFormat(QDate(), QTextCharFormat()); // forgets the marks of another month
-    const QMap<QDate, double> Days = Day.Month(Year, Month);
-    const QString &Total = MessageTexts().Diary.DayTotal;
-    for (auto It = Days.constBegin(); It != Days.constEnd(); ++It) {
-        QTextCharFormat Format;
-        Format.setFontWeight(QFont::Bold);
-        Format.setToolTip(Total.arg(FloatToText(RoundHalfEven(It.value()))));
-        Calendar->setDateTextFormat(It.key(), Format);
-    }
-}
-
-void TFodrinaForm::MenuItemAddOtherDayListClick()
-{
-    const DiaryTexts &D = MessageTexts().Diary;
-    const auto Chosen = Dialogs::AskDay(this, D.ChooseDayTitle, D.AddDayButton, MessageTexts().Measures.DishCancel,
-                                        Day.Day().addDays(-1), [this](QCalendarWidget *Calendar, int Year, int Month) {
-                                            Calendar->setLocale(DiaryLocaleOf(Language_));
-                                            MarkDiaryMonth(Calendar, Year, Month);
-                                        });
-    if (!Chosen || !DiaryDateAllowed(*Chosen))
-        return;
-    std::vector<TableRow> Rows;
-    if (!ReportFileError([&] { Rows = Day.RowsOf(*Chosen); }))
-        return;
-    if (Rows.empty()) {
-        Dialogs::ShowMessage(this, D.OtherDayIsEmpty.arg(DiaryLocaleOf(Language_).toString(*Chosen, D.DateFormat)));
-        return;
-    }
-    Day.Append(std::move(Rows));
-}
-
-bool TFodrinaForm::ReplaceUnreadDay(const QString &File)
-{
-    return Dialogs::Confirm(this, MessageTexts().Diary.ReplaceUnreadDayQuestion.arg(File));
-}
-
-bool TFodrinaForm::ReplaceChangedDay(const QString &File)
-{
-    return Dialogs::Confirm(this, MessageTexts().Diary.ReplaceChangedDayQuestion.arg(File));
-}
-
-bool TFodrinaForm::CloseWithUnwrittenDays(const QString &Folder)
-{
-    return Dialogs::Confirm(this, MessageTexts().Diary.CloseWithUnwrittenDays.arg(Folder));
-}
-
-void TFodrinaForm::DayUnreadable(const FileError &Error)
-{
-    ShowFileError(Error);
-}
-
-void TFodrinaForm::DiaryUnwritable(const QString &Folder, const FileError &Error)
-{
-    Dialogs::ShowError(this, MessageTexts().Diary.CannotWriteDiary.arg(Folder, FileErrorText(Error)));
+    Diary->MarkMonth(Calendar, Year, Month);
 }
 
 // --- the Progress page ---

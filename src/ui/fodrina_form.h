@@ -27,10 +27,10 @@ class PersonalDataPage;
 class ProductTablesPage;
 class MealListPanel;
 class AboutPage;
-class DiaryDayPanel;
+class DiaryControls;
 class TotalsArea;
 
-class TFodrinaForm : public QMainWindow, private Ui::TFodrinaForm, private JournalQuestions
+class TFodrinaForm : public QMainWindow, private Ui::TFodrinaForm
 {
 public:
     // ExecutablePath locates the shipped product tables (two folder levels up, then Resources/);
@@ -98,7 +98,6 @@ public:
 protected:
     void showEvent(QShowEvent *Event) override;
     void closeEvent(QCloseEvent *Event) override;
-    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void WireEvents();
@@ -123,19 +122,10 @@ private:
     void PersonalDataCalculated();
     void ShowProgressPage();
     void ShowAboutPage();
-    void ShowShownDayDate();
-    void MenuItemAddOtherDayListClick();
     // The Progress page's estimate taken as the daily target, or put back.
     void UseEstimatedTarget(double Kcal);
     void MacroTargetsEdited(const MacroTargets &Targets);
     void RecordTodaysWeight();
-
-    // --- questions of the day's journal ---
-    bool ReplaceUnreadDay(const QString &File) override;
-    bool ReplaceChangedDay(const QString &File) override;
-    bool CloseWithUnwrittenDays(const QString &Folder) override;
-    void DayUnreadable(const FileError &Error) override;
-    void DiaryUnwritable(const QString &Folder, const FileError &Error) override;
 
     qint32 Language_ = 1;
     Profile Person_;
@@ -147,8 +137,6 @@ private:
     Settings SettingsAsRead;
     WeightLogAccess WeightFile; // Weight.txt in the per-user folder
     QAction *ApplicationMenuItem = nullptr;
-    QAction *UndoMealListAction = nullptr, *RedoMealListAction = nullptr;
-    QAction *MenuItemAddOtherDayList = nullptr, *MenuItemBringBackCleared = nullptr;
     // The Progress page's tab, with an empty sheet until it is first shown.
     QWidget *ProgressTabSheet = nullptr;
     ProgressPage *Progress_ = nullptr;
@@ -156,7 +144,7 @@ private:
     ProductTablesPage *ProductsPage = nullptr;
     MealListPanel *MealPanel = nullptr; // at the foot of the Product tables page
     TotalsArea *Totals = nullptr;       // under the pages
-    DiaryDayPanel *DiaryDay = nullptr;  // right above the forecast: the day before, the date, the day after, today
+    DiaryControls *Diary = nullptr;     // the day control, the day and undo keys, the diary's questions
     AboutPage *About = nullptr;         // made when its tab is first shown
     const QString ExecutablePath;
     bool Closing = false;
