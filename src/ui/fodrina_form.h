@@ -66,8 +66,8 @@ public:
     bool RussianProductTableChanged() const { return RussianProductTable.Changed(); }
     bool LithuanianProductTableChanged() const { return LithuanianProductTable.Changed(); }
     const QStringList &ProductSearchList() const { return CurrentTable().SearchList(); }
-    qint32 SearchMatchPosition() const { return CurrentTable().SearchMatchPosition; }
-    qint32 SearchWrapCount() const { return CurrentTable().SearchWrapCount; }
+    qint32 SearchMatchPosition() const { return CurrentTable().SearchMatchPosition(); }
+    qint32 SearchWrapCount() const { return CurrentTable().SearchWrapCount(); }
 
     // --- what the window shows, for whoever drives it (tests, benchmarks) ---
     const MealList &Meals() const { return Meals_; }
