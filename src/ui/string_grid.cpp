@@ -25,8 +25,6 @@ public:
         QWidget *Editor = QStyledItemDelegate::createEditor(Parent, Option, Index);
         if (auto *Line = qobject_cast<QLineEdit *>(Editor); Line && Grid->ColumnTypingRule)
             ApplyTypingRule(Line, Grid->ColumnTypingRule(Index.column()));
-        if (Editor)
-            Q_EMIT Grid->EditorCreated(Editor);
         return Editor;
     }
 

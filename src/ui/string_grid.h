@@ -72,8 +72,7 @@ Q_SIGNALS:
     void SelectCell(int Col, int Row);
     // The current cell changed; the window repaints the grid there.
     void Selection(int Col, int Row);
-    // A cell editor was made (it already has its column's rule), and editing of a cell ended.
-    void EditorCreated(QWidget *Editor);
+    // Editing of a cell ended.
     void EditingDone();
 
 protected:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Editing the product table: the add-new-product panel and its key filters, deleting a product,
+// Editing the product table: the add-new-product panel and its typing rules, deleting a product,
 // editing cells in place, writing the edited table, and dragging the panel.
 
 #include "form_fixture.h"

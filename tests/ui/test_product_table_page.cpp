@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Product tables page: loading per language, the per-day column, the view, the grid's key
-// filter, the quick search with Find next and Find previous, and writing a changed table back.
+// The Product tables page: loading per language, the per-day column, the view, the grid's typing
+// rules, the quick search with Find next and Find previous, and writing a changed table back.
 
 #include "form_fixture.h"
 
@@ -30,8 +30,8 @@ private Q_SLOTS:
     void findNextAndPrevious_wrapAtBothEnds();
     void rowFoundWhileHidden_isInViewWhenThePageIsShown();
     void find_withoutMatch_keepsRowButGetsReady();
-    void gridKeyFilter_data();
-    void gridKeyFilter();
+    void cellEditor_takesItsColumnsRule_data();
+    void cellEditor_takesItsColumnsRule();
     void cellEditor_keysWithAJob_data();
     void cellEditor_keysWithAJob();
     void arrowKeys_moveOnlyInNameColumn();
@@ -290,7 +290,7 @@ QLineEdit *OpenCellEditor(TFodrinaForm &W, int Column, const QString &Text)
 } // namespace
 
 // What the cell editor the grid really opens takes, by keys and by paste, column by column.
-void TestProductTablePage::gridKeyFilter_data()
+void TestProductTablePage::cellEditor_takesItsColumnsRule_data()
 {
     QTest::addColumn<int>("Column");
     QTest::addColumn<QString>("CellText");
@@ -325,7 +325,7 @@ void TestProductTablePage::gridKeyFilter_data()
         << 0 << u"Milk"_s << QTestEventList() << u"; low\nfat"_s << u"Milk, low fat"_s;
 }
 
-void TestProductTablePage::gridKeyFilter()
+void TestProductTablePage::cellEditor_takesItsColumnsRule()
 {
     QFETCH(int, Column);
     QFETCH(QString, CellText);
