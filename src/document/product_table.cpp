@@ -268,15 +268,15 @@ bool ProductTable::SetCellByUser(int Col, int Row, const QString &Text)
 
 SearchResult ProductTable::Remember(const SearchResult &Found)
 {
-    SearchMatchPosition = Found.MatchPosition;
-    SearchWrapCount = Found.WrapCount;
+    LastMatchPosition = Found.MatchPosition;
+    LastWrapCount = Found.WrapCount;
     return Found;
 }
 
 SearchResult ProductTable::Find(const QString &Text)
 {
     const SearchResult Found = Search.FindBest(Text);
-    SearchMatchPosition = Found.MatchPosition; // the quick search leaves the wrap count alone
+    LastMatchPosition = Found.MatchPosition; // the quick search leaves the wrap count alone
     return Found;
 }
 

@@ -95,8 +95,8 @@ public:
     SearchResult Find(const QString &Text);
     SearchResult FindNext(const QString &Text, int CurrentRow);
     SearchResult FindPrevious(const QString &Text, int CurrentRow);
-    qint32 SearchMatchPosition = 0;
-    qint32 SearchWrapCount = 0;
+    qint32 SearchMatchPosition() const { return LastMatchPosition; }
+    qint32 SearchWrapCount() const { return LastWrapCount; }
 
 Q_SIGNALS:
     // The user's text for the Measure cell of Row did not read as a measure; the old one stays and
@@ -125,6 +125,8 @@ private:
     bool IsChanged = false;
     std::optional<FileError> LastReadError;
     SearchIndex Search;
+    qint32 LastMatchPosition = 0; // of the last search
+    qint32 LastWrapCount = 0;     // of the last Find next or Find previous
     bool SearchWordsPending = false;
     double Target = 0;
     std::optional<AmountWords> PerDayWords;

@@ -48,8 +48,8 @@ public:
     bool RussianProductTableChanged() const { return Tables.Of(Russian).Changed(); }
     bool LithuanianProductTableChanged() const { return Tables.Of(Lithuanian).Changed(); }
     const QStringList &ProductSearchList() const { return CurrentTable().SearchList(); }
-    qint32 SearchMatchPosition() const { return CurrentTable().SearchMatchPosition; }
-    qint32 SearchWrapCount() const { return CurrentTable().SearchWrapCount; }
+    qint32 SearchMatchPosition() const { return CurrentTable().SearchMatchPosition(); }
+    qint32 SearchWrapCount() const { return CurrentTable().SearchWrapCount(); }
     const DayJournal &Journal() const { return Day; }
     const MealList &Meals() const { return Day.Meals(); }
 

@@ -70,9 +70,10 @@ void MealListPanel::WireEvents()
     // The one place that names the rule of the panel's edits: whole numbers of at most five digits.
     for (QLineEdit *Edit : {Form->ProductKgEdit, Form->ProductGEdit, Form->QuantityEdit})
         ApplyTypingRule(Edit, TypingRule::Digits(5));
-    KeyFilter::Install(Form->ProductKgEdit, [this](int &Key) { ProductKgEditKeyDown(Key); });
-    KeyFilter::Install(Form->ProductGEdit, [this](int &Key) { ProductGEditKeyDown(Key); });
-    KeyFilter::Install(Form->QuantityEdit, [this](int &Key) { QuantityEditKeyDown(Key); });
+    // Return goes from the kilograms to the grams, and the grams add the portion; in the quantity
+    // it does nothing.
+    connect(Form->ProductKgEdit, &QLineEdit::returnPressed, this, &MealListPanel::ProductKgEditReturnPressed);
+    connect(Form->ProductGEdit, &QLineEdit::returnPressed, this, &MealListPanel::AddProductButtonClick);
     connect(Form->AddProductButton, &QPushButton::clicked, this, &MealListPanel::AddProductButtonClick);
     connect(Form->DeleteProductButton, &QPushButton::clicked, this, &MealListPanel::DeleteProductButtonClick);
     connect(Form->ClearButton, &QPushButton::clicked, this, &MealListPanel::ClearButtonClick);
@@ -175,35 +176,14 @@ void MealListPanel::ForgetCurrentRow()
     Form->SelectedProductstListStringGrid->SetRow(-1);
 }
 
-void MealListPanel::ProductKgEditKeyDown(int &Key)
+void MealListPanel::ProductKgEditReturnPressed()
 {
-    if (Key == VK::Return) {
-        // An offered measure stays, selected, and adds to the kilograms; else the grams start at 0.
-        if (HoldsOffer())
-            Form->ProductGEdit->selectAll();
-        else
-            Form->ProductGEdit->setText(QStringLiteral("0"));
-        Form->ProductGEdit->setFocus(Qt::OtherFocusReason);
-    }
-    // Whole kilograms, at most five digits, as the grams.
-    if (!TypedKeyAllowed(Form->ProductKgEdit, Key))
-        Key = 0;
-}
-
-void MealListPanel::ProductGEditKeyDown(int &Key)
-{
-    if (Key == VK::Return)
-        AddProductButtonClick();
-    // At most five digits from the keyboard; Return itself never reaches the edit. A typed digit
-    // replaces the selection (an offered measure), so only the rest counts.
-    if (!TypedKeyAllowed(Form->ProductGEdit, Key))
-        Key = 0;
-}
-
-void MealListPanel::QuantityEditKeyDown(int &Key)
-{
-    if (!TypedKeyAllowed(Form->QuantityEdit, Key))
-        Key = 0;
+    // An offered measure stays, selected, and adds to the kilograms; else the grams start at 0.
+    if (HoldsOffer())
+        Form->ProductGEdit->selectAll();
+    else
+        Form->ProductGEdit->setText(QStringLiteral("0"));
+    Form->ProductGEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void MealListPanel::AddProductButtonClick()

@@ -74,9 +74,6 @@ public:
     qint32 ProductG() const { return ProductG_; }
 
     // --- meal list panel ---
-    void ProductKgEditKeyDown(int &Key);
-    void ProductGEditKeyDown(int &Key);
-    void QuantityEditKeyDown(int &Key);
     void AddProductButtonClick();
     void DeleteProductButtonClick();
     void ClearButtonClick();
@@ -116,6 +113,8 @@ Q_SIGNALS:
                           const QString &Carbohydrate, const Measure &HouseholdMeasure);
 
 private:
+    // Return in the kilograms: on to the grams.
+    void ProductKgEditReturnPressed();
     void WireEvents();
     void WireShareEvents();
     void ApplyShareLanguage();

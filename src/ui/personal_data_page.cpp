@@ -16,11 +16,11 @@ PersonalDataPage::PersonalDataPage(Profile &Person, QWidget *Parent)
     : QWidget(Parent), Form(std::make_unique<Ui::PersonalDataPage>()), Person(Person)
 {
     Form->setupUi(this);
-    for (QLineEdit *Edit : {Form->AgeEdit, Form->HeightEdit, Form->WeightEdit})
+    // Whole numbers of at most five digits; Return calculates (and still reaches the edit).
+    for (QLineEdit *Edit : {Form->AgeEdit, Form->HeightEdit, Form->WeightEdit}) {
         ApplyTypingRule(Edit, TypingRule::Digits(5));
-    KeyFilter::Install(Form->AgeEdit, [this](int &Key) { AgeEditKeyDown(Key); });
-    KeyFilter::Install(Form->HeightEdit, [this](int &Key) { HeightEditKeyDown(Key); });
-    KeyFilter::Install(Form->WeightEdit, [this](int &Key) { WeightEditKeyDown(Key); });
+        connect(Edit, &QLineEdit::returnPressed, this, &PersonalDataPage::CalculateBMRButtonClick);
+    }
     connect(Form->MaleRadioButton, &QRadioButton::toggled, this, &PersonalDataPage::MaleRadioButtonChange);
     connect(Form->FemaleRadioButton, &QRadioButton::toggled, this, &PersonalDataPage::FemaleRadioButtonChange);
     connect(Form->ActivityComboBox, &QComboBox::currentIndexChanged, this, &PersonalDataPage::ActivityComboBoxChange);
@@ -118,32 +118,6 @@ void PersonalDataPage::CalculateBMRButtonClick()
         ShowCalculation(*Texts);
     }
     Q_EMIT Calculated();
-}
-
-// The edit's rule (digits only, at most five of them); Return calculates and still reaches the edit.
-void PersonalDataPage::PersonalDataKeyDown(int &Key, const QWidget *Edit)
-{
-    if (Key == VK::Return) {
-        CalculateBMRButtonClick();
-        return;
-    }
-    if (!TypedKeyAllowed(static_cast<const QLineEdit *>(Edit), Key))
-        Key = 0;
-}
-
-void PersonalDataPage::AgeEditKeyDown(int &Key)
-{
-    PersonalDataKeyDown(Key, Form->AgeEdit);
-}
-
-void PersonalDataPage::HeightEditKeyDown(int &Key)
-{
-    PersonalDataKeyDown(Key, Form->HeightEdit);
-}
-
-void PersonalDataPage::WeightEditKeyDown(int &Key)
-{
-    PersonalDataKeyDown(Key, Form->WeightEdit);
 }
 
 // Qt reports a switch for both buttons, the one being unchecked first; each report calculates.

@@ -36,9 +36,6 @@ public:
     void ShowDebugText(const QString &Text);
 
     void CalculateBMRButtonClick();
-    void AgeEditKeyDown(int &Key);
-    void HeightEditKeyDown(int &Key);
-    void WeightEditKeyDown(int &Key);
     void MaleRadioButtonChange();
     void FemaleRadioButtonChange();
     void ActivityComboBoxChange();
@@ -50,8 +47,6 @@ Q_SIGNALS:
     void LanguageChosen(int Index);
 
 private:
-    void PersonalDataKeyDown(int &Key, const QWidget *Edit);
-
     std::unique_ptr<Ui::PersonalDataPage> Form;
     Profile &Person;
     const LanguageTexts *Texts = nullptr;

@@ -8,7 +8,6 @@
 #include "model/number_text.h"
 #include "model/portions.h"
 #include "ui/dialogs.h"
-#include "ui/key_codes.h"
 #include "ui/product_tables_page.h"
 #include "ui_product_tables_page.h"
 
@@ -31,53 +30,15 @@ void ProductTablesPage::CancelAddProductButtonClick()
     Form->AddNewProductPanel->hide();
 }
 
-void ProductTablesPage::AddNewProductNameEditKeyDown(int &Key)
+void ProductTablesPage::AddNewProductNameEditReturnPressed()
 {
-    if (Key == VK::Return) {
-        Form->AddNewProductkcalEdit->setText(QStringLiteral("0"));
-        Form->AddNewProductkcalEdit->setFocus(Qt::OtherFocusReason);
-    } else if (!TypedKeyAllowed(Form->AddNewProductNameEdit, Key)) {
-        Key = 0;
-    }
+    Form->AddNewProductkcalEdit->setText(QStringLiteral("0"));
+    Form->AddNewProductkcalEdit->setFocus(Qt::OtherFocusReason);
 }
 
-void ProductTablesPage::AddNewProductkcalEditKeyDown(int &Key)
+void ProductTablesPage::AddNewProductkcalEditReturnPressed()
 {
-    if (Key == VK::Return) {
-        Form->AddNewProductGramsEdit->setFocus(Qt::OtherFocusReason);
-        Key = 0;
-    } else if (!TypedKeyAllowed(Form->AddNewProductkcalEdit, Key)) {
-        Key = 0;
-    }
-}
-
-void ProductTablesPage::AddNewProductGramsEditKeyDown(int &Key)
-{
-    if (Key == VK::Return) {
-        AddNewProductButtonClick();
-        Key = 0;
-    } else if (!TypedKeyAllowed(Form->AddNewProductGramsEdit, Key)) {
-        Key = 0;
-    }
-}
-
-// Whole grams of a nutrient: at most five digits; Return is not one and does nothing.
-void ProductTablesPage::ProteinEditKeyDown(int &Key)
-{
-    if (!TypedKeyAllowed(Form->ProteinEdit, Key))
-        Key = 0;
-}
-
-void ProductTablesPage::FatEditKeyDown(int &Key)
-{
-    if (!TypedKeyAllowed(Form->FatEdit, Key))
-        Key = 0;
-}
-
-void ProductTablesPage::CarbohydrateEditKeyDown(int &Key)
-{
-    if (!TypedKeyAllowed(Form->CarbohydrateEdit, Key))
-        Key = 0;
+    Form->AddNewProductGramsEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void ProductTablesPage::AddNewProductButtonClick()

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Product tables page: the view, the grid's key filter, the quick search and the measure hint.
+// The Product tables page: the view, the grid's typing rules, the quick search and the measure hint.
 
 #include "ui/product_tables_page.h"
 
@@ -90,16 +90,12 @@ void ProductTablesPage::WireEvents()
     Grid->OnPrepareCanvas = [this](int Col, int Row) { return ProductStringGridPrepareCanvas(Col, Row); };
     connect(Grid, &StringGrid::Selection, this, &ProductTablesPage::ProductStringGridSelection);
     connect(Grid, &StringGrid::EditingDone, this, &ProductTablesPage::ProductStringGridEditingDone);
-    connect(Grid, &StringGrid::EditorCreated, this, [this](QWidget *Editor) {
-        KeyFilter::Install(Editor, [this](int &Key) { ProductStringGridKeyDown(Key); });
-    });
-    KeyFilter::Install(Grid, [this](int &Key) { ProductStringGridKeyDown(Key); });
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Grid, &QWidget::customContextMenuRequested, this,
             [this, Grid](const QPoint &At) { PopupMenuProductStringGrid->popup(Grid->viewport()->mapToGlobal(At)); });
     connect(Form->KgKcalSwitch, &QCheckBox::toggled, this, &ProductTablesPage::KgKcalSwitchChange);
     connect(Form->SearchEdit, &QLineEdit::textChanged, this, &ProductTablesPage::SearchEditChange);
-    KeyFilter::Install(Form->SearchEdit, [this](int &Key) { SearchEditKeyDown(Key); });
+    connect(Form->SearchEdit, &QLineEdit::returnPressed, this, &ProductTablesPage::SearchEditReturnPressed);
     Form->SearchEdit->installEventFilter(this); // leaving the box
     connect(Form->FindNextButton, &QPushButton::clicked, this, &ProductTablesPage::FindNextButtonClick);
     connect(Form->FindPreviousButton, &QPushButton::clicked, this, &ProductTablesPage::FindPreviousButtonClick);
@@ -114,24 +110,14 @@ void ProductTablesPage::WireEvents()
 
     // Product editing
     Form->AddNewProductPanel->installEventFilter(this); // dragging
-    KeyFilter::Install(Form->AddNewProductNameEdit, [this](int &Key) { AddNewProductNameEditKeyDown(Key); });
-    KeyFilter::Install(Form->AddNewProductkcalEdit, [this](int &Key) { AddNewProductkcalEditKeyDown(Key); });
-    KeyFilter::Install(Form->AddNewProductGramsEdit, [this](int &Key) { AddNewProductGramsEditKeyDown(Key); });
-    KeyFilter::Install(Form->ProteinEdit, [this](int &Key) { ProteinEditKeyDown(Key); });
-    KeyFilter::Install(Form->FatEdit, [this](int &Key) { FatEditKeyDown(Key); });
-    KeyFilter::Install(Form->CarbohydrateEdit, [this](int &Key) { CarbohydrateEditKeyDown(Key); });
-    KeyFilter::Install(Form->MeasureNameEdit, [this](int &Key) {
-        if (!TypedKeyAllowed(Form->MeasureNameEdit, Key))
-            Key = 0;
-    });
-    KeyFilter::Install(Form->MeasureGramsEdit, [this](int &Key) {
-        if (Key == VK::Return) {
-            AddNewProductButtonClick();
-            Key = 0;
-        } else if (!TypedKeyAllowed(Form->MeasureGramsEdit, Key)) {
-            Key = 0;
-        }
-    });
+    connect(Form->AddNewProductNameEdit, &QLineEdit::returnPressed, this,
+            &ProductTablesPage::AddNewProductNameEditReturnPressed);
+    connect(Form->AddNewProductkcalEdit, &QLineEdit::returnPressed, this,
+            &ProductTablesPage::AddNewProductkcalEditReturnPressed);
+    // Return in the grams of the product or of its measure adds the product.
+    connect(Form->AddNewProductGramsEdit, &QLineEdit::returnPressed, this,
+            &ProductTablesPage::AddNewProductButtonClick);
+    connect(Form->MeasureGramsEdit, &QLineEdit::returnPressed, this, &ProductTablesPage::AddNewProductButtonClick);
     connect(Form->AddNewProductButton, &QPushButton::clicked, this, &ProductTablesPage::AddNewProductButtonClick);
     connect(Form->CancelAddProductButton, &QPushButton::clicked, this, &ProductTablesPage::CancelAddProductButtonClick);
     connect(Form->MenuItemEditProduct, &QAction::triggered, this, &ProductTablesPage::MenuItemEditProductClick);
@@ -169,11 +155,8 @@ void ProductTablesPage::WireTypingRules()
     };
     for (const auto &[Edit, Rule] : Rules)
         ApplyTypingRule(Edit, Rule);
-    // The editor of a cell is made for the current cell and takes the rule of its column.
-    connect(Form->ProductStringGrid, &StringGrid::EditorCreated, this, [this](QWidget *Editor) {
-        if (auto *Line = qobject_cast<QLineEdit *>(Editor))
-            ApplyTypingRule(Line, ProductColumnTypingRule(Form->ProductStringGrid->Col()));
-    });
+    // The editor of a cell takes the rule of its column.
+    Form->ProductStringGrid->ColumnTypingRule = ProductColumnTypingRule;
 }
 
 bool ProductTablesPage::eventFilter(QObject *Watched, QEvent *Event)
@@ -302,25 +285,6 @@ void ProductTablesPage::ProductStringGridSelectCell(int, int ARow)
         Form->MealListPanel->ResetPortionEdits();
 }
 
-void ProductTablesPage::ProductStringGridKeyDown(int &Key)
-{
-    StringGrid *Grid = Form->ProductStringGrid;
-    if (Key == VK::Return) {
-        Grid->SetEditing(false);
-        return;
-    }
-    // While a cell is edited its text lives in the editor, which has the rule of its column; a key
-    // on the grid itself opens the editor on the cell's text.
-    if (auto *Editor = qobject_cast<QLineEdit *>(QApplication::focusWidget()); Editor && Grid->isAncestorOf(Editor)) {
-        if (!TypedKeyAllowed(Editor, Key))
-            Key = 0;
-        return;
-    }
-    const int Col = Grid->Col();
-    if (!KeyAllowed(Key, Grid->Cells(Col, Grid->Row()), ProductColumnTypingRule(Col)))
-        Key = 0;
-}
-
 void ProductTablesPage::SearchEditChange()
 {
     StringGrid *Grid = Form->ProductStringGrid;
@@ -350,9 +314,9 @@ void ProductTablesPage::SearchEditExit()
     Form->MealListPanel->ResetPortionEdits();
 }
 
-void ProductTablesPage::SearchEditKeyDown(int &Key)
+void ProductTablesPage::SearchEditReturnPressed()
 {
-    if (Key != VK::Return || Form->ProductStringGrid->Row() < 1)
+    if (Form->ProductStringGrid->Row() < 1)
         return;
     ChooseCurrentRow();
     Form->MealListPanel->StartPortion(); // after leaving the search box, which resets the edits

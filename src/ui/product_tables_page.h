@@ -4,7 +4,7 @@
 // "Full details", the quick search, the add-new-product panel, editing and deleting products, Ctrl+C
 // on a product row, and the meal list panel at its foot. The page works on the product table it is
 // given; the window loads, writes and switches the tables.
-//   product_tables_page.cpp  the view, the grid's key filter, the search, the measure hint
+//   product_tables_page.cpp  the view, the grid's typing rules, the search, the measure hint
 //   product_editing.cpp      adding, editing and deleting products; the new product's measure and
 //                            energy check
 
@@ -67,10 +67,8 @@ public:
     QColor ProductStringGridPrepareCanvas(int ACol, int ARow) const;
     void ProductStringGridSelection(int ACol, int ARow);
     void ProductStringGridSelectCell(int ACol, int ARow);
-    void ProductStringGridKeyDown(int &Key);
     void SearchEditChange();
     void SearchEditExit();
-    void SearchEditKeyDown(int &Key);
     void FindNextButtonClick();
     void FindPreviousButtonClick();
     void CopyProductRow();
@@ -79,12 +77,6 @@ public:
     void MenuItemAddNewProductClick();
     void AddNewProductButtonClick();
     void CancelAddProductButtonClick();
-    void AddNewProductNameEditKeyDown(int &Key);
-    void AddNewProductkcalEditKeyDown(int &Key);
-    void AddNewProductGramsEditKeyDown(int &Key);
-    void ProteinEditKeyDown(int &Key);
-    void FatEditKeyDown(int &Key);
-    void CarbohydrateEditKeyDown(int &Key);
     void AddNewProductPanelMouseMove(Qt::MouseButtons Buttons, int X, int Y);
     void MenuItemEditProductClick();
     void ProductStringGridEditingDone();
@@ -102,9 +94,13 @@ protected:
 
 private:
     void WireEvents();
-    // The one place that names the rule of the page's filtered edits: their key handlers and the
-    // check of pasted and dropped text both follow it.
+    // The one place that names the rule of each of the page's edits and grid columns.
     void WireTypingRules();
+    // Return in the search box: the found row is the chosen product, the grams are next.
+    void SearchEditReturnPressed();
+    // Return leads through the add-new-product panel: name, kcal, grams (which adds the product).
+    void AddNewProductNameEditReturnPressed();
+    void AddNewProductkcalEditReturnPressed();
     const LanguageTexts &MessageTexts() const;
     void SetSearchEditTextQuietly(const QString &Text);
     void FindAndChoose(SearchResult (ProductTable::*Finder)(const QString &, int));

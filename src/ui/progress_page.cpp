@@ -421,12 +421,7 @@ void ProgressPage::Build()
     Column->addLayout(EntryRow);
     const TypingRule KgRule = TypingRule::Decimal(6);
     ApplyTypingRule(WeightKgEdit, KgRule);
-    KeyFilter::Install(WeightKgEdit, [this](int &Key) {
-        if (Key == VK::Return)
-            SaveWeightButtonClick();
-        else if (!TypedKeyAllowed(WeightKgEdit, Key))
-            Key = 0;
-    });
+    connect(WeightKgEdit, &QLineEdit::returnPressed, this, &ProgressPage::SaveWeightButtonClick);
     connect(SaveWeightButton, &QPushButton::clicked, this, &ProgressPage::SaveWeightButtonClick);
     connect(RemoveWeightButton, &QPushButton::clicked, this, &ProgressPage::RemoveWeightButtonClick);
     connect(WeightDateEdit, &QDateEdit::dateChanged, this, &ProgressPage::ShowDayWeight);
@@ -484,10 +479,6 @@ void ProgressPage::Build()
         Edit->setMaximumWidth(60);
         Label->setBuddy(Edit);
         ApplyTypingRule(Edit, KgRule);
-        KeyFilter::Install(Edit, [Edit](int &Key) {
-            if (Key != VK::Return && !TypedKeyAllowed(Edit, Key))
-                Key = 0;
-        });
         connect(Edit, &QLineEdit::editingFinished, this, &ProgressPage::MacroTargetEditDone);
         MacroRow->addWidget(Label);
         MacroRow->addWidget(Edit);

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
@@ -21,8 +23,8 @@ public:
     QWidget *createEditor(QWidget *Parent, const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
     {
         QWidget *Editor = QStyledItemDelegate::createEditor(Parent, Option, Index);
-        if (Editor)
-            Q_EMIT Grid->EditorCreated(Editor);
+        if (auto *Line = qobject_cast<QLineEdit *>(Editor); Line && Grid->ColumnTypingRule)
+            ApplyTypingRule(Line, Grid->ColumnTypingRule(Index.column()));
         return Editor;
     }
 
@@ -221,6 +223,26 @@ void StringGrid::SetEditing(bool On)
         // Keep what the open editor, if any, holds.
         CommitOpenEdit();
     }
+}
+
+void StringGrid::keyPressEvent(QKeyEvent *Event)
+{
+    switch (Event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: SetEditing(false); break; // and on to the view, as before
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // A number is typed into its cell; these keys leave the row where it is.
+        if (ColumnTypingRule && Col() >= 0 && ColumnTypingRule(Col()).IsNumeric()) {
+            Event->accept();
+            return;
+        }
+        break;
+    default: break;
+    }
+    QTableView::keyPressEvent(Event);
 }
 
 void StringGrid::OpenEditorOnCurrent()

@@ -7,6 +7,7 @@
 // window moves the current row itself.
 
 #include "document/row_table.h"
+#include "ui/key_codes.h"
 
 #include <QColor>
 #include <QPointer>
@@ -59,6 +60,10 @@ public:
     // Background of a cell about to be drawn; an invalid colour keeps the grid's own.
     std::function<QColor(int Col, int Row)> OnPrepareCanvas;
 
+    // What the cells of a column take: a cell editor gets its column's rule, and in a column of
+    // numbers Up, Down, Page Up and Page Down go to no other row. Without it every cell takes text.
+    std::function<TypingRule(int Col)> ColumnTypingRule;
+
     // Edit mode: cells can be edited and the current cell always shows its editor.
     void SetEditing(bool On);
     bool Editing() const { return Shown && Shown->Editable(); }
@@ -70,13 +75,14 @@ Q_SIGNALS:
     void SelectCell(int Col, int Row);
     // The current cell changed; the window repaints the grid there.
     void Selection(int Col, int Row);
-    // A cell editor was made (so the window can filter its keys), and editing of a cell ended.
-    void EditorCreated(QWidget *Editor);
+    // Editing of a cell ended.
     void EditingDone();
 
 protected:
     // Typing a letter does not jump to a matching row: the window has its own search.
     void keyboardSearch(const QString &) override {}
+    // Return ends edit mode, in the grid and in a cell editor alike (the editor passes it on).
+    void keyPressEvent(QKeyEvent *Event) override;
     void closeEditor(QWidget *Editor, QAbstractItemDelegate::EndEditHint Hint) override;
     void commitData(QWidget *Editor) override;
     void showEvent(QShowEvent *Event) override;

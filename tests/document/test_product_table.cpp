@@ -161,15 +161,15 @@ void TestProductTable::findNextAndPrevious_wrapAndRemember()
     Table.SetFile(File, QLocale::c(), LegacyCodePage::Windows1252);
     Table.Load(); // Apple, Milk, Milk, skim
     QCOMPARE(Table.Find(u"MILK"_s).Row, 2);
-    QCOMPARE(Table.SearchMatchPosition, 1);
+    QCOMPARE(Table.SearchMatchPosition(), 1);
     QCOMPARE(Table.FindNext(u"milk"_s, 2).Row, 3);
-    QCOMPARE(Table.SearchWrapCount, 0);
+    QCOMPARE(Table.SearchWrapCount(), 0);
     QCOMPARE(Table.FindNext(u"milk"_s, 3).Row, 2);
-    QCOMPARE(Table.SearchWrapCount, 1);
+    QCOMPARE(Table.SearchWrapCount(), 1);
     QCOMPARE(Table.FindPrevious(u"skim"_s, 2).Row, 3);
-    QCOMPARE(Table.SearchMatchPosition, 7);
+    QCOMPARE(Table.SearchMatchPosition(), 7);
     QCOMPARE(Table.FindNext(u"pear"_s, 1).Row, -1);
-    QCOMPARE(Table.SearchMatchPosition, 0);
+    QCOMPARE(Table.SearchMatchPosition(), 0);
 }
 
 void TestProductTable::unload_keepsTheChangeFlag()

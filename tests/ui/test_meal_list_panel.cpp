@@ -229,7 +229,7 @@ void TestMealListPanel::keyboardLoop_addsPortionsWithoutTheMouse()
     QCOMPARE(W.TotalCalories(), 1404.5);
     QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), u"1404"_s); // half to even
     QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "SearchEdit"));
-    QCOMPARE(GramsReturn.count(), 0); // Return in the grams edit never reaches the edit
+    QCOMPARE(GramsReturn.count(), 2); // one job per Return in the grams edit: one portion each
 }
 
 void TestMealListPanel::portion_data()
@@ -336,7 +336,7 @@ void TestMealListPanel::emptyProductTable_asksToSelectAProduct()
     QCOMPARE(Dialogs::TakeShown(), Messages(u"Please select and add the product from the list."_s));
     QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "SearchEdit"));
     QCOMPARE(Named<StringGrid>(W, "SelectedProductstListStringGrid")->RowCount(), 1);
-    QCOMPARE(GramsReturn.count(), 0);
+    QCOMPARE(GramsReturn.count(), 1);       // the one Return asked once
     QCOMPARE(MealPanel(W).ProductG(), 150); // read before the checks
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window at start and the Personal data page: start values, the key filter of the three edits,
+// The window at start and the Personal data page: start values, the typing rule of the three edits,
 // the calculation and what it writes.
 
 #include "form_fixture.h"

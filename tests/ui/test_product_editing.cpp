@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Editing the product table: the add-new-product panel and its key filters, deleting a product,
+// Editing the product table: the add-new-product panel and its typing rules, deleting a product,
 // editing cells in place, writing the edited table, and dragging the panel.
 
 #include "form_fixture.h"
@@ -128,8 +128,9 @@ void TestProductEditing::panel_opensReadyAndReturnLeadsThroughIt()
     QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 9);
     QCOMPARE(RowCells(Named<StringGrid>(W, "ProductStringGrid"), 8).mid(0, 2), (QStringList{u"Kefir"_s, u"41"_s}));
     QVERIFY(Named<QFrame>(W, "AddNewProductPanel")->isHidden());
-    QCOMPARE(KcalReturn.count(), 0);
-    QCOMPARE(GramsReturn.count(), 0);
+    // Each Return did its job once: one product, added by the grams' Return.
+    QCOMPARE(KcalReturn.count(), 1);
+    QCOMPARE(GramsReturn.count(), 1);
 }
 
 void TestProductEditing::newProductEnergy_data()
@@ -293,15 +294,16 @@ void TestProductEditing::panelKeyFilter()
     QFETCH(QString, After);
     FormFixture F;
     TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
     Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
     for (const QString &Name : Edits) {
         auto *Edit = Named<QFrame>(W, "AddNewProductPanel")->findChild<QLineEdit *>(Name);
         QVERIFY(Edit);
-        QSignalSpy Returns(Edit, &QLineEdit::returnPressed);
+        Edit->setFocus();
         Edit->setText(Before);
         Keys.simulate(Edit);
         QCOMPARE(Edit->text(), After);
-        QCOMPARE(Returns.count(), 0);
+        QCOMPARE(QApplication::focusWidget(), Edit); // Return in a nutrient edit goes nowhere
     }
     QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), 8);
     QVERIFY(!Named<QFrame>(W, "AddNewProductPanel")->isHidden());
@@ -319,8 +321,10 @@ void TestProductEditing::gramsNotPositive_data()
                                         << "0.0" << true << "";
     QTest::newRow("pasted minus is dropped") << "-50"
                                              << "50" << false << "240";
-    QTest::newRow("pasted letters dropped, empty reads as 1 gram") << "abc"
-                                                                   << "" << false << "12000";
+    QTest::newRow("pasted letters change nothing") << "abc"
+                                                   << "100" << false << "120";
+    QTest::newRow("pasted nothing, empty reads as 1 gram") << ""
+                                                           << "" << false << "12000";
 }
 
 void TestProductEditing::gramsNotPositive()

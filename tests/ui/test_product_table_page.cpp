@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Product tables page: loading per language, the per-day column, the view, the grid's key
-// filter, the quick search with Find next and Find previous, and writing a changed table back.
+// The Product tables page: loading per language, the per-day column, the view, the grid's typing
+// rules, the quick search with Find next and Find previous, and writing a changed table back.
 
 #include "form_fixture.h"
-#include "ui/key_codes.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QRegularExpression>
 
 using namespace Fodrina;
 using namespace Fodrina::Testing;
@@ -27,8 +30,10 @@ private Q_SLOTS:
     void findNextAndPrevious_wrapAtBothEnds();
     void rowFoundWhileHidden_isInViewWhenThePageIsShown();
     void find_withoutMatch_keepsRowButGetsReady();
-    void gridKeyFilter_data();
-    void gridKeyFilter();
+    void cellEditor_takesItsColumnsRule_data();
+    void cellEditor_takesItsColumnsRule();
+    void cellEditor_keysWithAJob_data();
+    void cellEditor_keysWithAJob();
     void arrowKeys_moveOnlyInNameColumn();
     void languageSwitch_writesOldTableAndLoadsNew();
     void missingTable_isReportedInDebugText();
@@ -256,47 +261,133 @@ void TestProductTablePage::find_withoutMatch_keepsRowButGetsReady()
     QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "ProductGEdit"));
 }
 
-void TestProductTablePage::gridKeyFilter_data()
+namespace {
+
+// The cell editor of the product grid that has the focus, if any.
+QLineEdit *CellEditorOf(const TFodrinaForm &W)
+{
+    auto *Editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    return Editor && Named<StringGrid>(W, "ProductStringGrid")->isAncestorOf(Editor) ? Editor : nullptr;
+}
+
+// The editor the grid opens on the first product's cell of Column, which holds Text; the cursor
+// stands at its end, nothing selected. Null when none opened.
+QLineEdit *OpenCellEditor(TFodrinaForm &W, int Column, const QString &Text)
+{
+    StringGrid *Grid = Named<StringGrid>(W, "ProductStringGrid");
+    Named<QCheckBox>(W, "KgKcalSwitch")->setChecked(true);
+    Grid->setFocus();
+    Grid->setCurrentIndex(Grid->model()->index(0, Column));
+    Grid->model()->setData(Grid->model()->index(0, Column), Text);
+    Named<QAction>(W, "MenuItemEditProduct")->trigger();
+    QLineEdit *Editor = CellEditorOf(W);
+    if (!Editor)
+        return nullptr;
+    QTest::keyClick(Editor, Qt::Key_End);
+    return Editor;
+}
+
+} // namespace
+
+// What the cell editor the grid really opens takes, by keys and by paste, column by column.
+void TestProductTablePage::cellEditor_takesItsColumnsRule_data()
 {
     QTest::addColumn<int>("Column");
     QTest::addColumn<QString>("CellText");
-    QTest::addColumn<int>("Key");
-    QTest::addColumn<bool>("Passes");
+    QTest::addColumn<QTestEventList>("Typed");
+    QTest::addColumn<QString>("Pasted"); // after the keys; none when empty
+    QTest::addColumn<QString>("After");
     const QString Long = QString(65, u'1');
-    QTest::newRow("digit") << 1 << u"12"_s << VK::Digit0 + 5 << true;
-    QTest::newRow("keypad digit") << 2 << u"12"_s << VK::Numpad0 + 5 << true;
-    QTest::newRow("first point") << 1 << u"12"_s << VK::Period << true;
-    QTest::newRow("second point") << 1 << u"12.5"_s << VK::Period << false;
-    QTest::newRow("comma") << 1 << u"12"_s << VK::Comma << false;
-    QTest::newRow("letter") << 3 << u"12"_s << VK::LetterA << false;
-    QTest::newRow("up in a number column") << 4 << u"12"_s << VK::Up << false;
-    QTest::newRow("page down in the per-day column") << 5 << u"1 kg"_s << VK::PageDown << false;
-    QTest::newRow("65 characters: digit") << 1 << Long << VK::Digit0 << false;
-    QTest::newRow("65 characters: backspace") << 1 << Long << VK::Backspace << true;
-    QTest::newRow("65 characters: tab") << 1 << Long << VK::Tab << true;
-    QTest::newRow("64 characters: digit") << 1 << Long.left(64) << VK::Digit0 << true;
-    QTest::newRow("name: letter") << 0 << u"Milk"_s << VK::LetterA << true;
-    QTest::newRow("name: down") << 0 << u"Milk"_s << VK::Down << true;
-    QTest::newRow("name: semicolon") << 0 << u"Milk"_s << VK::Semicolon << false;
+    QTest::newRow("digit") << 1 << u"12"_s << Keys({Qt::Key_5}) << QString() << u"125"_s;
+    QTest::newRow("keypad digit") << 2 << u"12"_s << Keys({Qt::Key_5}, Qt::KeypadModifier) << QString() << u"125"_s;
+    QTest::newRow("first point") << 1 << u"12"_s << Keys({Qt::Key_Period}) << QString() << u"12."_s;
+    QTest::newRow("lone point into an empty cell") << 2 << u""_s << Keys({Qt::Key_Period}) << QString() << u"."_s;
+    QTest::newRow("second point") << 1 << u"12.5"_s << Keys({Qt::Key_Period}) << QString() << u"12.5"_s;
+    QTest::newRow("comma") << 1 << u"12"_s << Keys({Qt::Key_Comma}) << QString() << u"12"_s;
+    QTest::newRow("letter, minus, blank")
+        << 3 << u"12"_s << Keys({Qt::Key_A, Qt::Key_Minus, Qt::Key_Space}) << QString() << u"12"_s;
+    QTest::newRow("65 characters: digit") << 1 << Long << Keys({Qt::Key_0}) << QString() << Long;
+    QTest::newRow("65 characters: backspace") << 1 << Long << Keys({Qt::Key_Backspace}) << QString() << Long.left(64);
+    QTest::newRow("65 characters: editing keys")
+        << 1 << Long << Keys({Qt::Key_Home, Qt::Key_Delete, Qt::Key_Right, Qt::Key_End}) << QString() << Long.left(64);
+    QTest::newRow("64 characters: digit")
+        << 1 << Long.left(64) << Keys({Qt::Key_0}) << QString() << Long.left(64) + u'0';
+    QTest::newRow("more than 65 from the file: backspace")
+        << 1 << Long + u"22"_s << Keys({Qt::Key_Backspace, Qt::Key_3}) << QString() << Long + u'2';
+    QTest::newRow("name: letter") << 0 << u"Milk"_s << Keys({Qt::Key_A}) << QString() << u"Milka"_s;
+    QTest::newRow("name: semicolon") << 0 << u"Milk"_s << Keys({Qt::Key_Semicolon}) << QString() << u"Milk"_s;
+    QTest::newRow("paste: the digits and the first point of it")
+        << 1 << u"1"_s << QTestEventList() << u"2a.5.x6"_s << u"12.56"_s;
+    QTest::newRow("paste: no second point") << 4 << u"1.5"_s << QTestEventList() << u".5"_s << u"1.55"_s;
+    QTest::newRow("paste: nothing that could be typed") << 1 << u"12"_s << QTestEventList() << u"abc;"_s << u"12"_s;
+    QTest::newRow("paste: the bound") << 1 << Long.left(63) << QTestEventList() << u"789"_s << Long.left(63) + u"78"_s;
+    QTest::newRow("paste into a name: separators become a comma and blanks")
+        << 0 << u"Milk"_s << QTestEventList() << u"; low\nfat"_s << u"Milk, low fat"_s;
 }
 
-void TestProductTablePage::gridKeyFilter()
+void TestProductTablePage::cellEditor_takesItsColumnsRule()
 {
     QFETCH(int, Column);
     QFETCH(QString, CellText);
-    QFETCH(int, Key);
-    QFETCH(bool, Passes);
+    QFETCH(QTestEventList, Typed);
+    QFETCH(QString, Pasted);
+    QFETCH(QString, After);
     FormFixture F;
     TFodrinaForm &W = F.Start();
-    Named<QCheckBox>(W, "KgKcalSwitch")->setChecked(true);
-    Named<StringGrid>(W, "ProductStringGrid")
-        ->setCurrentIndex(Named<StringGrid>(W, "ProductStringGrid")->model()->index(1, Column));
-    Named<StringGrid>(W, "ProductStringGrid")
-        ->model()
-        ->setData(Named<StringGrid>(W, "ProductStringGrid")->model()->index(1, Column), CellText);
-    int Code = Key;
-    ProductPage(W).ProductStringGridKeyDown(Code);
-    QCOMPARE(Code != 0, Passes);
+    QVERIFY(ShowActive(W));
+    QLineEdit *Editor = OpenCellEditor(W, Column, CellText);
+    QVERIFY(Editor);
+    QCOMPARE(Editor->text(), CellText);
+    Typed.simulate(Editor);
+    if (!Pasted.isEmpty()) {
+        QGuiApplication::clipboard()->setText(Pasted);
+        QTest::keyClick(Editor, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(Editor->text(), After);
+    QCOMPARE(CellEditorOf(W), Editor); // still editing the same cell
+}
+
+// Return keeps what the cell editor holds, Escape what the cell held, in text and number columns
+// alike; in a number column Up and Down stay in the cell, in a text column they go to the next row
+// (keeping the text, which ends editing).
+void TestProductTablePage::cellEditor_keysWithAJob_data()
+{
+    QTest::addColumn<int>("Column");
+    QTest::addColumn<int>("Key");
+    QTest::addColumn<QString>("Cell");
+    QTest::addColumn<bool>("Editing");
+    QTest::addColumn<int>("Row");
+    QTest::newRow("number: Return") << 1 << int(Qt::Key_Return) << u"125"_s << false << 1;
+    QTest::newRow("number: keypad Enter") << 1 << int(Qt::Key_Enter) << u"125"_s << false << 1;
+    QTest::newRow("number: Escape") << 1 << int(Qt::Key_Escape) << u"12"_s << false << 1;
+    QTest::newRow("number: Down") << 2 << int(Qt::Key_Down) << u"12"_s << true << 1;
+    QTest::newRow("number: Page Down") << 4 << int(Qt::Key_PageDown) << u"12"_s << true << 1;
+    QTest::newRow("name: Return") << 0 << int(Qt::Key_Return) << u"125"_s << false << 1;
+    QTest::newRow("name: Escape") << 0 << int(Qt::Key_Escape) << u"12"_s << false << 1;
+    QTest::newRow("name: Down") << 0 << int(Qt::Key_Down) << u"125"_s << false << 2;
+}
+
+void TestProductTablePage::cellEditor_keysWithAJob()
+{
+    QFETCH(int, Column);
+    QFETCH(int, Key);
+    QFETCH(QString, Cell);
+    QFETCH(bool, Editing);
+    QFETCH(int, Row);
+    QTest::failOnWarning(QRegularExpression(u"editor that does not belong to this view"_s));
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    StringGrid *Grid = Named<StringGrid>(W, "ProductStringGrid");
+    QLineEdit *Editor = OpenCellEditor(W, Column, u"12"_s);
+    QVERIFY(Editor);
+    QTest::keyClick(Editor, Qt::Key_5);
+    QTest::keyClick(Editor, Qt::Key(Key));
+    QCoreApplication::processEvents(); // as between two keys of the user
+    QCOMPARE(Grid->Cells(Column, 1), Cell);
+    QCOMPARE(Grid->Editing(), Editing);
+    QCOMPARE(Grid->Row(), Row);
+    QCOMPARE(Grid->Col(), Column);
 }
 
 void TestProductTablePage::arrowKeys_moveOnlyInNameColumn()
