@@ -193,6 +193,8 @@ QString ResolvedPath(const QString &Path)
     QString Rest;
     while (!Exists(Existing) && Existing != QStringLiteral("/") && !Existing.isEmpty()) {
         const qsizetype Slash = Existing.lastIndexOf(u'/');
+        if (Slash < 0)
+            break; // a relative name: compared as written
         Rest = Existing.sliced(Slash) + Rest;
         Existing = Slash > 0 ? Existing.first(Slash) : QStringLiteral("/");
     }
