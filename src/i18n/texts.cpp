@@ -331,6 +331,8 @@ LanguageTexts EnglishTexts()
                                                  u"Add another one with the same name?"),
                 .DishServingTooSmall = QStringLiteral(u"With so many servings one serving would weigh less than "
                                                       u"half a gram. Please enter fewer servings."),
+                .ShowDetails = QStringLiteral(u"Show details…"),
+                .HideDetails = QStringLiteral(u"Hide details…"),
             },
         .Search = {.OtherNamesTitle = QStringLiteral(u"Other names")},
         .Diary =
@@ -621,6 +623,8 @@ LanguageTexts RussianTexts()
                                                  u"Добавить ещё один с тем же названием?"),
                 .DishServingTooSmall = QStringLiteral(u"При таком числе порций одна порция весила бы меньше "
                                                       u"полуграмма. Укажите меньше порций."),
+                .ShowDetails = QStringLiteral(u"Показать подробности…"),
+                .HideDetails = QStringLiteral(u"Скрыть подробности…"),
             },
         .Search = {.OtherNamesTitle = QStringLiteral(u"Другие названия")},
         .Diary =
@@ -916,6 +920,8 @@ LanguageTexts LithuanianTexts()
                                                  u"Ar pridėti dar vieną tokiu pačiu pavadinimu?"),
                 .DishServingTooSmall = QStringLiteral(u"Esant tiek porcijų, viena porcija svertų mažiau nei pusė "
                                                       u"gramo. Įveskite mažiau porcijų."),
+                .ShowDetails = QStringLiteral(u"Rodyti išsamiau…"),
+                .HideDetails = QStringLiteral(u"Rodyti trumpiau…"),
             },
         .Search = {.OtherNamesTitle = QStringLiteral(u"Kiti pavadinimai")},
         .Diary =

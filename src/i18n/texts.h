@@ -82,6 +82,8 @@ struct EverydayTexts
     QString PrintedKcal;         // " kcal"
     QString DishNameExists;      // %1 the name: a product of that name is in the table; add another?
     QString DishServingTooSmall; // the servings would make one serving weigh less than half a gram
+    // The button of a message box too long for the screen that shows the whole text, and hides it again.
+    QString ShowDetails, HideDetails;
 };
 
 // The quick search and the other names a product is known by.

@@ -14,6 +14,7 @@ namespace Fodrina {
 namespace {
 
 const QString DayFileSuffix = QStringLiteral(".ca");
+const QString KeptBytesSuffix = QStringLiteral(".orig");
 
 QString WithoutTrailingSlash(QString Path)
 {
@@ -30,6 +31,45 @@ QString DayName(const QDate &Date)
         .arg(Date.year(), 4, 10, QLatin1Char('0'))
         .arg(Date.month(), 2, 10, QLatin1Char('0'))
         .arg(Date.day(), 2, 10, QLatin1Char('0'));
+}
+
+// Before a day file whose bytes are not UTF-8 is replaced or removed, its bytes are kept beside it
+// under "<day file>.orig", once: that name is never written over, so the bytes another editor saved
+// survive however the code page guessed at reading turned out. The same bytes kept already need no
+// second copy; other bytes (the file was saved in a legacy code page again) go to ".orig.2" and on.
+void KeepLegacyBytes(const QString &File)
+{
+    if (!QFileInfo(File).isFile())
+        return;
+    QByteArray Bytes;
+    try {
+        Bytes = ReadFileBytes(File);
+    } catch (const FileError &) {
+        return; // what cannot be read cannot be kept; the write reports the file itself
+    }
+    const TextEncoding Encoding = DecodeText(Bytes).Encoding;
+    if (Encoding == TextEncoding::Utf8 || Encoding == TextEncoding::Utf8WithMark)
+        return;
+    const QString First = File + KeptBytesSuffix;
+    for (int Copy = 1; Copy <= 9; ++Copy) {
+        const QString Kept = Copy == 1 ? First : First + u'.' + QString::number(Copy);
+        const QFileInfo Info(Kept);
+        if (!Info.exists() && !Info.isSymLink()) {
+            WriteFileAtomically(Kept, Bytes);
+            return;
+        }
+        if (Info.isFile() && !Info.isSymLink()) {
+            try {
+                if (ReadFileBytes(Kept) == Bytes)
+                    return;
+            } catch (const FileError &) {
+            }
+        }
+    }
+    // Rather no change of the day than its original bytes lost.
+    throw FileError(
+        FileError::Operation::Write, File,
+        QStringLiteral("Its original bytes cannot be kept: %1 and the next nine names are taken").arg(First));
 }
 
 } // namespace
@@ -88,6 +128,7 @@ void WriteDiaryDay(const QString &Folder, const QDate &Date, const QStringList &
     const QString File = DiaryDayFile(Folder, Date);
     if (File.isEmpty())
         throw FileError(FileError::Operation::Write, Folder, QStringLiteral("No diary file for this date"));
+    KeepLegacyBytes(File);
     if (Lines.isEmpty()) {
         QFile Existing(File);
         if (Existing.exists() && !Existing.remove())

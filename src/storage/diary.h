@@ -38,7 +38,9 @@ std::vector<TableRow> ReadDiaryDay(const QString &Folder, const QDate &Date,
 
 // Lines in meal list file form written atomically to the day's file, the folder made first when
 // missing; no lines remove the file. Stamp, when given, gets the stamp of what is on disk now.
-// Throws FileError (naming the folder when it cannot be made).
+// A file whose bytes are not UTF-8 (a legacy code page, UTF-16) is kept first, byte for byte, as
+// "YYYY-MM-DD.ca.orig" beside it; that name is written once and never replaced, and is no day.
+// Throws FileError (naming the folder when it cannot be made), also when the bytes cannot be kept.
 void WriteDiaryDay(const QString &Folder, const QDate &Date, const QStringList &Lines, FileStamp *Stamp = nullptr);
 
 // Every day that has a file, in date order. Reads the folder's names only.

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -184,6 +185,70 @@ QString CopyTree(const QString &From, const QString &To)
     return {};
 }
 
+// Path with every link and "." or ".." of its existing part resolved; the part that does not exist
+// yet is appended as it is written.
+QString ResolvedPath(const QString &Path)
+{
+    QString Existing = QDir::cleanPath(Path);
+    QString Rest;
+    while (!Exists(Existing) && Existing != QStringLiteral("/") && !Existing.isEmpty()) {
+        const qsizetype Slash = Existing.lastIndexOf(u'/');
+        if (Slash < 0)
+            break; // a relative name: compared as written
+        Rest = Existing.sliced(Slash) + Rest;
+        Existing = Slash > 0 ? Existing.first(Slash) : QStringLiteral("/");
+    }
+    const QString Canonical = QFileInfo(Existing).canonicalFilePath();
+    return QDir::cleanPath((Canonical.isEmpty() ? Existing : Canonical) + Rest);
+}
+
+bool SameOrBelow(const QString &Inner, const QString &Outer)
+{
+    return Inner == Outer || Inner.startsWith(WithSlash(Outer));
+}
+
+// The staging folder a move makes beside Target: "<Target>.moving-" and six letters or digits.
+const QString StagingInfix = QStringLiteral(".moving-");
+
+bool IsStagingName(const QString &Name, const QString &TargetName)
+{
+    const QString Prefix = TargetName + StagingInfix;
+    if (Name.size() != Prefix.size() + 6 || !Name.startsWith(Prefix))
+        return false;
+    for (const QChar C : QStringView(Name).sliced(Prefix.size()))
+        if (!(C >= u'a' && C <= u'z') && !(C >= u'A' && C <= u'Z') && !(C >= u'0' && C <= u'9'))
+            return false;
+    return true;
+}
+
+// The staging folders beside Target: real folders of the current user by exactly that name (a
+// link by that name is none).
+QStringList StagingFolders(const QString &Target)
+{
+    const QFileInfo TargetInfo(WithoutSlash(Target));
+    const QString Parent = TargetInfo.path();
+    QStringList Found;
+    const QStringList Names =
+        QDir(Parent).entryList({TargetInfo.fileName() + StagingInfix + u'*'}, QDir::Dirs | QDir::Hidden | QDir::System);
+    for (const QString &Name : Names) {
+        const QString Path = WithSlash(Parent) + Name;
+        struct stat Status = {};
+        if (IsStagingName(Name, TargetInfo.fileName()) && ::lstat(QFile::encodeName(Path).constData(), &Status) == 0 &&
+            S_ISDIR(Status.st_mode) && Status.st_uid == ::geteuid())
+            Found.append(Path);
+    }
+    return Found;
+}
+
+// Removes the staging folders an earlier run left beside Target when it ended in the middle of a
+// copy (killed, or the machine went down): each as large as the whole folder. A link inside is
+// removed as a link, never followed.
+void RemoveLeftStaging(const QString &Target)
+{
+    for (const QString &Path : StagingFolders(Target))
+        QDir(Path).removeRecursively(); // what cannot be removed is tried again at the next start
+}
+
 } // namespace
 
 QString UserDataFolderFor(const QString &HomeFolder)
@@ -221,6 +286,9 @@ FolderMove MoveUserFolder(const QString &From, const QString &To, bool AllowRena
     };
     if (Exists(Target))
         return Fail(Target + QStringLiteral(": exists already"));
+    // A folder cannot hold its own copy: the copy would copy itself until the path is too long.
+    if (SameOrBelow(ResolvedPath(Target), ResolvedPath(Source)))
+        return Fail(Target + QStringLiteral(": lies inside the folder to be moved"));
     const QString Parent = QFileInfo(Target).path();
     if (!QDir().mkpath(Parent) || !QFileInfo(Parent).isDir())
         return Fail(Parent + QStringLiteral(": the folder could not be made"));
@@ -230,7 +298,7 @@ FolderMove MoveUserFolder(const QString &From, const QString &To, bool AllowRena
         AllowRename && ::rename(QFile::encodeName(Source).constData(), QFile::encodeName(Target).constData()) == 0;
     if (!Renamed) {
         // Copied into a staging folder first, so that To never exists half-filled.
-        QTemporaryDir Staging(Target + QStringLiteral(".moving-XXXXXX"));
+        QTemporaryDir Staging(Target + StagingInfix + QStringLiteral("XXXXXX"));
         if (!Staging.isValid())
             return Fail(Parent + QStringLiteral(": ") + Staging.errorString());
         const QString Problem = CopyTree(Source, Staging.path());
@@ -307,8 +375,26 @@ StorageLocations PrepareStorage(const QString &HomeFolder, const QString &Execut
     StorageLocations L;
     FolderPlace Place = UserDataPlace(HomeFolder);
     const QString Legacy = LegacyUserDataFolderFor(HomeFolder);
-    if (Legacy != Place.Folder && !Exists(WithoutSlash(Place.Folder)) && QFileInfo(Legacy).isDir() &&
-        !HoldsMovedNote(Legacy) && SafeBelow(HomeFolder, Legacy, {})) {
+    const auto MoveWanted = [&] {
+        return Legacy != Place.Folder && !Exists(WithoutSlash(Place.Folder)) && QFileInfo(Legacy).isDir() &&
+               !HoldsMovedNote(Legacy) && SafeBelow(HomeFolder, Legacy, {});
+    };
+    // One start at a time moves the folder or clears what a move left staged: a second start waits
+    // here for the first one's move to end (and then finds the folder in its new place). The lock
+    // of a start that was killed is taken over.
+    const QString StagingParent = QFileInfo(WithoutSlash(Place.Folder)).path();
+    QLockFile MoveLock(WithSlash(StagingParent) + QStringLiteral("Fodrina.moving.lock"));
+    MoveLock.setStaleLockTime(0);
+    if (SafeBelow(Place.Root, Place.Folder, {})) {
+        const bool Wanted = MoveWanted();
+        if (Wanted && !SameOrBelow(ResolvedPath(Place.Folder), ResolvedPath(Legacy)))
+            QDir().mkpath(StagingParent);
+        // Without a move to make, a start that finds nothing staged writes nothing here.
+        if ((Wanted || !StagingFolders(Place.Folder).isEmpty()) && QFileInfo(StagingParent).isDir() &&
+            SafeBelow(Place.Root, StagingParent, {}) && (Wanted ? MoveLock.lock() : MoveLock.tryLock(0)))
+            RemoveLeftStaging(Place.Folder);
+    }
+    if (MoveWanted()) {
         if (SafeBelow(Place.Root, Place.Folder, {})) {
             L.Move = MoveUserFolder(Legacy, Place.Folder);
         } else {

@@ -55,7 +55,8 @@ QString LegacyUserDataFolderFor(const QString &HomeFolder);
 // when AllowRename is false, as tests ask), else a copy of every file and folder into a staging
 // folder beside To, each copy read back and compared, the staging folder renamed to To, and only
 // then From removed. Either way From is then made again holding one note file that names To.
-// A failure at any step before To exists leaves From as it was and To missing.
+// A failure at any step before To exists leaves From as it was and To missing. A To inside From
+// (links resolved) is refused before anything is made.
 FolderMove MoveUserFolder(const QString &From, const QString &To, bool AllowRename = true);
 
 // The folder two levels up from the executable (bin/ or Contents/MacOS/), with a trailing "/";
@@ -66,7 +67,9 @@ QString ContentsFolderOf(const QString &ExecutablePath);
 // exists (using the older one for this run when that fails), makes the per-user folder with all
 // missing parents and copies every shipped
 // table whose per-user copy is missing (never over an existing file). Copy failures are silent:
-// loading that table reports the missing file.
+// loading that table reports the missing file. Staging folders that a move cut short left beside
+// the new place ("Fodrina.moving-" and six letters or digits) are removed first; while another
+// start is moving the folder, this one waits for it.
 // Nothing is written through what another user may have planted below HomeFolder (a shared
 // temporary folder, say): a symbolic link there that is not the current user's, or a folder or
 // file that is not the current user's in a folder everyone may write to, leaves the per-user

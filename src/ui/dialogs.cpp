@@ -10,16 +10,20 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QList>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace Fodrina::Dialogs {
 
@@ -34,13 +38,14 @@ struct TestState
     QList<std::optional<DishAnswer>> DishAnswers;
     QList<std::function<void(SaveListAsProductDialog &)>> DishKeys;
     QList<std::optional<QDate>> Days;
+    QList<std::function<void(QDialog &)>> DayKeys;
     bool RealModal = false;
 };
 
 // The words of the standard buttons in the interface's language; empty: Qt's own.
 struct ButtonWords
 {
-    QString Yes, No, Ok, Cancel;
+    QString Yes, No, Ok, Cancel, ShowDetails, HideDetails;
 };
 
 ButtonWords &Words()
@@ -48,6 +53,26 @@ ButtonWords &Words()
     static ButtonWords Current;
     return Current;
 }
+
+// QMessageBox writes its details button itself, and again each time it is pressed: its two words
+// come through this translator, which is asked before Qt's own (an empty answer passes the
+// question on).
+class DetailsWords : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char *Context, const char *Source, const char *, int) const override
+    {
+        if (qstrcmp(Context, "QMessageBox") != 0)
+            return {};
+        if (qstrcmp(Source, "Show Details...") == 0)
+            return Words().ShowDetails;
+        if (qstrcmp(Source, "Hide Details...") == 0)
+            return Words().HideDetails;
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
 
 void SetText(QAbstractButton *Button, const QString &Text)
 {
@@ -73,7 +98,8 @@ void PutWords(QDialogButtonBox &Buttons)
 
 int ShowBox(QMessageBox::Icon Icon, QWidget *Parent, const QString &Text, QMessageBox::StandardButtons Buttons)
 {
-    QMessageBox Box(Icon, QApplication::applicationDisplayName(), Text, Buttons, Parent);
+    QMessageBox Box(Icon, QApplication::applicationDisplayName(), QString(), Buttons, Parent);
+    SetBoxText(Box, Text);
     PutWords(Box);
     return Box.exec();
 }
@@ -106,7 +132,9 @@ QMessageBox::StandardButton AnswerModalBox(QWidget *Parent, const QString &Text,
 {
     if (!Test().RealModal)
         return Answer;
-    QMessageBox Box(QMessageBox::Information, QApplication::applicationDisplayName(), Text, Buttons, Parent);
+    QMessageBox Box(QMessageBox::Information, QApplication::applicationDisplayName(), QString(), Buttons, Parent);
+    SetBoxText(Box, Text);
+    PutWords(Box);
     QTimer Poll;
     int Polls = 0;
     QObject::connect(&Poll, &QTimer::timeout, &Box, [&] {
@@ -125,11 +153,59 @@ QString FilterOf(const QString &Description, const QString &Mask)
     return Description + QStringLiteral(" (") + Mask + u')';
 }
 
+// What the window manager writes in a dialog's title bar: the title, " — " and the program's
+// name, in a bold face as most do, beside the window's icon and its buttons.
+int TitleBarWidth(const QWidget &Dialog, const QString &Title)
+{
+    QFont Bold = Dialog.font();
+    Bold.setBold(true);
+    const QString Shown = QApplication::applicationDisplayName().isEmpty()
+                              ? Title
+                              : Title + QStringLiteral(" — ") + QApplication::applicationDisplayName();
+    constexpr int IconAndButtons = 160;
+    return QFontMetrics(Bold).horizontalAdvance(Shown) + IconAndButtons;
+}
+
 } // namespace
+
+void SetBoxText(QMessageBox &Box, const QString &Text)
+{
+    const QRect Screen = (Box.screen() ? Box.screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    const QFontMetrics Metrics(Box.font());
+    // Narrower than the width up to which QMessageBox keeps its text on one line, less its icon;
+    // no higher than half the screen, so that the title, the buttons and the details fit as well.
+    const int Width = std::max(120, std::min(Screen.width() / 2, 500) - 80);
+    const int Height = std::max(Metrics.lineSpacing() * 3, Screen.height() / 2);
+    QStringList Shown;
+    bool Cut = false;
+    int Used = 0;
+    for (const QString &Line : Text.split(u'\n')) {
+        QStringList Parts = Line.split(u' ');
+        for (QString &Word : Parts) {
+            if (Metrics.horizontalAdvance(Word) > Width) {
+                Word = Metrics.elidedText(Word, Qt::ElideMiddle, Width);
+                Cut = true;
+            }
+        }
+        const QString Fitted = Parts.join(u' ');
+        Used += Metrics
+                    .boundingRect(QRect(0, 0, Width, 1 << 20), Qt::TextWordWrap,
+                                  Fitted.isEmpty() ? QStringLiteral(" ") : Fitted)
+                    .height();
+        if (Used > Height && !Shown.isEmpty()) {
+            Shown.append(QStringLiteral("…"));
+            Cut = true;
+            break;
+        }
+        Shown.append(Fitted);
+    }
+    Box.setText(Shown.join(u'\n'));
+    Box.setDetailedText(Cut ? Text : QString());
+}
 
 void SetLanguage(int Language, const EverydayTexts &Texts)
 {
-    Words() = {Texts.Yes, Texts.No, Texts.Ok, Texts.Cancel};
+    Words() = {Texts.Yes, Texts.No, Texts.Ok, Texts.Cancel, Texts.ShowDetails, Texts.HideDetails};
     if (!QCoreApplication::instance())
         return;
     // One translator for Qt's own texts, owned by the application, in force only for Russian.
@@ -140,6 +216,12 @@ void SetLanguage(int Language, const EverydayTexts &Texts)
     if (Language == Russian &&
         QtTexts->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(QtTexts);
+    // Installed last, so it is asked first.
+    static QPointer<DetailsWords> OwnTexts;
+    if (!OwnTexts)
+        OwnTexts = new DetailsWords(QCoreApplication::instance());
+    QCoreApplication::removeTranslator(OwnTexts);
+    QCoreApplication::installTranslator(OwnTexts);
     // Delivered now: left queued, it would reach the next box or dialog and put Qt's words back on its
     // buttons over ours.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -182,7 +264,8 @@ int ShowCenteredMessageDialog(const QString &Text, QMessageBox::Icon DialogType,
         Record(DialogKind::Centred, Text);
         return AnswerModalBox(OverWindow, Text, Buttons, NextAnswer(QMessageBox::Ok));
     }
-    QMessageBox Box(DialogType, QApplication::applicationDisplayName(), Text, Buttons, OverWindow);
+    QMessageBox Box(DialogType, QApplication::applicationDisplayName(), QString(), Buttons, OverWindow);
+    SetBoxText(Box, Text);
     PutWords(Box);
     Box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     Box.adjustSize();
@@ -293,13 +376,18 @@ void QueueDishKeys(const std::function<void(SaveListAsProductDialog &)> &Drive)
 std::optional<QDate> AskDay(QWidget *Parent, const QString &Title, const QString &OkText, const QString &CancelText,
                             const QDate &Preselected, const MonthMarker &Mark)
 {
+    std::function<void(QDialog &)> Drive;
     if (Test().On) {
         Record(DialogKind::Day, Preselected.toString(Qt::ISODate));
-        return Test().Days.isEmpty() ? std::nullopt : Test().Days.takeFirst();
+        if (Test().DayKeys.isEmpty())
+            return Test().Days.isEmpty() ? std::nullopt : Test().Days.takeFirst();
+        Drive = Test().DayKeys.takeFirst();
     }
     QDialog Dialog(Parent);
     Dialog.setObjectName(QStringLiteral("ChooseDayDialog"));
     Dialog.setWindowTitle(Title);
+    // Wide enough for the whole title in the title bar: the calendar alone would cut it.
+    Dialog.setMinimumWidth(TitleBarWidth(Dialog, Title));
     auto *Calendar = new QCalendarWidget(&Dialog);
     Calendar->setObjectName(QStringLiteral("ChooseDayCalendar"));
     Calendar->setAccessibleName(Title);
@@ -325,6 +413,12 @@ std::optional<QDate> AskDay(QWidget *Parent, const QString &Title, const QString
     Layout->addWidget(Calendar);
     Layout->addWidget(Buttons);
     Calendar->setFocus(Qt::OtherFocusReason);
+    if (Drive)
+        QTimer::singleShot(0, &Dialog, [&Dialog, &Drive] {
+            Drive(Dialog);
+            if (Dialog.isVisible())
+                Dialog.reject();
+        });
     if (Dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return Calendar->selectedDate();
@@ -333,6 +427,11 @@ std::optional<QDate> AskDay(QWidget *Parent, const QString &Title, const QString
 void QueueDay(const std::optional<QDate> &Day)
 {
     Test().Days.append(Day);
+}
+
+void QueueDayKeys(const std::function<void(QDialog &)> &Drive)
+{
+    Test().DayKeys.append(Drive);
 }
 
 void SetTestMode(bool On)

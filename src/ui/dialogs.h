@@ -17,6 +17,7 @@ struct MeasureTexts;
 class SaveListAsProductDialog;
 } // namespace Fodrina
 
+class QDialog;
 class QDialogButtonBox;
 class QCalendarWidget;
 class QPrinter;
@@ -28,6 +29,11 @@ namespace Fodrina::Dialogs {
 // dialogs, edit menus) are loaded for Russian and dropped for the other languages, and the words of
 // the standard buttons (Qt has none in Lithuanian) are put on every box and dialog shown here.
 void SetLanguage(int Language, const EverydayTexts &Texts);
+
+// Every message box's text goes through here, so that no box is taller or wider than the screen:
+// a word too wide for the box (a long path) is cut in its middle, and the lines beyond half the
+// screen's height are left out; the whole text is then under the box's "Show details".
+void SetBoxText(QMessageBox &Box, const QString &Text);
 
 // A plain message box with OK, for wrong input.
 void ShowMessage(QWidget *Parent, const QString &Text);
@@ -95,5 +101,8 @@ void QueueDishAnswer(const std::optional<DishAnswer> &Answer);
 void QueueDishKeys(const std::function<void(SaveListAsProductDialog &)> &Drive);
 // For AskDay, which records the day it preselected (ISO form); default cancel.
 void QueueDay(const std::optional<QDate> &Day);
+// For AskDay: the real dialog is shown and Drive plays the user's keys on it; a dialog still open
+// when Drive returns is cancelled.
+void QueueDayKeys(const std::function<void(QDialog &)> &Drive);
 
 } // namespace Fodrina::Dialogs

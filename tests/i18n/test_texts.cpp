@@ -176,6 +176,8 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Everyday.PrintedKcal);
     FODRINA_TEXT(Everyday.DishNameExists);
     FODRINA_TEXT(Everyday.DishServingTooSmall);
+    FODRINA_TEXT(Everyday.ShowDetails);
+    FODRINA_TEXT(Everyday.HideDetails);
     FODRINA_TEXT(Search.OtherNamesTitle);
     FODRINA_TEXT(Diary.DateFormat);
     FODRINA_TEXT(Diary.PreviousDay);

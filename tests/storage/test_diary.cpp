@@ -135,6 +135,89 @@ private Q_SLOTS:
         QCOMPARE(DiaryDayTotal(Rows), 180.0);
     }
 
+    // A day whose bytes are not UTF-8 is kept byte for byte beside it before it is first replaced or
+    // removed; the kept copy is written once and is no day of the diary.
+    void write_keepsBytesThatAreNotUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("Before");
+        QTest::addColumn<QStringList>("Lines"); // empty: the day is cleared
+        QTest::addColumn<bool>("Kept");
+        const QStringList Changed{QStringLiteral(u"Молоко;200 г;64;200;128;"),
+                                  QStringLiteral("Apple;100 g;52;100;52;")};
+        // "Молоко;200 г;64;200;128;" in Windows-1251.
+        const QByteArray Cp1251("\xcc\xee\xeb\xee\xea\xee;200 \xe3;64;200;128;\n");
+        QTest::newRow("utf-8") << QByteArray("Apple;100 g;52;100;52;\n") << Changed << false;
+        QTest::newRow("utf-8 with mark") << QByteArray("\xef\xbb\xbf"
+                                                       "Apple;100 g;52;100;52;\n")
+                                         << Changed << false;
+        QTest::newRow("windows-1251") << Cp1251 << Changed << true;
+        QTest::newRow("windows-1251, cleared") << Cp1251 << QStringList() << true;
+        QTest::newRow("utf-16") << Utf16WithMark(QStringLiteral(u"Молоко;200 г;64;200;128;\n"), Endian::Little)
+                                << Changed << true;
+    }
+    void write_keepsBytesThatAreNotUtf8()
+    {
+        QFETCH(QByteArray, Before);
+        QFETCH(QStringList, Lines);
+        QFETCH(bool, Kept);
+        QTemporaryDir Dir;
+        const QDate Day(2026, 12, 17);
+        const QString File = Dir.filePath(QStringLiteral("2026-12-17.ca"));
+        const QString Orig = File + QStringLiteral(".orig");
+        QVERIFY(WriteBytes(File, Before));
+
+        WriteDiaryDay(Dir.path(), Day, Lines);
+        QCOMPARE(QFileInfo::exists(File), !Lines.isEmpty());
+        QCOMPARE(QFileInfo::exists(Orig), Kept);
+        if (Kept)
+            QCOMPARE(ReadBytes(Orig), Before);
+
+        // Later writes replace the day and leave the first kept copy as it is.
+        WriteDiaryDay(Dir.path(), Day, {QStringLiteral("Bread;50 g;259;50;129.5;")});
+        WriteDiaryDay(Dir.path(), Day, {QStringLiteral("Rice;80 g;130;80;104;")});
+        QCOMPARE(ReadBytes(File), QByteArray("Rice;80 g;130;80;104;\n"));
+        if (Kept)
+            QCOMPARE(ReadBytes(Orig), Before);
+        const QStringList Files = QDir(Dir.path()).entryList(QDir::Files);
+        QCOMPARE(Files, Kept ? QStringList({QStringLiteral("2026-12-17.ca"), QStringLiteral("2026-12-17.ca.orig")})
+                             : QStringList({QStringLiteral("2026-12-17.ca")}));
+
+        QCOMPARE(DiaryDays(Dir.path()), QList<QDate>{Day});
+        QVERIFY(!DiaryDateOfFile(Orig).isValid());
+        QCOMPARE(DiaryMonth(Dir.path(), 2026, 12), (QMap<QDate, double>{{Day, 104.0}}));
+    }
+
+    // The day saved in a legacy code page again after its first bytes were kept: these bytes are kept
+    // too, under the next name, and the first copy is never written over. A name in the way (a
+    // folder) is passed over; with no name left the day is not replaced at all.
+    void write_keepsEveryOtherLegacySave()
+    {
+        QTemporaryDir Dir;
+        const QDate Day(2026, 12, 17);
+        const QString File = Dir.filePath(QStringLiteral("2026-12-17.ca"));
+        const QByteArray First("\xcc\xee\xeb\xee\xea\xee;1;1;1;1;\n");
+        const QByteArray Second("\xd5\xeb\xe5\xe1;2;2;2;2;\n"); // "Хлеб" in Windows-1251
+        QVERIFY(WriteBytes(File, First));
+        WriteDiaryDay(Dir.path(), Day, {QStringLiteral("a;1;1;1;1;")});
+        QVERIFY(WriteBytes(File, Second));
+        QVERIFY(QDir().mkpath(File + QStringLiteral(".orig.2")));
+        WriteDiaryDay(Dir.path(), Day, {QStringLiteral("b;1;1;1;1;")});
+        QCOMPARE(ReadBytes(File + QStringLiteral(".orig")), First);
+        QCOMPARE(ReadBytes(File + QStringLiteral(".orig.3")), Second);
+
+        for (int Copy = 4; Copy <= 9; ++Copy)
+            QVERIFY(WriteBytes(File + QStringLiteral(".orig.%1").arg(Copy), "other"));
+        const QByteArray Third("\xcf\xe8\xf0\xee\xe3;3;3;3;3;\n");
+        QVERIFY(WriteBytes(File, Third));
+        try {
+            WriteDiaryDay(Dir.path(), Day, {QStringLiteral("c;1;1;1;1;")});
+            QFAIL("replaced without its bytes kept");
+        } catch (const FileError &Error) {
+            QCOMPARE(Error.FileName, File);
+        }
+        QCOMPARE(ReadBytes(File), Third);
+    }
+
     void read_unusableFile_throwsNamingIt_data()
     {
         QTest::addColumn<int>("Kind"); // 0 binary, 1 a folder in the file's place

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -123,6 +124,11 @@ private Q_SLOTS:
     void bothFolders_newIsUsedAndOlderLeftAlone();
     void failedMove_keepsOlderFolderWholeAndInUse();
     void moveFailingHalfWay_leavesNoTrace();
+    void newPlaceInsideOlderFolder_isRefusedInOneLine_data();
+    void newPlaceInsideOlderFolder_isRefusedInOneLine();
+    void leftStaging_isRemovedAtNextStart_data();
+    void leftStaging_isRemovedAtNextStart();
+    void stagingOfAMoveUnderWay_isLeftAlone();
 };
 
 void TestStorageLocations::userHomeFolder_fallsBackToTemporaryFolder_data()
@@ -556,6 +562,153 @@ void TestStorageLocations::moveFailingHalfWay_leavesNoTrace()
     QCOMPARE(Snapshot(From), Before);
     QVERIFY(!QFileInfo::exists(To));
     QCOMPARE(FilesIn(Dir.filePath(QStringLiteral("new/Brevane"))), QStringList{});
+}
+
+// XDG_DATA_HOME inside the older folder (written plainly, through "..", or through a link): the
+// folder cannot be moved into itself. The move is refused with a one-line reason before anything
+// is made, and the older folder stays whole and in use.
+void TestStorageLocations::newPlaceInsideOlderFolder_isRefusedInOneLine_data()
+{
+    QTest::addColumn<QString>("XdgDataHome"); // below the home folder; "link" is made to the older folder
+    QTest::newRow("plain") << QStringLiteral("Library/Application Support/Brevane/Fodrina/data");
+    QTest::newRow("dot-dot") << QStringLiteral(".local/../Library/Application Support/Brevane/Fodrina/./data");
+    QTest::newRow("through a link") << QStringLiteral("link/data");
+    QTest::newRow("the folder itself") << QStringLiteral("Library/Application Support");
+}
+
+void TestStorageLocations::newPlaceInsideOlderFolder_isRefusedInOneLine()
+{
+    QFETCH(QString, XdgDataHome);
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Executable = MakeBundle(Dir.path(), true);
+    const QString Home = Dir.filePath(QStringLiteral("home"));
+    const QString Legacy = Home + u'/' + LegacyFolderPart;
+    const QStringList Before = MakeLegacyFolder(Legacy);
+    QVERIFY(QFile::link(Legacy, Home + QStringLiteral("/link")));
+
+    const EnvironmentVariable HomeVariable("HOME", Home.toLocal8Bit());
+    const EnvironmentVariable XdgVariable("XDG_DATA_HOME", (Home + u'/' + XdgDataHome).toLocal8Bit());
+    const StorageLocations L = PrepareStorage(UserHomeFolder(), Executable);
+
+    if (XdgDataHome == QStringLiteral("Library/Application Support")) {
+        // The new place is the older folder under another name: nothing to move.
+        QCOMPARE(L.Move.Result, FolderMove::Outcome::NothingToMove);
+        return;
+    }
+    QCOMPARE(L.Move.Result, FolderMove::Outcome::Failed);
+    QVERIFY2(L.Move.Reason.contains(QStringLiteral("inside")), qPrintable(L.Move.Reason));
+    QVERIFY(!L.Move.Reason.contains(u'\n'));
+    QVERIFY2(L.Move.Reason.size() < 400, qPrintable(L.Move.Reason));
+    QCOMPARE(L.UserDataFolder, Legacy);
+    QStringList Now = Snapshot(Legacy);
+    Now.removeIf([](const QString &Entry) {
+        return Entry.startsWith(QStringLiteral("Fodrina_ru.txt")) || Entry.startsWith(QStringLiteral("Fodrina_lt.txt"));
+    });
+    QCOMPARE(Now, Before);
+}
+
+namespace {
+
+// Things beside the new place whose names are like a staging folder's but are not one, and a link
+// to a folder of the user's that a staging folder holds: none of them may go.
+struct StagingScene
+{
+    QString Brevane, Outside;
+    QStringList Kept; // the names in Brevane that must stay
+};
+
+StagingScene MakeStagingScene(const QString &Root, const QString &Brevane)
+{
+    StagingScene Scene{Brevane, Root + QStringLiteral("/precious"), {}};
+    QDir().mkpath(Scene.Outside + QStringLiteral("/inner"));
+    WriteBytes(Scene.Outside + QStringLiteral("/keep.txt"), "mine\n");
+    WriteBytes(Scene.Outside + QStringLiteral("/inner/keep.txt"), "mine too\n");
+    QDir().mkpath(Brevane);
+    // Staging folders of runs cut short, one named by QTemporaryDir itself, with a copy's content.
+    for (const QString &Name : {QStringLiteral("Fodrina.moving-aB3xY9"), QStringLiteral("Fodrina.moving-ZZZZZZ")}) {
+        QDir().mkpath(Brevane + u'/' + Name + QStringLiteral("/Diary"));
+        WriteBytes(Brevane + u'/' + Name + QStringLiteral("/Diary/2026-12-16.ca"), "Soup;300 g;55;300;165;\n");
+        QFile::link(Scene.Outside, Brevane + u'/' + Name + QStringLiteral("/Diary/link"));
+    }
+    QTemporaryDir Made(Brevane + QStringLiteral("/Fodrina.moving-XXXXXX"));
+    Made.setAutoRemove(false);
+    WriteBytes(Made.filePath(QStringLiteral("Fodrina.ini")), "[Calories]\n");
+    // Look-alikes that stay.
+    for (const QString &Name : {QStringLiteral("Fodrina.moving-aB3xY"), QStringLiteral("Fodrina.moving-aB3xY9z"),
+                                QStringLiteral("Fodrina.moving-aB3x_9"), QStringLiteral("Other.moving-aB3xY9"),
+                                QStringLiteral("Fodrina.moving-")}) {
+        QDir().mkpath(Brevane + u'/' + Name);
+        Scene.Kept.append(Name);
+    }
+    WriteBytes(Brevane + QStringLiteral("/Fodrina.moving-File12"), "a file\n");
+    Scene.Kept.append(QStringLiteral("Fodrina.moving-File12"));
+    QFile::link(Scene.Outside, Brevane + QStringLiteral("/Fodrina.moving-Link12"));
+    Scene.Kept.append(QStringLiteral("Fodrina.moving-Link12"));
+    return Scene;
+}
+
+} // namespace
+
+// A move killed half-way left its staging folder (as large as the whole folder) beside the new
+// place: the next start removes it, whether it moves the folder again or the new one is in use,
+// and removes nothing else.
+void TestStorageLocations::leftStaging_isRemovedAtNextStart_data()
+{
+    QTest::addColumn<bool>("MoveAgain");
+    QTest::newRow("returning user") << false;
+    QTest::newRow("move tried again") << true;
+}
+
+void TestStorageLocations::leftStaging_isRemovedAtNextStart()
+{
+    QFETCH(bool, MoveAgain);
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Executable = MakeBundle(Dir.path(), true);
+    const QString Home = Dir.filePath(QStringLiteral("home"));
+    const QString Folder = Home + u'/' + UserFolderPart;
+    const StagingScene Scene = MakeStagingScene(Dir.path(), Home + QStringLiteral("/.local/share/Brevane"));
+    const QStringList OutsideBefore = Snapshot(Scene.Outside);
+    QStringList Before;
+    if (MoveAgain)
+        Before = MakeLegacyFolder(Home + u'/' + LegacyFolderPart);
+    else
+        QVERIFY(QDir().mkpath(Folder));
+
+    const StorageLocations L = StartWithHome(Home, Executable);
+
+    QCOMPARE(L.UserDataFolder, Folder);
+    QCOMPARE(L.Move.Result, MoveAgain ? FolderMove::Outcome::Moved : FolderMove::Outcome::NothingToMove);
+    if (MoveAgain)
+        QCOMPARE(Snapshot(Folder).filter(QStringLiteral("Diary")), Before.filter(QStringLiteral("Diary")));
+    QStringList Expected = Scene.Kept;
+    Expected.append(QStringLiteral("Fodrina"));
+    Expected.sort();
+    QCOMPARE(FilesIn(Scene.Brevane), Expected);
+    QCOMPARE(Snapshot(Scene.Outside), OutsideBefore);
+}
+
+// Another start holds the move's lock (it is moving the folder right now): its staging folder is
+// not an earlier run's, and stays.
+void TestStorageLocations::stagingOfAMoveUnderWay_isLeftAlone()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Executable = MakeBundle(Dir.path(), true);
+    const QString Home = Dir.filePath(QStringLiteral("home"));
+    const QString Brevane = Home + QStringLiteral("/.local/share/Brevane");
+    QVERIFY(QDir().mkpath(Brevane + QStringLiteral("/Fodrina")));
+    QVERIFY(QDir().mkpath(Brevane + QStringLiteral("/Fodrina.moving-aB3xY9")));
+    QLockFile Other(Brevane + QStringLiteral("/Fodrina.moving.lock"));
+    QVERIFY(Other.tryLock(0));
+
+    StartWithHome(Home, Executable);
+    QVERIFY(QFileInfo(Brevane + QStringLiteral("/Fodrina.moving-aB3xY9")).isDir());
+
+    Other.unlock();
+    StartWithHome(Home, Executable);
+    QCOMPARE(FilesIn(Brevane), QStringList{QStringLiteral("Fodrina")});
 }
 
 QTEST_GUILESS_MAIN(TestStorageLocations)

@@ -518,6 +518,28 @@ private Q_SLOTS:
         Named<QPushButton>(W, "CalculateBMRButton")->click();
         QVERIFY(FormFixture::Read(F.IniFile()).contains("diary_folder=" + F.Path(u"diary"_s).toUtf8()));
     }
+
+    // A day saved in Windows-1251 shown with the English interface reads in the English code page
+    // (garbled); a portion typed in then writes the day in UTF-8, but the bytes as they were stay
+    // beside it, once.
+    void legacyDay_changedByKeys_keepsItsBytes()
+    {
+        FormFixture F;
+        const QDate Today = QDate::currentDate();
+        const QByteArray Cp1251 = "\xcc\xee\xeb\xee\xea\xee;200 \xe3;64;200;128;\n"; // Молоко;200 г;64;200;128;
+        PutDay(F, Today, Cp1251);
+        QDir().mkpath(F.UserFolder());
+        F.Write(F.IniFile(), DiaryIn(F));
+        TFodrinaForm &W = F.Start();
+        QVERIFY(ShowActive(W));
+        QCOMPARE(W.Meals().RowCount(), 2);
+        AddPortion(W, u"apple"_s, u"100"_s);
+        AddPortion(W, u"water"_s, u"200"_s);
+        const QString File = DiaryDayFile(W.DiaryFolder(), Today);
+        QVERIFY(FormFixture::Read(File).endsWith("Water;200 g;0;200;0;0;0;0;\n"));
+        QCOMPARE(FormFixture::Read(File + u".orig"_s), Cp1251);
+        QCOMPARE(QDir(W.DiaryFolder()).entryList(QDir::Files).size(), 2);
+    }
 };
 
 QTEST_MAIN(TestDiaryPanel)
