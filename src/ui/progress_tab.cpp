@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's side of the Progress page: the tab made on first show, the weight each Calculate
-// records, the estimated target taken on request, and the protein, fat and carbohydrate targets.
+// records, the estimated target taken on request (and given back), and the protein, fat and
+// carbohydrate targets.
 
 #include "model/energy.h"
 #include "model/number_text.h"
@@ -16,19 +17,22 @@ void TFodrinaForm::ShowProgressPage()
     if (!Progress_) {
         auto *Layout = new QVBoxLayout(ProgressTabSheet);
         Layout->setContentsMargins(0, 0, 0, 0);
-        Progress_ = new ProgressPage(WeightFile, ProgressTabSheet);
+        Progress_ = new ProgressPage(WeightFile, Person_, ProgressTabSheet);
         Layout->addWidget(Progress_);
         Progress_->SetDiaryFolder(DiaryFolder_);
         Progress_->SetLanguage(Language_);
         Progress_->SetMacroTargets(Macros_);
         Progress_->SetTargets(Person_.DailyTarget(), Person_.FormulaTarget());
         connect(Progress_, &ProgressPage::UseEstimate, this, &TFodrinaForm::UseEstimatedTarget);
+        connect(Progress_, &ProgressPage::GoBackToTarget, this, &TFodrinaForm::UseEstimatedTarget);
         connect(Progress_, &ProgressPage::MacroTargetsEdited, this, &TFodrinaForm::MacroTargetsEdited);
     }
     // Only files that changed since the last look are read.
     Progress_->Refresh();
 }
 
+// The target is set as any other: the losing targets below it get their safe-minimum cues from
+// Profile::TargetChanged, as after Calculate.
 void TFodrinaForm::UseEstimatedTarget(double Kcal)
 {
     if (!(Kcal >= 1))
