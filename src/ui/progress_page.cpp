@@ -125,6 +125,20 @@ QList<QPointF> ThinnedToColumns(const QList<QPointF> &Points, double From, doubl
     return Thin;
 }
 
+// Qt Charts measures the labels of an axis anew on a new range only while the chart has a size. A
+// range set while the view is hidden (the weight chart before the second weigh-in) or not laid out
+// yet keeps the width of the labels before it ("0.0") for good, and "78.0" is cut to "7...". A new
+// label format always has them measured again.
+void SetValueRange(QValueAxis *Axis, double Min, double Max)
+{
+    if (Axis->min() == Min && Axis->max() == Max)
+        return;
+    Axis->setRange(Min, Max);
+    const QString Format = Axis->labelFormat();
+    Axis->setLabelFormat(QString());
+    Axis->setLabelFormat(Format);
+}
+
 } // namespace
 
 // --- the weight log for the window and the page ---
@@ -751,7 +765,7 @@ void ProgressPage::ShowWeightChart()
     if (Drawn) {
         SetDayAxisFormat(WeightDays, From, To);
         WeightDays->setRange(Left, Right);
-        WeightKg->setRange(std::floor(Low - 0.5), std::ceil(High + 0.5));
+        SetValueRange(WeightKg, std::floor(Low - 0.5), std::ceil(High + 0.5));
     }
 
     QString Text;
@@ -807,7 +821,7 @@ void ProgressPage::ShowIntakeChart()
     TargetSeries->replace({QPointF(Ms(From, 0), DailyTarget), QPointF(Ms(To.addDays(1), 0), DailyTarget)});
     SetDayAxisFormat(IntakeDays, From, To);
     IntakeDays->setRange(QDateTime(From, QTime(0, 0)), QDateTime(To.addDays(1), QTime(0, 0)));
-    IntakeKcal->setRange(0, std::ceil(std::max(High, 100.0) * 1.1 / 100) * 100);
+    SetValueRange(IntakeKcal, 0, std::ceil(std::max(High, 100.0) * 1.1 / 100) * 100);
     IntakeBars->Set(std::move(Bars));
     const QString Text =
         Logged > 0 ? P.IntakeChartWhat.arg(Whole(Sum / Logged)).arg(Logged).arg(From.daysTo(To)).arg(Whole(DailyTarget))

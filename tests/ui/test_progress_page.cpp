@@ -7,10 +7,12 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 
 using namespace Fodrina;
@@ -44,6 +46,16 @@ ProgressPage &OpenProgress(TFodrinaForm &W)
     return *W.Progress();
 }
 
+// The texts of a chart's axis labels as drawn.
+QStringList AxisLabels(QChartView *View)
+{
+    QStringList Labels;
+    for (QGraphicsItem *Item : View->scene()->items())
+        if (auto *Text = dynamic_cast<QGraphicsTextItem *>(Item); Text && Text->isVisible())
+            Labels.append(Text->toPlainText());
+    return Labels;
+}
+
 } // namespace
 
 class TestProgressPage : public QObject
@@ -64,6 +76,8 @@ private Q_SLOTS:
     void rangeSwitch_readsNothing_weeksFollowRange();
     void macroTargets_inGrams_storedAndShownInWeeks();
     void everything_yearsOfWeighIns_drawnPerColumn_peaksKept();
+    void charts_firstDrawnLate_axisLabelsWhole_data();
+    void charts_firstDrawnLate_axisLabelsWhole();
 };
 
 void TestProgressPage::tab_betweenTablesAndAbout_builtOnFirstShow_data()
@@ -400,6 +414,8 @@ void TestProgressPage::everything_yearsOfWeighIns_drawnPerColumn_peaksKept()
         return QList<QPointF>();
     };
     QCOMPARE(WeighIns().size(), 28);
+    Named<QChartView>(P, "WeightChartView")->grab();
+    QVERIFY(AxisLabels(Named<QChartView>(P, "WeightChartView")).contains(u"1 Dec"_s)); // four weeks: no year
 
     Named<QComboBox>(P, "RangeComboBox")->setCurrentIndex(int(ProgressRange::Everything));
     const QList<QPointF> Points = WeighIns();
@@ -410,11 +426,70 @@ void TestProgressPage::everything_yearsOfWeighIns_drawnPerColumn_peaksKept()
     QCOMPARE(High->y(), 95.0);
     QCOMPARE(Low->y(), 65.0);
     QCOMPARE(QDateTime::fromMSecsSinceEpoch(qint64(High->x())).date(), First.addDays(700));
+    // Six years of days: each date label says its year (not "19 Dec, 19 Jun, 18 Dec").
+    for (const char *Name : {"WeightChartView", "IntakeChartView"}) {
+        auto *View = Named<QChartView>(P, Name);
+        View->grab();
+        const QStringList Dates = AxisLabels(View).filter(QRegularExpression(u"[A-Za-z]"_s));
+        QVERIFY2(Dates.size() > 2, Name);
+        for (const QString &Date : Dates)
+            QVERIFY2(QRegularExpression(u"^[A-Z][a-z]{2} 20[0-9]{2}$"_s).match(Date).hasMatch(),
+                     qPrintable(Dates.join(u" | "_s)));
+    }
 
     // Wider, the same days are drawn with more points.
     const qsizetype Narrow = Points.size();
     W.resize(W.width() + 600, W.height());
     QTRY_VERIFY(WeighIns().size() > Narrow);
+}
+
+void TestProgressPage::charts_firstDrawnLate_axisLabelsWhole_data()
+{
+    QTest::addColumn<QByteArray>("Log"); // one weigh-in; the second is typed on the page
+    QTest::addColumn<int>("Boxes");
+    QTest::newRow("chart first shown by the second weigh-in") << QByteArray("2026-12-20;78.4;\n") << 0;
+    QTest::newRow("after the box about a bad line") << QByteArray("2026-12-20;78.4;\nafter the flu\n") << 1;
+}
+
+void TestProgressPage::charts_firstDrawnLate_axisLabelsWhole()
+{
+    QFETCH(QByteArray, Log);
+    QFETCH(int, Boxes);
+    FormFixture F("[Calories]\nfirst_run_of_program=0\n");
+    QDir().mkpath(F.UserFolder() + u"Diary"_s);
+    F.Write(F.UserFolder() + u"Diary/2026-12-21.ca"_s, "Bread;1 kg;200;1000;2000;\n");
+    F.Write(F.UserFolder() + u"Weight.txt"_s, Log);
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    ProgressPage &P = OpenProgress(W);
+    QTRY_VERIFY(P.isVisible()); // the layout shows the page it was given on the next turn
+    QCOMPARE(Dialogs::TakeShown().size(), Boxes);
+    auto *Weight = Named<QChartView>(P, "WeightChartView");
+    QVERIFY(!Weight->isVisible());
+    Named<QDateEdit>(P, "WeightDateEdit")->setDate(QDate(2026, 12, 27));
+    auto *Kg = Named<QLineEdit>(P, "WeightKgEdit");
+    Kg->setFocus();
+    QTest::keyClicks(Kg, u"77.9"_s);
+    QTest::keyClick(Kg, Qt::Key_Return);
+    QCOMPARE(P.WeighIns().size(), size_t(2));
+    QVERIFY(Weight->isVisible());
+    // Drawn, then wider, then for another range: every label whole each time.
+    const auto Check = [&] {
+        for (auto *View : {Weight, Named<QChartView>(P, "IntakeChartView")}) {
+            View->grab();
+            const QStringList Labels = AxisLabels(View);
+            QVERIFY(Labels.size() > 4);
+            for (const QString &Label : Labels)
+                QVERIFY2(!Label.contains(u"..."_s) && !Label.contains(u'\u2026'), qPrintable(Labels.join(u" | "_s)));
+        }
+    };
+    Check();
+    QVERIFY(AxisLabels(Weight).contains(u"78.0"_s));
+    W.resize(W.width() + 300, W.height());
+    QTRY_COMPARE(Weight->width(), Named<QChartView>(P, "IntakeChartView")->width());
+    Check();
+    Named<QComboBox>(P, "RangeComboBox")->setCurrentIndex(int(ProgressRange::ThreeMonths));
+    Check();
 }
 
 QTEST_MAIN(TestProgressPage)
