@@ -357,7 +357,7 @@ void ProgressRangeSwitch(benchmark::State &State)
             Pair.Iterate(
                 [&] {
                     Range = (Range + 1) % 4; // 3 months, 1 year, everything, 4 weeks, ...
-                    Page->RangeComboBox->setCurrentIndex(Range);
+                    Named<QComboBox>(*Page, "RangeComboBox")->setCurrentIndex(Range);
                     TenYears::Draw(*Page);
                 },
                 [&] { Data.ReadFiles(); });
