@@ -158,6 +158,10 @@ void TestProgressPage::weightEntry_byKeys_setsAndRemovesAnyDay()
     Named<QPushButton>(P, "SaveWeightButton")->click();
     QCOMPARE(F.Read(Log), QByteArray("2026-11-30;72;\n2026-12-03;71.2;\n"));
     QCOMPARE(P.WeighIns().size(), size_t(2));
+    // Three days apart: a trend (0.271 of the way from 72 to 71.2), but no rate "per week".
+    QVERIFY(Named<QLabel>(P, "WeightChartText")
+                ->text()
+                .startsWith(u"Trend 71.8 kg. A rate per week needs weigh-ins at least a week apart."_s));
 
     // Choosing a day shows its weight; 0 is refused with a message and nothing is written.
     Named<QDateEdit>(P, "WeightDateEdit")->setDate(QDate(2026, 12, 3));
