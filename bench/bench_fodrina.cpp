@@ -306,7 +306,7 @@ public:
     // Opening the page: made, every file read, the charts and the table drawn once.
     std::unique_ptr<Fodrina::ProgressPage> Open()
     {
-        auto Page = std::make_unique<Fodrina::ProgressPage>(Access);
+        auto Page = std::make_unique<Fodrina::ProgressPage>(Access, Person);
         Page->resize(671, 564);
         Page->SetDiaryFolder(Diary);
         Page->SetLanguage(1);
@@ -327,6 +327,7 @@ public:
     }
 
     BenchWindow Window{Table(100)};
+    Fodrina::Profile Person;
     QString Diary;
     Fodrina::WeightLogAccess Access;
 };
@@ -356,7 +357,7 @@ void ProgressRangeSwitch(benchmark::State &State)
             Pair.Iterate(
                 [&] {
                     Range = (Range + 1) % 4; // 3 months, 1 year, everything, 4 weeks, ...
-                    Page->RangeComboBox->setCurrentIndex(Range);
+                    Named<QComboBox>(*Page, "RangeComboBox")->setCurrentIndex(Range);
                     TenYears::Draw(*Page);
                 },
                 [&] { Data.ReadFiles(); });

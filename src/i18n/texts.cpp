@@ -380,6 +380,7 @@ LanguageTexts EnglishTexts()
                 .Days = {QStringLiteral(u"%1 day"), QStringLiteral(u"%1 days"), QStringLiteral(u"%1 days")},
                 .NoTrend = QStringLiteral(u"A trend needs at least two weigh-ins. Record your weight below, or "
                                           u"press Calculate on the Personal data page."),
+                .TrendNoRate = QStringLiteral(u"Trend %1 kg. A rate per week needs weigh-ins at least a week apart."),
                 .WeightChartWhat = QStringLiteral(u"Points: your weigh-ins. Line: the trend, an average that "
                                                   u"smooths out day-to-day swings."),
                 .WeighInTip = QStringLiteral(u"%1: %2 kg, trend %3 kg"),
@@ -409,9 +410,20 @@ LanguageTexts EnglishTexts()
                                    QStringLiteral(u"%1 more days with a list")},
                 .MoreWeighIns = {QStringLiteral(u"%1 more weigh-in"), QStringLiteral(u"%1 more weigh-ins"),
                                  QStringLiteral(u"%1 more weigh-ins")},
+                .EstimateNotBelievable =
+                    QStringLiteral(u"Your diary and weigh-ins do not give a believable estimate yet: %1. Log whole "
+                                   u"days and weigh yourself often; an estimate is shown once it lies between your "
+                                   u"basal metabolic rate (%2 kcal) and 2.5 times that."),
+                .DoubtFewWeighIns = QStringLiteral(u"few weigh-ins (%1)"),
+                .DoubtJump = QStringLiteral(u"a jump in weight of %1 kg on %2 (water, or a mistyped weight?)"),
+                .DoubtPartlyLogged = QStringLiteral(u"days whose list holds less than half your basal metabolic rate, "
+                                                    u"most likely logged only partly (%1)"),
+                .DoubtNone = QStringLiteral(u"your weight and your lists do not agree yet"),
                 .UseEstimateButton = QStringLiteral(u"Use as my daily target"),
                 .EstimateUsed = QStringLiteral(u"Your daily target is now %1 kcal. Calculate on the Personal data "
                                                u"page goes back to the formula."),
+                .GoBackButton = QStringLiteral(u"Go back to the calculated target"),
+                .GoBackTip = QStringLiteral(u"Brings back your daily target of %1 kcal (Ctrl+Z)."),
                 .MacroTitle = QStringLiteral(u"Targets for protein, fat and carbohydrate"),
                 .MacroUnits = {QStringLiteral(u"% of the energy"), QStringLiteral(u"grams a day")},
                 .MacroGramsLine = QStringLiteral(u"A day: protein %1 g, fat %2 g, carbohydrate %3 g."),
@@ -674,6 +686,8 @@ LanguageTexts RussianTexts()
                 .Days = {QStringLiteral(u"%1 день"), QStringLiteral(u"%1 дня"), QStringLiteral(u"%1 дней")},
                 .NoTrend = QStringLiteral(u"Для тренда нужно хотя бы два взвешивания. Запишите вес ниже или "
                                           u"нажмите «Посчитать» на странице личных данных."),
+                .TrendNoRate = QStringLiteral(u"Тренд %1 кг. Чтобы назвать изменение за неделю, нужны взвешивания хотя "
+                                              u"бы с недельным промежутком."),
                 .WeightChartWhat = QStringLiteral(u"Точки — ваши взвешивания. Линия — тренд, среднее, которое "
                                                   u"сглаживает колебания от дня ко дню."),
                 .WeighInTip = QStringLiteral(u"%1: %2 кг, тренд %3 кг"),
@@ -703,9 +717,20 @@ LanguageTexts RussianTexts()
                                    QStringLiteral(u"%1 дней со списком")},
                 .MoreWeighIns = {QStringLiteral(u"%1 взвешивание"), QStringLiteral(u"%1 взвешивания"),
                                  QStringLiteral(u"%1 взвешиваний")},
+                .EstimateNotBelievable =
+                    QStringLiteral(u"Дневник и взвешивания пока не дают правдоподобной оценки: %1. Записывайте дни "
+                                   u"целиком и взвешивайтесь почаще; оценка появится, когда будет не ниже вашего "
+                                   u"базового обмена (%2 ккал) и не более чем в 2,5 раза выше него."),
+                .DoubtFewWeighIns = QStringLiteral(u"мало взвешиваний (%1)"),
+                .DoubtJump = QStringLiteral(u"скачок веса на %1 кг %2 (вода или опечатка?)"),
+                .DoubtPartlyLogged = QStringLiteral(
+                    u"дни, где в списке меньше половины базового обмена, — вероятно, записаны не полностью (%1)"),
+                .DoubtNone = QStringLiteral(u"вес и списки пока не сходятся"),
                 .UseEstimateButton = QStringLiteral(u"Сделать моей дневной нормой"),
                 .EstimateUsed = QStringLiteral(u"Ваша дневная норма теперь %1 ккал. Кнопка «Посчитать» на "
                                                u"странице личных данных вернёт норму по формуле."),
+                .GoBackButton = QStringLiteral(u"Вернуть рассчитанную норму"),
+                .GoBackTip = QStringLiteral(u"Возвращает дневную норму %1 ккал (Ctrl+Z)."),
                 .MacroTitle = QStringLiteral(u"Нормы белков, жиров и углеводов"),
                 .MacroUnits = {QStringLiteral(u"% энергии"), QStringLiteral(u"граммов в день")},
                 .MacroGramsLine = QStringLiteral(u"В день: белки %1 г, жиры %2 г, углеводы %3 г."),
@@ -971,6 +996,8 @@ LanguageTexts LithuanianTexts()
                 .Days = {QStringLiteral(u"%1 dieną"), QStringLiteral(u"%1 dienas"), QStringLiteral(u"%1 dienų")},
                 .NoTrend = QStringLiteral(u"Tendencijai reikia bent dviejų svėrimų. Įrašykite svorį žemiau arba "
                                           u"paspauskite „Apskaičiuoti“ asmeninių duomenų puslapyje."),
+                .TrendNoRate = QStringLiteral(
+                    u"Tendencija %1 kg. Savaitės pokyčiui reikia svėrimų, tarp kurių praėjo bent savaitė."),
                 .WeightChartWhat = QStringLiteral(u"Taškai – jūsų svėrimai. Linija – tendencija, vidurkis, "
                                                   u"išlyginantis kasdienius svyravimus."),
                 .WeighInTip = QStringLiteral(u"%1: %2 kg, tendencija %3 kg"),
@@ -1001,9 +1028,20 @@ LanguageTexts LithuanianTexts()
                                    QStringLiteral(u"%1 dienų su sąrašu")},
                 .MoreWeighIns = {QStringLiteral(u"%1 svėrimo"), QStringLiteral(u"%1 svėrimų"),
                                  QStringLiteral(u"%1 svėrimų")},
+                .EstimateNotBelievable =
+                    QStringLiteral(u"Dienoraštis ir svėrimai kol kas neduoda patikimo įverčio: %1. Užrašykite visas "
+                                   u"dienas ir dažnai sverkitės; įvertis bus parodytas, kai bus ne mažesnis už jūsų "
+                                   u"bazines metabolines sąnaudas (%2 kcal) ir ne didesnis nei 2,5 karto už jas."),
+                .DoubtFewWeighIns = QStringLiteral(u"per mažai svėrimų (%1)"),
+                .DoubtJump = QStringLiteral(u"svorio šuolis %1 kg %2 (vanduo ar klaidingai įvestas svoris?)"),
+                .DoubtPartlyLogged = QStringLiteral(u"dienos, kurių sąraše mažiau nei pusė jūsų bazinių metabolinių "
+                                                    u"sąnaudų, – tikriausiai užrašytos ne visos (%1)"),
+                .DoubtNone = QStringLiteral(u"jūsų svoris ir sąrašai kol kas nesutampa"),
                 .UseEstimateButton = QStringLiteral(u"Naudoti kaip mano dienos normą"),
                 .EstimateUsed = QStringLiteral(u"Jūsų dienos norma dabar %1 kcal. „Apskaičiuoti“ asmeninių duomenų "
                                                u"puslapyje grąžins normą pagal formulę."),
+                .GoBackButton = QStringLiteral(u"Grąžinti apskaičiuotą normą"),
+                .GoBackTip = QStringLiteral(u"Grąžina %1 kcal dienos normą (Ctrl+Z)."),
                 .MacroTitle = QStringLiteral(u"Baltymų, riebalų ir angliavandenių normos"),
                 .MacroUnits = {QStringLiteral(u"% energijos"), QStringLiteral(u"gramų per dieną")},
                 .MacroGramsLine = QStringLiteral(u"Per dieną: baltymų %1 g, riebalų %2 g, angliavandenių %3 g."),

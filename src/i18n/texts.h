@@ -128,6 +128,7 @@ struct ProgressTexts
     QString TrendLine;
     std::array<QString, 3> Weeks, Days; // "%1 weeks", "%1 days" by PluralForm
     QString NoTrend;                    // fewer than two weigh-ins
+    QString TrendNoRate;                // %1 trend kg: the weigh-ins lie less than a week apart
     QString WeightChartWhat;            // what the points and the line are
     QString WeighInTip;                 // %1 day, %2 kg, %3 trend kg
     // Beside the intake chart: %1 average kcal, %2 days with a list, %3 days in the range, %4 target.
@@ -144,8 +145,17 @@ struct ProgressTexts
     QString EstimateLine;
     QString EstimateMissing; // %1 the list of what is missing, from the forms below
     std::array<QString, 3> MoreDays, MoreLoggedDays, MoreWeighIns;
+    // The estimate lies outside the basal rate's band: %1 the reasons from the texts below, joined
+    // by "; ", %2 the basal metabolic rate
+    QString EstimateNotBelievable;
+    QString DoubtFewWeighIns;  // %1 weigh-ins in the days covered
+    QString DoubtJump;         // %1 signed kg, %2 the day of the weigh-in after it
+    QString DoubtPartlyLogged; // %1 days whose list holds less than half the basal rate
+    QString DoubtNone;         // none of those: the weight and the lists disagree
     QString UseEstimateButton;
     QString EstimateUsed; // %1 the new target
+    QString GoBackButton; // takes back "Use as my daily target"
+    QString GoBackTip;    // %1 the target it brings back
     QString MacroTitle;
     std::array<QString, 2> MacroUnits; // share of the energy, grams a day
     QString MacroGramsLine;            // %1, %2, %3 grams of protein, fat, carbohydrate a day

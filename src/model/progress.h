@@ -13,7 +13,8 @@ namespace Fodrina {
 
 // The energy of one kilogram of body weight, the same figure as the weekly forecast's.
 inline constexpr double KcalPerKg = 7000;
-// How far each day's weigh-in pulls the trend towards itself.
+// How far the trend moves towards a weigh-in per day since the one before: a weigh-in d days after
+// the last moves it by 1 - (1 - TrendFactor)^d of the distance, so sparse weigh-ins do not lag.
 inline constexpr double TrendFactor = 0.1;
 
 struct WeighIn
@@ -33,9 +34,9 @@ struct DayIntake
 using IntakeByDay = std::map<QDate, DayIntake>;
 
 // The trend for every day from the first weigh-in to LastDay: it starts at the first weight, each
-// weigh-in moves it by TrendFactor of the distance to that weight, and a day without one carries it
-// on unchanged. WeighIns sorted by day, one per day. Empty with no weigh-in, or when LastDay is
-// before the first one.
+// weigh-in moves it by 1 - (1 - TrendFactor)^d of the distance to that weight, d the days since the
+// weigh-in before, and a day without one carries it on unchanged. WeighIns sorted by day, one per day. Empty with no
+// weigh-in, or when LastDay is before the first one.
 class WeightTrend
 {
 public:
@@ -54,22 +55,39 @@ private:
     std::vector<double> Values;
 };
 
-// The change of the trend per week over the Weeks weeks up to Day, or since its start when that is
-// nearer (at least one day). Nothing when the trend does not reach Day or rests on one weigh-in.
+// The weight's change per day: the slope of the line through the weigh-ins of [From, To] (Theil-Sen:
+// the median of the slopes between every two of them), with the day-to-day scatter around that line.
+// A few days of water or a single odd weigh-in tilt a median little where they would tilt a
+// least-squares line a lot. Nothing with fewer than two weigh-ins on different days.
+struct WeightSlope
+{
+    double KgPerDay = 0;
+    double ScatterKg = 0;  // 1.4826 x the median distance of the weigh-ins from the line
+    double DaySquares = 0; // sum of (day - mean day)^2 of the weigh-ins: how far apart in time they lie
+    int WeighIns = 0;
+    QDate First, Last; // the first and the last weigh-in used
+};
+std::optional<WeightSlope> WeightSlopeOf(const std::vector<WeighIn> &WeighIns, QDate From, QDate To);
+
+// The trend on Day and the weight's change per week over the Weeks weeks up to Day, or since the
+// first weigh-in when that is nearer. A rate per week is only said over at least a week: nothing
+// while the weigh-ins up to Day lie less than MinimumRateDays apart, or the trend does not reach Day.
+inline constexpr int MinimumRateDays = 7;
 struct TrendChange
 {
     double Trend = 0;     // on Day
     double KgPerWeek = 0; // negative when losing
     int Days = 0;         // the days it spans
 };
-std::optional<TrendChange> TrendChangeOver(const WeightTrend &Trend, int WeighInCount, QDate Day, int Weeks);
+std::optional<TrendChange> TrendChangeOver(const WeightTrend &Trend, const std::vector<WeighIn> &WeighIns, QDate Day,
+                                           int Weeks);
 
-// One calendar week (Monday to Sunday) of the diary and the scale. Days after Today are plans, not
-// meals, and count nowhere.
+// One calendar week (Monday to Sunday) of the diary and the scale. Today is not over and days after
+// it are plans, not meals: their lists count nowhere.
 struct WeekSummary
 {
     QDate Monday;
-    int DaysLogged = 0;                   // days with a list, up to Today
+    int DaysLogged = 0;                   // days with a list, before Today
     double AverageKcal = 0;               // of those days; 0 without any
     std::array<double, 3> AverageGrams{}; // protein, fat, carbohydrate of those days
     std::optional<double> TrendChange;    // trend at the week's last day (or Today) less the one before it
@@ -78,31 +96,57 @@ struct WeekSummary
 std::vector<WeekSummary> WeeksOf(const IntakeByDay &Intake, const WeightTrend &Trend, QDate From, QDate To,
                                  QDate Today);
 
-// The days the estimate looks back over, Today included.
+// The whole days the estimate looks back over: the lists of the days before Today (today is not
+// over), the weigh-ins up to Today's (a morning weigh-in closes the day before).
 inline constexpr int EstimateWindowDays = 28;
 inline constexpr int EstimateMinimumDays = 14;
 inline constexpr double EstimateMinimumLoggedShare = 0.8;
 inline constexpr int EstimateMinimumWeighIns = 4;
+// A body's weight swings by about half a kilogram from day to day (water, salt, the gut), however
+// smooth a few weigh-ins happen to look: the range never assumes less scatter than this.
+inline constexpr double MinimumScatterKg = 0.5;
+// A range is never narrower than this on either side of the estimate.
+inline constexpr double MinimumHalfRangeKcal = 50;
+// An estimate outside [basal rate, EstimateHighestRateFactor x basal rate] is not believable.
+inline constexpr double EstimateHighestRateFactor = 2.5;
+// A step between two weigh-ins of at least JumpKg, and faster than JumpKgPerDay, is water or a
+// mistyped weight rather than fat.
+inline constexpr double JumpKg = 2;
+inline constexpr double JumpKgPerDay = 0.3;
+// Weigh-ins fewer than this leave an estimate that is out of bounds unexplained otherwise.
+inline constexpr int EstimateSteadyWeighIns = 8;
+// A list of less than this share of the basal rate was most likely logged only partly.
+inline constexpr double PartlyLoggedShare = 0.5;
 
-// What the user burns a day, from what they ate and how their trend moved:
-// average intake of the days with a list - trend change × 7,000 kcal / days covered.
+// What the user burns a day, from what they ate and how their weight moved:
+// average intake of the days with a list - weight change per day (WeightSlopeOf) x 7,000 kcal.
 struct ExpenditureEstimate
 {
-    // The days covered: from the first weigh-in, at most EstimateWindowDays, up to Today; the days
-    // with a list among the last EstimateWindowDays while there is no weigh-in.
+    // The whole days covered: from the first weigh-in, at most EstimateWindowDays, up to the day
+    // before Today; the days with a list among the last EstimateWindowDays while there is no weigh-in.
     int DaysCovered = 0;
     int DaysLogged = 0;
     int WeighIns = 0;
     // What is missing for an estimate; all 0 when there is one.
     int MoreDays = 0, MoreLoggedDays = 0, MoreWeighIns = 0;
+    // Enough data for an estimate (the figures below are set).
     bool Ready = false;
     double AverageIntake = 0;
-    double TrendChangeKg = 0;
+    double KgPerDay = 0;
     double Kcal = 0;          // the estimate
-    double Low = 0, High = 0; // the range the weigh-ins' scatter around the trend allows
+    double Low = 0, High = 0; // about 95 % likely: Low < Kcal < High, always
+    // Ready and within the basal rate's band: a figure to offer. When not, the reasons below that
+    // the data show (any or none of them).
+    bool Believable = false;
+    bool FewWeighIns = false;
+    double JumpKg = 0; // the largest jump between two weigh-ins (signed), 0 for none
+    QDate JumpDay;     // the day of the weigh-in after the jump
+    int PartlyLoggedDays = 0;
 };
-ExpenditureEstimate EstimateExpenditure(const IntakeByDay &Intake, const std::vector<WeighIn> &WeighIns,
-                                        const WeightTrend &Trend, QDate Today);
+// BasalRate: the user's basal metabolic rate; one that is not a positive number lets no estimate be
+// believable.
+ExpenditureEstimate EstimateExpenditure(const IntakeByDay &Intake, const std::vector<WeighIn> &WeighIns, QDate Today,
+                                        double BasalRate);
 
 // Targets for protein, fat and carbohydrate: either grams a day or shares of the daily energy.
 struct MacroTargets

@@ -458,19 +458,22 @@ void TFodrinaForm::MarkDiaryMonth(QCalendarWidget *Calendar, int Year, int Month
 void TFodrinaForm::ShowProgressPage()
 {
     if (!Progress_) {
-        Progress_ = new ProgressPage(WeightFile, ProgressTabSheet);
+        Progress_ = new ProgressPage(WeightFile, Person_, ProgressTabSheet);
         PutOnTabSheet(Progress_, ProgressTabSheet);
         Progress_->SetDiaryFolder(Day.Folder());
         Progress_->SetLanguage(Language_);
         Progress_->SetMacroTargets(Person_.Macros());
         Progress_->SetTargets(Person_.DailyTarget(), Person_.FormulaTarget());
         connect(Progress_, &ProgressPage::UseEstimate, this, &TFodrinaForm::UseEstimatedTarget);
+        connect(Progress_, &ProgressPage::GoBackToTarget, this, &TFodrinaForm::UseEstimatedTarget);
         connect(Progress_, &ProgressPage::MacroTargetsEdited, this, &TFodrinaForm::MacroTargetsEdited);
     }
     // Only files that changed since the last look are read.
     Progress_->Refresh();
 }
 
+// The target is set as any other: the losing targets below it get their safe-minimum cues from
+// Profile::TargetChanged, as after Calculate.
 void TFodrinaForm::UseEstimatedTarget(double Kcal)
 {
     if (!(Kcal >= 1))

@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -124,6 +125,20 @@ QList<QPointF> ThinnedToColumns(const QList<QPointF> &Points, double From, doubl
     return Thin;
 }
 
+// Qt Charts measures the labels of an axis anew on a new range only while the chart has a size. A
+// range set while the view is hidden (the weight chart before the second weigh-in) or not laid out
+// yet keeps the width of the labels before it ("0.0") for good, and "78.0" is cut to "7...". A new
+// label format always has them measured again.
+void SetValueRange(QValueAxis *Axis, double Min, double Max)
+{
+    if (Axis->min() == Min && Axis->max() == Max)
+        return;
+    Axis->setRange(Min, Max);
+    const QString Format = Axis->labelFormat();
+    Axis->setLabelFormat(QString());
+    Axis->setLabelFormat(Format);
+}
+
 } // namespace
 
 // --- the weight log for the window and the page ---
@@ -173,6 +188,9 @@ bool WeightLogAccess::Store(QWidget *Parent, const LanguageTexts &Texts, QDate D
 
 // --- the week table: one row per calendar week, the latest first ---
 
+// A day as the page writes it everywhere, in the interface's language: 14 Dec 2026.
+const QString DayFormat = QStringLiteral("d MMM yyyy");
+
 class WeekTableModel : public QAbstractTableModel
 {
 public:
@@ -209,7 +227,7 @@ public:
         const WeekSummary &W = Weeks[size_t(Index.row())];
         const bool Logged = W.DaysLogged > 0;
         switch (Index.column()) {
-        case 0: return Locale.toString(W.Monday, QLocale::ShortFormat);
+        case 0: return Locale.toString(W.Monday, DayFormat);
         case 1: return Logged ? OfTarget.arg(Whole(W.AverageKcal), Whole(KcalTarget)) : QString();
         case 2: return QString::number(W.DaysLogged);
         case 3:
@@ -315,7 +333,8 @@ private:
 
 // --- the page ---
 
-ProgressPage::ProgressPage(WeightLogAccess &WeightFile, QWidget *Parent) : QWidget(Parent), WeightFile(WeightFile)
+ProgressPage::ProgressPage(WeightLogAccess &WeightFile, const Profile &Person, QWidget *Parent)
+    : QWidget(Parent), WeightFile(WeightFile), Person(Person)
 {
     setObjectName(QStringLiteral("ProgressPage"));
     Build();
@@ -457,14 +476,18 @@ void ProgressPage::Build()
     EstimateText = Named(new QLabel(Content), "EstimateText");
     EstimateText->setWordWrap(true);
     UseEstimateButton = Named(new QPushButton(Content), "UseEstimateButton");
+    GoBackButton = Named(new QPushButton(Content), "GoBackButton");
+    GoBackButton->hide();
     Column->addWidget(EstimateTitleLabel);
     Column->addWidget(FormulaTargetText);
     Column->addWidget(EstimateText);
     auto *UseRow = new QHBoxLayout;
     UseRow->addWidget(UseEstimateButton);
+    UseRow->addWidget(GoBackButton);
     UseRow->addStretch();
     Column->addLayout(UseRow);
     connect(UseEstimateButton, &QPushButton::clicked, this, &ProgressPage::UseEstimateButtonClick);
+    connect(GoBackButton, &QPushButton::clicked, this, &ProgressPage::GoBackButtonClick);
 
     MacroTitleLabel = Named(new QLabel(Content), "MacroTitleLabel");
     MacroTitleLabel->setFont(Bold);
@@ -506,16 +529,29 @@ void ProgressPage::Build()
     WeekTable->setMinimumHeight(200);
     Column->addWidget(WeekTable);
 
-    WeightChartView->installEventFilter(this);
-    IntakeChartView->installEventFilter(this);
-    connect(RangeComboBox, &QComboBox::currentIndexChanged, this,
-            [this](int Index) { SetRange(ProgressRange(std::clamp(Index, 0, 3))); });
+    // The chart views for their width, every control for Ctrl+Z.
+    for (QWidget *Child : findChildren<QWidget *>())
+        Child->installEventFilter(this);
+    connect(RangeComboBox, &QComboBox::currentIndexChanged, this, &ProgressPage::RangeComboBoxChange);
     WeightDateEdit->setDate(Today());
     ApplyTexts();
 }
 
 bool ProgressPage::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if ((Event->type() == QEvent::ShortcutOverride || Event->type() == QEvent::KeyPress) && CanGoBack() &&
+        static_cast<QKeyEvent *>(Event)->matches(QKeySequence::Undo)) {
+        // An edit keeps Ctrl+Z while it has typing to undo. Elsewhere on the page the key is taken
+        // from the window's undo of the meal list (the override) and comes here as a key press, before
+        // a control that would read it as a letter.
+        const auto *Edit = qobject_cast<const QLineEdit *>(Watched);
+        if (!Edit || !Edit->isUndoAvailable()) {
+            if (Event->type() == QEvent::KeyPress)
+                GoBackButtonClick();
+            Event->accept();
+            return true;
+        }
+    }
     if (Event->type() == QEvent::Resize) {
         if (Watched == WeightChartView && PlotColumns(WeightChartView) != DrawnWeightColumns)
             ShowWeightChart();
@@ -533,7 +569,7 @@ const LanguageTexts &ProgressPage::T() const
 
 QString ProgressPage::DayText(QDate Day) const
 {
-    return CollationLocale(Language).toString(Day, QStringLiteral("d MMM yyyy"));
+    return CollationLocale(Language).toString(Day, DayFormat);
 }
 
 void ProgressPage::SetDiaryFolder(const QString &Folder)
@@ -564,8 +600,9 @@ void ProgressPage::SetLanguage(int NewLanguage)
 
 void ProgressPage::SetTargets(double NewDailyTarget, double NewFormulaTarget)
 {
-    if (NewDailyTarget != DailyTarget)
-        EstimateApplied = EstimateApplied && NewDailyTarget == RoundHalfEven(CurrentEstimate.Kcal);
+    // Another target (Calculate, another estimate taken) ends what the undo could take back.
+    if (NewDailyTarget != EstimateTaken)
+        TargetBeforeEstimate.reset();
     DailyTarget = NewDailyTarget;
     FormulaTarget = NewFormulaTarget;
     ShowAll();
@@ -593,6 +630,7 @@ void ProgressPage::ApplyTexts()
     RemoveWeightButton->setText(P.RemoveWeightButton);
     EstimateTitleLabel->setText(P.EstimateTitle);
     UseEstimateButton->setText(P.UseEstimateButton);
+    GoBackButton->setText(P.GoBackButton);
     MacroTitleLabel->setText(P.MacroTitle);
     MacroUnitComboBox->setItemText(0, P.MacroUnits[0]);
     MacroUnitComboBox->setItemText(1, P.MacroUnits[1]);
@@ -606,8 +644,18 @@ void ProgressPage::ApplyTexts()
     WeightChart->setLocale(Locale);
     WeightDateEdit->setLocale(Locale); // the day in the interface's language
     IntakeChart->setLocale(Locale);
-    WeightDays->setFormat(QStringLiteral("d MMM"));
-    IntakeDays->setFormat(QStringLiteral("d MMM"));
+}
+
+void ProgressPage::SetDayAxisFormat(QDateTimeAxis *Axis, QDate From, QDate To)
+{
+    const QString Format = From.daysTo(To) >= 366 ? QStringLiteral("MMM yyyy") : QStringLiteral("d MMM");
+    if (Axis->format() != Format)
+        Axis->setFormat(Format);
+}
+
+void ProgressPage::RangeComboBoxChange(int Index)
+{
+    SetRange(ProgressRange(std::clamp(Index, 0, 3)));
 }
 
 QDate ProgressPage::RangeStart() const
@@ -661,7 +709,7 @@ void ProgressPage::Refresh()
 
 void ProgressPage::ShowAll()
 {
-    CurrentEstimate = EstimateExpenditure(History.Days(), Weights, Trend, Today());
+    CurrentEstimate = EstimateExpenditure(History.Days(), Weights, Today(), Person.BasalMetabolicRate());
     ShowWeightChart();
     ShowIntakeChart();
     ShowWeeks();
@@ -706,18 +754,21 @@ void ProgressPage::ShowWeightChart()
     DrawnWeightColumns = Columns;
     WeightChartView->setVisible(Drawn);
     if (Drawn) {
+        SetDayAxisFormat(WeightDays, From, To);
         WeightDays->setRange(Left, Right);
-        WeightKg->setRange(std::floor(Low - 0.5), std::ceil(High + 0.5));
+        SetValueRange(WeightKg, std::floor(Low - 0.5), std::ceil(High + 0.5));
     }
 
     QString Text;
     const int RangeWeeks = std::max(1, int((From.daysTo(To) + 1 + 6) / 7));
-    if (const auto Change = Drawn ? TrendChangeOver(Trend, WeighInsSoFar, To, RangeWeeks) : std::nullopt) {
+    if (const auto Change = Drawn ? TrendChangeOver(Trend, Weights, To, RangeWeeks) : std::nullopt) {
         const QString Span = Change->Days % 7 == 0
                                  ? P.Weeks[size_t(PluralForm(Language, Change->Days / 7))].arg(Change->Days / 7)
                                  : P.Days[size_t(PluralForm(Language, Change->Days))].arg(Change->Days);
         Text = P.TrendLine.arg(Kg(Change->Trend), Signed(Change->KgPerWeek, 2), Span) + QStringLiteral("\n\n") +
                P.WeightChartWhat;
+    } else if (Drawn) {
+        Text = P.TrendNoRate.arg(Kg(*Trend.At(To))) + QStringLiteral("\n\n") + P.WeightChartWhat;
     } else {
         Text = P.NoTrend;
     }
@@ -732,7 +783,7 @@ void ProgressPage::ShowIntakeChart()
     const DayMs PointMs(From);
     QList<IntakeBarsItem::Bar> Bars;
     double High = DailyTarget, Sum = 0;
-    int Logged = 0;
+    int Logged = 0; // the days with a list before today: today is not over
     const IntakeByDay &Days = History.Days();
     // A bar a day while the days are fewer than the plot's columns; beyond that a bar a column, as
     // high as the highest day in it, from its first day with a list to its last.
@@ -747,8 +798,10 @@ void ProgressPage::ShowIntakeChart()
         double Kcal = 0;
         do {
             Kcal = std::max(Kcal, Day->second.Kcal);
-            Sum += Day->second.Kcal;
-            ++Logged;
+            if (Day->first < To) {
+                Sum += Day->second.Kcal;
+                ++Logged;
+            }
             Last = Day->first;
             ++Day;
         } while (DayCount > Columns && Day != Days.end() && Day->first <= To && ColumnOfDay(Day->first) == Column);
@@ -757,13 +810,13 @@ void ProgressPage::ShowIntakeChart()
     }
     DrawnIntakeColumns = Columns;
     TargetSeries->replace({QPointF(Ms(From, 0), DailyTarget), QPointF(Ms(To.addDays(1), 0), DailyTarget)});
+    SetDayAxisFormat(IntakeDays, From, To);
     IntakeDays->setRange(QDateTime(From, QTime(0, 0)), QDateTime(To.addDays(1), QTime(0, 0)));
-    IntakeKcal->setRange(0, std::ceil(std::max(High, 100.0) * 1.1 / 100) * 100);
+    SetValueRange(IntakeKcal, 0, std::ceil(std::max(High, 100.0) * 1.1 / 100) * 100);
     IntakeBars->Set(std::move(Bars));
     const QString Text =
-        Logged > 0
-            ? P.IntakeChartWhat.arg(Whole(Sum / Logged)).arg(Logged).arg(From.daysTo(To) + 1).arg(Whole(DailyTarget))
-            : P.NoIntake.arg(Whole(DailyTarget));
+        Logged > 0 ? P.IntakeChartWhat.arg(Whole(Sum / Logged)).arg(Logged).arg(From.daysTo(To)).arg(Whole(DailyTarget))
+                   : P.NoIntake.arg(Whole(DailyTarget));
     IntakeChartText->setText(Text);
     IntakeChartView->setAccessibleDescription(Text);
 }
@@ -782,14 +835,26 @@ void ProgressPage::ShowEstimate()
                                P.CurrentTarget.arg(Whole(DailyTarget)));
     const ExpenditureEstimate &E = CurrentEstimate;
     QString Text;
-    if (E.Ready) {
-        auto Tens = [](double Value) { return FloatToText(RoundHalfEven(std::max(0.0, Value) / 10) * 10); };
-        Text = P.EstimateLine.arg(Whole(E.Kcal), Tens(E.Low), Tens(E.High))
+    if (E.Ready && E.Believable) {
+        // Widened to whole tens, so that the range shown still holds the estimate shown.
+        const double Low = std::floor(E.Low / 10) * 10, High = std::ceil(E.High / 10) * 10;
+        Text = P.EstimateLine.arg(Whole(E.Kcal), FloatToText(Low), FloatToText(High))
                    .arg(E.DaysCovered)
                    .arg(E.DaysLogged)
                    .arg(E.WeighIns);
-        if (EstimateApplied)
+        if (CanGoBack() && DailyTarget == EstimateTaken)
             Text += u'\n' + P.EstimateUsed.arg(Whole(DailyTarget));
+    } else if (E.Ready) {
+        QStringList Doubts;
+        if (E.JumpKg != 0)
+            Doubts.append(P.DoubtJump.arg(Signed(E.JumpKg, 1), DayText(E.JumpDay)));
+        if (E.PartlyLoggedDays > 0)
+            Doubts.append(P.DoubtPartlyLogged.arg(E.PartlyLoggedDays));
+        if (E.FewWeighIns)
+            Doubts.append(P.DoubtFewWeighIns.arg(E.WeighIns));
+        if (Doubts.isEmpty())
+            Doubts.append(P.DoubtNone);
+        Text = P.EstimateNotBelievable.arg(Doubts.join(QStringLiteral("; ")), Whole(Person.BasalMetabolicRate()));
     } else {
         QStringList Missing;
         auto Add = [&](const std::array<QString, 3> &Forms, int Count) {
@@ -802,7 +867,12 @@ void ProgressPage::ShowEstimate()
         Text = P.EstimateMissing.arg(Missing.join(QStringLiteral(", ")));
     }
     EstimateText->setText(Text);
-    UseEstimateButton->setEnabled(E.Ready && E.Kcal >= 1 && RoundHalfEven(E.Kcal) != DailyTarget);
+    // No figure, no button to take it.
+    UseEstimateButton->setVisible(E.Ready && E.Believable);
+    UseEstimateButton->setEnabled(E.Ready && E.Believable && RoundHalfEven(E.Kcal) != DailyTarget);
+    GoBackButton->setVisible(CanGoBack());
+    if (CanGoBack())
+        GoBackButton->setToolTip(P.GoBackTip.arg(Whole(*TargetBeforeEstimate)));
 }
 
 void ProgressPage::ShowMacroTargets()
@@ -891,11 +961,25 @@ void ProgressPage::RemoveWeightButtonClick()
 
 void ProgressPage::UseEstimateButtonClick()
 {
-    if (!CurrentEstimate.Ready)
+    if (!CurrentEstimate.Ready || !CurrentEstimate.Believable)
         return;
     const double Kcal = RoundHalfEven(CurrentEstimate.Kcal);
+    const double Before = TargetBeforeEstimate.value_or(DailyTarget);
+    EstimateTaken = Kcal;
+    TargetBeforeEstimate = Before;
     Q_EMIT UseEstimate(Kcal);
-    EstimateApplied = DailyTarget == Kcal;
+    if (DailyTarget != Kcal) // not taken after all
+        TargetBeforeEstimate.reset();
+    ShowEstimate();
+}
+
+void ProgressPage::GoBackButtonClick()
+{
+    if (!TargetBeforeEstimate)
+        return;
+    const double Kcal = *TargetBeforeEstimate;
+    TargetBeforeEstimate.reset();
+    Q_EMIT GoBackToTarget(Kcal);
     ShowEstimate();
 }
 

@@ -5,6 +5,7 @@
 // makes it the first time its tab is shown; it reads the weight log and the diary then, and later
 // only the files that changed.
 
+#include "document/profile.h"
 #include "i18n/texts.h"
 #include "model/progress.h"
 #include "storage/intake_history.h"
@@ -54,7 +55,8 @@ class ProgressPage : public QWidget
     Q_OBJECT
 
 public:
-    ProgressPage(WeightLogAccess &WeightFile, QWidget *Parent = nullptr);
+    // Person: whose basal metabolic rate bounds a believable estimate.
+    ProgressPage(WeightLogAccess &WeightFile, const Profile &Person, QWidget *Parent = nullptr);
 
     void SetDiaryFolder(const QString &Folder);
     // The day that counts as today; later days are plans. The current date unless set.
@@ -75,32 +77,32 @@ public:
     const IntakeHistory &Intake() const { return History; }
     const std::vector<WeighIn> &WeighIns() const { return Weights; }
     QDate RangeStart() const;
-
-    QComboBox *RangeComboBox = nullptr;
-    QChartView *WeightChartView = nullptr;
-    QLabel *WeightChartText = nullptr;
-    QDateEdit *WeightDateEdit = nullptr;
-    QLineEdit *WeightKgEdit = nullptr;
-    QPushButton *SaveWeightButton = nullptr, *RemoveWeightButton = nullptr;
-    QChartView *IntakeChartView = nullptr;
-    QLabel *IntakeChartText = nullptr;
-    QLabel *EstimateTitleLabel = nullptr, *FormulaTargetText = nullptr, *EstimateText = nullptr;
-    QPushButton *UseEstimateButton = nullptr;
-    QLabel *MacroTitleLabel = nullptr, *MacroGramsText = nullptr;
-    QComboBox *MacroUnitComboBox = nullptr;
-    QLabel *ProteinTargetLabel = nullptr, *FatTargetLabel = nullptr, *CarbohydrateTargetLabel = nullptr;
-    QLineEdit *ProteinTargetEdit = nullptr, *FatTargetEdit = nullptr, *CarbohydrateTargetEdit = nullptr;
-    QLabel *WeekTableText = nullptr;
-    QTableView *WeekTable = nullptr;
+    // "Use as my daily target" was pressed and the target it set is still in use: Ctrl+Z on the
+    // page, or "Go back to the calculated target", brings back the one before.
+    bool CanGoBack() const { return TargetBeforeEstimate.has_value(); }
 
 Q_SIGNALS:
     // "Use as my daily target": the estimate, rounded to whole kilocalories.
     void UseEstimate(double Kcal);
+    // Its undo: the target that was in use before.
+    void GoBackToTarget(double Kcal);
     void MacroTargetsEdited(const Fodrina::MacroTargets &Targets);
 
 protected:
-    // A chart view that changes its width draws its points again, for its new number of columns.
+    // A chart view that changes its width draws its points again, for its new number of columns;
+    // Ctrl+Z anywhere on the page takes back "Use as my daily target" while it can.
     bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private Q_SLOTS:
+    // The weight box and the remove button follow the chosen day.
+    void ShowDayWeight();
+    void SaveWeightButtonClick();
+    void RemoveWeightButtonClick();
+    void UseEstimateButtonClick();
+    void GoBackButtonClick();
+    void MacroUnitComboBoxChange();
+    void MacroTargetEditDone();
+    void RangeComboBoxChange(int Index);
 
 private:
     void Build();
@@ -112,17 +114,13 @@ private:
     void ShowWeeks();
     void ShowEstimate();
     void ShowMacroTargets();
-    // The weight box and the remove button follow the chosen day.
-    void ShowDayWeight();
-    void SaveWeightButtonClick();
-    void RemoveWeightButtonClick();
-    void UseEstimateButtonClick();
-    void MacroUnitComboBoxChange();
-    void MacroTargetEditDone();
+    // The day format of a date axis over From..To: with the year once it spans more than a year.
+    void SetDayAxisFormat(QDateTimeAxis *Axis, QDate From, QDate To);
     const LanguageTexts &T() const;
     QString DayText(QDate Day) const;
 
     WeightLogAccess &WeightFile;
+    const Profile &Person;
     IntakeHistory History;
     std::vector<WeighIn> Weights;
     WeightTrend Trend;
@@ -132,7 +130,26 @@ private:
     int Language = 1;
     double DailyTarget = 2000, FormulaTarget = 2000;
     ProgressRange Range = ProgressRange::FourWeeks;
-    bool EstimateApplied = false;
+    // While the estimate taken is the target in use: the target before it.
+    std::optional<double> TargetBeforeEstimate;
+    double EstimateTaken = 0;
+
+    QComboBox *RangeComboBox = nullptr;
+    QChartView *WeightChartView = nullptr;
+    QLabel *WeightChartText = nullptr;
+    QDateEdit *WeightDateEdit = nullptr;
+    QLineEdit *WeightKgEdit = nullptr;
+    QPushButton *SaveWeightButton = nullptr, *RemoveWeightButton = nullptr;
+    QChartView *IntakeChartView = nullptr;
+    QLabel *IntakeChartText = nullptr;
+    QLabel *EstimateTitleLabel = nullptr, *FormulaTargetText = nullptr, *EstimateText = nullptr;
+    QPushButton *UseEstimateButton = nullptr, *GoBackButton = nullptr;
+    QLabel *MacroTitleLabel = nullptr, *MacroGramsText = nullptr;
+    QComboBox *MacroUnitComboBox = nullptr;
+    QLabel *ProteinTargetLabel = nullptr, *FatTargetLabel = nullptr, *CarbohydrateTargetLabel = nullptr;
+    QLineEdit *ProteinTargetEdit = nullptr, *FatTargetEdit = nullptr, *CarbohydrateTargetEdit = nullptr;
+    QLabel *WeekTableText = nullptr;
+    QTableView *WeekTable = nullptr;
 
     QChart *WeightChart = nullptr, *IntakeChart = nullptr;
     QLineSeries *WeighInSeries = nullptr, *TrendSeries = nullptr, *TargetSeries = nullptr;

@@ -210,6 +210,7 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     AddArray("Progress.Weeks", T.Progress.Weeks);
     AddArray("Progress.Days", T.Progress.Days);
     FODRINA_TEXT(Progress.NoTrend);
+    FODRINA_TEXT(Progress.TrendNoRate);
     FODRINA_TEXT(Progress.WeightChartWhat);
     FODRINA_TEXT(Progress.WeighInTip);
     FODRINA_TEXT(Progress.IntakeChartWhat);
@@ -229,8 +230,15 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     AddArray("Progress.MoreDays", T.Progress.MoreDays);
     AddArray("Progress.MoreLoggedDays", T.Progress.MoreLoggedDays);
     AddArray("Progress.MoreWeighIns", T.Progress.MoreWeighIns);
+    FODRINA_TEXT(Progress.EstimateNotBelievable);
+    FODRINA_TEXT(Progress.DoubtFewWeighIns);
+    FODRINA_TEXT(Progress.DoubtJump);
+    FODRINA_TEXT(Progress.DoubtPartlyLogged);
+    FODRINA_TEXT(Progress.DoubtNone);
     FODRINA_TEXT(Progress.UseEstimateButton);
     FODRINA_TEXT(Progress.EstimateUsed);
+    FODRINA_TEXT(Progress.GoBackButton);
+    FODRINA_TEXT(Progress.GoBackTip);
     FODRINA_TEXT(Progress.MacroTitle);
     AddArray("Progress.MacroUnits", T.Progress.MacroUnits);
     FODRINA_TEXT(Progress.MacroGramsLine);
