@@ -4,6 +4,7 @@
 // between days, the calendar with the days that have a list, another day's list added to the shown
 // one, and undo and redo of the list's changes.
 
+#include "model/day_sum.h"
 #include "model/meal_totals.h"
 #include "model/number_text.h"
 #include "storage/diary.h"
@@ -248,10 +249,10 @@ void TFodrinaForm::MarkDiaryMonth(QCalendarWidget *Calendar, int Year, int Month
     for (auto It = UnwrittenDays.constBegin(); It != UnwrittenDays.constEnd(); ++It) {
         if (It.key().year() != Year || It.key().month() != Month)
             continue;
-        if (It->Rows.empty())
+        if (const DaySum Sum = DaySumOf(It->Rows); Sum.Rows == 0)
             Days.remove(It.key());
         else
-            Days.insert(It.key(), DiaryDayTotal(It->Rows));
+            Days.insert(It.key(), Sum.Kcal);
     }
     const QString &Total = MessageTexts().Diary.DayTotal;
     for (auto It = Days.constBegin(); It != Days.constEnd(); ++It) {

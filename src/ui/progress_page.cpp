@@ -662,7 +662,7 @@ void ProgressPage::Refresh()
 {
     ReadWeights();
     QStringList Unreadable; // the diary names its own unreadable days; here they count as days without a list
-    History.Refresh(LegacyCodePageOf(Language), &Unreadable);
+    History.Refresh(LegacyCodePageOf(Language), {}, &Unreadable);
     WeightDateEdit->setMaximumDate(Today());
     ShowDayWeight();
     ShowAll();
