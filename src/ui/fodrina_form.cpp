@@ -296,6 +296,8 @@ void TFodrinaForm::closeEvent(QCloseEvent *Event)
 {
     if (Closing || FormClose()) {
         Closing = true;
+        if (Progress_)
+            Progress_->DropDiaryRead();
         Event->accept();
     } else {
         Event->ignore();

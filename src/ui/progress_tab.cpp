@@ -19,6 +19,8 @@ void TFodrinaForm::ShowProgressPage()
         Progress_ = new ProgressPage(WeightFile, ProgressTabSheet);
         Layout->addWidget(Progress_);
         Progress_->SetDiaryFolder(DiaryFolder_);
+        // Diary rows without nutrients take them from the shown language's table, as in the meal list.
+        Progress_->SetNutrientSource([this] { return CurrentTable().NutrientSnapshot(); });
         Progress_->SetLanguage(Language_);
         Progress_->SetMacroTargets(Macros_);
         Progress_->SetTargets(Person_.DailyTarget(), Person_.FormulaTarget());
