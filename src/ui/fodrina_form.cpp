@@ -553,8 +553,11 @@ void TFodrinaForm::LoadProductTable()
     ProductTable &Table = CurrentTable();
     if (const LanguageTexts *T = Texts())
         MealPanel->ShowChosenProduct(T->LoadingProductTable);
-    // Paint the notice before a large table is read; the user's input waits until it is loaded.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Paint the notice before a large table is read, and nothing else: no queued event (a diary
+    // change, a refused edit) runs while the window is half switched.
+    if (auto *Notice = MealPanel->findChild<QWidget *>(QStringLiteral("CurrentProductText"));
+        Notice && Notice->isVisible())
+        Notice->repaint();
 
     // The tables of the other languages give their rows back: only one is shown at a time. One whose
     // changes could not be written keeps them until they are.
