@@ -280,7 +280,7 @@ void TFodrinaForm::MenuItemAddOtherDayListClick()
         Rows = Meals_.AllRows();
     else if (!ReportFileError([&] { Rows = ReadDiaryDay(DiaryFolder_, *Day, LegacyCodePageOf(Language_)); }))
         return;
-    if (Rows.empty()) {
+    if (DaySumOf(Rows).Rows == 0) { // blank lines only: no list
         Dialogs::ShowMessage(this, D.OtherDayIsEmpty.arg(ShownDayText(*Day)));
         return;
     }
