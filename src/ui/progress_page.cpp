@@ -339,6 +339,7 @@ ProgressPage::ProgressPage(WeightLogAccess &WeightFile, QWidget *Parent) : QWidg
     DiaryReadingText->setObjectName(QStringLiteral("DiaryReadingText"));
     DiaryReadingText->setAutoFillBackground(true);
     DiaryReadingText->setMargin(4);
+    DiaryReadingText->setWordWrap(true);
     DiaryReadingText->move(8, 8);
     DiaryReadingText->hide();
 }
@@ -792,8 +793,14 @@ void ProgressPage::DropDiaryRead()
 void ProgressPage::ShowDiaryReadState()
 {
     const bool Reading = ReadingDiary();
-    DiaryReadingText->setText(Reading ? T().Progress.ReadingDiary : T().Progress.DiaryNotRead);
-    DiaryReadingText->adjustSize();
+    const QString &Text = Reading ? T().Progress.ReadingDiary : T().Progress.DiaryNotRead;
+    DiaryReadingText->setText(Text);
+    // Within the chart (about 420 pixels wide on the designed page, and not yet laid out when the
+    // page is first shown): a long text wraps.
+    const int Room = std::max(IntakeChartView->width() - 16, 400);
+    const int Wide = DiaryReadingText->fontMetrics().horizontalAdvance(Text) + 2 * DiaryReadingText->margin() + 4;
+    DiaryReadingText->resize(std::min(Wide, Room), 0);
+    DiaryReadingText->resize(DiaryReadingText->width(), DiaryReadingText->heightForWidth(DiaryReadingText->width()));
     DiaryReadingText->setVisible(Reading || DiaryReadFailed);
 }
 
