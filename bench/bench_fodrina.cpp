@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QThread>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -303,8 +304,9 @@ public:
         Access.FileName = Window.UserFolder() + u"Weight.txt"_s;
         BenchWindow::Write(Access.FileName, Log);
     }
-    // Opening the page: made, every file read, the charts and the table drawn once.
-    std::unique_ptr<Fodrina::ProgressPage> Open()
+    // What showing the tab does on the window's thread: the page made, the weight log read, the
+    // page drawn once; the diary's days are then being read on another thread.
+    std::unique_ptr<Fodrina::ProgressPage> Start()
     {
         auto Page = std::make_unique<Fodrina::ProgressPage>(Access, Person);
         Page->resize(671, 564);
@@ -312,6 +314,15 @@ public:
         Page->SetLanguage(1);
         Page->SetTargets(1881, 1881);
         Page->Refresh();
+        Draw(*Page);
+        return Page;
+    }
+    // Opening the page: made, every file read, the charts and the table drawn once with the days.
+    std::unique_ptr<Fodrina::ProgressPage> Open()
+    {
+        auto Page = Start();
+        while (Page->ReadingDiary())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         Draw(*Page);
         return Page;
     }
@@ -340,6 +351,31 @@ void ProgressOpen(benchmark::State &State)
         Paired Pair(State);
         for (auto _ : State)
             Pair.Iterate([&] { Days = int(Data.Open()->Intake().Days().size()); }, [&] { Data.ReadFiles(); });
+    }
+    if (Days != 3650)
+        State.SkipWithError("the diary was not read");
+}
+
+// The longest time the window's thread is busy at a stretch while the page opens on ten years: the
+// tab's own work, each pass of the event loop until the days are in (taking them in and showing them
+// is one), and the drawing with the days. Between the passes the thread sleeps a millisecond, as an
+// idle window waits for its next event.
+void ProgressOpenStall(benchmark::State &State)
+{
+    TenYears Data;
+    size_t Days = 0;
+    for (auto _ : State) {
+        double Longest = 0;
+        const auto Busy = [&Longest](auto &&Work) { Longest = std::max(Longest, Seconds(Work)); };
+        std::unique_ptr<Fodrina::ProgressPage> Page;
+        Busy([&] { Page = Data.Start(); });
+        while (Page->ReadingDiary()) {
+            Busy([] { QCoreApplication::processEvents(); });
+            QThread::msleep(1);
+        }
+        Busy([&] { TenYears::Draw(*Page); });
+        Days = Page->Intake().Days().size();
+        State.SetIterationTime(Longest);
     }
     if (Days != 3650)
         State.SkipWithError("the diary was not read");
@@ -410,6 +446,7 @@ void Register()
     Add("diary_month", DiaryMonthMarks, benchmark::kMillisecond);
     Add("progress_open", ProgressOpen, benchmark::kMillisecond)->UseManualTime();
     Add("progress_range", ProgressRangeSwitch, benchmark::kMillisecond)->UseManualTime();
+    Add("progress_stall", ProgressOpenStall, benchmark::kMillisecond)->UseManualTime();
 }
 
 // One line per figure for scripts/bench.sh: figure|size|milliseconds|floor milliseconds|ratio.
@@ -428,7 +465,8 @@ void PrintSummary(const SummaryReporter &Results)
         std::printf("%s|%.3f|%.3f|%.2f\n", Name.c_str(), Ms, Find(Results.Counters, Name + ".floor_ms"),
                     Find(Results.Counters, Name + ".ratio"));
     }
-    for (const std::string Name : {"meal_totals/1000", "language_switch/10000", "diary_switch", "diary_month"}) {
+    for (const std::string Name :
+         {"meal_totals/1000", "language_switch/10000", "diary_switch", "diary_month", "progress_stall"}) {
         const double Seconds = Find(Results.Seconds, Name);
         if (Seconds >= 0)
             std::printf("%s|%.3f\n", Name.c_str(), Seconds * 1000);

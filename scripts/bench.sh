@@ -105,4 +105,8 @@ for name in progress_open progress_range; do
     row "$name, ten-year diary" "$(field $name "$f" 2) ms" "$(field $name "$f" 3) ms" "$(field $name "$f" 4)x" \
         "$(field $name "$f" 2)" 100 "<= 100 ms"
 done
+# The same opening as the longest stretch the window's thread is busy: the diary is read on another
+# thread, so this is the page's own work and the drawing of the days, not the read.
+ms=$(field progress_stall "$f" 2)
+row "progress open, longest GUI stall (3650 days)" "$ms ms" "-" "-" "$ms" 50 "<= 50 ms"
 echo "Raw output in $log_dir/."

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/day_journal.h"
 
+#include "model/day_sum.h"
 #include "storage/diary.h"
 #include "storage/meal_list_file.h"
 
@@ -275,10 +276,10 @@ QMap<QDate, double> DayJournal::Month(int Year, int MonthNumber) const
     for (auto It = Unwritten.constBegin(); It != Unwritten.constEnd(); ++It) {
         if (It.key().year() != Year || It.key().month() != MonthNumber)
             continue;
-        if (It->Rows.empty())
+        if (const DaySum Sum = DaySumOf(It->Rows); Sum.Rows == 0)
             Days.remove(It.key());
         else
-            Days.insert(It.key(), DiaryDayTotal(It->Rows));
+            Days.insert(It.key(), Sum.Kcal);
     }
     return Days;
 }

@@ -73,44 +73,10 @@ void MealList::Clear()
     ReplaceRows({});
 }
 
-namespace {
-
-bool HasNutrients(const TableRow &Row)
-{
-    return !Row.CellView(MealColumn::Protein).isEmpty() || !Row.CellView(MealColumn::Fat).isEmpty() ||
-           !Row.CellView(MealColumn::Carbohydrate).isEmpty();
-}
-
-} // namespace
-
 std::vector<TableRow> MealList::WithNutrients(std::vector<TableRow> Read, const NutrientLookup &Lookup)
 {
-    FillNutrients(Read, Lookup);
+    FillMissingNutrients(Read, Lookup);
     return Read;
-}
-
-void MealList::FillNutrients(std::vector<TableRow> &Read, const NutrientLookup &Lookup)
-{
-    if (!Lookup)
-        return;
-    QStringList Missing;
-    for (const TableRow &R : Read)
-        if (!HasNutrients(R))
-            Missing.append(R.Cell(MealColumn::Name));
-    if (Missing.isEmpty())
-        return;
-    const QHash<QString, Nutrients> Known = Lookup(Missing);
-    for (TableRow &R : Read) {
-        if (HasNutrients(R))
-            continue;
-        const auto Found = Known.constFind(R.Cell(MealColumn::Name));
-        if (Found == Known.constEnd())
-            continue;
-        const QString Grams = R.Cell(MealColumn::Grams);
-        R.SetCell(MealColumn::Protein, NutrientGramsText(Grams, (*Found)[0]));
-        R.SetCell(MealColumn::Fat, NutrientGramsText(Grams, (*Found)[1]));
-        R.SetCell(MealColumn::Carbohydrate, NutrientGramsText(Grams, (*Found)[2]));
-    }
 }
 
 void MealList::AppendFile(const QString &FileName, LegacyCodePage CodePage, const NutrientLookup &Lookup)
@@ -120,13 +86,13 @@ void MealList::AppendFile(const QString &FileName, LegacyCodePage CodePage, cons
 
 void MealList::Append(std::vector<TableRow> &&Read, const NutrientLookup &Lookup)
 {
-    FillNutrients(Read, Lookup);
+    FillMissingNutrients(Read, Lookup);
     AppendRows(std::move(Read));
 }
 
 void MealList::Replace(std::vector<TableRow> &&Read, const NutrientLookup &Lookup)
 {
-    FillNutrients(Read, Lookup);
+    FillMissingNutrients(Read, Lookup);
     ReplaceRows(std::move(Read));
 }
 
@@ -146,20 +112,12 @@ void MealList::Save(const QString &FileName) const
 
 MealTotals MealList::Totals(double DailyTarget, const ForecastWords &Words) const
 {
-    QStringList FinalKcal;
-    FinalKcal.reserve(qsizetype(Rows.size()));
-    for (const TableRow &R : Rows)
-        FinalKcal.append(R.Cell(MealColumn::Kcal));
-    return MealTotalsOf(FinalKcal, DailyTarget, Words);
+    return MealTotalsOf(Sum().Kcal, Rows.empty(), DailyTarget, Words);
 }
 
 NutrientTotals MealList::Nutrition() const
 {
-    std::vector<std::array<QString, 3>> Figures;
-    Figures.reserve(Rows.size());
-    for (const TableRow &R : Rows)
-        Figures.push_back({R.Cell(MealColumn::Protein), R.Cell(MealColumn::Fat), R.Cell(MealColumn::Carbohydrate)});
-    return NutrientTotalsOf(Figures);
+    return Sum().Nutrients;
 }
 
 } // namespace Fodrina

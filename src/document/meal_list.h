@@ -6,6 +6,7 @@
 
 #include "document/row_table.h"
 #include "model/columns.h"
+#include "model/day_sum.h"
 #include "model/meal_totals.h"
 #include "model/portions.h"
 #include "storage/text_file.h"
@@ -26,9 +27,9 @@ public:
     explicit MealList(QObject *Parent = nullptr);
 
     // Protein, fat and carbohydrate per 100 g of a product, as its table cells read.
-    using Nutrients = std::array<QString, 3>;
+    using Nutrients = NutrientsPer100g;
     // The nutrients per 100 g of the products of these names, for rows read without their own.
-    using NutrientLookup = std::function<QHash<QString, Nutrients>(const QStringList &Names)>;
+    using NutrientLookup = Fodrina::NutrientLookup;
 
     // One portion of Quantity times Kg kg G g of a product as last row, its nutrients worked out
     // from Per100g. Nothing is added, and nothing is returned, when the weight cannot be held (the
@@ -67,11 +68,11 @@ public:
     // The rows in file form: five fields, the nutrients after them only where they are known.
     QStringList FileLines() const;
 
+    // What the rows add up to (DaySumOf); the forecast reads "Please select and add products" only
+    // while the list shows no row at all.
     MealTotals Totals(double DailyTarget, const ForecastWords &Words) const;
     NutrientTotals Nutrition() const;
-
-private:
-    static void FillNutrients(std::vector<TableRow> &Read, const NutrientLookup &Lookup);
+    DaySum Sum() const { return DaySumOf(Rows); }
 };
 
 } // namespace Fodrina

@@ -22,13 +22,10 @@ QList<QStringList> SharedMealRows(const MealList &Meals)
 QStringList SharedMealTotals(const MealList &Meals, const QString &Title)
 {
     auto Whole = [](double Value) { return FloatToText(RoundHalfEven(HoldFinite(Value))); };
-    double Grams = 0;
-    for (int Row = 1; Row < Meals.RowCount(); ++Row)
-        Grams += TextToFloat(Meals.Cells(MealColumn::Grams, Row), 0);
-    const NutrientTotals Nutrients = Meals.Nutrition();
-    const bool AnyKnown = Nutrients.Unknown < Meals.RowCount() - 1;
-    QStringList Cells{Title, Whole(Grams), Meals.Totals(0, {}).TotalText};
-    for (double Value : Nutrients.Grams)
+    const DaySum Sum = Meals.Sum();
+    const bool AnyKnown = Sum.Nutrients.Unknown < Sum.Rows;
+    QStringList Cells{Title, Whole(Sum.Grams), FloatToText(RoundHalfEven(Sum.Kcal))};
+    for (double Value : Sum.Nutrients.Grams)
         Cells.append(AnyKnown ? Whole(Value) : QString());
     return Cells;
 }

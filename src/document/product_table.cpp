@@ -290,7 +290,9 @@ SearchResult ProductTable::FindPrevious(const QString &Text, int CurrentRow)
     return Remember(Search.FindPrevious(Text, CurrentRow));
 }
 
-QHash<QString, std::array<QString, 3>> ProductTable::NutrientsOf(const QStringList &Names) const
+namespace {
+
+QHash<QString, std::array<QString, 3>> NutrientsIn(const std::vector<TableRow> &Rows, const QStringList &Names)
 {
     const QSet<QString> Wanted(Names.begin(), Names.end());
     QHash<QString, std::array<QString, 3>> Found;
@@ -301,6 +303,18 @@ QHash<QString, std::array<QString, 3>> ProductTable::NutrientsOf(const QStringLi
                                 R.Cell(ProductColumn::Carbohydrate)});
     }
     return Found;
+}
+
+} // namespace
+
+QHash<QString, std::array<QString, 3>> ProductTable::NutrientsOf(const QStringList &Names) const
+{
+    return NutrientsIn(Rows, Names);
+}
+
+NutrientLookup ProductTable::NutrientSnapshot() const
+{
+    return [Snapshot = Rows](const QStringList &Names) { return NutrientsIn(Snapshot, Names); };
 }
 
 bool ProductTable::HasProductNamed(const QString &Name) const

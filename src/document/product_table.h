@@ -6,6 +6,7 @@
 
 #include "document/row_table.h"
 #include "model/columns.h"
+#include "model/day_sum.h"
 #include "model/measures.h"
 #include "model/portions.h"
 #include "model/search_index.h"
@@ -72,6 +73,9 @@ public:
     // Protein, fat and carbohydrate per 100 g of the products of these names (the first product of
     // each name), in one pass over the table.
     QHash<QString, std::array<QString, 3>> NutrientsOf(const QStringList &Names) const;
+    // The same over the rows as they are now, for another thread: the look-up holds its own copy
+    // of the rows (their texts are shared, not copied).
+    NutrientLookup NutrientSnapshot() const;
 
     // Whether a product of this name (blanks around it and letter case aside) is in the table.
     bool HasProductNamed(const QString &Name) const;

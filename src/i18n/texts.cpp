@@ -389,6 +389,8 @@ LanguageTexts EnglishTexts()
                                                   u"%1 kcal on %2 of %3 days."),
                 .NoIntake = QStringLiteral(u"No day in this range has a list yet. Line: your daily target, %1 kcal."),
                 .IntakeTip = QStringLiteral(u"%1: %2 kcal"),
+                .ReadingDiary = QStringLiteral(u"Reading the diary…"),
+                .DiaryNotRead = QStringLiteral(u"The diary could not be read. Open this page again to try once more."),
                 .WeightDateLabel = QStringLiteral(u"Day"),
                 .WeightKgLabel = QStringLiteral(u"Weight, kg"),
                 .SaveWeightButton = QStringLiteral(u"Record weight"),
@@ -697,6 +699,9 @@ LanguageTexts RussianTexts()
                 .NoIntake = QStringLiteral(u"В этом промежутке пока нет дней со списком. Линия — ваша дневная "
                                            u"норма, %1 ккал."),
                 .IntakeTip = QStringLiteral(u"%1: %2 ккал"),
+                .ReadingDiary = QStringLiteral(u"Чтение дневника…"),
+                .DiaryNotRead =
+                    QStringLiteral(u"Не удалось прочитать дневник. Откройте эту страницу снова, чтобы повторить."),
                 .WeightDateLabel = QStringLiteral(u"День"),
                 .WeightKgLabel = QStringLiteral(u"Вес, кг"),
                 .SaveWeightButton = QStringLiteral(u"Записать вес"),
@@ -1007,6 +1012,9 @@ LanguageTexts LithuanianTexts()
                 .NoIntake = QStringLiteral(u"Šiame laikotarpyje dar nėra dienų su sąrašu. Linija – jūsų dienos "
                                            u"norma, %1 kcal."),
                 .IntakeTip = QStringLiteral(u"%1: %2 kcal"),
+                .ReadingDiary = QStringLiteral(u"Skaitomas dienoraštis…"),
+                .DiaryNotRead = QStringLiteral(
+                    u"Nepavyko perskaityti dienoraščio. Atidarykite šį puslapį dar kartą ir bandykite iš naujo."),
                 .WeightDateLabel = QStringLiteral(u"Diena"),
                 .WeightKgLabel = QStringLiteral(u"Svoris, kg"),
                 .SaveWeightButton = QStringLiteral(u"Įrašyti svorį"),

@@ -135,6 +135,8 @@ struct ProgressTexts
     QString IntakeChartWhat;
     QString NoIntake;  // no day with a list in the range
     QString IntakeTip; // %1 day, %2 kcal
+    // Over the intake chart while the diary's days are read, and there when reading them failed.
+    QString ReadingDiary, DiaryNotRead;
     QString WeightDateLabel, WeightKgLabel, SaveWeightButton, RemoveWeightButton;
     QString WeightNotAllowed; // the weight box holds no weight from above 0 to 500 kg
     QString BadWeightLines;   // %1 file, %2 first line left out, %3 how many

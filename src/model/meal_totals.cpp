@@ -53,11 +53,23 @@ QString ForecastOf(double DailyTarget, double Total, const ForecastWords &Words)
 
 } // namespace
 
+double AddFigureText(double Sum, QStringView Text)
+{
+    return HoldFinite(Sum + TextToFloat(Text, 0));
+}
+
 MealTotals MealTotalsOf(const QStringList &FinalKcalTexts, double DailyTarget, const ForecastWords &Words)
 {
-    MealTotals Totals;
+    double Total = 0;
     for (const QString &Text : FinalKcalTexts)
-        Totals.Total = HoldFinite(Totals.Total + TextToFloat(Text, 0));
+        Total = AddFigureText(Total, Text);
+    return MealTotalsOf(Total, FinalKcalTexts.isEmpty(), DailyTarget, Words);
+}
+
+MealTotals MealTotalsOf(double Total, bool EmptyList, double DailyTarget, const ForecastWords &Words)
+{
+    MealTotals Totals;
+    Totals.Total = HoldFinite(Total);
     Totals.TotalText = FloatToText(RoundHalfEven(Totals.Total));
 
     Totals.Percent = PercentOf(Totals.Total, DailyTarget);
@@ -66,7 +78,7 @@ MealTotals MealTotalsOf(const QStringList &FinalKcalTexts, double DailyTarget, c
     // Clamped before the conversion: a double beyond the range of int does not convert.
     Totals.ProgressPosition = int(std::clamp(Floor(Totals.Percent), 0.0, 100.0));
 
-    Totals.OutputText = FinalKcalTexts.isEmpty() ? Words.EmptyList : ForecastOf(DailyTarget, Totals.Total, Words);
+    Totals.OutputText = EmptyList ? Words.EmptyList : ForecastOf(DailyTarget, Totals.Total, Words);
     return Totals;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <array>
 #include <vector>
 
@@ -38,6 +39,12 @@ struct MealTotals
 // A target of 0: the percentage is 0 for a total of 0 or less and 100 for more (any food exceeds a
 // target of nothing), so the box is green or red and no text reads "nan" or "inf".
 MealTotals MealTotalsOf(const QStringList &FinalKcalTexts, double DailyTarget, const ForecastWords &Words);
+// The same of a total already added up (DaySumOf); EmptyList when the list shows no row at all.
+MealTotals MealTotalsOf(double Total, bool EmptyList, double DailyTarget, const ForecastWords &Words);
+
+// Sum with the figure of one cell added: a cell that is not a number adds 0, and a sum beyond the
+// range of a double is held at the largest finite value.
+double AddFigureText(double Sum, QStringView Text);
 
 // Protein, fat and carbohydrate of a whole meal list and their shares of the energy they give
 // (4, 9 and 4 kcal per gram).

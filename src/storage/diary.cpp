@@ -2,7 +2,7 @@
 #include "storage/diary.h"
 
 #include "model/columns.h"
-#include "model/meal_totals.h"
+#include "model/day_sum.h"
 #include "storage/meal_list_file.h"
 
 #include <QDir>
@@ -172,22 +172,12 @@ QMap<QDate, double> DiaryMonth(const QString &Folder, int Year, int Month, Legac
     // no more than a new one.
     for (QDate Day = First; Day.month() == Month; Day = Day.addDays(1)) {
         try {
-            const std::vector<TableRow> Rows = ReadDiaryDay(Folder, Day, CodePage);
-            if (!Rows.empty())
-                Days.insert(Day, DiaryDayTotal(Rows));
+            if (const DaySum Sum = DaySumOf(ReadDiaryDay(Folder, Day, CodePage)); Sum.Rows > 0)
+                Days.insert(Day, Sum.Kcal);
         } catch (const FileError &) {
         }
     }
     return Days;
-}
-
-double DiaryDayTotal(const std::vector<TableRow> &Rows)
-{
-    QStringList Kcal;
-    Kcal.reserve(qsizetype(Rows.size()));
-    for (const TableRow &R : Rows)
-        Kcal.append(R.Cell(MealColumn::Kcal));
-    return MealTotalsOf(Kcal, 0, {}).Total;
 }
 
 } // namespace Fodrina

@@ -46,13 +46,10 @@ void WriteDiaryDay(const QString &Folder, const QDate &Date, const QStringList &
 // Every day that has a file, in date order. Reads the folder's names only.
 QList<QDate> DiaryDays(const QString &Folder);
 
-// The days of one month that have a list, with their total kcal (the "Final kcal" fields added as
-// the meal list adds them). A day whose file cannot be read, or holds no row, is left out. Reads
-// only that month's files, found by their names.
+// The days of one month that have a list, with their total kcal (DaySumOf, as the meal list adds
+// them up). A day whose file cannot be read, or holds only blank lines, is left out. Reads only that
+// month's files, found by their names.
 QMap<QDate, double> DiaryMonth(const QString &Folder, int Year, int Month,
                                LegacyCodePage CodePage = LegacyCodePage::Windows1252);
-
-// The total kcal of rows in the meal list form.
-double DiaryDayTotal(const std::vector<TableRow> &Rows);
 
 } // namespace Fodrina

@@ -1,114 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/intake_history.h"
 
-#include "model/columns.h"
-#include "model/meal_totals.h"
-#include "model/number_text.h"
-#include "model/table_row.h"
+#include "model/day_sum.h"
+#include "storage/diary.h"
+#include "storage/meal_list_file.h"
 
 #include <QFile>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <iterator>
 #include <optional>
 #include <sys/stat.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 
 namespace Fodrina {
 
 namespace {
-
-// A day file larger than this is read through the decoded text: no diary day comes near it.
-constexpr qsizetype DirectBytesLimit = 1 << 20;
-
-// How a cell's bytes stand to QString::trimmed().isEmpty() of its decoded text.
-enum class Blankness { Blank, NotBlank, Unsure };
-
-Blankness BlanknessOf(QByteArrayView Cell)
-{
-    bool Other = false;
-    for (const char Byte : Cell) {
-        const auto Code = uchar(Byte);
-        if (Code >= 0x80)
-            Other = true; // a letter, or a blank such as U+00A0: the code page decides
-        else if (Code != ' ' && (Code < 0x09 || Code > 0x0D))
-            return Blankness::NotBlank;
-    }
-    return Other ? Blankness::Unsure : Blankness::Blank;
-}
-
-// TextToFloat of a cell's bytes. A byte above 0x7F is a character that is no digit, sign, point or
-// blank in UTF-8 and in every code page, so such a cell is no number whatever it decodes to; any
-// other byte is the ASCII character it decodes to.
-double NumberOfCell(QByteArrayView Cell, double Default)
-{
-    char16_t Characters[64];
-    if (Cell.size() > qsizetype(std::size(Characters)))
-        return TextToFloat(QString::fromLatin1(Cell), Default);
-    for (qsizetype i = 0; i < Cell.size(); ++i) {
-        if (uchar(Cell[i]) >= 0x80)
-            return Default;
-        Characters[i] = char16_t(uchar(Cell[i]));
-    }
-    return TextToFloat(QStringView(Characters, Cell.size()), Default);
-}
-
-// The day straight from the bytes, without decoding: in UTF-8 and in the single-byte code pages ";",
-// the line ends, the digits and the ASCII blanks are the same bytes, and no byte of another
-// character is one of them. The cells are split as TableRow::FromLine splits them and added as
-// IntakeOfText adds them. Nothing when only the decoded text can tell: UTF-16, a NUL (that error is
-// the decoded path's to give), a row whose name and kcal hold no ASCII letter but other bytes.
-std::optional<DayIntake> IntakeOfBytesDirect(QByteArrayView Bytes)
-{
-    if (Bytes.size() > DirectBytesLimit || Bytes.startsWith("\xFF\xFE") || Bytes.startsWith("\xFE\xFF") ||
-        Bytes.contains('\0'))
-        return std::nullopt;
-    if (Bytes.startsWith("\xEF\xBB\xBF"))
-        Bytes = Bytes.sliced(3); // only the one mark: a second one is text
-    DayIntake Day;
-    long double Kcal = 0;
-    std::array<long double, 3> Sums{};
-    for (const QByteArrayView Line : SplitLineViews(Bytes)) {
-        std::array<QByteArrayView, MealColumnCount> Cells{};
-        qsizetype Start = 0;
-        int Field = 0;
-        for (; Field < MealFieldCount; ++Field) {
-            const qsizetype End = Line.indexOf(';', Start);
-            if (End < 0)
-                break;
-            Cells[size_t(Field)] = Line.sliced(Start, End - Start);
-            Start = End + 1;
-        }
-        if (Field < MealFieldCount && Start < Line.size())
-            Cells[size_t(Field)] = Line.sliced(Start); // a last field without its ";"
-        const Blankness Name = BlanknessOf(Cells[MealColumn::Name]), KcalCell = BlanknessOf(Cells[MealColumn::Kcal]);
-        if (Name == Blankness::Blank && KcalCell == Blankness::Blank)
-            continue; // a blank line
-        if (Name != Blankness::NotBlank && KcalCell != Blankness::NotBlank)
-            return std::nullopt;
-        ++Day.Rows;
-        Kcal += NumberOfCell(Cells[MealColumn::Kcal], 0);
-        const std::array<QByteArrayView, 3> Nutrients{Cells[MealColumn::Protein], Cells[MealColumn::Fat],
-                                                      Cells[MealColumn::Carbohydrate]};
-        // As NutrientTotalsOf: a row with an empty nutrient cell is counted, not added.
-        if (Nutrients[0].isEmpty() || Nutrients[1].isEmpty() || Nutrients[2].isEmpty()) {
-            ++Day.UnknownNutrientRows;
-            continue;
-        }
-        for (size_t N = 0; N < 3; ++N)
-            Sums[N] += NumberOfCell(Nutrients[N], 0);
-    }
-    Day.Kcal = HoldFinite(Kcal);
-    for (size_t N = 0; N < 3; ++N)
-        Day.Grams[N] = HoldFinite(Sums[N]);
-    return Day;
-}
 
 // An open file descriptor, closed when it goes.
 class Descriptor
@@ -159,54 +70,16 @@ qint64 ModifiedMsOf(const struct stat &Status)
     return qint64(Status.st_mtim.tv_sec) * 1000 + Status.st_mtim.tv_nsec / 1000000;
 }
 
-// What ReadMealList makes of the bytes, added up: the rule the direct reading follows.
-DayIntake IntakeOfText(const QString &FileName, const QByteArray &Bytes, LegacyCodePage CodePage)
-{
-    DayIntake Day;
-    std::vector<std::array<QString, 3>> Nutrients;
-    // As ReadMealList reads a file.
-    const QString Text = DecodeText(Bytes, CodePage).Text;
-    RequireText(FileName, Text);
-    std::vector<TableRow> Rows;
-    for (const QStringView Line : SplitLineViews(Text))
-        Rows.push_back(TableRow::FromLine(Line, MealFieldCount, MealColumnCount));
-    Nutrients.reserve(Rows.size());
-    long double Kcal = 0;
-    for (const TableRow &Row : Rows) {
-        if (Row.CellView(MealColumn::Name).trimmed().isEmpty() && Row.CellView(MealColumn::Kcal).trimmed().isEmpty())
-            continue; // a blank line
-        ++Day.Rows;
-        Kcal += TextToFloat(Row.Cell(MealColumn::Kcal), 0);
-        Nutrients.push_back(
-            {Row.Cell(MealColumn::Protein), Row.Cell(MealColumn::Fat), Row.Cell(MealColumn::Carbohydrate)});
-    }
-    const NutrientTotals Totals = NutrientTotalsOf(Nutrients);
-    Day.Kcal = HoldFinite(Kcal);
-    Day.Grams = Totals.Grams;
-    Day.UnknownNutrientRows = Totals.Unknown;
-    return Day;
-}
-
 } // namespace
 
-QDate DiaryDayOfFileName(const QString &FileName)
+DayIntake IntakeOfSum(const DaySum &Sum)
 {
-    if (FileName.size() != 13 || !FileName.endsWith(QLatin1String(".ca")))
-        return {};
-    const QDate Day = QDate::fromString(FileName.first(10), Qt::ISODate);
-    return Day.isValid() && Day.year() >= 1900 && Day.year() <= 9999 ? Day : QDate();
-}
-
-DayIntake IntakeOfList(const QString &FileName, LegacyCodePage CodePage)
-{
-    return IntakeOfBytes(FileName, ReadFileBytes(FileName), CodePage);
-}
-
-DayIntake IntakeOfBytes(const QString &FileName, const QByteArray &Bytes, LegacyCodePage CodePage)
-{
-    if (const std::optional<DayIntake> Direct = IntakeOfBytesDirect(Bytes))
-        return *Direct;
-    return IntakeOfText(FileName, Bytes, CodePage);
+    DayIntake Day;
+    Day.Kcal = Sum.Kcal;
+    Day.Grams = Sum.Nutrients.Grams;
+    Day.UnknownNutrientRows = Sum.Nutrients.Unknown;
+    Day.Rows = Sum.Rows;
+    return Day;
 }
 
 void IntakeHistory::SetFolder(const QString &Folder)
@@ -214,6 +87,11 @@ void IntakeHistory::SetFolder(const QString &Folder)
     if (Folder == DiaryFolder)
         return;
     DiaryFolder = Folder;
+    Forget();
+}
+
+void IntakeHistory::Forget()
+{
     Files.clear();
     Intake.clear();
     ReadCount = 0;
@@ -227,13 +105,14 @@ struct DayLook
     enum class Result { NoDay, Unchanged, Read, Unreadable };
     Result What = Result::NoDay;
     qint64 Size = -1, ModifiedMs = 0;
-    DayIntake Intake;
+    std::vector<TableRow> Rows;
     QString ErrorFile;
 };
 
 // One day file of the open folder: only looked at when Known (its size and time when last read) is
-// still right, read otherwise. As a listing of the readable files would have it, a folder, a pipe,
-// a file gone or one that may not be read is no day. Never throws: it runs on a helper thread too.
+// still right, read into rows as ReadMealList reads them otherwise. As a listing of the readable
+// files would have it, a folder, a pipe, a file gone or one that may not be read is no day. Throws
+// nothing but std::bad_alloc.
 DayLook LookAtDay(int Folder, const QString &FolderName, const QByteArray &Name,
                   const std::optional<std::pair<qint64, qint64>> &Known, LegacyCodePage CodePage)
 {
@@ -265,9 +144,7 @@ DayLook LookAtDay(int Folder, const QString &FolderName, const QByteArray &Name,
         Look.Size = qint64(Status.st_size);
         Look.ModifiedMs = ModifiedMsOf(Status);
         Look.What = DayLook::Result::Read;
-        const QByteArray Bytes = ReadAllOf(File.Get(), Status.st_size, FileName());
-        const std::optional<DayIntake> Direct = IntakeOfBytesDirect(Bytes);
-        Look.Intake = Direct ? *Direct : IntakeOfText(FileName(), Bytes, CodePage);
+        Look.Rows = MealListRowsOfBytes(FileName(), ReadAllOf(File.Get(), Status.st_size, FileName()), CodePage);
     } catch (const FileError &Error) {
         Look.What = DayLook::Result::Unreadable;
         Look.ErrorFile = Error.FileName;
@@ -275,13 +152,9 @@ DayLook LookAtDay(int Folder, const QString &FolderName, const QByteArray &Name,
     return Look;
 }
 
-// Ten years are 3,650 files; two threads read them in about three fifths of the time of one, as
-// the other core is mostly idle while the page opens. A few files are not worth a thread.
-constexpr size_t FilesForTwoThreads = 256;
-
 } // namespace
 
-void IntakeHistory::Refresh(LegacyCodePage CodePage, QStringList *Unreadable)
+void IntakeHistory::Refresh(LegacyCodePage CodePage, const NutrientLookup &Lookup, QStringList *Unreadable)
 {
     if (DiaryFolder.isEmpty())
         return;
@@ -294,41 +167,40 @@ void IntakeHistory::Refresh(LegacyCodePage CodePage, QStringList *Unreadable)
             while (const dirent *Entry = ::readdir(List)) {
                 const QByteArray Name(Entry->d_name);
                 if (Name.size() != 13 || !Name.endsWith(".ca"))
-                    continue;
-                if (const QDate Day = DiaryDayOfFileName(QFile::decodeName(Name)); Day.isValid())
+                    continue; // no day file: not worth decoding
+                if (const QDate Day = DiaryDateOfFile(QFile::decodeName(Name)); Day.isValid())
                     Names.emplace_back(Day, Name);
             }
             ::closedir(List);
         }
     }
-    // In the order of the days, as the unreadable ones are named.
+    // In the order of the days, as the unreadable ones are named; the diary's one name rule gives
+    // each day one file.
     std::sort(Names.begin(), Names.end(), [](const auto &A, const auto &B) { return A.first < B.first; });
-    // Each day looked at on its own, and written to its own entry: from a few hundred files to read,
-    // a second thread takes the later half.
     std::vector<DayLook> Looks(Names.size());
-    size_t ToRead = 0;
-    std::vector<std::optional<std::pair<qint64, qint64>>> Known(Names.size());
     for (size_t N = 0; N < Names.size(); ++N) {
+        std::optional<std::pair<qint64, qint64>> Known;
         if (const auto Found = Files.find(Names[N].first); Found != Files.end())
-            Known[N] = std::pair(Found->second.Size, Found->second.ModifiedMs);
-        else
-            ++ToRead;
+            Known = std::pair(Found->second.Size, Found->second.ModifiedMs);
+        Looks[N] = LookAtDay(Folder.Get(), DiaryFolder, Names[N].second, Known, CodePage);
     }
-    const auto LookAt = [&](size_t From, size_t To) {
-        for (size_t N = From; N < To; ++N)
-            Looks[N] = LookAtDay(Folder.Get(), DiaryFolder, Names[N].second, Known[N], CodePage);
-    };
-    std::optional<std::thread> Helper;
-    if (ToRead >= FilesForTwoThreads) {
-        try {
-            Helper.emplace(LookAt, Names.size() / 2, Names.size());
-        } catch (const std::system_error &) {
-            // no thread to be had: this one reads them all
+    // Rows without nutrients take them as the meal list's rows do, with one look-up for all the
+    // days read: the product table is gone through once, not once a day.
+    if (Lookup) {
+        std::vector<TableRow> All;
+        std::vector<size_t> Ends;
+        for (DayLook &Look : Looks) {
+            std::move(Look.Rows.begin(), Look.Rows.end(), std::back_inserter(All));
+            Ends.push_back(All.size());
+        }
+        FillMissingNutrients(All, Lookup);
+        size_t Start = 0;
+        for (size_t N = 0; N < Looks.size(); ++N) {
+            Looks[N].Rows.assign(std::make_move_iterator(All.begin() + qsizetype(Start)),
+                                 std::make_move_iterator(All.begin() + qsizetype(Ends[N])));
+            Start = Ends[N];
         }
     }
-    LookAt(0, Helper ? Names.size() / 2 : Names.size());
-    if (Helper)
-        Helper->join();
     std::map<QDate, Seen> Now;
     for (size_t N = 0; N < Names.size(); ++N) {
         const QDate Day = Names[N].first;
@@ -340,9 +212,10 @@ void IntakeHistory::Refresh(LegacyCodePage CodePage, QStringList *Unreadable)
         if (Look.What == DayLook::Result::Unchanged)
             continue;
         ++ReadCount;
-        // A list with no rows is no list; a file that cannot be read is a day without a list.
-        if (Look.What == DayLook::Result::Read && Look.Intake.Rows > 0)
-            Intake[Day] = Look.Intake;
+        // A list of blank lines is no list; a file that cannot be read is a day without a list.
+        const DayIntake Read = IntakeOfSum(DaySumOf(Look.Rows));
+        if (Look.What == DayLook::Result::Read && Read.Rows > 0)
+            Intake[Day] = Read;
         else
             Intake.erase(Day);
         if (Look.What == DayLook::Result::Unreadable && Unreadable)

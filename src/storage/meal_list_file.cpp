@@ -16,10 +16,10 @@ QString MealListFileName(const QString &ChosenName)
 
 namespace {
 
-std::vector<TableRow> ReadRows(const QString &FileName, LegacyCodePage CodePage, int FieldCount, int ColumnCount,
-                               FileStamp *Stamp)
+std::vector<TableRow> RowsOfBytes(const QString &FileName, const QByteArray &Bytes, LegacyCodePage CodePage,
+                                  int FieldCount, int ColumnCount)
 {
-    const QString Text = DecodeText(ReadFileBytes(FileName, Stamp), CodePage).Text;
+    const QString Text = DecodeText(Bytes, CodePage).Text;
     RequireText(FileName, Text);
     const std::vector<QStringView> Lines = SplitLineViews(Text);
     std::vector<TableRow> Rows;
@@ -29,7 +29,18 @@ std::vector<TableRow> ReadRows(const QString &FileName, LegacyCodePage CodePage,
     return Rows;
 }
 
+std::vector<TableRow> ReadRows(const QString &FileName, LegacyCodePage CodePage, int FieldCount, int ColumnCount,
+                               FileStamp *Stamp)
+{
+    return RowsOfBytes(FileName, ReadFileBytes(FileName, Stamp), CodePage, FieldCount, ColumnCount);
+}
+
 } // namespace
+
+std::vector<TableRow> MealListRowsOfBytes(const QString &FileName, const QByteArray &Bytes, LegacyCodePage CodePage)
+{
+    return RowsOfBytes(FileName, Bytes, CodePage, MealFieldCount, MealColumnCount);
+}
 
 std::vector<TableRow> ReadMealList(const QString &FileName, LegacyCodePage CodePage, int FieldCount, int ColumnCount)
 {

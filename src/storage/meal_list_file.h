@@ -26,6 +26,9 @@ std::vector<TableRow> ReadMealList(const QString &FileName, LegacyCodePage CodeP
 // changed the file).
 std::vector<TableRow> ReadMealList(const QString &FileName, LegacyCodePage CodePage, FileStamp *Stamp);
 
+// The rows of a meal list file's bytes, as ReadMealList reads them (FileName names it in an error).
+std::vector<TableRow> MealListRowsOfBytes(const QString &FileName, const QByteArray &Bytes, LegacyCodePage CodePage);
+
 // Lines already in file form, written atomically; no lines give a file of 0 bytes. Throws FileError.
 void WriteMealList(const QString &FileName, const QStringList &Lines);
 

@@ -2,6 +2,7 @@
 #include "ui/diary_controls.h"
 
 #include "i18n/texts.h"
+#include "model/day_sum.h"
 #include "model/number_text.h"
 #include "storage/diary.h"
 #include "ui/dialogs.h"
@@ -163,7 +164,7 @@ void DiaryControls::AddOtherDayList()
     } catch (const FileError &Error) {
         return DayUnreadable(Error);
     }
-    if (Rows.empty())
+    if (DaySumOf(Rows).Rows == 0) // blank lines only: no list
         return Dialogs::ShowMessage(&Window, D.OtherDayIsEmpty.arg(DateLocale().toString(*Chosen, D.DateFormat)));
     Journal.Append(std::move(Rows));
 }

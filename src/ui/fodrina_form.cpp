@@ -257,6 +257,8 @@ void TFodrinaForm::closeEvent(QCloseEvent *Event)
 {
     if (Closing || FormClose()) {
         Closing = true;
+        if (Progress_)
+            Progress_->DropDiaryRead();
         Event->accept();
     } else {
         Event->ignore();
@@ -412,8 +414,12 @@ void TFodrinaForm::LoadProductTable()
     ProductTable &Table = Tables.Current();
     if (const LanguageTexts *T = Texts())
         MealPanel->ShowChosenProduct(T->LoadingProductTable);
-    // Paint the notice before a large table is read; the user's input waits until it is loaded.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Paint the notice before a large table is read, and nothing else: no queued event (a diary
+    // change, a refused edit) runs while the window is half switched.
+    if (auto *Notice = MealPanel->findChild<QWidget *>(QStringLiteral("CurrentProductText"));
+        Notice && Notice->isVisible())
+        Notice->repaint();
+
     // Shown before it is read: the view takes a new document cheaply while it is empty, and the
     // load then resets it once.
     ProductsPage->ShowTable(&Table);
@@ -461,6 +467,8 @@ void TFodrinaForm::ShowProgressPage()
         Progress_ = new ProgressPage(WeightFile, Person_, ProgressTabSheet);
         PutOnTabSheet(Progress_, ProgressTabSheet);
         Progress_->SetDiaryFolder(Day.Folder());
+        // Diary rows without nutrients take them from the shown language's table, as in the meal list.
+        Progress_->SetNutrientSource([this] { return Tables.Current().NutrientSnapshot(); });
         Progress_->SetLanguage(Language_);
         Progress_->SetMacroTargets(Person_.Macros());
         Progress_->SetTargets(Person_.DailyTarget(), Person_.FormulaTarget());

@@ -13,6 +13,7 @@
 #include <QDateEdit>
 #include <QDateTimeAxis>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGraphicsItem>
 #include <QGraphicsSceneHoverEvent>
 #include <QGridLayout>
@@ -29,8 +30,11 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <utility>
 
 namespace Fodrina {
 
@@ -333,11 +337,30 @@ private:
 
 // --- the page ---
 
+// What a read of the diary gives back to the window's thread.
+struct ProgressPage::DiaryReading
+{
+    IntakeHistory History;
+    quint64 Generation = 0;
+    bool Failed = false;
+    QString Failure; // the reason, for the tooltip
+};
+
 ProgressPage::ProgressPage(WeightLogAccess &WeightFile, const Profile &Person, QWidget *Parent)
     : QWidget(Parent), WeightFile(WeightFile), Person(Person)
 {
     setObjectName(QStringLiteral("ProgressPage"));
     Build();
+    DiaryWatcher = new QFutureWatcher<DiaryReading>(this);
+    connect(DiaryWatcher, &QFutureWatcherBase::finished, this, &ProgressPage::DiaryReadFinished);
+    // Over the intake chart, which waits for the days: the layout stays as it is.
+    DiaryReadingText = new QLabel(IntakeChartView);
+    DiaryReadingText->setObjectName(QStringLiteral("DiaryReadingText"));
+    DiaryReadingText->setAutoFillBackground(true);
+    DiaryReadingText->setMargin(4);
+    DiaryReadingText->setWordWrap(true);
+    DiaryReadingText->move(8, 8);
+    DiaryReadingText->hide();
 }
 
 void ProgressPage::Build()
@@ -574,7 +597,20 @@ QString ProgressPage::DayText(QDate Day) const
 
 void ProgressPage::SetDiaryFolder(const QString &Folder)
 {
+    if (Folder == History.Folder())
+        return;
     History.SetFolder(Folder);
+    ++ReadGeneration;
+    DiaryReadFailed = false;
+    if (Opened) {
+        ShowAll();
+        StartDiaryRead();
+    }
+}
+
+void ProgressPage::SetNutrientSource(std::function<NutrientLookup()> Source)
+{
+    NutrientSource = std::move(Source);
 }
 
 void ProgressPage::SetToday(QDate Day)
@@ -596,6 +632,13 @@ void ProgressPage::SetLanguage(int NewLanguage)
     Language = NewLanguage;
     ApplyTexts();
     ShowAll();
+    // Another code page and another product table for rows without nutrients: every day is read
+    // again, and a read under the old language is not shown.
+    ++ReadGeneration;
+    ReadAllAgain = true;
+    if (Opened)
+        StartDiaryRead();
+    ShowDiaryReadState();
 }
 
 void ProgressPage::SetTargets(double NewDailyTarget, double NewFormulaTarget)
@@ -699,12 +742,105 @@ void ProgressPage::ReadWeights()
 
 void ProgressPage::Refresh()
 {
+    Opened = true;
     ReadWeights();
-    QStringList Unreadable; // the diary names its own unreadable days; here they count as days without a list
-    History.Refresh(LegacyCodePageOf(Language), &Unreadable);
     WeightDateEdit->setMaximumDate(Today());
     ShowDayWeight();
     ShowAll();
+    StartDiaryRead();
+}
+
+ProgressPage::DiaryReading ProgressPage::ReadDiary(IntakeHistory History, LegacyCodePage CodePage,
+                                                   NutrientLookup Lookup, quint64 Generation)
+{
+    // Runs on a pool thread with values only; nothing it meets leaves it (the diary names its own
+    // unreadable days, here they count as days without a list).
+    DiaryReading Reading;
+    Reading.Generation = Generation;
+    try {
+        History.Refresh(CodePage, Lookup);
+        Reading.History = std::move(History);
+    } catch (...) {
+        Reading.Failed = true;
+        try {
+            std::rethrow_exception(std::current_exception());
+        } catch (const std::exception &Error) {
+            try {
+                Reading.Failure = QString::fromLocal8Bit(Error.what());
+            } catch (...) {
+            }
+        } catch (...) {
+        }
+    }
+    return Reading;
+}
+
+void ProgressPage::StartDiaryRead()
+{
+    if (History.Folder().isEmpty())
+        return;
+    if (DiaryReadPending) {
+        ReadAgain = true; // when this one is in
+        return;
+    }
+    IntakeHistory Copy = History;
+    if (std::exchange(ReadAllAgain, false))
+        Copy.Forget();
+    DiaryWatcher->setFuture(QtConcurrent::run(&ProgressPage::ReadDiary, std::move(Copy), LegacyCodePageOf(Language),
+                                              NutrientSource ? NutrientSource() : NutrientLookup(), ReadGeneration));
+    DiaryReadPending = true;
+    ShowDiaryReadState();
+}
+
+void ProgressPage::DiaryReadFinished()
+{
+    DiaryReadPending = false;
+    DiaryReading Reading;
+    try {
+        Reading = DiaryWatcher->result();
+    } catch (...) {
+        Reading.Failed = true; // the pool reported an exception of its own
+        Reading.Generation = ReadGeneration;
+    }
+    const bool Current = Reading.Generation == ReadGeneration;
+    if (Current) {
+        DiaryReadFailed = Reading.Failed;
+        DiaryReadingText->setToolTip(Reading.Failure);
+        if (!Reading.Failed)
+            History = std::move(Reading.History);
+    }
+    if (std::exchange(ReadAgain, false))
+        StartDiaryRead();
+    ShowDiaryReadState();
+    if (Current && !Reading.Failed) {
+        ShowAll();
+        Q_EMIT DiaryRead();
+    }
+}
+
+bool ProgressPage::ReadingDiary() const
+{
+    return DiaryReadPending;
+}
+
+void ProgressPage::DropDiaryRead()
+{
+    ++ReadGeneration;
+    ReadAgain = false;
+}
+
+void ProgressPage::ShowDiaryReadState()
+{
+    const bool Reading = ReadingDiary();
+    const QString &Text = Reading ? T().Progress.ReadingDiary : T().Progress.DiaryNotRead;
+    DiaryReadingText->setText(Text);
+    // Within the chart (about 420 pixels wide on the designed page, and not yet laid out when the
+    // page is first shown): a long text wraps.
+    const int Room = std::max(IntakeChartView->width() - 16, 400);
+    const int Wide = DiaryReadingText->fontMetrics().horizontalAdvance(Text) + 2 * DiaryReadingText->margin() + 4;
+    DiaryReadingText->resize(std::min(Wide, Room), 0);
+    DiaryReadingText->resize(DiaryReadingText->width(), DiaryReadingText->heightForWidth(DiaryReadingText->width()));
+    DiaryReadingText->setVisible(Reading || DiaryReadFailed);
 }
 
 void ProgressPage::ShowAll()

@@ -3,7 +3,7 @@
 // The Progress page: the weight log with its trend, the intake of the diary's days, the weeks, the
 // estimate of what the user burns, and the targets for protein, fat and carbohydrate. The window
 // makes it the first time its tab is shown; it reads the weight log and the diary then, and later
-// only the files that changed.
+// only the files that changed. The diary's days are read away from the window's thread.
 
 #include "document/profile.h"
 #include "i18n/texts.h"
@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QWidget>
+#include <QtGlobal>
 #include <functional>
 #include <optional>
 
@@ -22,6 +23,7 @@ class QChartView;
 class QComboBox;
 class QDateEdit;
 class QDateTimeAxis;
+template <typename T> class QFutureWatcher;
 class QLabel;
 class QLineEdit;
 class QLineSeries;
@@ -58,7 +60,11 @@ public:
     // Person: whose basal metabolic rate bounds a believable estimate.
     ProgressPage(WeightLogAccess &WeightFile, const Profile &Person, QWidget *Parent = nullptr);
 
+    // Another folder: a read of the old one still running is never shown.
     void SetDiaryFolder(const QString &Folder);
+    // Where rows of the diary without nutrients take them from, as the meal list's rows do: called on
+    // the window's thread as a read starts, it gives a look-up that holds what it needs by value.
+    void SetNutrientSource(std::function<NutrientLookup()> Source);
     // The day that counts as today; later days are plans. The current date unless set.
     void SetToday(QDate Day);
     QDate Today() const;
@@ -69,8 +75,13 @@ public:
     const MacroTargets &Macros() const { return Targets; }
     void SetRange(ProgressRange Range);
 
-    // Reads what changed in the weight log and the diary and shows everything again.
+    // Reads what changed in the weight log and shows everything again at once; the diary's changed
+    // days are read on another thread and shown when they are in ("Reading the diary…" meanwhile).
     void Refresh();
+    // True from the start of a read of the diary's days until its result is taken in.
+    bool ReadingDiary() const;
+    // A read still running is never shown: the window closes.
+    void DropDiaryRead();
 
     // What the page shows, for the window and for tests.
     const ExpenditureEstimate &Estimate() const { return CurrentEstimate; }
@@ -87,6 +98,8 @@ Q_SIGNALS:
     // Its undo: the target that was in use before.
     void GoBackToTarget(double Kcal);
     void MacroTargetsEdited(const Fodrina::MacroTargets &Targets);
+    // A read of the diary's days was taken in and shown.
+    void DiaryRead();
 
 protected:
     // A chart view that changes its width draws its points again, for its new number of columns;
@@ -105,6 +118,12 @@ private Q_SLOTS:
     void RangeComboBoxChange(int Index);
 
 private:
+    struct DiaryReading;
+    static DiaryReading ReadDiary(IntakeHistory History, LegacyCodePage CodePage, NutrientLookup Lookup,
+                                  quint64 Generation);
+    void StartDiaryRead();
+    void DiaryReadFinished();
+    void ShowDiaryReadState();
     void Build();
     void ApplyTexts();
     void ReadWeights();
@@ -122,6 +141,13 @@ private:
     WeightLogAccess &WeightFile;
     const Profile &Person;
     IntakeHistory History;
+    // The diary read: a result of another generation than the present one is dropped.
+    QFutureWatcher<DiaryReading> *DiaryWatcher = nullptr;
+    std::function<NutrientLookup()> NutrientSource;
+    quint64 ReadGeneration = 0;
+    // Pending: a read was started and its result is not yet taken in.
+    bool Opened = false, DiaryReadPending = false, ReadAgain = false, ReadAllAgain = false, DiaryReadFailed = false;
+    QLabel *DiaryReadingText = nullptr;
     std::vector<WeighIn> Weights;
     WeightTrend Trend;
     ExpenditureEstimate CurrentEstimate;

@@ -216,6 +216,8 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Progress.IntakeChartWhat);
     FODRINA_TEXT(Progress.NoIntake);
     FODRINA_TEXT(Progress.IntakeTip);
+    FODRINA_TEXT(Progress.ReadingDiary);
+    FODRINA_TEXT(Progress.DiaryNotRead);
     FODRINA_TEXT(Progress.WeightDateLabel);
     FODRINA_TEXT(Progress.WeightKgLabel);
     FODRINA_TEXT(Progress.SaveWeightButton);

@@ -4,6 +4,7 @@
 // calendar and other readers use.
 
 #include "model/columns.h"
+#include "model/day_sum.h"
 #include "storage/diary.h"
 #include "storage_test_helpers.h"
 
@@ -109,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(Rows[1].Cell(MealColumn::Kcal), QStringLiteral("120"));
         QCOMPARE(Rows[1].Cell(MealColumn::Protein), QString());
         QCOMPARE(ReadStamp.Hash, Stamp.Hash);
-        QCOMPARE(DiaryDayTotal(Rows), 216.0);
+        QCOMPARE(DaySumOf(Rows).Kcal, 216.0);
 
         WriteDiaryDay(Folder, Day, {}, &Stamp);
         QVERIFY(!QFileInfo::exists(File));
@@ -132,7 +133,7 @@ private Q_SLOTS:
         QCOMPARE(Rows[1].Cell(MealColumn::Name), QStringLiteral(u"Молоко"));
         QCOMPARE(Rows[1].Cell(MealColumn::Weight), QStringLiteral(u"200 г"));
         QCOMPARE(Rows[1].Cell(MealColumn::Kcal), QStringLiteral("128"));
-        QCOMPARE(DiaryDayTotal(Rows), 180.0);
+        QCOMPARE(DaySumOf(Rows).Kcal, 180.0);
     }
 
     // A day whose bytes are not UTF-8 is kept byte for byte beside it before it is first replaced or

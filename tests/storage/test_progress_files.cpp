@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The weight log and the reading of the diary's day files for the reports.
 #include "storage/intake_history.h"
+#include "storage/meal_list_file.h"
 #include "storage/weight_log.h"
 #include "storage_test_helpers.h"
 
@@ -9,6 +10,15 @@
 
 using namespace Fodrina;
 using namespace StorageTest;
+
+namespace {
+
+DayIntake IntakeOfBytes(const QByteArray &Bytes, LegacyCodePage CodePage)
+{
+    return IntakeOfSum(DaySumOf(MealListRowsOfBytes(QStringLiteral("day.ca"), Bytes, CodePage)));
+}
+
+} // namespace
 
 class TestProgressFiles : public QObject
 {
@@ -23,8 +33,8 @@ private Q_SLOTS:
     void intakeHistory_sumsDays_readsOnlyChangedFiles();
     void intakeHistory_emptyAndUnreadableFilesAreNoList();
     void intakeHistory_yearOfDays_everyDayReadOnce();
-    void intakeOfBytes_data();
-    void intakeOfBytes();
+    void daySumOfFileBytes_data();
+    void daySumOfFileBytes();
 };
 
 void TestProgressFiles::weighInLine_data()
@@ -163,7 +173,7 @@ void TestProgressFiles::intakeHistory_emptyAndUnreadableFilesAreNoList()
     IntakeHistory History;
     History.SetFolder(Dir.path());
     QStringList Unreadable;
-    History.Refresh(LegacyCodePage::Windows1252, &Unreadable);
+    History.Refresh(LegacyCodePage::Windows1252, {}, &Unreadable);
     QCOMPARE(Unreadable, QStringList{Dir.filePath(QStringLiteral("2026-12-17.ca"))});
     QCOMPARE(History.Days().size(), size_t(1)); // water only is still a list
     QVERIFY(History.Days().count(QDate(2026, 12, 18)));
@@ -171,7 +181,7 @@ void TestProgressFiles::intakeHistory_emptyAndUnreadableFilesAreNoList()
 
 void TestProgressFiles::intakeHistory_yearOfDays_everyDayReadOnce()
 {
-    // Enough days for two threads to share them; an unreadable day in each half.
+    // A year of days, two of them unreadable.
     QTemporaryDir Dir;
     const QDate First(2026, 1, 1);
     for (int Day = 0; Day < 365; ++Day)
@@ -181,7 +191,7 @@ void TestProgressFiles::intakeHistory_yearOfDays_everyDayReadOnce()
     IntakeHistory History;
     History.SetFolder(Dir.path());
     QStringList Unreadable;
-    History.Refresh(LegacyCodePage::Windows1252, &Unreadable);
+    History.Refresh(LegacyCodePage::Windows1252, {}, &Unreadable);
     QCOMPARE(History.FilesRead(), 365);
     QCOMPARE(History.Days().size(), size_t(363));
     QCOMPARE(History.Days().at(First.addDays(364)).Kcal, 364.0);
@@ -191,10 +201,9 @@ void TestProgressFiles::intakeHistory_yearOfDays_everyDayReadOnce()
     QCOMPARE(History.FilesRead(), 365);
 }
 
-// What a day file adds up to, in the encodings and shapes the diary meets. Most are added up from
-// the bytes; a name or kcal cell that only the code page can tell blank or not, and UTF-16, are
-// decoded first: both ways must give what the meal list gives.
-void TestProgressFiles::intakeOfBytes_data()
+// What a day file adds up to, in the encodings and shapes the diary meets: the rows as the meal list
+// reads them, added up as it adds them.
+void TestProgressFiles::daySumOfFileBytes_data()
 {
     QTest::addColumn<QByteArray>("Bytes");
     QTest::addColumn<int>("CodePage");
@@ -243,7 +252,7 @@ void TestProgressFiles::intakeOfBytes_data()
     QTest::newRow("NUL: not text") << QByteArray("Tea;1;2;3;4\0;", 13) << W1252 << -1 << 0.0 << 0 << 0.0;
 }
 
-void TestProgressFiles::intakeOfBytes()
+void TestProgressFiles::daySumOfFileBytes()
 {
     QFETCH(QByteArray, Bytes);
     QFETCH(int, CodePage);
@@ -252,10 +261,10 @@ void TestProgressFiles::intakeOfBytes()
     QFETCH(int, Unknown);
     QFETCH(double, Protein);
     if (Rows < 0) {
-        QVERIFY_THROWS_EXCEPTION(FileError, IntakeOfBytes(QStringLiteral("day.ca"), Bytes, LegacyCodePage(CodePage)));
+        QVERIFY_THROWS_EXCEPTION(FileError, IntakeOfBytes(Bytes, LegacyCodePage(CodePage)));
         return;
     }
-    const DayIntake Day = IntakeOfBytes(QStringLiteral("day.ca"), Bytes, LegacyCodePage(CodePage));
+    const DayIntake Day = IntakeOfBytes(Bytes, LegacyCodePage(CodePage));
     QCOMPARE(Day.Rows, Rows);
     QCOMPARE(Day.Kcal, Kcal);
     QCOMPARE(Day.UnknownNutrientRows, Unknown);

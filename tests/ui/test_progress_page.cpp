@@ -38,11 +38,19 @@ void WriteFourWeeks(FormFixture &F)
     F.Write(F.UserFolder() + u"Weight.txt"_s, "2026-12-01;80;\n2026-12-10;79;\n2026-12-19;79;\n2026-12-28;78;\n");
 }
 
+// The diary's days are read on another thread: true once they are in.
+bool DiaryIsIn(const ProgressPage &P)
+{
+    return QTest::qWaitFor([&] { return !P.ReadingDiary(); });
+}
+
 ProgressPage &OpenProgress(TFodrinaForm &W)
 {
     Named<QTabWidget>(W, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(W, "ProgressTabSheet"));
     W.Progress()->SetToday(Today);
     W.Progress()->Refresh();
+    if (!DiaryIsIn(*W.Progress()))
+        qFatal("The diary was not read");
     return *W.Progress();
 }
 
@@ -355,6 +363,7 @@ void TestProgressPage::rangeSwitch_readsNothing_weeksFollowRange()
     // Shown again with nothing changed: nothing read either.
     Named<QTabWidget>(W, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(W, "AboutTabSheet"));
     Named<QTabWidget>(W, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(W, "ProgressTabSheet"));
+    QVERIFY(DiaryIsIn(P));
     QCOMPARE(P.Intake().FilesRead(), Read);
 
     // The latest week first: 28 December alone, without a list, and the trend's last step; then the
