@@ -429,6 +429,42 @@ private Q_SLOTS:
         QCOMPARE(Look(), AtStart);
     }
 
+    // One sum of a day: a portion typed in by keys beside an older row (nutrients from the table) and a
+    // blank line gives the same kcal and nutrients in the meal list, the calendar's tooltip, the
+    // printed plan and on the Progress page.
+    void portionByKeys_addsUpAlikeEverywhere()
+    {
+        FormFixture F;
+        const QDate Today = QDate::currentDate();
+        PutDay(F, Today, "Apple;100 g;52;100;52;\n\n");
+        QDir().mkpath(F.UserFolder());
+        F.Write(F.IniFile(), DiaryIn(F));
+        TFodrinaForm &W = F.Start();
+        QVERIFY(ShowActive(W));
+        AddPortion(W, u"buttermilk"_s, u"150"_s);
+        QCOMPARE(Names(W), (QStringList{u"Apple"_s, QString(), u"Buttermilk"_s}));
+        // Apple 52 kcal, 0.26 g protein; buttermilk 60 kcal, 4.965 g protein; the blank row adds nothing.
+        QCOMPARE(Named<QLineEdit>(W, "TotalCaloriesEdit")->text(), u"112"_s);
+        QCOMPARE(W.Meals().Nutrition().Unknown, 0);
+        QCOMPARE(W.Meals().Nutrition().Grams[0], 0.26 + 4.965);
+
+        QCalendarWidget Calendar;
+        W.MarkDiaryMonth(&Calendar, Today.year(), Today.month());
+        QCOMPARE(Calendar.dateTextFormat(Today).toolTip(), W.MessageTexts().Diary.DayTotal.arg(u"112"_s));
+
+        const PlanSheet Plan = MealPanel(W).PlanOfTheDay();
+        QCOMPARE(Plan.TotalRow.value(2), u"112"_s);
+        QCOMPARE(Plan.TotalRow.value(3), u"5"_s); // 5.225 g, whole as printed
+
+        Named<QTabWidget>(W, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(W, "ProgressTabSheet"));
+        QVERIFY(QTest::qWaitFor([&W] { return W.Progress() && !W.Progress()->ReadingDiary(); }));
+        const DayIntake Day = W.Progress()->Intake().Days().at(Today);
+        QCOMPARE(Day.Kcal, 112.0);
+        QCOMPARE(Day.Grams[0], 0.26 + 4.965);
+        QCOMPARE(Day.UnknownNutrientRows, 0);
+        QCOMPARE(Day.Rows, 2);
+    }
+
     // A day file that cannot be read: named in a message, the window goes on with an empty list,
     // and the file is replaced only when the user changes the day and says yes.
     void unreadableDay_isNotOverwrittenUnasked()
