@@ -7,6 +7,7 @@
 
 #include "model/energy.h"
 #include "model/progress.h"
+#include "storage/settings.h"
 
 #include <QObject>
 #include <optional>
@@ -55,6 +56,13 @@ public:
     // The person's targets for protein, fat and carbohydrate.
     const MacroTargets &Macros() const { return Macros_; }
     void SetMacros(const MacroTargets &Targets) { Macros_ = Targets; }
+
+    // The person as the settings file keeps them (the figures, the target, the first-run flag and
+    // the macro targets), taken without a signal of their own.
+    void TakeSettings(const Settings &Stored);
+    // The settings AsRead with the person's values in place; a stored sex other than 1 and 2 reads
+    // as female and stays as written until the user picks one; the other keys are kept as read.
+    Settings SettingsOf(const Settings &AsRead) const;
 
 Q_SIGNALS:
     // After every Calculate and every target set, changed or not: the sex or the rate behind an

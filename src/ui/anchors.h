@@ -45,6 +45,16 @@ private:
 } // namespace Fodrina
 
 namespace Fodrina {
+// A page fills its tab sheet; its controls stand where they were designed on the sheet.
+void PutOnTabSheet(QWidget *Page, QWidget *TabSheet);
+// The controls that Tab reaches in Part (Part itself or those inside it), in their Tab order.
+QList<QWidget *> TabStops(QWidget *Part);
+// Puts the Tab stops of Parts after Last, one part after another.
+void ChainTabStops(QWidget *Last, const QList<QWidget *> &Parts);
+// Labels inside Window take the size of their text, and buttons and check boxes grow where a
+// translation is longer than the designed width, so that no caption is cut off in any language.
+void FitCaptionsOf(QWidget *Window);
+
 // Left (or top) edge that centres a window of Size on a screen of ScreenSize; negative when the
 // window is the larger. Truncates toward zero.
 inline int CentredLeft(int ScreenSize, int Size)

@@ -19,58 +19,19 @@
 
 #include <QAction>
 #include <QCalendarWidget>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
-#include <QSignalBlocker>
-#include <QTextCharFormat>
 #include <QTimer>
-#include <QUndoStack>
-#include <QVBoxLayout>
 
 namespace Fodrina {
 
 namespace {
 const QSize DesignedClientArea(679, 741);
 const int TotalsTop = 592; // the totals stand under the page control
-
-// A page fills its tab sheet; its controls stand where they were designed on the sheet.
-void PutOnTabSheet(QWidget *Page, QWidget *TabSheet)
-{
-    auto *Layout = new QVBoxLayout(TabSheet);
-    Layout->setContentsMargins(0, 0, 0, 0);
-    Layout->addWidget(Page);
-}
-
-// The controls that Tab reaches in Part (Part itself or those inside it), in their Tab order.
-QList<QWidget *> TabStops(QWidget *Part)
-{
-    QList<QWidget *> Stops;
-    if (Part->focusPolicy() & Qt::TabFocus)
-        Stops.append(Part);
-    for (QWidget *W = Part->nextInFocusChain(); W != Part && Part->isAncestorOf(W); W = W->nextInFocusChain())
-        if (W->focusPolicy() & Qt::TabFocus)
-            Stops.append(W);
-    return Stops;
-}
-
-// Puts the Tab stops of Parts after Last, one part after another.
-void ChainTabStops(QWidget *Last, const QList<QWidget *> &Parts)
-{
-    for (QWidget *Part : Parts) {
-        for (QWidget *Stop : TabStops(Part)) {
-            QWidget::setTabOrder(Last, Stop);
-            Last = Stop;
-        }
-    }
-}
 
 } // namespace
 
@@ -120,7 +81,9 @@ TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
     auto *A = new Anchors(this);
     A->Add(FodrinaPageControl, Anchor::All, DesignedClientArea);
     A->Add(Totals, Anchor::LeftRightBottom, DesignedClientArea);
-    CreateWindowActions();
+    Diary = new DiaryControls(*this, Day, *MealPanel, *Totals->Forecast());
+    Diary->FileErrorText = [this](const FileError &Error) { return FileErrorText(Error); };
+    Diary->ShowFileError = [this](const FileError &Error) { ShowFileError(Error); };
     WireEvents();
     FormCreate();
 }
@@ -129,13 +92,6 @@ TFodrinaForm::~TFodrinaForm()
 {
     // The grids let go of the documents before the documents go.
     delete ProductsPage;
-}
-
-void TFodrinaForm::CreateWindowActions()
-{
-    Diary = new DiaryControls(*this, Day, *MealPanel, *Totals->Forecast());
-    Diary->FileErrorText = [this](const FileError &Error) { return FileErrorText(Error); };
-    Diary->ShowFileError = [this](const FileError &Error) { ShowFileError(Error); };
 }
 
 void TFodrinaForm::WireEvents()
@@ -180,24 +136,16 @@ void TFodrinaForm::FormCreate()
     Tables.SetFile(Lithuanian, Storage_.LithuanianProductTableFileName, CollationLocale(Lithuanian));
     const Settings Stored = ReadSettings(Storage_.IniFileName);
     SettingsAsRead = Stored;
-    Person_.SetFirstRunOfProgram(Stored.FirstRunOfProgram);
     // A width that would hide the names or push everything else out of sight reads as the default.
     const bool WidthUsable = Stored.ProductNameListColumnWidth >= 10 && Stored.ProductNameListColumnWidth <= 5000;
     ProductsPage->SetNameColumnWidth(WidthUsable ? Stored.ProductNameListColumnWidth
                                                  : Settings{}.ProductNameListColumnWidth);
     Language_ = Stored.Language;
-    Person_.SetFigures(
-        {Stored.AgeInYears, Stored.HeightInCm, Stored.WeightInKg, SexOfSettings(Stored.Gender), Stored.ActivityType});
-    {
-        const QSignalBlocker Quiet(&Person_); // shown below, once the texts are there
-        Person_.SetDailyTarget(Stored.CaloriesPerDayToMaintainYourWeight);
-    }
+    Person_.TakeSettings(Stored); // shown below, once the texts are there
     // The diary lives in the per-user folder unless the settings name another; none when the
     // per-user folder is unusable (its names are empty then).
     Day.SetFolder(DiaryFolderOf(
         Stored.DiaryFolder, Storage_.IniFileName.isEmpty() ? QString() : Storage_.UserDataFolder, UserHomeFolder()));
-    Person_.SetMacros(
-        {Stored.MacroTargetsInGrams == 1, {Stored.ProteinTarget, Stored.FatTarget, Stored.CarbohydrateTarget}});
     MealPanel->SetMacroTargets(Person_.Macros());
     WeightFile.FileName =
         Storage_.IniFileName.isEmpty() ? QString() : Storage_.UserDataFolder + QStringLiteral("Weight.txt");
@@ -280,25 +228,9 @@ void TFodrinaForm::DailyTargetChanged()
 
 void TFodrinaForm::SaveSettings()
 {
-    Settings Values;
-    Values.FirstRunOfProgram = Person_.FirstRunOfProgram();
+    Settings Values = Person_.SettingsOf(SettingsAsRead);
     Values.ProductNameListColumnWidth = ProductsPage->NameColumnWidth();
     Values.Language = Language_;
-    const PersonalFigures &Figures = Person_.Figures();
-    Values.AgeInYears = Figures.AgeInYears;
-    // A stored sex other than 1 and 2 reads as female and stays as written until the user picks one.
-    Values.Gender =
-        SexOfSettings(SettingsAsRead.Gender) == Figures.Gender ? SettingsAsRead.Gender : SettingsOfSex(Figures.Gender);
-    Values.HeightInCm = Figures.HeightInCm;
-    Values.WeightInKg = Figures.WeightInKg;
-    Values.ActivityType = Figures.ActivityType;
-    Values.CaloriesPerDayToMaintainYourWeight = Person_.DailyTarget();
-    Values.DiaryFolder = SettingsAsRead.DiaryFolder; // set by hand only: kept as read
-    const MacroTargets &Macros = Person_.Macros();
-    Values.MacroTargetsInGrams = Macros.InGrams ? 1 : 0;
-    Values.ProteinTarget = Macros.Values[0];
-    Values.FatTarget = Macros.Values[1];
-    Values.CarbohydrateTarget = Macros.Values[2];
     Fodrina::SaveSettings(Storage_.IniFileName, SettingsAsRead, Values);
     SettingsAsRead = Values;
 }
@@ -375,21 +307,9 @@ void TFodrinaForm::ShowAboutPage()
     About->SetLanguage(Texts());
 }
 
-// Labels take the size of their text, and buttons and check boxes grow where a translation is
-// longer than the designed width, so no caption is cut off in any language.
 void TFodrinaForm::FitCaptions()
 {
-    for (QLabel *Label : findChildren<QLabel *>())
-        Label->adjustSize();
-    for (QAbstractButton *Button : findChildren<QAbstractButton *>()) {
-        if (!qobject_cast<QRadioButton *>(Button) && !qobject_cast<QCheckBox *>(Button) &&
-            !qobject_cast<QPushButton *>(Button))
-            continue;
-        const char *Designed = "designedWidth";
-        if (!Button->property(Designed).isValid())
-            Button->setProperty(Designed, Button->width());
-        Button->resize(std::max(Button->property(Designed).toInt(), Button->sizeHint().width()), Button->height());
-    }
+    FitCaptionsOf(this);
     ProductsPage->PlaceKgKcalSwitch();
 }
 

@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one window of the program. It composes the pages (PersonalDataPage, ProductTablesPage with its
-// MealListPanel, ProgressPage, AboutPage), the totals under them (TotalsArea) and the day control
-// (DiaryDayPanel), and wires them to the documents: the Profile, the ProductTables of the three
-// languages and the DayJournal of the shown day. It keeps the menus and window-wide keys, the page
-// control, start, close, the language switch and the settings; the documents keep the state.
-// Its controls are private: tests and benchmarks find controls by object name and read state
-// through the const functions below.
+// The one window: it composes the pages, the totals (TotalsArea) and the diary's controls
+// (DiaryControls) and wires them to the documents (Profile, ProductTables, DayJournal), which keep
+// the state. Tests and benchmarks find controls by object name and read state through the const
+// functions below.
 
 #include "document/day_journal.h"
 #include "document/product_tables.h"
 #include "document/profile.h"
 #include "i18n/texts.h"
-#include "storage/settings.h"
 #include "storage/storage_locations.h"
 #include "ui/progress_page.h"
 #include "ui_fodrina_form.h"
@@ -50,7 +46,6 @@ public:
     const QStringList &ProductSearchList() const { return CurrentTable().SearchList(); }
     qint32 SearchMatchPosition() const { return CurrentTable().SearchMatchPosition(); }
     qint32 SearchWrapCount() const { return CurrentTable().SearchWrapCount(); }
-    const DayJournal &Journal() const { return Day; }
     const MealList &Meals() const { return Day.Meals(); }
 
     // --- what the window shows, for whoever drives it (tests, benchmarks) ---
@@ -101,7 +96,6 @@ protected:
 
 private:
     void WireEvents();
-    void CreateWindowActions();
     void FitCaptions();
     // Runs a file operation; a FileError it throws is shown (file name and reason, in the current
     // language) and gives false. Every handler reports failed file operations through it, so no
