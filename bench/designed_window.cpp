@@ -12,11 +12,13 @@
 #include "ui/diary_day_panel.h"
 #include "ui/personal_data_page.h"
 #include "ui/product_tables_page.h"
+#include "ui/totals_area.h"
 #include "ui_fodrina_form.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QIcon>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QVBoxLayout>
 
@@ -57,12 +59,15 @@ int main(int argc, char *argv[])
     auto *ProgressTabSheet = new QWidget;
     Form.FodrinaPageControl->insertTab(Form.FodrinaPageControl->indexOf(Form.AboutTabSheet), ProgressTabSheet,
                                        QStringLiteral("Progress"));
-    auto *DiaryDay = new Fodrina::DiaryDayPanel(Form.OutputText->parentWidget());
+    // The totals under the pages, as the window places them.
+    auto *Totals = new Fodrina::TotalsArea(Form.FodrinaClientArea);
+    Totals->move(0, 592);
+    auto *DiaryDay = new Fodrina::DiaryDayPanel(Totals->Forecast()->parentWidget());
     const Fodrina::DiaryTexts &Captions = Fodrina::TextsFor(Fodrina::English)->Diary;
     const QLocale English(QLocale::English);
     DiaryDay->SetLanguage(Captions, English);
     DiaryDay->ShowDay(QDate::currentDate(), English.toString(QDate::currentDate(), Captions.DateFormat));
-    DiaryDay->PlaceAbove(*Form.OutputText);
+    DiaryDay->PlaceAbove(*Totals->Forecast());
     QIcon Icon;
     for (int Size : {16, 32, 48, 64})
         Icon.addFile(QStringLiteral(":/icons/fodrina-%1.png").arg(Size), QSize(Size, Size));
