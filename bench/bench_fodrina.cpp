@@ -441,7 +441,7 @@ void Register()
     Add("search_first", FirstRankedSearchKeystroke, benchmark::kMillisecond)->UseManualTime();
     Add("search_typed_ahead", TypedAheadRankedSearchKeystroke, benchmark::kMillisecond)->UseManualTime();
     Add("meal_totals", MealTotals, benchmark::kMicrosecond)->Arg(1000);
-    Add("language_switch", LanguageSwitch, benchmark::kMillisecond)->Arg(10000);
+    Add("language_switch", LanguageSwitch, benchmark::kMillisecond)->Arg(1000)->Arg(10000);
     Add("diary_switch", DiarySwitch, benchmark::kMillisecond);
     Add("diary_month", DiaryMonthMarks, benchmark::kMillisecond);
     Add("progress_open", ProgressOpen, benchmark::kMillisecond)->UseManualTime();
@@ -465,8 +465,8 @@ void PrintSummary(const SummaryReporter &Results)
         std::printf("%s|%.3f|%.3f|%.2f\n", Name.c_str(), Ms, Find(Results.Counters, Name + ".floor_ms"),
                     Find(Results.Counters, Name + ".ratio"));
     }
-    for (const std::string Name :
-         {"meal_totals/1000", "language_switch/10000", "diary_switch", "diary_month", "progress_stall"}) {
+    for (const std::string Name : {"meal_totals/1000", "language_switch/1000", "language_switch/10000", "diary_switch",
+                                   "diary_month", "progress_stall"}) {
         const double Seconds = Find(Results.Seconds, Name);
         if (Seconds >= 0)
             std::printf("%s|%.3f\n", Name.c_str(), Seconds * 1000);

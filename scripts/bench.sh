@@ -93,6 +93,8 @@ row "  the first, typed ahead during a load" "$(field search_typed_ahead "$f" 2)
 mb=$(field "memory|100000" "$log_dir/memory.txt" 3)
 row "memory added by 100000 products" "$mb MB" "-" "-" "$mb" 40 "<= 40 MB"
 row "ShowMealTotals, 1000 meal rows" "$(field meal_totals/1000 "$f" 2) ms" "-" "-" "" ""
+ms=$(field language_switch/1000 "$f" 2)
+row "language switch, 1000 products (shipped size)" "$ms ms" "-" "-" "$ms" 16 "<= 16 ms"
 ms=$(field language_switch/10000 "$f" 2)
 row "language switch, 10000 products" "$ms ms" "-" "-" "$ms" 16 "<= 16 ms"
 ms=$(field diary_switch "$f" 2)
