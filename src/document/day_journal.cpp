@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QMetaObject>
+#include <QScopedValueRollback>
 #include <QUndoStack>
 #include <utility>
 
@@ -99,9 +100,9 @@ void DayJournal::ApplyRows(const std::vector<TableRow> &Rows, DayChange How, boo
         }
     }
     List.ChangeRowsTo(Rows);
-    if (WriteIt)
-        Write();
-    Q_EMIT Changed(How);
+    // Declined in favour of another program's version: what is shown is that version.
+    const bool Kept = !WriteIt || Write();
+    Q_EMIT Changed(Kept ? How : DayChange::Reread);
 }
 
 std::optional<Portion> DayJournal::AddPortion(const QString &Name, qint32 Kg, qint32 G, double Quantity,
@@ -216,7 +217,8 @@ void DayJournal::Watch()
 
 void DayJournal::CheckFile()
 {
-    if (Folder_.isEmpty() || !Shown.isValid())
+    // A question's dialog runs events: the change it asks about is decided by its answer.
+    if (Folder_.isEmpty() || !Shown.isValid() || Asking)
         return;
     // Rows waiting to be written are never dropped for another version; writing them asks first.
     if (!Unwritten.contains(Shown) && !Unread && FileChangedSince(DiaryDayFile(Folder_, Shown), Stamp)) {
@@ -235,26 +237,34 @@ void DayJournal::CheckFile()
     Watch();
 }
 
-void DayJournal::Write()
+bool DayJournal::Write()
 {
     if (Folder_.isEmpty() || !Shown.isValid())
-        return;
+        return true;
     const QString File = DiaryDayFile(Folder_, Shown);
-    const auto KeepUnwritten = [this] { Unwritten.insert(Shown, {List.AllRows(), Stamp, Unread}); };
+    const auto KeepUnwritten = [this] {
+        Unwritten.insert(Shown, {List.AllRows(), Stamp, Unread});
+        return true;
+    };
+    const auto Ask = [this](bool (JournalQuestions::*Question)(const QString &), const QString &File) {
+        const QScopedValueRollback Asked(Asking, true);
+        return Questions && (Questions->*Question)(File);
+    };
     if (Unread) {
         // What the file holds was never shown: replacing it could lose a day, so ask, once.
-        if (Declined || !Questions || !Questions->ReplaceUnreadDay(File)) {
+        if (Declined || !Ask(&JournalQuestions::ReplaceUnreadDay, File)) {
             Declined = true;
             return KeepUnwritten();
         }
         Unread = false;
-    } else if (FileChangedSince(File, Stamp) && (!Questions || !Questions->ReplaceChangedDay(File))) {
+    } else if (FileChangedSince(File, Stamp) && !Ask(&JournalQuestions::ReplaceChangedDay, File)) {
         // The other program's version stays and is shown; the change made here is dropped, and so
         // is the history (cleared once the step running now, if any, has returned).
         Unwritten.remove(Shown);
         QMetaObject::invokeMethod(Steps, &QUndoStack::clear, Qt::QueuedConnection);
         Read();
-        return Watch();
+        Watch();
+        return false;
     }
     try {
         WriteDiaryDay(Folder_, Shown, List.FileLines(), &Stamp);
@@ -268,6 +278,7 @@ void DayJournal::Write()
             Questions->DiaryUnwritable(Folder_, Error);
     }
     Watch();
+    return true;
 }
 
 QMap<QDate, double> DayJournal::Month(int Year, int MonthNumber) const

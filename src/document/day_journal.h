@@ -122,7 +122,8 @@ private:
     void ApplyRows(const std::vector<TableRow> &Rows, DayChange How, bool Write, bool KeepCleared = false);
     void Push(std::vector<TableRow> After, DayChange How);
     void Read();
-    void Write();
+    // False when the user kept another program's version, which is then shown.
+    bool Write();
     void Watch();
     QString ClearedFile(const QDate &Day) const;
     void ForgetCleared();
@@ -145,6 +146,7 @@ private:
     bool Unread = false;   // the shown day's file could not be read
     bool Declined = false; // ... and the user chose not to replace it
     bool ErrorTold = false;
+    bool Asking = false; // a question is open: a change on disk waits for its answer
     QMap<QDate, WaitingDay> Unwritten;
     QFileSystemWatcher *Watcher = nullptr;
 };

@@ -106,6 +106,8 @@ void TFodrinaForm::WireEvents()
     connect(PersonalData, &PersonalDataPage::LanguageChosen, this, &TFodrinaForm::LanguageComboBoxChange);
     connect(&Person_, &Profile::TargetChanged, this, &TFodrinaForm::DailyTargetChanged);
     connect(&Day, &DayJournal::Changed, Totals, &TotalsArea::DayChanged);
+    // A list file that added nothing (cancelled, unreadable, empty): the totals are shown again.
+    connect(MealPanel, &MealListPanel::MealTotalsChanged, this, &TFodrinaForm::ShowMealTotals);
     // An edit of the chosen product's measure in its cell shows at once in the hint and the offer.
     connect(&Tables, &ProductTables::CellEdited, MealPanel, &MealListPanel::ProductCellEdited);
     // Queued: the table refuses the text inside the grid's commit, while the cell editor is still

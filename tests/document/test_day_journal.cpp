@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+#include <functional>
 
 using namespace Fodrina;
 using namespace StorageTest;
@@ -28,8 +29,15 @@ struct Answers : JournalQuestions
 {
     bool Replace = true;
     QStringList Asked;
+    // Runs while the question is open, as a dialog's event loop runs the watcher's notices.
+    std::function<void()> WhileAsked;
     bool ReplaceUnreadDay(const QString &) override { return Asked.append(u"unread"_s), Replace; }
-    bool ReplaceChangedDay(const QString &) override { return Asked.append(u"changed"_s), Replace; }
+    bool ReplaceChangedDay(const QString &) override
+    {
+        if (WhileAsked)
+            WhileAsked();
+        return Asked.append(u"changed"_s), Replace;
+    }
     bool CloseWithUnwrittenDays(const QString &) override { return Asked.append(u"close"_s), Replace; }
     void DayUnreadable(const FileError &) override { Asked.append(u"unreadable"_s); }
     void DiaryUnwritable(const QString &, const FileError &) override { Asked.append(u"unwritable"_s); }
@@ -71,6 +79,8 @@ private Q_SLOTS:
     void change_isOneStep_writtenAtEachUndoAndRedo_data();
     void change_isOneStep_writtenAtEachUndoAndRedo();
     void changedFile_declined_keepsTheOtherVersion_andEndsTheHistory();
+    void changedFile_clearDeclined_toldAsTheOtherVersion();
+    void changedFile_noticeWhileAsked_keepsTheUsersChange();
     void unreadableFile_isReplacedOnlyAfterAQuestion();
     void clearedList_comesBackAfterARestart_untilTheDayHasRowsAgain();
     void openingAnotherDay_endsTheHistory_andRefusesImpossibleDates();
@@ -153,6 +163,47 @@ void TestDayJournal::changedFile_declined_keepsTheOtherVersion_andEndsTheHistory
     QCOMPARE(Journal.Meals().Cells(MealColumn::Name, 1), u"Bread"_s);
     QTRY_COMPARE(Journal.History().count(), 0);
     QVERIFY(Journal.UnwrittenDays().isEmpty());
+}
+
+// "Clear all" over a file another program changed, declined: what is shown is that program's list,
+// and whoever shows the totals is told so, not that the list was cleared.
+void TestDayJournal::changedFile_clearDeclined_toldAsTheOtherVersion()
+{
+    QTemporaryDir Home;
+    PutDay(Home.path(), MilkAndApple);
+    Answers Asked;
+    Asked.Replace = false;
+    DayJournal Journal;
+    Journal.SetQuestions(&Asked);
+    Journal.SetFolder(Home.path());
+    QVERIFY(Journal.Open(Day));
+    QSignalSpy Changed(&Journal, &DayJournal::Changed);
+    ChangeBehindItsBack(Home.path(), "Bread;50 g;250;50;125;\n");
+    Journal.Clear();
+    QCOMPARE(Journal.Meals().RowCount(), 2);
+    QCOMPARE(Changed.size(), 1);
+    QCOMPARE(Changed.constLast().at(0).value<DayChange>(), DayChange::Reread);
+}
+
+// The watcher's notice arrives while the question about the same change is open: the answer
+// decides, and Yes writes the change the user made, not the version read meanwhile.
+void TestDayJournal::changedFile_noticeWhileAsked_keepsTheUsersChange()
+{
+    QTemporaryDir Home;
+    PutDay(Home.path(), MilkAndApple);
+    Answers Asked;
+    DayJournal Journal;
+    Journal.SetQuestions(&Asked);
+    Journal.SetFolder(Home.path());
+    QVERIFY(Journal.Open(Day));
+    Asked.WhileAsked = [&Journal] { Journal.CheckFile(); };
+    ChangeBehindItsBack(Home.path(), "Bread;50 g;250;50;125;\n");
+    Journal.DeleteRow(1);
+    QCOMPARE(Asked.Asked, QStringList{u"changed"_s});
+    QCOMPARE(OnDisk(Home.path()), QByteArray("Apple;100 g;52;100;52;\n"));
+    QCOMPARE(Journal.History().count(), 1);
+    Journal.History().undo();
+    QCOMPARE(OnDisk(Home.path()), MilkAndApple);
 }
 
 void TestDayJournal::unreadableFile_isReplacedOnlyAfterAQuestion()

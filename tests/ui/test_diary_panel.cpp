@@ -429,6 +429,23 @@ private Q_SLOTS:
         QCOMPARE(Look(), AtStart);
     }
 
+    // A list file that adds nothing (the dialog cancelled) shows the totals of the list again, as
+    // after any load: after "Clear all" the forecast is the empty list's (Lithuanian tells the two
+    // prompts apart).
+    void cancelledLoad_afterClear_showsTheTotalsAgain()
+    {
+        FormFixture F;
+        PutDay(F, QDate::currentDate(), MilkAndApple);
+        QDir().mkpath(F.UserFolder());
+        F.Write(F.IniFile(), DiaryIn(F) + "language=3\n");
+        TFodrinaForm &W = F.Start();
+        Named<QPushButton>(W, "ClearButton")->click();
+        QCOMPARE(Named<QLineEdit>(W, "OutputText")->text(), u"Pasirinkite ir pridėkite produktus"_s);
+        Dialogs::QueueFileName(QString());
+        Named<QAction>(W, "MenuItemLoadSelectedProductsList")->trigger();
+        QCOMPARE(Named<QLineEdit>(W, "OutputText")->text(), u"Pasirink ir pridėk produktus"_s);
+    }
+
     // One sum of a day: a portion typed in by keys beside an older row (nutrients from the table) and a
     // blank line gives the same kcal and nutrients in the meal list, the calendar's tooltip, the
     // printed plan and on the Progress page.
