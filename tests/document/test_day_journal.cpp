@@ -78,8 +78,8 @@ class TestDayJournal : public QObject
 private Q_SLOTS:
     void change_isOneStep_writtenAtEachUndoAndRedo_data();
     void change_isOneStep_writtenAtEachUndoAndRedo();
-    void changedFile_declined_keepsTheOtherVersion_andEndsTheHistory();
-    void changedFile_clearDeclined_toldAsTheOtherVersion();
+    void changedFile_declined_showsTheOtherVersion_data();
+    void changedFile_declined_showsTheOtherVersion();
     void changedFile_noticeWhileAsked_keepsTheUsersChange();
     void unreadableFile_isReplacedOnlyAfterAQuestion();
     void clearedList_comesBackAfterARestart_untilTheDayHasRowsAgain();
@@ -144,31 +144,19 @@ void TestDayJournal::change_isOneStep_writtenAtEachUndoAndRedo()
     QCOMPARE(Asked.Asked, QStringList());
 }
 
-void TestDayJournal::changedFile_declined_keepsTheOtherVersion_andEndsTheHistory()
+void TestDayJournal::changedFile_declined_showsTheOtherVersion_data()
 {
-    QTemporaryDir Home;
-    PutDay(Home.path(), MilkAndApple);
-    Answers Asked;
-    Asked.Replace = false;
-    DayJournal Journal;
-    Journal.SetQuestions(&Asked);
-    Journal.SetFolder(Home.path());
-    QVERIFY(Journal.Open(Day));
-    // Changed on disk, and a row deleted here before the watcher told of it.
-    ChangeBehindItsBack(Home.path(), "Bread;50 g;250;50;125;\n");
-    Journal.DeleteRow(1);
-    QCOMPARE(Asked.Asked, QStringList{u"changed"_s});
-    QCOMPARE(OnDisk(Home.path()), QByteArray("Bread;50 g;250;50;125;\n"));
-    QCOMPARE(Journal.Meals().RowCount(), 2);
-    QCOMPARE(Journal.Meals().Cells(MealColumn::Name, 1), u"Bread"_s);
-    QTRY_COMPARE(Journal.History().count(), 0);
-    QVERIFY(Journal.UnwrittenDays().isEmpty());
+    QTest::addColumn<Change>("What");
+    QTest::newRow("row deleted") << Change::DeleteFirst;
+    QTest::newRow("cleared") << Change::Clear;
 }
 
-// "Clear all" over a file another program changed, declined: what is shown is that program's list,
-// and whoever shows the totals is told so, not that the list was cleared.
-void TestDayJournal::changedFile_clearDeclined_toldAsTheOtherVersion()
+// Changed on disk, and a change made here before the watcher told of it; the user keeps the other
+// program's version: it stays on disk, is shown, and is told as that version (the totals follow the
+// list shown, not a cleared one); the history ends.
+void TestDayJournal::changedFile_declined_showsTheOtherVersion()
 {
+    QFETCH(Change, What);
     QTemporaryDir Home;
     PutDay(Home.path(), MilkAndApple);
     Answers Asked;
@@ -179,10 +167,18 @@ void TestDayJournal::changedFile_clearDeclined_toldAsTheOtherVersion()
     QVERIFY(Journal.Open(Day));
     QSignalSpy Changed(&Journal, &DayJournal::Changed);
     ChangeBehindItsBack(Home.path(), "Bread;50 g;250;50;125;\n");
-    Journal.Clear();
+    if (What == Change::Clear)
+        Journal.Clear();
+    else
+        Journal.DeleteRow(1);
+    QCOMPARE(Asked.Asked, QStringList{u"changed"_s});
+    QCOMPARE(OnDisk(Home.path()), QByteArray("Bread;50 g;250;50;125;\n"));
     QCOMPARE(Journal.Meals().RowCount(), 2);
+    QCOMPARE(Journal.Meals().Cells(MealColumn::Name, 1), u"Bread"_s);
     QCOMPARE(Changed.size(), 1);
     QCOMPARE(Changed.constLast().at(0).value<DayChange>(), DayChange::Reread);
+    QTRY_COMPARE(Journal.History().count(), 0);
+    QVERIFY(Journal.UnwrittenDays().isEmpty());
 }
 
 // The watcher's notice arrives while the question about the same change is open: the answer
