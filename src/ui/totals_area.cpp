@@ -186,12 +186,9 @@ void TotalsArea::ShowTargetWarnings()
     }
 }
 
-void TotalsArea::ShowMealTotals()
+// The total, the percentage, the bar and the status box with its cue.
+void TotalsArea::ShowFigures(const MealTotals &Totals)
 {
-    if (!Meals || !Person)
-        return;
-    const ForecastWords Words = Texts ? Texts->Forecast : ForecastWords{};
-    const MealTotals Totals = Meals->Totals(Person->DailyTarget(), Words);
     Total = Totals.Total;
     Form->TotalCaloriesEdit->setText(Totals.TotalText);
     Form->TotalCaloriesColorBox->SetColors(ColourOf(Totals.Colour), ColourOf(Totals.Colour));
@@ -199,21 +196,28 @@ void TotalsArea::ShowMealTotals()
     Form->TotalCaloriesPercentLabel->setText(Totals.PercentText);
     Form->TotalCaloriesPercentLabel->adjustSize();
     Form->TotalCaloriesProgressBar->setValue(Totals.ProgressPosition);
+}
+
+MealTotals TotalsArea::ListTotals() const
+{
+    return Meals->Totals(Person->DailyTarget(), Texts ? Texts->Forecast : ForecastWords{});
+}
+
+void TotalsArea::ShowMealTotals()
+{
+    if (!Meals || !Person)
+        return;
+    const MealTotals Totals = ListTotals();
+    ShowFigures(Totals);
     Said = ForecastShown::Totals;
     if (Texts)
         Form->OutputText->setText(Totals.OutputText);
 }
 
+// The figures of the emptied list at once, as after deleting the last row; the prompt of its own.
 void TotalsArea::ShowCleared()
 {
-    Total = 0;
-    Form->TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
-    Form->TotalCaloriesEdit->setText(QStringLiteral("0"));
-    // The bar and the box follow the cleared total at once, as after deleting the last row.
-    const MealTotals Empty = Meals->Totals(Person->DailyTarget(), Texts ? Texts->Forecast : ForecastWords{});
-    Form->TotalCaloriesColorBox->SetColors(ColourOf(Empty.Colour), ColourOf(Empty.Colour));
-    ShowStatusCue(StatusCueOf(Empty.Colour, Empty.Percent));
-    Form->TotalCaloriesProgressBar->setValue(Empty.ProgressPosition);
+    ShowFigures(ListTotals());
     Said = ForecastShown::Cleared;
     ShowForecast();
 }
@@ -221,13 +225,10 @@ void TotalsArea::ShowCleared()
 // A day without a list looks as the window looks at its start, whichever way the day was reached.
 void TotalsArea::ShowEmptyDay()
 {
-    Total = 0;
-    Form->TotalCaloriesEdit->setText(QStringLiteral("0"));
-    Form->TotalCaloriesPercentLabel->setText(QStringLiteral("0 %"));
-    Form->TotalCaloriesPercentLabel->adjustSize();
-    Form->TotalCaloriesProgressBar->setValue(0);
-    Form->TotalCaloriesColorBox->SetColors(StartGreen, StartGreen);
-    ShowStatusCue(StatusCue::OnTrack);
+    MealTotals Start;
+    Start.TotalText = QStringLiteral("0");
+    Start.PercentText = QStringLiteral("0 %");
+    ShowFigures(Start); // green, on track
     Said = ForecastShown::EmptyDay;
     ShowForecast();
 }
@@ -241,7 +242,7 @@ void TotalsArea::ShowForecast()
     case ForecastShown::Cleared: Form->OutputText->setText(Texts->ClearedListPrompt); break;
     case ForecastShown::Totals:
         if (Meals && Person)
-            Form->OutputText->setText(Meals->Totals(Person->DailyTarget(), Texts->Forecast).OutputText);
+            Form->OutputText->setText(ListTotals().OutputText);
         break;
     }
 }

@@ -47,6 +47,8 @@ public:
 private:
     void ShowDailyTargets();
     void ShowTargetWarnings();
+    void ShowFigures(const MealTotals &Totals);
+    MealTotals ListTotals() const;
     void ShowMealTotals();
     void ShowCleared();
     void ShowEmptyDay();

@@ -65,6 +65,14 @@ void ChangeBehindItsBack(const QString &Folder, const QByteArray &Bytes)
     QVERIFY(File.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
 }
 
+// The journal of Day in Folder, its questions answered by Asked.
+bool OpenWith(DayJournal &Journal, Answers &Asked, const QString &Folder)
+{
+    Journal.SetQuestions(&Asked);
+    Journal.SetFolder(Folder);
+    return Journal.Open(Day);
+}
+
 enum class Change { AddPortion, DeleteFirst, DeleteLast, Clear, AppendRows, RereadSameCount };
 
 } // namespace
@@ -109,9 +117,7 @@ void TestDayJournal::change_isOneStep_writtenAtEachUndoAndRedo()
     PutDay(Folder, MilkAndApple);
     Answers Asked;
     DayJournal Journal;
-    Journal.SetQuestions(&Asked);
-    Journal.SetFolder(Folder);
-    QVERIFY(Journal.Open(Day));
+    QVERIFY(OpenWith(Journal, Asked, Folder));
     QCOMPARE(Journal.Meals().RowCount(), 3);
     QSignalSpy Changed(&Journal, &DayJournal::Changed);
 
@@ -162,9 +168,7 @@ void TestDayJournal::changedFile_declined_showsTheOtherVersion()
     Answers Asked;
     Asked.Replace = false;
     DayJournal Journal;
-    Journal.SetQuestions(&Asked);
-    Journal.SetFolder(Home.path());
-    QVERIFY(Journal.Open(Day));
+    QVERIFY(OpenWith(Journal, Asked, Home.path()));
     QSignalSpy Changed(&Journal, &DayJournal::Changed);
     ChangeBehindItsBack(Home.path(), "Bread;50 g;250;50;125;\n");
     if (What == Change::Clear)
@@ -189,9 +193,7 @@ void TestDayJournal::changedFile_noticeWhileAsked_keepsTheUsersChange()
     PutDay(Home.path(), MilkAndApple);
     Answers Asked;
     DayJournal Journal;
-    Journal.SetQuestions(&Asked);
-    Journal.SetFolder(Home.path());
-    QVERIFY(Journal.Open(Day));
+    QVERIFY(OpenWith(Journal, Asked, Home.path()));
     Asked.WhileAsked = [&Journal] { Journal.CheckFile(); };
     ChangeBehindItsBack(Home.path(), "Bread;50 g;250;50;125;\n");
     Journal.DeleteRow(1);
@@ -210,9 +212,7 @@ void TestDayJournal::unreadableFile_isReplacedOnlyAfterAQuestion()
     Answers Asked;
     Asked.Replace = false;
     DayJournal Journal;
-    Journal.SetQuestions(&Asked);
-    Journal.SetFolder(Home.path());
-    QVERIFY(Journal.Open(Day));
+    QVERIFY(OpenWith(Journal, Asked, Home.path()));
     QCOMPARE(Asked.Asked, QStringList{u"unreadable"_s});
     QVERIFY(Journal.AddPortion(u"Bread"_s, 0, 50, 1, u"250"_s, {}, Words));
     QCOMPARE(Asked.Asked, (QStringList{u"unreadable"_s, u"unread"_s}));
