@@ -439,6 +439,15 @@ bool operator==(const NutrientValues &A, const NutrientValues &B)
     return Size == PackedNutrients::Size(B.Data.get()) && std::memcmp(A.Data.get(), B.Data.get(), size_t(Size)) == 0;
 }
 
+double RoundedAmount(double Amount)
+{
+    if (!(Amount > 0) || !std::isfinite(Amount))
+        return Amount;
+    const int Decimals = std::clamp(2 - int(std::floor(std::log10(Amount))), 0, 5);
+    const double Scale = std::pow(10.0, Decimals);
+    return RoundHalfEven(Amount * Scale) / Scale;
+}
+
 void NutrientSums::Add(const NutrientValues &Row)
 {
     ++RowCount;

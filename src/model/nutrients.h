@@ -112,6 +112,10 @@ private:
     friend struct PackedNutrients;
 };
 
+// An amount as figures show it and dishes keep it: three significant digits, whole from 100 on, at
+// most five decimals (0.0123, 1.23, 12.3, 123, 1234). Negative or not finite: unchanged.
+double RoundedAmount(double Amount);
+
 // The amounts of a day or of a list: per nutrient, the sum over the rows that know it and how many
 // rows do not. Rows of unknown amount make the sum a lower bound ("at least").
 struct NutrientTotal

@@ -127,6 +127,25 @@ private Q_SLOTS:
         QVERIFY2(Values.HeapBytes() <= 7 + 3 * NutrientCount, qPrintable(QString::number(Values.HeapBytes())));
     }
 
+    void roundedAmount_keepsThreeFiguresAndWholeFromAHundred_data()
+    {
+        QTest::addColumn<double>("Amount");
+        QTest::addColumn<double>("Rounded");
+        QTest::newRow("zero") << 0.0 << 0.0;
+        QTest::newRow("small") << 0.012345 << 0.0123;
+        QTest::newRow("tiny: five decimals at most") << 0.0000123 << 0.00001;
+        QTest::newRow("one") << 1.23456 << 1.23;
+        QTest::newRow("ten") << 12.3456 << 12.3;
+        QTest::newRow("hundred") << 123.456 << 123.0;
+        QTest::newRow("thousand stays whole") << 1234.56 << 1235.0;
+    }
+    void roundedAmount_keepsThreeFiguresAndWholeFromAHundred()
+    {
+        QFETCH(double, Amount);
+        QFETCH(double, Rounded);
+        QCOMPARE(RoundedAmount(Amount), Rounded);
+    }
+
     void sums_countRowsOfUnknownAmount()
     {
         NutrientSums Sums;
