@@ -95,13 +95,14 @@ void ProductTablesPage::AddNewProductButtonClick()
 }
 
 int ProductTablesPage::AddProduct(const QString &Name, const QString &Energy, const QString &Protein,
-                                  const QString &Fat, const QString &Carbohydrate, const Measure &HouseholdMeasure)
+                                  const QString &Fat, const QString &Carbohydrate, const Measure &HouseholdMeasure,
+                                  const NutrientValues &More)
 {
     if (!Table)
         return -1;
     // Last row, current; the chosen product in the meal list panel stays as it was.
     Form->ProductStringGrid->DetachSelectCell();
-    const int Row = Table->Add(Name, Energy, Protein, Fat, Carbohydrate, HouseholdMeasure);
+    const int Row = Table->Add(Name, Energy, Protein, Fat, Carbohydrate, HouseholdMeasure, {}, More);
     Form->ProductStringGrid->SetRow(Row);
     Form->ProductStringGrid->AttachSelectCell();
     return Row;

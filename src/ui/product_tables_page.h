@@ -86,7 +86,7 @@ public:
     void ProductMeasureRejected(int Row, const QString &Text);
     // Adds a product as the last row and makes it current; the chosen product stays as it was.
     int AddProduct(const QString &Name, const QString &Energy, const QString &Protein, const QString &Fat,
-                   const QString &Carbohydrate, const Measure &HouseholdMeasure);
+                   const QString &Carbohydrate, const Measure &HouseholdMeasure, const NutrientValues &More = {});
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
