@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     qt6-translations-l10n # qtbase_ru.qm: Qt's own buttons and dialogs in Russian
     libstemmer-dev # word stems of the quick search
+    libzip-dev # copies of all the user's files as zip archives
     qt6-charts-dev libqt6opengl6-dev # the Progress page's charts (their CMake files need Qt OpenGL)
     fonts-dejavu-core fonts-liberation2
     xvfb xauth

@@ -153,6 +153,21 @@ LanguageTexts EnglishTexts()
         .PersonalDataTabSheet = QStringLiteral(u"Personal data"),
         .ProductTablesTabSheet = QStringLiteral(u"Product tables"),
         .AboutTabSheet = QStringLiteral(u"About"),
+        .SaveCopyButton = QStringLiteral(u"Save a copy of all my files…"),
+        .RestoreCopyButton = QStringLiteral(u"Restore from a copy…"),
+        .CopyFileDescription = QStringLiteral(u"Copies of Fodrina's files"),
+        .CopySaved = QStringLiteral(u"A copy of all your files was saved as %1.\nFiles in it: %2."),
+        .RestoreQuestion = QStringLiteral(
+            u"Put back the files of the copy %1?\n\nFiles in it: %2. Your present files are first kept as a copy of "
+            u"their own, %3. Fodrina then closes; start it again to work with the files put back."),
+        .RestoreDone = QStringLiteral(u"The files of the copy are back. Fodrina closes now; start it again.\n\nYour "
+                                      u"files as they were are kept in %1."),
+        .CopyRefused = QStringLiteral(u"The copy %1 cannot be put back; nothing was changed.\n\n%2"),
+        .CopyUnsafe = QStringLiteral(
+            u"It holds entries that would be written outside Fodrina's folders, or that are not plain files:"),
+        .CopyDamaged = QStringLiteral(u"It is damaged or not a zip archive."),
+        .CopyTooLarge = QStringLiteral(u"It is larger than any copy of Fodrina's files could be."),
+        .CopyNotACopy = QStringLiteral(u"It holds no files of Fodrina."),
 
         .Prompt = QStringLiteral(u"Please enter your personal data:"),
         .AgeLabel = QStringLiteral(u"Age (years)"),
@@ -460,6 +475,21 @@ LanguageTexts RussianTexts()
         .PersonalDataTabSheet = QStringLiteral(u"Личные данные"),
         .ProductTablesTabSheet = QStringLiteral(u"Таблицы продуктов"),
         .AboutTabSheet = QStringLiteral(u"О программе"),
+        .SaveCopyButton = QStringLiteral(u"Сохранить копию всех моих файлов…"),
+        .RestoreCopyButton = QStringLiteral(u"Восстановить из копии…"),
+        .CopyFileDescription = QStringLiteral(u"Копии файлов Fodrina"),
+        .CopySaved = QStringLiteral(u"Копия всех ваших файлов сохранена: %1.\nФайлов в ней: %2."),
+        .RestoreQuestion = QStringLiteral(u"Восстановить файлы из копии %1?\n\nФайлов в ней: %2. Сначала ваши нынешние "
+                                          u"файлы будут сохранены отдельной копией: %3. Затем Fodrina закроется; "
+                                          u"запустите её снова, чтобы работать с восстановленными файлами."),
+        .RestoreDone = QStringLiteral(u"Файлы из копии восстановлены. Сейчас Fodrina закроется; запустите её "
+                                      u"снова.\n\nВаши прежние файлы сохранены в %1."),
+        .CopyRefused = QStringLiteral(u"Копию %1 восстановить нельзя; ничего не изменено.\n\n%2"),
+        .CopyUnsafe = QStringLiteral(
+            u"В ней есть записи, которые попали бы за пределы папок Fodrina или не являются обычными файлами:"),
+        .CopyDamaged = QStringLiteral(u"Файл повреждён или не является zip-архивом."),
+        .CopyTooLarge = QStringLiteral(u"Он больше, чем может быть копия файлов Fodrina."),
+        .CopyNotACopy = QStringLiteral(u"В нём нет файлов Fodrina."),
 
         .Prompt = QStringLiteral(u"Пожалуйста, введите ваши личные данные:"),
         .AgeLabel = QStringLiteral(u"Возраст (годы)"),
@@ -771,6 +801,21 @@ LanguageTexts LithuanianTexts()
         .PersonalDataTabSheet = QStringLiteral(u"Asmeniniai duomenys"),
         .ProductTablesTabSheet = QStringLiteral(u"Produktų lentelės"),
         .AboutTabSheet = QStringLiteral(u"Apie programą"),
+        .SaveCopyButton = QStringLiteral(u"Išsaugoti visų mano failų kopiją…"),
+        .RestoreCopyButton = QStringLiteral(u"Atkurti iš kopijos…"),
+        .CopyFileDescription = QStringLiteral(u"Fodrina failų kopijos"),
+        .CopySaved = QStringLiteral(u"Visų jūsų failų kopija išsaugota: %1.\nFailų joje: %2."),
+        .RestoreQuestion = QStringLiteral(
+            u"Atkurti kopijos %1 failus?\n\nFailų joje: %2. Pirmiausia dabartiniai jūsų failai bus išsaugoti atskira "
+            u"kopija: %3. Tada Fodrina užsidarys; paleiskite ją iš naujo, kad dirbtumėte su atkurtais failais."),
+        .RestoreDone = QStringLiteral(u"Kopijos failai atkurti. Fodrina dabar užsidarys; paleiskite ją iš "
+                                      u"naujo.\n\nAnkstesni jūsų failai išsaugoti: %1."),
+        .CopyRefused = QStringLiteral(u"Kopijos %1 atkurti negalima; niekas nepakeista.\n\n%2"),
+        .CopyUnsafe =
+            QStringLiteral(u"Joje yra įrašų, kurie būtų įrašyti už Fodrina aplankų ribų arba nėra paprasti failai:"),
+        .CopyDamaged = QStringLiteral(u"Failas sugadintas arba tai ne zip archyvas."),
+        .CopyTooLarge = QStringLiteral(u"Jis didesnis, nei gali būti Fodrina failų kopija."),
+        .CopyNotACopy = QStringLiteral(u"Jame nėra Fodrina failų."),
 
         .Prompt = QStringLiteral(u"Prašom įvesti savo asmeninius duomenis:"),
         .AgeLabel = QStringLiteral(u"Amžius (metais)"),

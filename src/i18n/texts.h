@@ -183,6 +183,10 @@ struct LanguageTexts
     // Window and pages
     QString WindowTitle; // "Fodrina" in every language
     QString PersonalDataTabSheet, ProductTablesTabSheet, AboutTabSheet;
+    // A copy of all the files (About page): the buttons, the file dialogs' filter, what was done,
+    // and why a copy cannot be put back.
+    QString SaveCopyButton, RestoreCopyButton, CopyFileDescription, CopySaved, RestoreQuestion, RestoreDone;
+    QString CopyRefused, CopyUnsafe, CopyDamaged, CopyTooLarge, CopyNotACopy;
 
     // Personal data page
     QString Prompt; // YouNeedCaloriesPerDayText before a calculation

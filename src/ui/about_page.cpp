@@ -4,7 +4,9 @@
 #include "build_info.h"
 #include "i18n/texts.h"
 
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace Fodrina {
@@ -19,6 +21,17 @@ AboutPage::AboutPage(QWidget *Parent) : QWidget(Parent)
     AboutMemo->setReadOnly(true);
     AboutMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Layout->addWidget(AboutMemo);
+    auto *Buttons = new QHBoxLayout;
+    SaveCopyButton = new QPushButton(this);
+    SaveCopyButton->setObjectName(QStringLiteral("SaveCopyButton"));
+    RestoreCopyButton = new QPushButton(this);
+    RestoreCopyButton->setObjectName(QStringLiteral("RestoreCopyButton"));
+    Buttons->addWidget(SaveCopyButton);
+    Buttons->addWidget(RestoreCopyButton);
+    Buttons->addStretch();
+    Layout->addLayout(Buttons);
+    connect(SaveCopyButton, &QPushButton::clicked, this, &AboutPage::SaveCopyWanted);
+    connect(RestoreCopyButton, &QPushButton::clicked, this, &AboutPage::RestoreCopyWanted);
 }
 
 void AboutPage::SetFiles(const QString &IniFile, const QString &EnglishTable, const QString &RussianTable,
@@ -37,6 +50,8 @@ void AboutPage::SetLanguage(const LanguageTexts *T)
     if (!T)
         return;
     Texts = T;
+    SaveCopyButton->setText(T->SaveCopyButton);
+    RestoreCopyButton->setText(T->RestoreCopyButton);
     ShowText();
 }
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About page: the program's version, platform and build, and the files it keeps, as plain
-// text the user can select and copy. Made when the page is first shown.
+// text the user can select and copy, and under it the two buttons that save a copy of all the user's
+// files and put one back. Made when the page is first shown.
 
 #include <QWidget>
 
 class QPlainTextEdit;
+class QPushButton;
 
 namespace Fodrina {
 
@@ -22,9 +24,15 @@ public:
     // The page's lines in these words (nullptr keeps them as they are).
     void SetLanguage(const LanguageTexts *Texts);
 
+Q_SIGNALS:
+    void SaveCopyWanted();
+    void RestoreCopyWanted();
+
 private:
     void ShowText();
     QPlainTextEdit *AboutMemo = nullptr;
+    QPushButton *SaveCopyButton = nullptr;
+    QPushButton *RestoreCopyButton = nullptr;
     const LanguageTexts *Texts = nullptr;
     QString Files[5];
 };

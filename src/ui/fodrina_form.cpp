@@ -9,6 +9,7 @@
 #include "storage/text_file.h"
 #include "ui/about_page.h"
 #include "ui/anchors.h"
+#include "ui/backup_actions.h"
 #include "ui/dialogs.h"
 #include "ui/diary_controls.h"
 #include "ui/file_error_report.h"
@@ -307,6 +308,28 @@ void TFodrinaForm::ShowAboutPage()
     About->SetFiles(Storage_.IniFileName, Storage_.EnglishProductTableFileName, Storage_.RussianProductTableFileName,
                     Storage_.LithuanianProductTableFileName, Day.Folder());
     About->SetLanguage(Texts());
+    const auto Folders = [this] {
+        return BackupFolders{Storage_.IniFileName.isEmpty() ? QString() : Storage_.UserDataFolder,
+                             Day.Folder(),
+                             {QLatin1StringView(CopiesFolderName)}};
+    };
+    connect(About, &AboutPage::SaveCopyWanted, this,
+            [this, Folders] { SaveCopyOfAllFiles(this, Folders(), MessageTexts()); });
+    connect(About, &AboutPage::RestoreCopyWanted, this, [this, Folders] {
+        // What the window holds is written first, so the copy of the present files has it; once
+        // the copy's files are back, the window closes without writing anything over them.
+        const auto WriteNow = [this] {
+            ProductsPage->EndEditing();
+            return ReportFileError([this] {
+                SaveSettings();
+                SaveProductTable();
+            });
+        };
+        if (RestoreFromCopy(this, Folders(), MessageTexts(), WriteNow)) {
+            Closing = true;
+            close();
+        }
+    });
 }
 
 void TFodrinaForm::FitCaptions()

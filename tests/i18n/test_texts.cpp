@@ -30,6 +30,17 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(PersonalDataTabSheet);
     FODRINA_TEXT(ProductTablesTabSheet);
     FODRINA_TEXT(AboutTabSheet);
+    FODRINA_TEXT(SaveCopyButton);
+    FODRINA_TEXT(RestoreCopyButton);
+    FODRINA_TEXT(CopyFileDescription);
+    FODRINA_TEXT(CopySaved);
+    FODRINA_TEXT(RestoreQuestion);
+    FODRINA_TEXT(RestoreDone);
+    FODRINA_TEXT(CopyRefused);
+    FODRINA_TEXT(CopyUnsafe);
+    FODRINA_TEXT(CopyDamaged);
+    FODRINA_TEXT(CopyTooLarge);
+    FODRINA_TEXT(CopyNotACopy);
     FODRINA_TEXT(Prompt);
     FODRINA_TEXT(AgeLabel);
     FODRINA_TEXT(HeightLabel);

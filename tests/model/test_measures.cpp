@@ -82,8 +82,8 @@ private Q_SLOTS:
         QFETCH(QString, weight);
         QFETCH(QString, servings);
         QFETCH(QStringList, expected);
-        const std::vector<DishRow> Rows{{u"200"_s, u"128"_s, u"6.4"_s, u"7.2"_s, u"9.6"_s},
-                                        {u"50"_s, u"194.5"_s, u"8.45"_s, u"3.45"_s, u"33.15"_s}};
+        const std::vector<DishRow> Rows{{u"200"_s, u"128"_s, u"6.4"_s, u"7.2"_s, u"9.6"_s, {}},
+                                        {u"50"_s, u"194.5"_s, u"8.45"_s, u"3.45"_s, u"33.15"_s, {}}};
         QCOMPARE(DishWeightText(Rows), u"250"_s);
         const Dish Made = DishOf(Rows, u"Porridge"_s, weight, servings);
         QCOMPARE(Made.Problem, DishProblem::None);
@@ -93,8 +93,8 @@ private Q_SLOTS:
     void dishOf_leavesUnknownNutrientsEmpty()
     {
         // The second row came from an old meal list without fat: the dish's fat is unknown, not low.
-        const std::vector<DishRow> Rows{{u"100"_s, u"64"_s, u"3.2"_s, u"3.6"_s, u"4.8"_s},
-                                        {u"100"_s, u"52"_s, u"0.26"_s, QString(), u"13.81"_s}};
+        const std::vector<DishRow> Rows{{u"100"_s, u"64"_s, u"3.2"_s, u"3.6"_s, u"4.8"_s, {}},
+                                        {u"100"_s, u"52"_s, u"0.26"_s, QString(), u"13.81"_s, {}}};
         const Dish Made = DishOf(Rows, u"Mix"_s, u"200"_s, QString());
         QCOMPARE((QStringList{Made.Energy, Made.Protein, Made.Fat, Made.Carbohydrate}),
                  (QStringList{u"58"_s, u"1.73"_s, QString(), u"9.3"_s}));
@@ -143,7 +143,7 @@ private Q_SLOTS:
         QFETCH(DishProblem, problem);
         std::vector<DishRow> Rows;
         if (rows)
-            Rows.push_back({u"100"_s, u"64"_s, u"3.2"_s, u"3.6"_s, u"4.8"_s});
+            Rows.push_back({u"100"_s, u"64"_s, u"3.2"_s, u"3.6"_s, u"4.8"_s, {}});
         const Dish Made = DishOf(Rows, name, weight, servings);
         QCOMPARE(Made.Problem, problem);
         QCOMPARE(Made.Energy.isEmpty(), problem != DishProblem::None);
