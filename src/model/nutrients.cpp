@@ -107,6 +107,11 @@ NutrientValues &NutrientValues::operator=(const NutrientValues &Other)
     return *this;
 }
 
+NutrientValues &NutrientValues::operator=(NutrientValues &&) noexcept = default;
+NutrientValues::~NutrientValues() = default;
+NutrientValues::NutrientValues() = default;
+NutrientValues::NutrientValues(NutrientValues &&) noexcept = default;
+
 std::optional<double> NutrientValues::Value(Nutrient Which) const
 {
     if (!Data || !(Data->Known & BitOf(Which)))

@@ -73,12 +73,12 @@ QString UnitSymbol(NutrientUnit Unit);
 class NutrientValues
 {
 public:
-    NutrientValues() = default;
+    NutrientValues();
     NutrientValues(const NutrientValues &Other);
     NutrientValues &operator=(const NutrientValues &Other);
-    NutrientValues(NutrientValues &&) noexcept = default;
-    NutrientValues &operator=(NutrientValues &&) noexcept = default;
-    ~NutrientValues() = default;
+    NutrientValues(NutrientValues &&) noexcept;
+    NutrientValues &operator=(NutrientValues &&) noexcept;
+    ~NutrientValues(); // where the block's type is known: a set can be destroyed anywhere
 
     // Nothing when the amount is not known.
     std::optional<double> Value(Nutrient Which) const;
