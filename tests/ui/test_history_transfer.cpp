@@ -99,6 +99,28 @@ private Q_SLOTS:
         QCOMPARE(FormFixture::Read(DiaryDayFile(W.DiaryFolder(), Today)), QByteArray("Bread;2 slices;250;60;150;\n"));
     }
 
+    // The pop-up menu of the meal list, as the Menu key or a right click opens it: the arrows and
+    // Return run the item.
+    void import_isReachedByKeys()
+    {
+        FormFixture F;
+        QDir().mkpath(F.UserFolder());
+        F.Write(F.IniFile(), DiaryIn(F));
+        F.Write(F.Path(u"export.csv"_s), PerFood(QDate::currentDate()));
+        TFodrinaForm &W = F.Start();
+        QVERIFY(ShowActive(W));
+        Q_EMIT Named<QWidget>(W, "SelectedProductstListStringGrid")->customContextMenuRequested(QPoint(5, 5));
+        auto *Menu = Named<QMenu>(W, "PopupMenuSelectedProductstListStringGrid");
+        QTRY_VERIFY(Menu->isVisible());
+        for (int i = 0; i < 20 && Menu->activeAction() != Named<QAction>(W, "MenuItemImportHistory"); ++i)
+            QTest::keyClick(Menu, Qt::Key_Down);
+        QCOMPARE(Menu->activeAction(), Named<QAction>(W, "MenuItemImportHistory"));
+        Dialogs::QueueFileName(F.Path(u"export.csv"_s));
+        QTest::keyClick(Menu, Qt::Key_Return);
+        QTRY_COMPARE(W.Meals().RowCount(), 3);
+        QCOMPARE(Kinds(Dialogs::TakeShown()), QList<Dialogs::DialogKind>{Dialogs::DialogKind::Message});
+    }
+
     void import_cancelledAtTheQuestion_writesNothing()
     {
         FormFixture F;
