@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV reader on any bytes: no crash, no hang, no read out of bounds; no field longer and no row
 // wider than the limits; rows begin on rising lines; and the rows, written again with every field
-// quoted, read back as the same rows.
+// quoted, read back as the same rows. The history import on the same table: every row it makes is
+// a diary line that reads back as itself (no ";" or line break inside a cell), every weigh-in one the
+// log takes, and every skipped row names a line of the file.
 //
 // Input: the bytes of a file.
 
 #include "fuzz_input.h"
+#include "model/columns.h"
 #include "storage/csv_reader.h"
+#include "storage/history_import.h"
+#include "storage/weight_log.h"
 
 #include <cstdint>
 
@@ -49,5 +54,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
     }
     const CsvTable Read = ParseCsv(Again, Table.Delimiter);
     Require(Read.Rows == Table.Rows, "rows written with quotes read back the same", Escaped(Bytes));
+
+    const DateOrderQuestion Question = DateOrderOfHistory(Table);
+    const HistoryFile File = ReadHistory(Table, Question.Order, QStringLiteral(" (imported)"));
+    for (const auto &[Day, Rows] : File.Days) {
+        Require(Day.isValid() && Rows.Rows.size() == Rows.Nutrients.size(), "a day of rows and their nutrients");
+        for (std::size_t i = 0; i < Rows.Rows.size(); ++i) {
+            const QString Line = DiaryRowLine(Rows.Rows[i], Rows.Nutrients[i]);
+            Require(!Line.contains(u'\n') && !Line.contains(u'\r'), "a diary row is one line", Escaped(Bytes));
+            Require(
+                TableRow::FromLine(Line, MealFieldCount, MealColumnCount).Line(MealFieldCount, MealBaseFieldCount) ==
+                    Line,
+                "a diary row reads back as itself", Line);
+        }
+    }
+    for (const WeighIn &W : File.WeighIns)
+        Require(WeighInAllowed(W.Kg) && WeighInOfLine(WeighInLine(W)).has_value(), "a weigh-in the log takes");
+    for (const SkippedRow &Row : File.Skipped)
+        Require(Row.Line >= 2 && Row.Line <= Previous, "a skipped row names a line of the file");
     return 0;
 }
