@@ -173,7 +173,7 @@ void HistoryTransfer::ImportDays(const QString &FileName, const HistoryFile &Fil
     if (!Plan.DaysWithList.isEmpty()) {
         const int Answer = Dialogs::Choose(&Window, T.ExistingDaysQuestion.arg(Plan.DaysWithList.size()),
                                            {T.AppendButton, T.ReplaceButton, T.SkipButton});
-        if (Answer < 0)
+        if (Answer < 0 || Answer > 2)
             return;
         Existing = std::array{ExistingDays::Append, ExistingDays::Replace, ExistingDays::Skip}[std::size_t(Answer)];
     }

@@ -278,16 +278,34 @@ private Q_SLOTS:
         QCOMPARE(PlanWeighIns(Log, File.WeighIns).Same, 3);
     }
 
-    // A year of ten foods a day, read, planned and written as the window does it.
+    // A year of either layout, read, planned and written as the window does it: ten foods a day, or
+    // four meals a day.
+    void yearOfHistory_importsWholeAndQuickly_data()
+    {
+        QTest::addColumn<bool>("perMeal");
+        QTest::addColumn<int>("rowsADay");
+        QTest::addColumn<double>("dayKcal");
+        QTest::newRow("per food") << false << 10 << 1050.0;
+        QTest::newRow("per meal") << true << 4 << 3208.0;
+    }
     void yearOfHistory_importsWholeAndQuickly()
     {
-        QByteArray Bytes = "Day,Time,Group,Food Name,Amount,Energy (kcal),Protein (g),Carbs (g),Fat (g),Fiber (g)\n";
+        QFETCH(bool, perMeal);
+        QFETCH(int, rowsADay);
+        QFETCH(double, dayKcal);
+        QByteArray Bytes = perMeal ? "Date,Meal,Calories,Fat (g),Sodium (mg),Carbohydrates (g),Fiber,Protein (g),Note\n"
+                                   : "Day,Time,Group,Food Name,Amount,Energy (kcal),Protein (g),Carbs (g),Fat (g),"
+                                     "Fiber (g)\n";
         const QDate First(2023, 1, 1);
-        for (int d = 0; d < 365; ++d)
-            for (int f = 0; f < 10; ++f)
-                Bytes += First.addDays(d).toString(Qt::ISODate).toLatin1() + ",12:00,Lunch,Food " +
-                         QByteArray::number(f) + ",\"1.00 portion - " + QByteArray::number(100 + f) + "g\"," +
-                         QByteArray::number(100 + f) + ".5,5,20,3,1\n";
+        for (int d = 0; d < 365; ++d) {
+            const QByteArray Day = First.addDays(d).toString(Qt::ISODate).toLatin1();
+            for (int f = 0; f < rowsADay; ++f)
+                Bytes += perMeal
+                             ? Day + ",Meal " + QByteArray::number(f) + ",\"" + QByteArray::number(800 + f) +
+                                   ".5\",30,\"1,200\",90,8,40,\n"
+                             : Day + ",12:00,Lunch,Food " + QByteArray::number(f) + ",\"1.00 portion - " +
+                                   QByteArray::number(100 + f) + "g\"," + QByteArray::number(100 + f) + ".5,5,20,3,1\n";
+        }
         QTemporaryDir Home;
         const QString Folder = Home.filePath(QStringLiteral("Diary"));
         QElapsedTimer Clock;
@@ -297,12 +315,12 @@ private Q_SLOTS:
         const HistoryPlan Plan = PlanHistory(Folder, File, LegacyCodePage::Windows1252);
         const qint64 PlanMs = Clock.elapsed();
         const HistoryWritten Written = WriteHistory(Folder, File, Plan, ExistingDays::Skip, {});
-        qInfo("a year of 365 days x 10 foods imported in %lld ms (read %lld, plan %lld, write %lld)", Clock.elapsed(),
-              ReadMs, PlanMs - ReadMs, Clock.elapsed() - PlanMs);
+        qInfo("a year of 365 days x %d rows imported in %lld ms (read %lld, plan %lld, write %lld)", rowsADay,
+              Clock.elapsed(), ReadMs, PlanMs - ReadMs, Clock.elapsed() - PlanMs);
         QCOMPARE(Written.Days, 365);
-        QCOMPARE(Written.Portions, 3650);
+        QCOMPARE(Written.Portions, 365 * rowsADay);
         QCOMPARE(DiaryDays(Folder).size(), 365);
-        QCOMPARE(DaySumOf(ReadDiaryDay(Folder, First.addDays(200))).Kcal, 1050.0);
+        QCOMPARE(DaySumOf(ReadDiaryDay(Folder, First.addDays(200))).Kcal, dayKcal);
     }
 };
 
