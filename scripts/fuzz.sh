@@ -11,7 +11,7 @@ scripts/install-deps.sh fuzz
 
 seconds=${FUZZ_SECONDS:-60}
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
-targets=(ini_file number_text table_files backup_archive)
+targets=(ini_file number_text table_files csv_reader backup_archive)
 
 CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFODRINA_FUZZ=ON \
     -DFODRINA_WERROR="${WERROR:-OFF}" >/dev/null

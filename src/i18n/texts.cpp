@@ -465,6 +465,62 @@ LanguageTexts EnglishTexts()
                     QStringLiteral(u"The program does not understand this measure, so it is kept as written and "
                                    u"not offered for portions.\nWrite it as “1 large = 50 g” or “50 g”."),
             },
+        .History =
+            {
+                .MenuItemImportHistory = QStringLiteral(u"Import history…"),
+                .MenuItemExportDiary = QStringLiteral(u"Export the diary…"),
+                .ImportFileFilter = QStringLiteral(u"Tables from other programs, CSV or TSV"),
+                .NotHistory = QStringLiteral(
+                    u"%1\ndoes not look like a history this program can import. Its first line must name a date column "
+                    u"and either a food name or a meal with an energy column, or a weight column."),
+                .NoDiary =
+                    QStringLiteral(u"There is no diary folder, so there is nothing to import into or export from."),
+                .DateOrderQuestion = QStringLiteral(u"The dates in %1 can be read in two ways. Which day is %2?"),
+                .ExistingDaysQuestion = QStringLiteral(
+                    u"Days in this file that already have a list of their own: %1.\nAdd the imported rows to those "
+                    u"lists, replace the lists with them, or leave those days as they are?"),
+                .AppendButton = QStringLiteral(u"Add to them"),
+                .ReplaceButton = QStringLiteral(u"Replace them"),
+                .SkipButton = QStringLiteral(u"Leave them"),
+                .ReplaceWeighInsQuestion = QStringLiteral(u"Days in this file that already have a different weigh-in: "
+                                                          u"%1.\nReplace those weigh-ins with the ones from the file?"),
+                .ImportedSuffix = QStringLiteral(u" (imported)"),
+                .SummaryTitle = QStringLiteral(u"Imported from %1:"),
+                .SummaryDays = QStringLiteral(u"Days: %1, portions: %2"),
+                .SummaryWeighIns = QStringLiteral(u"Weigh-ins: %1"),
+                .SummaryAlready = QStringLiteral(u"Days that already held these rows, unchanged: %1"),
+                .SummaryLeft = QStringLiteral(u"Days with a list of their own, left as they were: %1"),
+                .SummaryAppended = QStringLiteral(u"Days with a list of their own, rows added: %1"),
+                .SummaryReplaced = QStringLiteral(u"Days with a list of their own, list replaced: %1"),
+                .SummaryUnreadable = QStringLiteral(u"Days whose file could not be read, left alone: %1"),
+                .SummaryWaiting = QStringLiteral(u"Days with changes not yet saved, left alone: %1"),
+                .SummarySkipped = QStringLiteral(u"Rows skipped: %1"),
+                .SkippedLine = QStringLiteral(u"line %1: %2"),
+                .SkippedMore = QStringLiteral(u"… and %1 more"),
+                .SkipReasons = {QStringLiteral(u"no date that can be read"), QStringLiteral(u"no name"),
+                                QStringLiteral(u"no energy"), QStringLiteral(u"no weight"),
+                                QStringLiteral(u"text where a number belongs"),
+                                QStringLiteral(u"a value out of range")},
+                .ExportFirstDayTitle = QStringLiteral(u"Export the diary: first day"),
+                .ExportLastDayTitle = QStringLiteral(u"Export the diary: last day"),
+                .NextButton = QStringLiteral(u"Next"),
+                .ExportButton = QStringLiteral(u"Export"),
+                .TotalsFileSuffix = QStringLiteral(u" - daily totals"),
+                .WeighInsFileSuffix = QStringLiteral(u" - weigh-ins"),
+                .NothingToExport = QStringLiteral(u"The diary has no lists and no weigh-ins from %1 to %2."),
+                .Exported = QStringLiteral(u"Days exported: %1, portions: %2. Files:\n%3"),
+                .DateTitle = QStringLiteral(u"Date"),
+                .NameTitle = QStringLiteral(u"Name"),
+                .AmountTitle = QStringLiteral(u"Amount"),
+                .GramsTitle = QStringLiteral(u"Grams"),
+                .EnergyPer100gTitle = QStringLiteral(u"kcal/100 g"),
+                .KcalTitle = QStringLiteral(u"kcal"),
+                .ProteinTitle = QStringLiteral(u"Protein (g)"),
+                .FatTitle = QStringLiteral(u"Fat (g)"),
+                .CarbohydrateTitle = QStringLiteral(u"Carbohydrate (g)"),
+                .PortionsTitle = QStringLiteral(u"Portions"),
+                .WeightTitle = QStringLiteral(u"Weight (kg)"),
+            },
     };
 }
 
@@ -790,6 +846,63 @@ LanguageTexts RussianTexts()
                 .NotUnderstoodTip =
                     QStringLiteral(u"Программа не понимает эту меру: она сохранена как записана и не "
                                    u"предлагается для порций.\nЗапишите её как «1 штука = 50 г» или «50 г»."),
+            },
+        .History =
+            {
+                .MenuItemImportHistory = QStringLiteral(u"Импортировать историю…"),
+                .MenuItemExportDiary = QStringLiteral(u"Экспортировать дневник…"),
+                .ImportFileFilter = QStringLiteral(u"Таблицы других программ, CSV или TSV"),
+                .NotHistory = QStringLiteral(u"%1\nне похож на историю, которую программа может импортировать. В "
+                                             u"первой строке должны быть столбец даты и либо название продукта или "
+                                             u"приём пищи вместе со столбцом энергии, либо столбец веса."),
+                .NoDiary = QStringLiteral(
+                    u"Папки дневника нет, поэтому импортировать в него и экспортировать из него нечего."),
+                .DateOrderQuestion =
+                    QStringLiteral(u"Даты в файле %1 можно прочитать двумя способами. Какой это день: %2?"),
+                .ExistingDaysQuestion =
+                    QStringLiteral(u"Дней в этом файле, у которых уже есть свой список: %1.\nДобавить импортируемые "
+                                   u"строки к этим спискам, заменить ими списки или оставить эти дни как есть?"),
+                .AppendButton = QStringLiteral(u"Добавить"),
+                .ReplaceButton = QStringLiteral(u"Заменить"),
+                .SkipButton = QStringLiteral(u"Оставить"),
+                .ReplaceWeighInsQuestion = QStringLiteral(
+                    u"Дней в этом файле, для которых уже записан другой вес: %1.\nЗаменить эти записи весом из файла?"),
+                .ImportedSuffix = QStringLiteral(u" (импорт)"),
+                .SummaryTitle = QStringLiteral(u"Импортировано из %1:"),
+                .SummaryDays = QStringLiteral(u"Дней: %1, порций: %2"),
+                .SummaryWeighIns = QStringLiteral(u"Записей веса: %1"),
+                .SummaryAlready = QStringLiteral(u"Дней, где эти строки уже были (без изменений): %1"),
+                .SummaryLeft = QStringLiteral(u"Дней со своим списком, оставленных как были: %1"),
+                .SummaryAppended = QStringLiteral(u"Дней со своим списком, к которому добавлены строки: %1"),
+                .SummaryReplaced = QStringLiteral(u"Дней со своим списком, который заменён: %1"),
+                .SummaryUnreadable = QStringLiteral(u"Дней, файл которых не удалось прочитать (не тронуты): %1"),
+                .SummaryWaiting = QStringLiteral(u"Дней с ещё не сохранёнными изменениями (не тронуты): %1"),
+                .SummarySkipped = QStringLiteral(u"Пропущено строк: %1"),
+                .SkippedLine = QStringLiteral(u"строка %1: %2"),
+                .SkippedMore = QStringLiteral(u"… и ещё %1"),
+                .SkipReasons = {QStringLiteral(u"нет даты, которую можно прочитать"), QStringLiteral(u"нет названия"),
+                                QStringLiteral(u"нет энергии"), QStringLiteral(u"нет веса"),
+                                QStringLiteral(u"текст вместо числа"),
+                                QStringLiteral(u"значение вне допустимых пределов")},
+                .ExportFirstDayTitle = QStringLiteral(u"Экспорт дневника: первый день"),
+                .ExportLastDayTitle = QStringLiteral(u"Экспорт дневника: последний день"),
+                .NextButton = QStringLiteral(u"Далее"),
+                .ExportButton = QStringLiteral(u"Экспортировать"),
+                .TotalsFileSuffix = QStringLiteral(u" - итоги по дням"),
+                .WeighInsFileSuffix = QStringLiteral(u" - вес"),
+                .NothingToExport = QStringLiteral(u"В дневнике нет ни списков, ни записей веса с %1 по %2."),
+                .Exported = QStringLiteral(u"Экспортировано дней: %1, порций: %2. Файлы:\n%3"),
+                .DateTitle = QStringLiteral(u"Дата"),
+                .NameTitle = QStringLiteral(u"Название"),
+                .AmountTitle = QStringLiteral(u"Количество"),
+                .GramsTitle = QStringLiteral(u"Граммы"),
+                .EnergyPer100gTitle = QStringLiteral(u"ккал/100 г"),
+                .KcalTitle = QStringLiteral(u"ккал"),
+                .ProteinTitle = QStringLiteral(u"Белки (г)"),
+                .FatTitle = QStringLiteral(u"Жиры (г)"),
+                .CarbohydrateTitle = QStringLiteral(u"Углеводы (г)"),
+                .PortionsTitle = QStringLiteral(u"Число порций"),
+                .WeightTitle = QStringLiteral(u"Вес (кг)"),
             },
     };
 }
@@ -1121,6 +1234,60 @@ LanguageTexts LithuanianTexts()
                 .NotUnderstoodTip =
                     QStringLiteral(u"Programa šio mato nesupranta: jis paliekamas toks, koks parašytas, ir "
                                    u"nesiūlomas porcijoms.\nRašykite „1 vienetas = 50 g“ arba „50 g“."),
+            },
+        .History =
+            {
+                .MenuItemImportHistory = QStringLiteral(u"Importuoti istoriją…"),
+                .MenuItemExportDiary = QStringLiteral(u"Eksportuoti dienyną…"),
+                .ImportFileFilter = QStringLiteral(u"Kitų programų lentelės, CSV arba TSV"),
+                .NotHistory = QStringLiteral(
+                    u"%1\nnepanašus į istoriją, kurią ši programa gali importuoti. Pirmoje eilutėje turi būti datos "
+                    u"stulpelis ir produkto pavadinimas arba valgis su energijos stulpeliu, arba svorio stulpelis."),
+                .NoDiary = QStringLiteral(u"Dienyno aplanko nėra, todėl nėra kur importuoti ir ką eksportuoti."),
+                .DateOrderQuestion = QStringLiteral(u"Failo %1 datas galima perskaityti dvejopai. Kuri tai diena: %2?"),
+                .ExistingDaysQuestion =
+                    QStringLiteral(u"Šio failo dienų, kurios jau turi savo sąrašą: %1.\nPridėti importuojamas eilutes "
+                                   u"prie tų sąrašų, jomis pakeisti sąrašus ar palikti tas dienas, kokios yra?"),
+                .AppendButton = QStringLiteral(u"Pridėti"),
+                .ReplaceButton = QStringLiteral(u"Pakeisti"),
+                .SkipButton = QStringLiteral(u"Palikti"),
+                .ReplaceWeighInsQuestion = QStringLiteral(
+                    u"Šio failo dienų, kurioms jau įrašytas kitas svoris: %1.\nPakeisti tuos įrašus svoriu iš failo?"),
+                .ImportedSuffix = QStringLiteral(u" (importuota)"),
+                .SummaryTitle = QStringLiteral(u"Importuota iš %1:"),
+                .SummaryDays = QStringLiteral(u"Dienų: %1, porcijų: %2"),
+                .SummaryWeighIns = QStringLiteral(u"Svorio įrašų: %1"),
+                .SummaryAlready = QStringLiteral(u"Dienų, kuriose šios eilutės jau buvo (nepakeista): %1"),
+                .SummaryLeft = QStringLiteral(u"Dienų su savo sąrašu, paliktų kaip buvo: %1"),
+                .SummaryAppended = QStringLiteral(u"Dienų su savo sąrašu, prie kurio pridėtos eilutės: %1"),
+                .SummaryReplaced = QStringLiteral(u"Dienų su savo sąrašu, kuris pakeistas: %1"),
+                .SummaryUnreadable = QStringLiteral(u"Dienų, kurių failo nepavyko perskaityti (neliesta): %1"),
+                .SummaryWaiting = QStringLiteral(u"Dienų su dar neįrašytais pakeitimais (neliesta): %1"),
+                .SummarySkipped = QStringLiteral(u"Praleista eilučių: %1"),
+                .SkippedLine = QStringLiteral(u"%1 eilutė: %2"),
+                .SkippedMore = QStringLiteral(u"… ir dar %1"),
+                .SkipReasons = {QStringLiteral(u"nėra perskaitomos datos"), QStringLiteral(u"nėra pavadinimo"),
+                                QStringLiteral(u"nėra energijos"), QStringLiteral(u"nėra svorio"),
+                                QStringLiteral(u"tekstas vietoj skaičiaus"), QStringLiteral(u"neįmanoma reikšmė")},
+                .ExportFirstDayTitle = QStringLiteral(u"Dienyno eksportas: pirmoji diena"),
+                .ExportLastDayTitle = QStringLiteral(u"Dienyno eksportas: paskutinė diena"),
+                .NextButton = QStringLiteral(u"Toliau"),
+                .ExportButton = QStringLiteral(u"Eksportuoti"),
+                .TotalsFileSuffix = QStringLiteral(u" - dienų sumos"),
+                .WeighInsFileSuffix = QStringLiteral(u" - svoris"),
+                .NothingToExport = QStringLiteral(u"Dienyne nuo %1 iki %2 nėra nei sąrašų, nei svorio įrašų."),
+                .Exported = QStringLiteral(u"Eksportuota dienų: %1, porcijų: %2. Failai:\n%3"),
+                .DateTitle = QStringLiteral(u"Data"),
+                .NameTitle = QStringLiteral(u"Pavadinimas"),
+                .AmountTitle = QStringLiteral(u"Kiekis"),
+                .GramsTitle = QStringLiteral(u"Gramai"),
+                .EnergyPer100gTitle = QStringLiteral(u"kcal/100 g"),
+                .KcalTitle = QStringLiteral(u"kcal"),
+                .ProteinTitle = QStringLiteral(u"Baltymai (g)"),
+                .FatTitle = QStringLiteral(u"Riebalai (g)"),
+                .CarbohydrateTitle = QStringLiteral(u"Angliavandeniai (g)"),
+                .PortionsTitle = QStringLiteral(u"Porcijų skaičius"),
+                .WeightTitle = QStringLiteral(u"Svoris (kg)"),
             },
     };
 }

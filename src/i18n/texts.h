@@ -178,6 +178,41 @@ struct MeasureFaultTexts
     QString NotUnderstoodTip;     // tooltip of a Measure cell marked as not understood
 };
 
+// Bringing in the history kept by other trackers, and the diary leaving for a spreadsheet.
+struct HistoryTexts
+{
+    QString MenuItemImportHistory, MenuItemExportDiary; // the meal list's pop-up items, end with "…"
+    QString ImportFileFilter;                           // the description of "*.csv *.tsv *.txt"
+    QString NotHistory;                                 // %1 file: its header names no history this program reads
+    QString NoDiary;              // the per-user folder is unusable: no diary to import into or export from
+    QString DateOrderQuestion;    // %1 file, %2 a date of it that reads two ways; the buttons give both
+    QString ExistingDaysQuestion; // %1 days of the file that already have a list of their own
+    QString AppendButton, ReplaceButton, SkipButton;
+    QString ReplaceWeighInsQuestion; // %1 days that already have another weigh-in
+    QString ImportedSuffix;          // after a meal's name in the row made of its totals: " (imported)"
+    QString SummaryTitle;            // %1 file
+    QString SummaryDays;             // %1 days, %2 portions
+    QString SummaryWeighIns;         // %1 weigh-ins
+    QString SummaryAlready;          // %1 days that held the file's rows already
+    QString SummaryLeft, SummaryAppended, SummaryReplaced; // %1 days with a list of their own
+    QString SummaryUnreadable;                             // %1 days whose file could not be read
+    QString SummaryWaiting;                                // %1 days whose changes wait to be written
+    QString SummarySkipped;                                // %1 rows
+    QString SkippedLine;                                   // %1 line number, %2 reason
+    QString SkippedMore;                                   // %1 rows not listed
+    // Why a row was skipped: no date, no name, no energy, no weight, text where a number belongs,
+    // a value out of range.
+    std::array<QString, 6> SkipReasons;
+    QString ExportFirstDayTitle, ExportLastDayTitle; // the two calendars of the export
+    QString NextButton, ExportButton;
+    QString TotalsFileSuffix, WeighInsFileSuffix; // after the chosen name, before ".csv"
+    QString NothingToExport;                      // %1 first day, %2 last day
+    QString Exported;                             // %1 days, %2 portions, %3 the files, one a line
+    // Column titles of the exported tables.
+    QString DateTitle, NameTitle, AmountTitle, GramsTitle, EnergyPer100gTitle, KcalTitle, ProteinTitle, FatTitle,
+        CarbohydrateTitle, PortionsTitle, WeightTitle;
+};
+
 struct LanguageTexts
 {
     // Window and pages
@@ -270,6 +305,8 @@ struct LanguageTexts
     DiaryTexts Diary;
     ProgressTexts Progress;
     MeasureFaultTexts MeasureFaults;
+    // Importing history and exporting the diary
+    HistoryTexts History;
 };
 
 // Which of the three plural forms (one, few, many) goes with Count in Language: English one/many,

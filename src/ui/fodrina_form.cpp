@@ -13,6 +13,7 @@
 #include "ui/dialogs.h"
 #include "ui/diary_controls.h"
 #include "ui/file_error_report.h"
+#include "ui/history_transfer.h"
 #include "ui/meal_list_panel.h"
 #include "ui/personal_data_page.h"
 #include "ui/product_tables_page.h"
@@ -82,6 +83,8 @@ TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
     auto *A = new Anchors(this);
     A->Add(FodrinaPageControl, Anchor::All, DesignedClientArea);
     A->Add(Totals, Anchor::LeftRightBottom, DesignedClientArea);
+    // Its pop-up items before the diary's, whose last one shows only when there is a cleared list.
+    History = new HistoryTransfer(*this, Day, *MealPanel, WeightFile);
     Diary = new DiaryControls(*this, Day, *MealPanel, *Totals->Forecast());
     Diary->FileErrorText = [this](const FileError &Error) { return FileErrorText(Error); };
     Diary->ShowFileError = [this](const FileError &Error) { ShowFileError(Error); };
@@ -293,6 +296,7 @@ void TFodrinaForm::ApplyLanguage()
             About->SetLanguage(T);
     }
     Diary->SetLanguage(Language_, Texts());
+    History->SetLanguage(Language_, Texts());
     FitCaptions();
     MealPanel->ShowChosenProduct(QString());
     ProductsPage->ForgetCurrentRow();

@@ -24,6 +24,7 @@ class ProductTablesPage;
 class MealListPanel;
 class AboutPage;
 class DiaryControls;
+class HistoryTransfer;
 class TotalsArea;
 
 class TFodrinaForm : public QMainWindow, private Ui::TFodrinaForm
@@ -139,6 +140,7 @@ private:
     MealListPanel *MealPanel = nullptr; // at the foot of the Product tables page
     TotalsArea *Totals = nullptr;       // under the pages
     DiaryControls *Diary = nullptr;     // the day control, the day and undo keys, the diary's questions
+    HistoryTransfer *History = nullptr; // history imported from other trackers, the diary exported
     AboutPage *About = nullptr;         // made when its tab is first shown
     const QString ExecutablePath;
     bool Closing = false;
