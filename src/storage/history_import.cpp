@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/history_import.h"
 
+#include "storage/meal_list_file.h"
+
 #include "model/columns.h"
 #include "model/day_sum.h"
 #include "model/number_text.h"
@@ -401,16 +403,14 @@ HistoryFile ReadHistory(const CsvTable &Table, SlashDateOrder Order, const QStri
 
 QString DiaryRowLine(const TableRow &Row, const NutrientValues &Nutrients)
 {
-    // The nutrients beyond the three are not in the day files yet: until they are, a row is written
-    // as the meal list writes it.
-    Q_UNUSED(Nutrients);
-    return Row.Line(MealFieldCount, MealBaseFieldCount);
+    TableRow WithThem = Row;
+    WithThem.SetNutrients(Nutrients);
+    return MealLine(WithThem);
 }
 
 NutrientValues NutrientsOfDiaryRow(const TableRow &Row)
 {
-    Q_UNUSED(Row);
-    return {};
+    return NutrientsOfMealRow(Row);
 }
 
 HistoryPlan PlanHistory(const QString &Folder, const HistoryFile &File, LegacyCodePage CodePage)
