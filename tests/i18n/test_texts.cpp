@@ -251,6 +251,10 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Progress.NutrientTargetsLine);
     FODRINA_TEXT(MeasureFaults.MeasureGramsTooSmall);
     FODRINA_TEXT(MeasureFaults.NotUnderstoodTip);
+    AddArray("NutrientNames", T.NutrientNames);
+    AddArray("NutrientUnits", T.NutrientUnits);
+    FODRINA_TEXT(PlanNutrients);
+    FODRINA_TEXT(PlanNutrientsAtLeast);
 #undef FODRINA_TEXT
     return Texts;
 }
