@@ -86,7 +86,8 @@ private:
 
 // --- loading a product table -------------------------------------------------------------------
 
-// The least any loader must do: read the file, split it into lines and sort them by collation keys.
+// The least any loader must do: read the file, split it into lines and sort them by collation keys
+// (of the text before the nutrients, which takes no part in the order).
 void LoadFloor(const QString &FileName)
 {
     QFile File(FileName);
@@ -97,8 +98,10 @@ void LoadFloor(const QString &FileName)
     Collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<QCollatorSortKey> Keys;
     Keys.reserve(size_t(Lines.size()));
-    for (const QString &Line : Lines)
-        Keys.push_back(Collator.sortKey(Line));
+    for (const QString &Line : Lines) {
+        const qsizetype Nutrients = Line.indexOf(u"=");
+        Keys.push_back(Collator.sortKey(Nutrients < 0 ? Line : Line.first(Line.lastIndexOf(u';', Nutrients) + 1)));
+    }
     std::vector<qsizetype> Order(size_t(Lines.size()));
     std::iota(Order.begin(), Order.end(), 0);
     std::sort(Order.begin(), Order.end(),

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Large product tables for the benchmarks, made the same way on every run: food names in Latin,
-// Cyrillic and Lithuanian letters (a word, a qualifier and a number), realistic figures, and the
-// lines in no particular order so that loading has real sorting to do.
+// Cyrillic and Lithuanian letters (a word, a qualifier and a number), realistic figures, every other
+// nutrient, and the lines in no particular order so that loading has real sorting to do.
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <cstdint>
 
 namespace FodrinaBench {
@@ -90,11 +92,55 @@ inline const QStringList &Qualifiers(Names Script)
     }
 }
 
-// "Buckwheat, boiled 4711;343;13.25;3.40;71.50;" and so on; Mixed takes each line's letters in
-// turn from the three scripts. Count distinct lines in random order.
+// Every one of the other nutrients, as a shipped table carries them: amounts of SR21's size and
+// precision (hundredths of grams, whole and thousandths of milligrams, tenths of micrograms), in the
+// field after the three empty ones, "...;;;;Fiber_TD=2.47 Sugar_Tot=10.39 ... Vit_K=2.2;". Drawn from
+// a generator of their own, so the names and the four figures are those of a table without them.
+inline QString NutrientField(Random &R)
+{
+    // Per nutrient in the order of the keys: the largest amount in its last digit, and its decimals.
+    static const struct
+    {
+        const char *Key;
+        int Below, Decimals;
+    } Amounts[] = {{"Fiber_TD", 3000, 1},   {"Sugar_Tot", 6000, 2}, {"FA_Sat", 30000, 3},    {"FA_Mono", 30000, 3},
+                   {"FA_Poly", 20000, 3},   {"Cholestrl", 500, 0},  {"Calcium", 1200, 0},    {"Iron", 20000, 2},
+                   {"Magnesium", 400, 0},   {"Phosphorus", 900, 0}, {"Potassium", 1600, 0},  {"Sodium", 2000, 0},
+                   {"Zinc", 10000, 2},      {"Copper", 2000, 3},    {"Manganese", 5000, 3},  {"Selenium", 1000, 1},
+                   {"Vit_C", 1000, 1},      {"Thiamin", 2000, 3},   {"Riboflavin", 1000, 3}, {"Niacin", 20000, 3},
+                   {"Panto_Acid", 3000, 3}, {"Vit_B6", 1000, 3},    {"Folate_DFE", 400, 0},  {"Choline_Tot", 3000, 1},
+                   {"Vit_B12", 500, 2},     {"Vit_A_RAE", 800, 0},  {"Vit_E", 2000, 2},      {"Vit_K", 5000, 1}};
+    QString Field;
+    for (const auto &Amount : Amounts) {
+        if (!Field.isEmpty())
+            Field += u' ';
+        const int Digits = R.Below(Amount.Below);
+        Field +=
+            QString::fromLatin1(Amount.Key) + u'=' +
+            (Amount.Decimals == 0 ? QString::number(Digits)
+                                  : QString::number(Digits / std::pow(10.0, Amount.Decimals), 'f', Amount.Decimals));
+    }
+    // As the program writes it: no zeros after the last significant decimal.
+    static const QRegularExpression TrailingZeros(u"(\\.\\d*?)0+(?= |$)"_s), BarePoint(u"\\.(?= |$)"_s);
+    Field.replace(TrailingZeros, u"\\1"_s);
+    Field.replace(BarePoint, QString());
+    return Field;
+}
+
+// Whether the tables carry the other nutrients: FODRINA_BENCH_PLAIN=1 makes them without, as
+// tables were before there were any (to compare).
+inline bool WithNutrients()
+{
+    return !qEnvironmentVariableIsSet("FODRINA_BENCH_PLAIN");
+}
+
+// "Buckwheat, boiled 4711;343;13.25;3.40;71.50;;;;Fiber_TD=2.4 ... Vit_K=2.2;" and so on; Mixed takes
+// each line's letters in turn from the three scripts. Count distinct lines in random order.
 inline QStringList ProductLines(int Count, Names Script, std::uint64_t Seed = 1)
 {
     Random R(Seed);
+    Random Nutrients(Seed + 1000);
+    const bool Others = WithNutrients();
     QStringList Lines;
     Lines.reserve(Count);
     for (int i = 0; i < Count; ++i) {
@@ -104,7 +150,8 @@ inline QStringList ProductLines(int Count, Names Script, std::uint64_t Seed = 1)
         const auto Fixed = [&](int Hundredths) { return QString::number(Hundredths / 100.0, 'f', 2); };
         Lines.append(W[R.Below(int(W.size()))] + u", "_s + Q[R.Below(int(Q.size()))] + u' ' + QString::number(i) +
                      u';' + QString::number(R.Below(900)) + u';' + Fixed(R.Below(4000)) + u';' + Fixed(R.Below(9000)) +
-                     u';' + Fixed(R.Below(9000)) + u';');
+                     u';' + Fixed(R.Below(9000)) + u';' +
+                     (Others ? u";;;"_s + NutrientField(Nutrients) + u';' : QString()));
     }
     // The numbers made every line distinct; now put the lines in random order.
     for (qsizetype i = Lines.size() - 1; i > 0; --i)

@@ -68,7 +68,7 @@ QStringList LinesOf(const std::vector<TableRow> &Rows)
     // The fields a file holds: a product row has computed columns beyond them, and its measure.
     QStringList Lines;
     for (const TableRow &Row : Rows)
-        Lines.append(Row.ColumnCount() == ProductCellCount ? ProductLine(Row) : Row.Line(Row.ColumnCount()));
+        Lines.append(Row.ColumnCount() == ProductCellCount ? ProductLine(Row) : MealLine(Row));
     return Lines;
 }
 

@@ -30,4 +30,46 @@ QStringList SharedMealTotals(const MealList &Meals, const QString &Title)
     return Cells;
 }
 
+QList<QStringList> SharedNutrientRows(const MealList &Meals)
+{
+    QList<QStringList> Rows;
+    Rows.reserve(Meals.RowCount() - 1);
+    for (int Row = 1; Row < Meals.RowCount(); ++Row) {
+        const NutrientValues Values = NutrientsOfMealRow(Meals.RowAt(Row));
+        QStringList Cells;
+        Cells.reserve(NutrientCount);
+        for (int I = 0; I < NutrientCount; ++I) {
+            const auto Amount = Values.Value(static_cast<Nutrient>(I));
+            Cells.append(Amount ? FloatToText(*Amount) : QString());
+        }
+        Rows.append(Cells);
+    }
+    return Rows;
+}
+
+QStringList SharedNutrientTitles(const std::array<QString, NutrientCount> &Names, const std::array<QString, 3> &Units)
+{
+    QStringList Titles;
+    for (int I = 0; I < NutrientCount; ++I)
+        Titles.append(Names[size_t(I)] + QStringLiteral(", ") + Units[size_t(InfoOf(static_cast<Nutrient>(I)).Unit)]);
+    return Titles;
+}
+
+QList<QStringList> SharedNutrientTotals(const MealList &Meals, const std::array<QString, NutrientCount> &Names,
+                                        const std::array<QString, 3> &Units)
+{
+    const NutrientSums Sums = Meals.Sum().More;
+    QList<QStringList> Lines;
+    for (int I = 0; I < NutrientCount; ++I) {
+        const auto Which = static_cast<Nutrient>(I);
+        const NutrientTotal &Total = Sums.Of(Which);
+        if (Total.RowsKnown == 0)
+            continue;
+        const QString AtLeast = Total.RowsUnknown > 0 ? QStringLiteral("\u2265 ") : QString();
+        Lines.append({Names[size_t(I)],
+                      AtLeast + FloatToText(RoundedAmount(Total.Amount)) + u' ' + Units[size_t(InfoOf(Which).Unit)]});
+    }
+    return Lines;
+}
+
 } // namespace Fodrina

@@ -29,6 +29,14 @@ struct Product
     std::array<QString, 3> Nutrients; // protein, fat, carbohydrate
     Measure HouseholdMeasure;
     NutrientValues More; // the other nutrients per 100 g, where known
+
+    Product() = default;
+    Product(QString NameText, QString EnergyText, std::array<QString, 3> Macros, Measure Household = {},
+            NutrientValues Others = {})
+        : Name(std::move(NameText)), Energy(std::move(EnergyText)), Nutrients(std::move(Macros)),
+          HouseholdMeasure(std::move(Household)), More(std::move(Others))
+    {
+    }
 };
 
 class ProductTable : public RowTable

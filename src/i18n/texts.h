@@ -6,6 +6,7 @@
 #include "model/columns.h"
 #include "model/energy.h"
 #include "model/meal_totals.h"
+#include "model/nutrients.h"
 #include "model/portions.h"
 
 #include <QLocale>
@@ -307,6 +308,13 @@ struct LanguageTexts
     MeasureFaultTexts MeasureFaults;
     // Importing history and exporting the diary
     HistoryTexts History;
+
+    // Nutrient data: the nutrients beyond the macros as food labels name them (indexed by Nutrient),
+    // the units of their amounts (indexed by NutrientUnit), and their part of the printed plan.
+    std::array<QString, NutrientCount> NutrientNames;
+    std::array<QString, 3> NutrientUnits; // "g", "mg", "µg"
+    QString PlanNutrients;                // the heading of the day's nutrients on the printed plan
+    QString PlanNutrientsAtLeast;         // what "≥" before an amount there means
 };
 
 // Which of the three plural forms (one, few, many) goes with Count in Language: English one/many,

@@ -48,6 +48,14 @@ struct DishRow
 {
     QString Grams, Kcal, Protein, Fat, Carbohydrate; // nutrients empty when unknown
     NutrientValues More;                             // the other nutrients of the row, where known
+
+    DishRow() = default;
+    DishRow(QString GramsText, QString KcalText, QString ProteinText, QString FatText, QString CarbohydrateText,
+            NutrientValues Others = {})
+        : Grams(std::move(GramsText)), Kcal(std::move(KcalText)), Protein(std::move(ProteinText)),
+          Fat(std::move(FatText)), Carbohydrate(std::move(CarbohydrateText)), More(std::move(Others))
+    {
+    }
 };
 
 enum class DishProblem { None, NoRows, NoName, BadWeight, BadServings, ServingTooSmall };

@@ -102,11 +102,31 @@ struct PackedNutrients
     static constexpr int MaxDecimals = 5;
     static constexpr quint64 MaxDigits = 999'999'999'999'999; // 15 digits: a double keeps them
 
+    // The bytes of the amounts as they are built up: room for every nutrient at its longest, on
+    // the stack, so that reading a table line allocates only the block it makes.
+    class AmountBuffer
+    {
+    public:
+        void push_back(quint8 Byte) { Data[Size++] = Byte; }
+        void Append(const quint8 *Begin, const quint8 *End)
+        {
+            std::memcpy(Data.data() + Size, Begin, size_t(End - Begin));
+            Size += size_t(End - Begin);
+        }
+        size_t size() const { return Size; }
+        bool empty() const { return Size == 0; }
+        const quint8 *data() const { return Data.data(); }
+
+    private:
+        std::array<quint8, NutrientCount * 11> Data; // a raw double takes 1 + 8 bytes, a number at most 10
+        size_t Size = 0;
+    };
+
     // The amounts as they are built up, and the unknown pairs.
     struct Parts
     {
         quint32 Known = 0;
-        std::vector<quint8> Amounts;
+        AmountBuffer Amounts;
         QByteArray Unknown;
     };
 
@@ -142,7 +162,7 @@ struct PackedNutrients
         return QString::fromUtf8(reinterpret_cast<const char *>(Text), qsizetype(UnknownBytes(Block)));
     }
 
-    static void AppendNumber(std::vector<quint8> &Out, quint64 Number)
+    static void AppendNumber(AmountBuffer &Out, quint64 Number)
     {
         do {
             quint8 Byte = Number & 0x7f;
@@ -199,7 +219,7 @@ struct PackedNutrients
         return std::pair{Digits, Decimals};
     }
 
-    static void AppendAmount(std::vector<quint8> &Out, double Amount)
+    static void AppendAmount(AmountBuffer &Out, double Amount)
     {
         if (Amount == 0)
             Amount = 0; // no negative zero
@@ -209,11 +229,11 @@ struct PackedNutrients
         }
         AppendNumber(Out, RawDouble);
         const auto *Bytes = reinterpret_cast<const quint8 *>(&Amount);
-        Out.insert(Out.end(), Bytes, Bytes + sizeof Amount);
+        Out.Append(Bytes, Bytes + sizeof Amount);
     }
     // The amount of a file's text: a plain decimal straight away, anything else through the
     // number rules (then as FloatToText writes it). Nothing for a text that is no amount.
-    static bool AppendAmountText(std::vector<quint8> &Out, QStringView Text)
+    static bool AppendAmountText(AmountBuffer &Out, QStringView Text)
     {
         if (const auto Plain = Decimal(Text)) {
             AppendNumber(Out, Plain->first * 8 + quint64(Plain->second));
@@ -296,7 +316,7 @@ struct PackedNutrients
                     Made.Known |= Bit;
                 }
             } else if (Mask & Bit) {
-                Made.Amounts.insert(Made.Amounts.end(), Begin, In);
+                Made.Amounts.Append(Begin, In);
                 Made.Known |= Bit;
             }
         }
@@ -406,19 +426,32 @@ QString NutrientValues::FieldText() const
 
 NutrientValues NutrientValues::FromFieldText(QStringView Field)
 {
-    // Pairs may come in any order and a key twice (a file made by hand): the last one counts.
+    // Pairs may come in any order and a key twice (a file made by hand): the last one counts. Files
+    // write them in the order of the nutrients, so the key after the last one found is tried first.
     std::array<QStringView, NutrientCount> Texts{};
     QStringList Unknown;
-    for (QStringView Pair : Field.split(u' ', Qt::SkipEmptyParts)) {
+    int Next = 0;
+    for (qsizetype Start = 0; Start < Field.size();) {
+        qsizetype End = Field.indexOf(u' ', Start);
+        if (End < 0)
+            End = Field.size();
+        const QStringView Pair = Field.sliced(Start, End - Start);
+        Start = End + 1;
         const qsizetype Equals = Pair.indexOf(u'=');
         if (Equals <= 0)
             continue;
-        const auto Which = NutrientOfKey(Pair.left(Equals));
+        const QStringView Key = Pair.first(Equals);
+        std::optional<Nutrient> Which;
+        if (Next < NutrientCount && Key == QLatin1StringView(Infos[size_t(Next)].Key))
+            Which = static_cast<Nutrient>(Next);
+        else
+            Which = NutrientOfKey(Key);
         if (!Which) {
             Unknown.append(Pair.toString());
             continue;
         }
-        Texts[size_t(*Which)] = Pair.mid(Equals + 1);
+        Texts[size_t(*Which)] = Pair.sliced(Equals + 1);
+        Next = static_cast<int>(*Which) + 1;
     }
     PackedNutrients::Parts Made;
     for (int I = 0; I < NutrientCount; ++I)

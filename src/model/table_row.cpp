@@ -50,9 +50,10 @@ TableRow TableRow::FromLine(QStringView Line, int FieldCount, int ColumnCount)
     // A last field without its ";" is the rest of the line.
     const QStringView Rest = Line.sliced(Start);
     const bool Unended = Field < FieldCount && !Rest.isEmpty();
-    // One allocation per row, with room for the empty cells still to come.
+    // One allocation per row, with room for the empty cells still to come; none for the text after
+    // the last field (a line of a newer version may carry much there, read by the caller).
     const int Missing = Row.Columns - Field;
-    Row.Text.reserve(Line.size() + 1 + Missing);
+    Row.Text.reserve((Unended ? Line.size() : Start) + 1 + Missing);
     if (Unended) {
         Row.Text.append(Line);
         Row.Ends[Field++] = qint32(Row.Text.size());

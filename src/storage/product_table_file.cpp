@@ -12,8 +12,20 @@ namespace Fodrina {
 
 namespace {
 
-// The order in which Lines sort: whole lines without regard to letter case, with the collation of
-// Locale; equal lines keep their order.
+// The part of a line that decides its place: all but the nutrients field. Its few hundred
+// characters of amounts would make collating a table several times slower, and no two products differ
+// only there but by accident; such lines keep their order.
+QStringView SortedPart(QStringView Line)
+{
+    qsizetype Found = 0;
+    for (qsizetype i = 0; i < Line.size(); ++i)
+        if (Line[i] == u';' && ++Found == ProductMaxFieldCount - 1)
+            return Line.first(i + 1);
+    return Line;
+}
+
+// The order in which Lines sort: whole lines (but their nutrients) without regard to letter case,
+// with the collation of Locale; equal lines keep their order.
 std::vector<qsizetype> SortedOrder(const std::vector<QStringView> &Lines, const QLocale &Locale)
 {
     QCollator Collator(Locale);
@@ -21,6 +33,7 @@ std::vector<qsizetype> SortedOrder(const std::vector<QStringView> &Lines, const 
     // The field separator sorts before every other character, so that "Apple;" comes before
     // "Apple pie;" and "Apple, dried;" (a collator puts ";" after the blank and the comma).
     const auto Collated = [](QStringView Line, QString &Key) {
+        Line = SortedPart(Line);
         Key.resize(Line.size());
         QChar *Out = Key.data();
         for (const QChar C : Line)

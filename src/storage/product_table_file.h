@@ -21,8 +21,8 @@ namespace Fodrina {
 // names, then the nutrients. Older versions ignore them; a line without them is written as five fields.
 inline constexpr int ProductMaxFieldCount = 9;
 
-// Sorts whole lines without regard to letter case, with the collation of Locale. Equal lines keep
-// their order, so loading and saving give the same order on every run.
+// Sorts whole lines without regard to letter case, with the collation of Locale; the nutrients field
+// takes no part. Equal lines keep their order, so loading and saving give the same order on every run.
 void SortTableLines(QStringList &Lines, const QLocale &Locale);
 
 // One line of a table file as a row of ProductCellCount cells, and the line a row is written as: the

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace Fodrina {
 
@@ -195,13 +196,64 @@ void DrawSummary(QPainter &Painter, const Metrics &M, double Y, const PlanSheet 
     Painter.drawText(QRectF(0, Y, M.Width, M.Line), Qt::AlignLeft | Qt::AlignVCenter, Sheet.Forecast);
 }
 
+// The lines of the nutrients that fit a page under their heading (at least one).
+qsizetype NutrientLinesPerPage(const Metrics &M)
+{
+    const double Room = M.Height - M.Line * 1.5 - M.Line * 2 - M.Line * 2; // footer, heading, note
+    return std::max<qsizetype>(1, qsizetype(Room / M.Line));
+}
+
+int NutrientPages(const Metrics &M, const PlanSheet &Sheet)
+{
+    if (Sheet.NutrientRows.isEmpty())
+        return 0;
+    const qsizetype PerPage = NutrientLinesPerPage(M);
+    return int((Sheet.NutrientRows.size() + PerPage - 1) / PerPage);
+}
+
+// The nutrients from their first page on: a name on the left, its amount right-aligned beside it.
+void DrawNutrients(QPagedPaintDevice &Device, QPainter &Painter, const Metrics &M, const PlanSheet &Sheet,
+                   const std::function<void()> &NextPage)
+{
+    const qsizetype PerPage = NutrientLinesPerPage(M);
+    const double NameWidth = M.Width * 0.45, AmountWidth = M.Width * 0.2;
+    for (qsizetype First = 0; First < Sheet.NutrientRows.size(); First += PerPage) {
+        Device.newPage();
+        NextPage();
+        double Y = 0;
+        Painter.setFont(M.Bold);
+        Painter.drawText(QRectF(0, Y, M.Width, M.Line * 1.5), Qt::AlignLeft | Qt::AlignVCenter, Sheet.NutrientsTitle);
+        Y += M.Line * 2;
+        Painter.setFont(M.Body);
+        const qsizetype End = std::min(Sheet.NutrientRows.size(), First + PerPage);
+        for (qsizetype Row = First; Row < End; ++Row) {
+            const QStringList &Line = Sheet.NutrientRows[Row];
+            const QFontMetricsF Measure(M.Body, M.Device);
+            Painter.drawText(QRectF(0, Y, NameWidth, M.Line), Qt::AlignLeft | Qt::AlignVCenter,
+                             Measure.elidedText(Line.value(0), Qt::ElideRight, NameWidth));
+            Painter.drawText(QRectF(NameWidth, Y, AmountWidth, M.Line), Qt::AlignRight | Qt::AlignVCenter,
+                             Line.value(1));
+            Y += M.Line;
+            Painter.setPen(QColor(200, 200, 200));
+            Painter.drawLine(QPointF(0, Y), QPointF(NameWidth + AmountWidth, Y));
+            Painter.setPen(Qt::black);
+        }
+        if (End == Sheet.NutrientRows.size() && !Sheet.NutrientsNote.isEmpty()) {
+            Painter.setFont(M.Small);
+            Painter.drawText(QRectF(0, Y + M.Line * 0.5, M.Width, M.Line * 1.5),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Sheet.NutrientsNote);
+        }
+    }
+}
+
 } // namespace
 
 int PaintPlan(QPagedPaintDevice &Device, const PlanSheet &Sheet)
 {
     const Metrics M = MetricsOf(Device);
     const PageBreaks Breaks = BreaksOf(M, Sheet);
-    const int Pages = int(Breaks.FirstRows.size()) + (Breaks.SummaryOnOwnPage ? 1 : 0);
+    const int TablePages = int(Breaks.FirstRows.size()) + (Breaks.SummaryOnOwnPage ? 1 : 0);
+    const int Pages = TablePages + NutrientPages(M, Sheet);
 
     QPainter Painter(&Device);
     if (!Painter.isActive())
@@ -240,9 +292,11 @@ int PaintPlan(QPagedPaintDevice &Device, const PlanSheet &Sheet)
     if (Breaks.SummaryOnOwnPage) {
         Device.newPage();
         Y = 0;
-        Footer(Pages);
+        Footer(TablePages);
     }
     DrawSummary(Painter, M, Y, Sheet);
+    int Page = TablePages;
+    DrawNutrients(Device, Painter, M, Sheet, [&] { Footer(++Page); });
     return Pages;
 }
 

@@ -27,10 +27,16 @@ struct PlanSheet
     QString ForecastTitle;          // "Weekly forecast"
     QString Forecast;
     QString PageWords; // "Page %1 of %2"
+    // The day's other nutrients on a page of their own after the rest: a name and an amount with
+    // its unit per line, only those some row knows; none known, no page.
+    QString NutrientsTitle;
+    QList<QStringList> NutrientRows;
+    QString NutrientsNote; // what "≥" means, where an amount has it
 };
 
-// Paints the plan, continuing the rows on further pages with the column titles repeated, and gives
-// the number of pages. The device must be ready to paint (a printer that was set up, a PDF writer).
+// Paints the plan, continuing the rows on further pages with the column titles repeated, then the
+// nutrients, and gives the number of pages. The device must be ready to paint (a printer that was set up, a PDF
+// writer).
 int PaintPlan(QPagedPaintDevice &Device, const PlanSheet &Sheet);
 
 } // namespace Fodrina

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
+#include <algorithm>
 
 namespace Fodrina {
 
@@ -111,8 +112,13 @@ void MealListPanel::MenuItemExportSelectedProductsListClick()
                                                QStringLiteral("csv"), CsvFileName);
     if (FileName.isEmpty() || !Meals)
         return;
+    // The other nutrients follow the six columns, every one of them, known by a row or not.
     QList<QStringList> Rows = SharedMealRows(*Meals);
-    Rows.prepend(ListOf(MessageTexts().Share.MealTitles));
+    const QList<QStringList> Nutrients = SharedNutrientRows(*Meals);
+    for (qsizetype Row = 0; Row < Rows.size(); ++Row)
+        Rows[Row] += Nutrients.value(Row);
+    Rows.prepend(ListOf(MessageTexts().Share.MealTitles) +
+                 SharedNutrientTitles(MessageTexts().NutrientNames, MessageTexts().NutrientUnits));
     ReportFileError(window(), MessageTexts(), [&] { WriteCsvFile(FileName, Rows); });
 }
 
@@ -145,6 +151,11 @@ PlanSheet MealListPanel::PlanOfTheDay() const
     Sheet.ForecastTitle = T.Share.PlanForecast;
     Sheet.Forecast = Totals.OutputText;
     Sheet.PageWords = T.Share.PlanPage;
+    Sheet.NutrientsTitle = T.PlanNutrients;
+    Sheet.NutrientRows = SharedNutrientTotals(*Meals, T.NutrientNames, T.NutrientUnits);
+    const auto AtLeast = [](const QStringList &Line) { return Line.value(1).startsWith(QChar(0x2265)); };
+    if (std::any_of(Sheet.NutrientRows.cbegin(), Sheet.NutrientRows.cend(), AtLeast))
+        Sheet.NutrientsNote = T.PlanNutrientsAtLeast;
     return Sheet;
 }
 

@@ -308,6 +308,10 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(History.CarbohydrateTitle);
     FODRINA_TEXT(History.PortionsTitle);
     FODRINA_TEXT(History.WeightTitle);
+    AddArray("NutrientNames", T.NutrientNames);
+    AddArray("NutrientUnits", T.NutrientUnits);
+    FODRINA_TEXT(PlanNutrients);
+    FODRINA_TEXT(PlanNutrientsAtLeast);
 #undef FODRINA_TEXT
     return Texts;
 }

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void print_toFile_makesOnePagePlan();
     void longList_continuesWithTitlesRepeated();
     void longSplitLine_isWrappedWhole();
+    void print_otherNutrientsOnAPageOfTheirOwn();
 };
 
 void TestSharePlan::popupMenu_keepsFileItemsFirst_data()
@@ -213,7 +214,10 @@ void TestSharePlan::formulasInCells_leaveAsTextOrAsTheNumbersCounted()
 
     Dialogs::QueueFileName(F.Path(u"evil.csv"_s));
     Named<QAction>(W, "MenuItemExportSelectedProductsList")->trigger();
-    QVERIFY(F.Read(F.Path(u"evil.csv"_s)).endsWith("\r\n'=Evil(),0,0,0,4,0\r\nFair,-5,-0.5,,1,2\r\n"));
+    // Every nutrient has its column, known or not.
+    const QByteArray NoNutrients(NutrientCount, ',');
+    QVERIFY(F.Read(F.Path(u"evil.csv"_s))
+                .endsWith("\r\n'=Evil(),0,0,0,4,0" + NoNutrients + "\r\nFair,-5,-0.5,,1,2" + NoNutrients + "\r\n"));
 
     Named<StringGrid>(W, "ProductStringGrid")->setFocus();
     QTest::keyClick(Named<StringGrid>(W, "ProductStringGrid"), Qt::Key_C, Qt::ControlModifier);
@@ -224,14 +228,27 @@ void TestSharePlan::formulasInCells_leaveAsTextOrAsTheNumbersCounted()
 void TestSharePlan::export_writesCsvWithMarkAndTitles()
 {
     FormFixture F;
+    // Fish with some of the other nutrients (and one of a newer version, which no column shows).
+    F.Write(F.Path(u"program/Resources/Fodrina_lt.txt"_s),
+            u"Žuvis;100;20;2;0;;;;Cholestrl=50 Iron=0.5 Vit_D=1;\n"_s.toUtf8());
     TFodrinaForm &W = F.Start();
     SetLanguage(W, Lithuanian);
     AddPortion(W, u"žuv"_s, u"250"_s);
     Dialogs::QueueFileName(F.Path(u"diena"_s)); // the dialog adds ".csv"
     Named<QAction>(W, "MenuItemExportSelectedProductsList")->trigger();
+    // The other nutrients follow in the order of the enumeration, each with its unit, every one
+    // of them whether a row knows it or not.
+    const QString Titles =
+        u"Produktas,\"Svoris, g\",\"Energija, kcal\",\"Baltymai, g\",\"Riebalai, g\",\"Angliavandeniai, g\","
+        u"\"Skaidulinės medžiagos, g\",\"Cukrūs, g\",\"Sočiosios riebalų rūgštys, g\","
+        u"\"Mononesočiosios riebalų rūgštys, g\",\"Polinesočiosios riebalų rūgštys, g\",\"Cholesterolis, mg\","
+        u"\"Kalcis, mg\",\"Geležis, mg\",\"Magnis, mg\",\"Fosforas, mg\",\"Kalis, mg\",\"Natris, mg\",\"Cinkas, mg\","
+        u"\"Varis, mg\",\"Manganas, mg\",\"Selenas, µg\",\"Vitaminas C, mg\",\"Tiaminas (B1), mg\","
+        u"\"Riboflavinas (B2), mg\",\"Niacinas (B3), mg\",\"Pantoteno rūgštis (B5), mg\",\"Vitaminas B6, mg\","
+        u"\"Folatai, µg\",\"Cholinas, mg\",\"Vitaminas B12, µg\",\"Vitaminas A, µg\",\"Vitaminas E, mg\","
+        u"\"Vitaminas K, µg\""_s;
     QCOMPARE(F.Read(F.Path(u"diena.csv"_s)),
-             "\xEF\xBB\xBF" + u"Produktas,\"Svoris, g\",\"Energija, kcal\",\"Baltymai, g\",\"Riebalai, g\","
-                              u"\"Angliavandeniai, g\"\r\nŽuvis,250,250,50,5,0\r\n"_s.toUtf8());
+             "\xEF\xBB\xBF" + (Titles + u"\r\nŽuvis,250,250,50,5,0,,,,,,125,,1.25,,,,,,,,,,,,,,,,,,,,\r\n"_s).toUtf8());
     QCOMPARE(Dialogs::TakeShown(), QList<Dialogs::Shown>());
 }
 
@@ -423,6 +440,28 @@ void TestSharePlan::longSplitLine_isWrappedWhole()
     QVERIFY2(Text.contains(Sheet.SplitLine), qPrintable(Text));
     QVERIFY2(Text.contains(u"of the energy · 2 products without nutrient data Weekly forecast You will lose"_s),
              qPrintable(Text));
+}
+
+// The day's other nutrients after the plan: those some row knows, "≥" where a row does not.
+void TestSharePlan::print_otherNutrientsOnAPageOfTheirOwn()
+{
+    FormFixture F;
+    F.Write(F.Path(u"program/Resources/Fodrina_en.txt"_s),
+            "Apple;52;0.26;0.17;13.81;;;;Calcium=6;\nBread, rye;259;8.5;3.3;48.3;;;;Fiber_TD=5.8 Calcium=73;\n");
+    TFodrinaForm &W = F.Start();
+    AddPortion(W, u"bread"_s, u"200"_s);
+    AddPortion(W, u"apple"_s, u"150"_s);
+    const QString Pdf = F.Path(u"plan.pdf"_s);
+    Dialogs::QueueFileName(Pdf);
+    Named<QAction>(W, "MenuItemPrintSelectedProductsList")->trigger();
+    QCOMPARE(PageCount(Pdf), 2);
+    const QString Text = PdfText(Pdf, 2, 2);
+    SKIP_WITHOUT_PDFTOTEXT(Text);
+    for (const QString &Piece : {u"Nutrients of the day"_s, u"Fibre \u2265 11.6 g"_s, u"Calcium 155 mg"_s,
+                                 u"\u2265 at least"_s, u"Page 2 of 2"_s})
+        QVERIFY2(Text.contains(Piece), qPrintable(Piece + u"\n  not in:\n"_s + Text));
+    QVERIFY(!Text.contains(u"Vitamin C"_s));
+    QVERIFY(PdfText(Pdf, 1, 1).contains(u"Page 1 of 2"_s));
 }
 
 QTEST_MAIN(TestSharePlan)
