@@ -148,6 +148,23 @@ QString ProductTable::ComputedCell(int Col, const TableRow &Row) const
     return *Amount;
 }
 
+QHash<QString, Measure> ProductTable::MeasuresOf(const QStringList &Names) const
+{
+    const QSet<QString> Wanted(Names.begin(), Names.end());
+    QHash<QString, Measure> Found;
+    for (const TableRow &R : Rows) {
+        const QStringView Grams = R.CellView(ProductColumn::MeasureGrams);
+        if (Grams.isEmpty())
+            continue;
+        const QString Name = R.Cell(ProductColumn::Name);
+        if (!Wanted.contains(Name) || Found.contains(Name))
+            continue;
+        if (Measure M = UsableMeasure(R.CellView(ProductColumn::MeasureName), Grams); !M.Grams.isEmpty())
+            Found.insert(Name, std::move(M));
+    }
+    return Found;
+}
+
 Measure ProductTable::MeasureOf(int Row) const
 {
     if (Row < 1 || Row >= RowCount())

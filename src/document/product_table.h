@@ -80,6 +80,10 @@ public:
     // of the rows (their texts are shared, not copied).
     NutrientLookup NutrientSnapshot() const;
 
+    // The household measures of the products of these names (the first product of each name that
+    // has a usable one), in one pass over the table.
+    QHash<QString, Measure> MeasuresOf(const QStringList &Names) const;
+
     // Whether a product of this name (blanks around it and letter case aside) is in the table.
     bool HasProductNamed(const QString &Name) const;
 
