@@ -182,21 +182,22 @@ struct MeasureFaultTexts
 // shopping list.
 struct PlanWeekTexts
 {
-    QString FitsTodayTitle;   // the product grid's column: how much fits in what is left of the day
+    QString FitsTodayTitle; // the product grid's column: how much fits in what is left of the day
     QString MenuItemRepeatDay, MenuItemClearDays, MenuItemShoppingList; // the meal list's pop-up items
     QString RepeatDayTitle, ClearDaysTitle;                             // the range dialog's titles
-    QString RangeFrom, RangeTo;                                         // its two date edits' labels
-    QString NothingToRepeat;     // the shown day has no list
-    QString DaysHaveLists;       // %1 the days in the range that already have a list
-    QString Append, Replace, Skip; // the answers to it
-    QString ShoppingTitle;         // the shopping list's window, and its printed heading's start
-    QString ShoppingRange;         // %1 the first day, %2 the last: the printed heading
+    QString RangeFrom, RangeTo;                                         // the first and the last day's labels
+    QString NothingToRepeat;                                            // the shown day has no list
+    QString DaysHaveLists;                  // %1 the days in the range that already have a list
+    QString Append, Replace, Skip;          // the answers to it
+    QString ShoppingTitle;                  // the shopping list's window, and its printed heading
+    QString ShoppingRange;                  // %1 the first day, %2 the last: the printed heading's second line
     std::array<QString, 4> ShoppingColumns; // product, amount, grams, days
-    QString MeasureCount;    // %1 how many, %2 the measure's name without its leading "1 " ("12 large")
-    QString BreakDishes;     // the check box: dishes as their ingredients
-    QString ReadingDays;     // shown while the days are read
-    QString NoListsInRange;  // no day of the range has a list
-    QString Close;           // the shopping list's button
+    // %1 how many, %2 the measure's name without its leading "1 ": "12 large"
+    QString MeasureCount;
+    QString BreakDishes;    // the check box: dishes as their ingredients
+    QString ReadingDays;    // shown while the days are read
+    QString NoListsInRange; // no day of the range has a list
+    QString Close;          // the shopping list's button
 };
 
 struct LanguageTexts

@@ -108,6 +108,7 @@ void MealListPanel::MenuItemSaveListAsProductClick()
     const Measure Serving = Made.ServingGrams.isEmpty() ? Measure{} : Measure{T.OneServing, Made.ServingGrams};
     // As the add-new-product panel adds a product: last row, current, the chosen product unchanged.
     Q_EMIT AddProductWanted(Answer->Name.trimmed(), Made.Energy, Made.Protein, Made.Fat, Made.Carbohydrate, Serving);
+    RememberDish(Answer->Name.trimmed(), Answer->Weight);
 }
 
 void MealListPanel::ProductCellEdited(int Col, int Row)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 class QPagedPaintDevice;
 
@@ -27,6 +28,10 @@ struct PlanSheet
     QString ForecastTitle;          // "Weekly forecast"
     QString Forecast;
     QString PageWords; // "Page %1 of %2"
+    // Another table on the same pages (the shopping list): its columns' parts of the page width
+    // (empty: the plan's six), and no summary after the rows (nor a total row when it is empty).
+    std::vector<double> ColumnParts;
+    bool WithSummary = true;
 };
 
 // Paints the plan, continuing the rows on further pages with the column titles repeated, and gives
