@@ -211,6 +211,10 @@ QMap<QDate, std::vector<TableRow>> DayJournal::ListsOf(const QDate &From, const 
 {
     QMap<QDate, std::vector<TableRow>> Lists;
     for (const QDate &D : DaysOf(From, To)) {
+        // Rows kept for a day whose file was never read: what the file holds was never shown, so
+        // only a change of that day itself, after its question, may replace it.
+        if (const auto Waiting = Unwritten.constFind(D); Waiting != Unwritten.constEnd() && Waiting->Unread)
+            continue;
         try {
             Lists.insert(D, RowsOf(D));
         } catch (const FileError &Error) {

@@ -136,7 +136,7 @@ private:
     // the diary refuses it.
     void WriteOtherDay(const QDate &Day, const std::vector<TableRow> &Rows);
     // The lists of the days From..To as they stand; a day whose file cannot be read is left out and
-    // the first such error is kept in Unreadable.
+    // the first such error is kept in Unreadable, and so is a day whose file was never read.
     QMap<QDate, std::vector<TableRow>> ListsOf(const QDate &From, const QDate &To,
                                                std::optional<FileError> &Unreadable) const;
     // One step changing the days of Changes (day -> rows before, rows after); the shown day among

@@ -373,6 +373,17 @@ void TestDayJournal::rangeOfDays_leavesUnreadableDaysAlone_andAnEmptyShownDayIsN
     QVERIFY(QFileInfo(DiaryDayFile(Folder, Day.addDays(1))).isDir());
     QCOMPARE(OnDiskAt(Folder, Day.addDays(2)), MilkAndApple);
 
+    // A shown day that could not be read, whose rows the user chose not to write over it: kept in
+    // the window, and never written by a range either.
+    PutDayAt(Folder, Day.addDays(3), QByteArray("Milk\0;", 6));
+    QVERIFY(Journal.Open(Day.addDays(3)));
+    Asked.Replace = false;
+    QVERIFY(Journal.AddPortion(u"Bread"_s, 0, 50, 1, u"250"_s, {}, Words));
+    QVERIFY(Journal.Open(Day));
+    QVERIFY(!Journal.RepeatShownDay(Day.addDays(3), Day.addDays(3), DayJournal::DayWithList::Append));
+    QVERIFY(!Journal.ClearDays(Day.addDays(3), Day.addDays(3)));
+    QCOMPARE(OnDiskAt(Folder, Day.addDays(3)), QByteArray("Milk\0;", 6));
+
     QVERIFY(Journal.Open(Day.addDays(5)));
     QVERIFY(!Journal.RepeatShownDay(Day.addDays(6), Day.addDays(7), DayJournal::DayWithList::Replace));
     QVERIFY(!Journal.ClearDays(Day.addDays(6), Day.addDays(7)));
