@@ -123,10 +123,12 @@ void TestSharePlan::popupMenu_keepsFileItemsFirst()
         Texts.append(Item->text());
     }
     // The two file items first, then "Save the list as a product", then the ways out of the plan,
-    // then the diary's "Add the list of another day…" and "Bring back the cleared list".
+    // then, after a separator, the week's items, then the diary's "Add the list of another day…"
+    // and "Bring back the cleared list".
     QCOMPARE(Names, (QStringList{u"MenuItemLoadSelectedProductsList"_s, u"MenuItemSaveSelectedProductsList"_s,
                                  u"MenuItemSaveListAsProduct"_s, u"MenuItemCopySelectedProductsList"_s,
                                  u"MenuItemExportSelectedProductsList"_s, u"MenuItemPrintSelectedProductsList"_s,
+                                 QString(), u"MenuItemRepeatDay"_s, u"MenuItemClearDays"_s, u"MenuItemShoppingList"_s,
                                  u"MenuItemAddOtherDayList"_s, u"MenuItemBringBackCleared"_s}));
     // The first two keep their wording (checked elsewhere); only the sharing ones are compared here.
     QCOMPARE(Texts.mid(3, 3), Captions.mid(2, 3));
