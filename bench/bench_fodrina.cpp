@@ -5,7 +5,10 @@
 
 #include "bench_window.h"
 #include "diary_days.h"
+#include "i18n/texts.h"
+#include "model/shopping_list.h"
 #include "product_tables.h"
+#include "storage/diary_range.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -436,6 +439,34 @@ benchmark::internal::Benchmark *Add(const char *Name, void (*Function)(benchmark
         ->MinTime(0.3);
 }
 
+// The shopping list of a year planned ahead: 365 day files of three to six rows read, summed per
+// food with a dish broken into its ingredients, sorted and put in words.
+void ShoppingList365(benchmark::State &State)
+{
+    QTemporaryDir Dir;
+    const QDate First = QDate::currentDate().addDays(1);
+    const QString Folder = Dir.path() + u"/diary"_s;
+    if (!MakeDiary(Folder, 365, First.addDays(364)))
+        return State.SkipWithError("the diary could not be made");
+    Fodrina::Recipes Dishes;
+    Dishes.insert(u"Milk"_s, {u"Milk"_s, 1000, {{u"Milk powder"_s, 130}, {u"Water"_s, 900}}});
+    const QLocale Collation = Fodrina::CollationLocale(Fodrina::English);
+    const Fodrina::Measure Egg{u"1 large"_s, u"50"_s};
+    qsizetype Items = 0;
+    for (auto _ : State) {
+        const auto Days =
+            Fodrina::ReadDiaryRange(Folder, First, First.addDays(364), Fodrina::LegacyCodePage::Windows1252, {});
+        const auto List = Fodrina::ShoppingListOf(Days, &Dishes, Collation);
+        QStringList Texts;
+        for (const Fodrina::ShoppingItem &Item : List)
+            Texts.append(Fodrina::ShoppingAmountText(Item.Grams, Egg, u"%1 %2"_s, u" g"_s));
+        Items = Texts.size();
+        benchmark::DoNotOptimize(Texts);
+    }
+    if (Items < 6)
+        State.SkipWithError("the foods were not all listed");
+}
+
 void Register()
 {
     Add("load", LoadProductTable, benchmark::kMillisecond)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime();
@@ -450,6 +481,7 @@ void Register()
     Add("progress_open", ProgressOpen, benchmark::kMillisecond)->UseManualTime();
     Add("progress_range", ProgressRangeSwitch, benchmark::kMillisecond)->UseManualTime();
     Add("progress_stall", ProgressOpenStall, benchmark::kMillisecond)->UseManualTime();
+    Add("shopping_list_365", ShoppingList365, benchmark::kMillisecond);
 }
 
 // One line per figure for scripts/bench.sh: figure|size|milliseconds|floor milliseconds|ratio.
@@ -469,7 +501,7 @@ void PrintSummary(const SummaryReporter &Results)
                     Find(Results.Counters, Name + ".ratio"));
     }
     for (const std::string Name : {"meal_totals/1000", "language_switch/1000", "language_switch/10000", "diary_switch",
-                                   "diary_month", "progress_stall"}) {
+                                   "diary_month", "progress_stall", "shopping_list_365"}) {
         const double Seconds = Find(Results.Seconds, Name);
         if (Seconds >= 0)
             std::printf("%s|%.3f\n", Name.c_str(), Seconds * 1000);

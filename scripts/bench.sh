@@ -111,4 +111,6 @@ done
 # thread, so this is the page's own work and the drawing of the days, not the read.
 ms=$(field progress_stall "$f" 2)
 row "progress open, longest GUI stall (3650 days)" "$ms ms" "-" "-" "$ms" 50 "<= 50 ms"
+ms=$(field shopping_list_365 "$f" 2)
+row "shopping list over 365 planned days" "$ms ms" "-" "-" "$ms" 100 "<= 100 ms"
 echo "Raw output in $log_dir/."

@@ -6,9 +6,12 @@
 #include "model/measures.h"
 #include "ui/dialogs.h"
 #include "ui/fodrina_form.h"
+#include "ui/meal_list_panel.h"
 #include "ui/named_control.h"
 #include "ui/save_list_dialog.h"
+#include "ui/shopping_list_dialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -240,6 +243,38 @@ int main(int argc, char *argv[])
         Named<QTabWidget>(Form, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(Form, "ProgressTabSheet"));
         Form.Progress()->SetRange(ProgressRange::ThreeMonths);
         if (!Save(Form, Output + QStringLiteral("/progress-%1.png").arg(QLatin1String(Codes[Language]))))
+            return 1;
+    }
+
+    // The shopping list of the week ahead: three days planned, eggs counted in the table's measure.
+    const char *Foods[][3] = {{"Egg, raw", "Bread, rye", "Carrots, raw"},
+                              {"Яйцо, сырое", "Хлеб, ржаной", "Морковь, сырая"},
+                              {"Kiaušinis, žalias", "Duona, ruginė", "Morkos, žalios"}};
+    const int Plan[][3] = {{112, 64, 0}, {112, 0, 110}, {224, 96, 0}}; // grams of each food, day by day
+    for (int Language = 0; Language < 3; ++Language) {
+        Named<QComboBox>(Form, "LanguageComboBox")->setCurrentIndex(Language);
+        Named<QTabWidget>(Form, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(Form, "ProductTablesTabSheet"));
+        for (int Day = 0; Day < 3; ++Day) {
+            QFile List(User + QStringLiteral("Diary/") + Today.addDays(Day + 1).toString(Qt::ISODate) +
+                       QStringLiteral(".ca"));
+            if (!List.open(QIODevice::WriteOnly))
+                return 1;
+            for (int Food = 0; Food < 3; ++Food)
+                if (const QByteArray Grams = QByteArray::number(Plan[Day][Food]); Plan[Day][Food] > 0)
+                    List.write(QByteArray(Foods[Language][Food]) + ';' + Grams + " g;100;" + Grams + ';' + Grams +
+                               ";\n");
+        }
+        Named<QAction>(Form, "MenuItemShoppingList")->trigger();
+        ShoppingListDialog *Shopping = Named<MealListPanel>(Form, "MealListPanel")->ShoppingList();
+        if (!Shopping || !QTest::qWaitForWindowExposed(Shopping))
+            return 1;
+        for (int Wait = 0; Wait < 100 && Shopping->Reading(); ++Wait)
+            QTest::qWait(20);
+        const bool Ok =
+            Save(*Shopping, Output + QStringLiteral("/shopping-list-%1.png").arg(QLatin1String(Codes[Language])));
+        Shopping->close();
+        QApplication::processEvents();
+        if (!Ok)
             return 1;
     }
     return 0;

@@ -20,8 +20,9 @@ namespace Fodrina {
 class DayListStep : public QUndoCommand
 {
 public:
-    DayListStep(DayJournal *Journal, std::vector<TableRow> Before, std::vector<TableRow> After, DayChange How)
-        : Journal(Journal), Before(std::move(Before)), After(std::move(After)), How(How)
+    DayListStep(DayJournal *Journal, std::vector<TableRow> Before, std::vector<TableRow> After, DayChange How,
+                QUndoCommand *Parent = nullptr)
+        : QUndoCommand(Parent), Journal(Journal), Before(std::move(Before)), After(std::move(After)), How(How)
     {
     }
     void redo() override
@@ -38,6 +39,39 @@ private:
     std::vector<TableRow> Before, After;
     DayChange How;
     bool First = true;
+};
+
+// A change of several days as one step: the rows of every day before and after it. The shown day's
+// change is a DayListStep of its own among its children, so that the list shown, its file and the
+// cleared list beside it go the way every change of the shown day goes.
+class DaysStep : public QUndoCommand
+{
+public:
+    struct Change
+    {
+        std::vector<TableRow> Before, After;
+    };
+    explicit DaysStep(DayJournal *Journal) : Journal(Journal) {}
+    QMap<QDate, Change> Days; // the days that are not shown
+    void redo() override
+    {
+        for (auto It = Days.constBegin(); It != Days.constEnd(); ++It)
+            Journal->WriteOtherDay(It.key(), It->After);
+        QUndoCommand::redo();
+        if (!std::exchange(First, false))
+            Q_EMIT Journal->DaysChanged();
+    }
+    void undo() override
+    {
+        QUndoCommand::undo();
+        for (auto It = Days.constBegin(); It != Days.constEnd(); ++It)
+            Journal->WriteOtherDay(It.key(), It->Before);
+        Q_EMIT Journal->DaysChanged();
+    }
+
+private:
+    DayJournal *Journal;
+    bool First = true; // the first redo is told by PushDays, after the push
 };
 
 DayJournal::DayJournal(QObject *Parent) : QObject(Parent), Steps(new QUndoStack(this))
@@ -158,6 +192,128 @@ std::vector<TableRow> DayJournal::RowsOf(const QDate &Day) const
     if (Day == Shown)
         return List.AllRows();
     return ReadDiaryDay(Folder_, Day, CodePage);
+}
+
+QList<QDate> DayJournal::DaysOf(QDate From, QDate To)
+{
+    if (From > To)
+        std::swap(From, To);
+    From = std::max(From, QDate(1900, 1, 1));
+    To = std::min(To, QDate(9999, 12, 31));
+    QList<QDate> Days;
+    for (QDate D = From; D.isValid() && D <= To; D = D.addDays(1))
+        Days.append(D);
+    return Days;
+}
+
+QMap<QDate, std::vector<TableRow>> DayJournal::ListsOf(const QDate &From, const QDate &To,
+                                                       std::optional<FileError> &Unreadable) const
+{
+    QMap<QDate, std::vector<TableRow>> Lists;
+    for (const QDate &D : DaysOf(From, To)) {
+        // Rows kept for a day whose file was never read: what the file holds was never shown, so
+        // only a change of that day itself, after its question, may replace it.
+        if (const auto Waiting = Unwritten.constFind(D); Waiting != Unwritten.constEnd() && Waiting->Unread)
+            continue;
+        try {
+            Lists.insert(D, RowsOf(D));
+        } catch (const FileError &Error) {
+            if (!Unreadable)
+                Unreadable = Error;
+        }
+    }
+    return Lists;
+}
+
+QList<QDate> DayJournal::DaysWithLists(const QDate &From, const QDate &To) const
+{
+    std::optional<FileError> Unreadable; // such a day is left alone: no list to ask about
+    QList<QDate> Found;
+    const QMap<QDate, std::vector<TableRow>> Lists = ListsOf(From, To, Unreadable);
+    for (auto It = Lists.constBegin(); It != Lists.constEnd(); ++It)
+        if (DaySumOf(*It).Rows > 0)
+            Found.append(It.key());
+    return Found;
+}
+
+bool DayJournal::RepeatShownDay(const QDate &From, const QDate &To, DayWithList Their)
+{
+    const std::vector<TableRow> Copied = List.AllRows();
+    if (DaySumOf(Copied).Rows == 0)
+        return false;
+    std::optional<FileError> Unreadable;
+    QMap<QDate, DayRows> Changes;
+    const QMap<QDate, std::vector<TableRow>> Lists = ListsOf(From, To, Unreadable);
+    for (auto It = Lists.constBegin(); It != Lists.constEnd(); ++It) {
+        if (It.key() == Shown)
+            continue;
+        std::vector<TableRow> After;
+        if (DaySumOf(*It).Rows > 0) {
+            if (Their == DayWithList::Skip)
+                continue;
+            if (Their == DayWithList::Append)
+                After = *It;
+        }
+        After.insert(After.end(), Copied.begin(), Copied.end());
+        Changes.insert(It.key(), {*It, std::move(After)});
+    }
+    if (Unreadable && Questions)
+        Questions->DayUnreadable(*Unreadable);
+    return PushDays(std::move(Changes), DayChange::Edited);
+}
+
+bool DayJournal::ClearDays(const QDate &From, const QDate &To)
+{
+    std::optional<FileError> Unreadable;
+    QMap<QDate, DayRows> Changes;
+    const QMap<QDate, std::vector<TableRow>> Lists = ListsOf(From, To, Unreadable);
+    for (auto It = Lists.constBegin(); It != Lists.constEnd(); ++It)
+        if (DaySumOf(*It).Rows > 0)
+            Changes.insert(It.key(), {*It, {}});
+    if (Unreadable && Questions)
+        Questions->DayUnreadable(*Unreadable);
+    return PushDays(std::move(Changes), DayChange::Cleared);
+}
+
+bool DayJournal::PushDays(QMap<QDate, DayRows> Changes, DayChange ShownHow)
+{
+    if (Changes.isEmpty())
+        return false;
+    auto *Step = new DaysStep(this);
+    for (auto It = Changes.begin(); It != Changes.end(); ++It) {
+        if (It.key() == Shown)
+            // A child: it runs with the step, and the shown list changes as any edit of it does.
+            new DayListStep(this, std::move(It->first), std::move(It->second), ShownHow, Step);
+        else
+            Step->Days.insert(It.key(), {std::move(It->first), std::move(It->second)});
+    }
+    Steps->push(Step);
+    Q_EMIT DaysChanged();
+    return true;
+}
+
+void DayJournal::WriteOtherDay(const QDate &Day, const std::vector<TableRow> &Rows)
+{
+    if (Folder_.isEmpty())
+        return;
+    QStringList Lines;
+    for (const TableRow &R : Rows)
+        Lines.append(R.Line(MealFieldCount, MealBaseFieldCount));
+    try {
+        WriteDiaryDay(Folder_, Day, Lines);
+        Unwritten.remove(Day);
+        ErrorTold = false;
+    } catch (const FileError &Error) {
+        // Kept as the shown day's rows are: Open shows them, Close tries again.
+        FileStamp Now;
+        try {
+            ReadFileBytes(DiaryDayFile(Folder_, Day), &Now);
+        } catch (const FileError &) {
+        }
+        Unwritten.insert(Day, {Rows, Now, false});
+        if (!std::exchange(ErrorTold, true) && Questions)
+            Questions->DiaryUnwritable(Folder_, Error);
+    }
 }
 
 QString DayJournal::ClearedFile(const QDate &Day) const

@@ -92,6 +92,17 @@ public:
     // Throws FileError.
     std::vector<TableRow> RowsOf(const QDate &Day) const;
 
+    // --- several days at once, the whole range one step of the history ---
+    // What becomes of a day of the range that already has a list when the shown day is repeated.
+    enum class DayWithList { Append, Replace, Skip };
+    // The days From..To (in either order) that have a list; the shown day as shown.
+    QList<QDate> DaysWithLists(const QDate &From, const QDate &To) const;
+    // The shown day's list copied to every day From..To but the shown day itself. Days whose file
+    // cannot be read are left alone and told once. False when nothing changed.
+    bool RepeatShownDay(const QDate &From, const QDate &To, DayWithList Their);
+    // Every list From..To emptied (the shown day's as "Clear all" does it). False when none had one.
+    bool ClearDays(const QDate &From, const QDate &To);
+
     // The shown day is empty and a list cleared from it is kept.
     bool CanBringBackCleared() const;
     void BringBackCleared();
@@ -114,9 +125,26 @@ Q_SIGNALS:
     void AboutToChange();
     // The rows changed (or another day is shown).
     void Changed(Fodrina::DayChange How);
+    // Days that are not shown changed too (a range of days repeated or cleared, or that undone):
+    // the calendar's marks follow.
+    void DaysChanged();
 
 private:
     friend class DayListStep;
+    friend class DaysStep;
+    // A day that is not shown written as Rows (none: its file goes); kept to be written later when
+    // the diary refuses it.
+    void WriteOtherDay(const QDate &Day, const std::vector<TableRow> &Rows);
+    // The lists of the days From..To as they stand; a day whose file cannot be read is left out and
+    // the first such error is kept in Unreadable, and so is a day whose file was never read.
+    QMap<QDate, std::vector<TableRow>> ListsOf(const QDate &From, const QDate &To,
+                                               std::optional<FileError> &Unreadable) const;
+    // One step changing the days of Changes (day -> rows before, rows after); the shown day among
+    // them changes as a step of its own inside it. False when there is no day to change.
+    using DayRows = std::pair<std::vector<TableRow>, std::vector<TableRow>>;
+    bool PushDays(QMap<QDate, DayRows> Changes, DayChange ShownHow);
+    // The days From..To in date order, at most the diary's range.
+    static QList<QDate> DaysOf(QDate From, QDate To);
     // Puts Rows in place of the shown day's and, when Write, writes them; KeepCleared keeps the rows
     // that leave beside the day first.
     void ApplyRows(const std::vector<TableRow> &Rows, DayChange How, bool Write, bool KeepCleared = false);

@@ -14,7 +14,7 @@ namespace Fodrina {
 ProductTable::ProductTable(QObject *Parent) : RowTable(ProductColumnCount, ProductCellCount, Parent)
 {
     // Worked out for the rows on screen: a load makes no text for every row.
-    SetComputedColumns({ProductColumn::PerDay, ProductColumn::Measure});
+    SetComputedColumns({ProductColumn::PerDay, ProductColumn::Measure, ProductColumn::FitsToday});
     Search.SetRowText([this](int Row) {
         // The index and the rows change one after the other: a row the table does not hold (yet,
         // or any more) has no words.
@@ -128,14 +128,41 @@ QString ProductTable::ComputedCell(int Col, const TableRow &Row) const
 {
     if (Col == ProductColumn::Measure)
         return MeasureCellText(Row);
-    if (Col != ProductColumn::PerDay || !PerDayWords)
+    if ((Col != ProductColumn::PerDay && Col != ProductColumn::FitsToday) || !PerDayWords)
         return {};
     // A table holds far fewer distinct energies than products: each amount is worked out once.
     const double Energy = TextToFloat(Row.CellView(ProductColumn::Energy), 0);
+    if (Col == ProductColumn::FitsToday) {
+        auto Fits = FitsAmounts.constFind(Energy);
+        if (Fits == FitsAmounts.constEnd()) {
+            const double Left = Target - DayKcal;
+            // Not "unlimited" for a day already at its target: nothing more fits, whatever the energy.
+            Fits = FitsAmounts.insert(Energy, Left > 0 ? PerDayAmountText(Left, Energy, *PerDayWords)
+                                                       : QStringLiteral(u"\u2014"));
+        }
+        return *Fits;
+    }
     auto Amount = PerDayAmounts.constFind(Energy);
     if (Amount == PerDayAmounts.constEnd())
         Amount = PerDayAmounts.insert(Energy, PerDayAmountText(Target, Energy, *PerDayWords));
     return *Amount;
+}
+
+QHash<QString, Measure> ProductTable::MeasuresOf(const QStringList &Names) const
+{
+    const QSet<QString> Wanted(Names.begin(), Names.end());
+    QHash<QString, Measure> Found;
+    for (const TableRow &R : Rows) {
+        const QStringView Grams = R.CellView(ProductColumn::MeasureGrams);
+        if (Grams.isEmpty())
+            continue;
+        const QString Name = R.Cell(ProductColumn::Name);
+        if (!Wanted.contains(Name) || Found.contains(Name))
+            continue;
+        if (Measure M = UsableMeasure(R.CellView(ProductColumn::MeasureName), Grams); !M.Grams.isEmpty())
+            Found.insert(Name, std::move(M));
+    }
+    return Found;
 }
 
 Measure ProductTable::MeasureOf(int Row) const
@@ -191,9 +218,20 @@ void ProductTable::ShowPerDay(double DailyTarget, const AmountWords *Words)
     const bool NewGramWord = GramWord() != Words->Gram;
     PerDayWords = *Words;
     PerDayAmounts.clear();
+    FitsAmounts.clear();
     if (NewGramWord)
         ColumnChanged(ProductColumn::Measure);
     ColumnChanged(ProductColumn::PerDay);
+    ColumnChanged(ProductColumn::FitsToday);
+}
+
+void ProductTable::ShowWhatFits(double Kcal)
+{
+    if (Kcal == DayKcal)
+        return;
+    DayKcal = Kcal;
+    FitsAmounts.clear();
+    ColumnChanged(ProductColumn::FitsToday);
 }
 
 int ProductTable::Add(const QString &Name, const QString &Energy, const QString &Protein, const QString &Fat,
@@ -234,12 +272,14 @@ Qt::ItemFlags ProductTable::flags(const QModelIndex &Index) const
 {
     // The per-day amount follows the energy and the target: nothing to type there.
     const Qt::ItemFlags Flags = RowTable::flags(Index);
-    return Index.column() == ProductColumn::PerDay ? Flags & ~Qt::ItemIsEditable : Flags;
+    return Index.column() == ProductColumn::PerDay || Index.column() == ProductColumn::FitsToday
+               ? Flags & ~Qt::ItemIsEditable
+               : Flags;
 }
 
 bool ProductTable::SetCellByUser(int Col, int Row, const QString &Text)
 {
-    if (Col == ProductColumn::PerDay)
+    if (Col == ProductColumn::PerDay || Col == ProductColumn::FitsToday)
         return false;
     const QString Clean = CleanCellText(Text);
     if (Col == ProductColumn::Measure) {
@@ -264,8 +304,10 @@ bool ProductTable::SetCellByUser(int Col, int Row, const QString &Text)
     SetCell(Col, Row, Col == ProductColumn::OtherNames ? Clean.trimmed() : Clean);
     if (Col == ProductColumn::Name || Col == ProductColumn::OtherNames)
         Search.Replace(Row, RowAt(Row).CellView(ProductColumn::Name), RowAt(Row).CellView(ProductColumn::OtherNames));
-    if (Col == ProductColumn::Energy)
+    if (Col == ProductColumn::Energy) {
         CellChanged(ProductColumn::PerDay, Row);
+        CellChanged(ProductColumn::FitsToday, Row);
+    }
     return true;
 }
 

@@ -72,6 +72,9 @@ public:
     // The per-day column for a daily target, for every row now and every row added or edited later.
     // Without words (no language) the column is left as it is.
     void ShowPerDay(double DailyTarget, const AmountWords *Words);
+    // The "what fits today" column: what is left of the daily target once the shown day's list
+    // (DayKcal) is eaten, in the per-day column's words; "—" where nothing is left.
+    void ShowWhatFits(double DayKcal);
 
     // A new product as last row (the texts cleaned of ";" and line breaks); returns its row.
     // A measure is kept only when its grams are a number above 0.
@@ -86,6 +89,10 @@ public:
     // The same over the rows as they are now, for another thread: the look-up holds its own copy
     // of the rows (their texts are shared, not copied).
     NutrientLookup NutrientSnapshot() const;
+
+    // The household measures of the products of these names (the first product of each name that
+    // has a usable one), in one pass over the table.
+    QHash<QString, Measure> MeasuresOf(const QStringList &Names) const;
 
     // Whether a product of this name (blanks around it and letter case aside) is in the table.
     bool HasProductNamed(const QString &Name) const;
@@ -145,6 +152,8 @@ private:
     double Target = 0;
     std::optional<AmountWords> PerDayWords;
     mutable QHash<double, QString> PerDayAmounts; // per energy, for the target and words shown
+    double DayKcal = 0;                           // the shown day's list, for the "what fits today" column
+    mutable QHash<double, QString> FitsAmounts;   // per energy, for the target, the day and the words shown
     QString NotUnderstoodTip;
 };
 

@@ -554,6 +554,32 @@ LanguageTexts EnglishTexts()
         .PlanNutrients = QStringLiteral(u"Nutrients of the day"),
         .PlanNutrientsAtLeast =
             QStringLiteral(u"≥ at least: not every product of the list has a figure for this nutrient."),
+        .PlanWeek =
+            {
+                .FitsTodayTitle = QStringLiteral(u"What fits today"),
+                .MenuItemRepeatDay = QStringLiteral(u"Repeat this day…"),
+                .MenuItemClearDays = QStringLiteral(u"Clear these days…"),
+                .MenuItemShoppingList = QStringLiteral(u"Shopping list…"),
+                .RepeatDayTitle = QStringLiteral(u"Copy this day’s list to other days"),
+                .ClearDaysTitle = QStringLiteral(u"Clear the lists of the days"),
+                .RangeFrom = QStringLiteral(u"First day"),
+                .RangeTo = QStringLiteral(u"Last day"),
+                .NothingToRepeat = QStringLiteral(u"This day has no list to repeat."),
+                .DaysHaveLists = QStringLiteral(u"These days already have a list: %1.\nAdd this day’s list "
+                                                u"after theirs, put it in their place, or leave them as they are?"),
+                .Append = QStringLiteral(u"Add after"),
+                .Replace = QStringLiteral(u"Replace"),
+                .Skip = QStringLiteral(u"Skip them"),
+                .ShoppingTitle = QStringLiteral(u"Shopping list"),
+                .ShoppingRange = QStringLiteral(u"%1 to %2"),
+                .ShoppingColumns = {QStringLiteral(u"Product"), QStringLiteral(u"Amount"), QStringLiteral(u"Grams"),
+                                    QStringLiteral(u"Days")},
+                .MeasureCount = QStringLiteral(u"%1 %2"),
+                .BreakDishes = QStringLiteral(u"Dishes as their ingredients"),
+                .ReadingDays = QStringLiteral(u"Reading the days…"),
+                .NoListsInRange = QStringLiteral(u"None of these days has a list."),
+                .Close = QStringLiteral(u"Close"),
+            },
     };
 }
 
@@ -969,6 +995,32 @@ LanguageTexts RussianTexts()
         .NutrientUnits = {QStringLiteral(u"г"), QStringLiteral(u"мг"), QStringLiteral(u"мкг")},
         .PlanNutrients = QStringLiteral(u"Пищевые вещества за день"),
         .PlanNutrientsAtLeast = QStringLiteral(u"≥ не меньше: не для всех продуктов списка известно это значение."),
+        .PlanWeek =
+            {
+                .FitsTodayTitle = QStringLiteral(u"Ещё можно съесть"),
+                .MenuItemRepeatDay = QStringLiteral(u"Повторить этот день…"),
+                .MenuItemClearDays = QStringLiteral(u"Очистить эти дни…"),
+                .MenuItemShoppingList = QStringLiteral(u"Список покупок…"),
+                .RepeatDayTitle = QStringLiteral(u"Скопировать список этого дня на другие дни"),
+                .ClearDaysTitle = QStringLiteral(u"Очистить списки за дни"),
+                .RangeFrom = QStringLiteral(u"Первый день"),
+                .RangeTo = QStringLiteral(u"Последний день"),
+                .NothingToRepeat = QStringLiteral(u"В этом дне нет списка, который можно повторить."),
+                .DaysHaveLists = QStringLiteral(u"В эти дни уже есть список: %1.\nДобавить к нему список этого "
+                                                u"дня, заменить его или оставить эти дни как есть?"),
+                .Append = QStringLiteral(u"Добавить"),
+                .Replace = QStringLiteral(u"Заменить"),
+                .Skip = QStringLiteral(u"Пропустить"),
+                .ShoppingTitle = QStringLiteral(u"Список покупок"),
+                .ShoppingRange = QStringLiteral(u"с %1 по %2"),
+                .ShoppingColumns = {QStringLiteral(u"Продукт"), QStringLiteral(u"Количество"),
+                                    QStringLiteral(u"Граммы"), QStringLiteral(u"Дней")},
+                .MeasureCount = QStringLiteral(u"%1 × %2"),
+                .BreakDishes = QStringLiteral(u"Блюда — по ингредиентам"),
+                .ReadingDays = QStringLiteral(u"Читаю дни…"),
+                .NoListsInRange = QStringLiteral(u"Ни в одном из этих дней нет списка."),
+                .Close = QStringLiteral(u"Закрыть"),
+            },
     };
 }
 
@@ -1386,6 +1438,32 @@ LanguageTexts LithuanianTexts()
         .NutrientUnits = {QStringLiteral(u"g"), QStringLiteral(u"mg"), QStringLiteral(u"µg")},
         .PlanNutrients = QStringLiteral(u"Dienos maistinės medžiagos"),
         .PlanNutrientsAtLeast = QStringLiteral(u"≥ ne mažiau: ne visiems sąrašo produktams ši vertė žinoma."),
+        .PlanWeek =
+            {
+                .FitsTodayTitle = QStringLiteral(u"Dar galima suvalgyti"),
+                .MenuItemRepeatDay = QStringLiteral(u"Pakartoti šią dieną…"),
+                .MenuItemClearDays = QStringLiteral(u"Išvalyti šias dienas…"),
+                .MenuItemShoppingList = QStringLiteral(u"Pirkinių sąrašas…"),
+                .RepeatDayTitle = QStringLiteral(u"Nukopijuoti šios dienos sąrašą į kitas dienas"),
+                .ClearDaysTitle = QStringLiteral(u"Išvalyti dienų sąrašus"),
+                .RangeFrom = QStringLiteral(u"Pirmoji diena"),
+                .RangeTo = QStringLiteral(u"Paskutinė diena"),
+                .NothingToRepeat = QStringLiteral(u"Šią dieną nėra sąrašo, kurį būtų galima pakartoti."),
+                .DaysHaveLists = QStringLiteral(u"Šiomis dienomis sąrašas jau yra: %1.\nPridėti šios dienos "
+                                                u"sąrašą po jų sąrašo, juo pakeisti ar palikti tas dienas, kaip yra?"),
+                .Append = QStringLiteral(u"Pridėti"),
+                .Replace = QStringLiteral(u"Pakeisti"),
+                .Skip = QStringLiteral(u"Praleisti"),
+                .ShoppingTitle = QStringLiteral(u"Pirkinių sąrašas"),
+                .ShoppingRange = QStringLiteral(u"nuo %1 iki %2"),
+                .ShoppingColumns = {QStringLiteral(u"Produktas"), QStringLiteral(u"Kiekis"), QStringLiteral(u"Gramai"),
+                                    QStringLiteral(u"Dienų")},
+                .MeasureCount = QStringLiteral(u"%1 × %2"),
+                .BreakDishes = QStringLiteral(u"Patiekalai – ingredientais"),
+                .ReadingDays = QStringLiteral(u"Skaitomos dienos…"),
+                .NoListsInRange = QStringLiteral(u"Nė vieną iš šių dienų nėra sąrašo."),
+                .Close = QStringLiteral(u"Uždaryti"),
+            },
     };
 }
 
@@ -1419,6 +1497,7 @@ const LanguageTexts *TextsFor(int Language)
     // from one array.
     const auto Finished = [](LanguageTexts T) {
         T.ProductGridTitles[ProductColumn::OtherNames] = T.Search.OtherNamesTitle;
+        T.ProductGridTitles[ProductColumn::FitsToday] = T.PlanWeek.FitsTodayTitle;
         return T;
     };
     static const std::array<LanguageTexts, 3> Tables{Finished(EnglishTexts()), Finished(RussianTexts()),

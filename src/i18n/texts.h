@@ -212,6 +212,26 @@ struct HistoryTexts
     // Column titles of the exported tables.
     QString DateTitle, NameTitle, AmountTitle, GramsTitle, EnergyPer100gTitle, KcalTitle, ProteinTitle, FatTitle,
         CarbohydrateTitle, PortionsTitle, WeightTitle;
+// A week planned at once: what still fits today, a day repeated or days cleared over a range, the
+// shopping list.
+struct PlanWeekTexts
+{
+    QString FitsTodayTitle; // the product grid's column: how much fits in what is left of the day
+    QString MenuItemRepeatDay, MenuItemClearDays, MenuItemShoppingList; // the meal list's pop-up items
+    QString RepeatDayTitle, ClearDaysTitle;                             // the range dialog's titles
+    QString RangeFrom, RangeTo;                                         // the first and the last day's labels
+    QString NothingToRepeat;                                            // the shown day has no list
+    QString DaysHaveLists;                  // %1 the days in the range that already have a list
+    QString Append, Replace, Skip;          // the answers to it
+    QString ShoppingTitle;                  // the shopping list's window, and its printed heading
+    QString ShoppingRange;                  // %1 the first day, %2 the last: the printed heading's second line
+    std::array<QString, 4> ShoppingColumns; // product, amount, grams, days
+    // %1 how many, %2 the measure's name without its leading "1 ": "12 large"
+    QString MeasureCount;
+    QString BreakDishes;    // the check box: dishes as their ingredients
+    QString ReadingDays;    // shown while the days are read
+    QString NoListsInRange; // no day of the range has a list
+    QString Close;          // the shopping list's button
 };
 
 struct LanguageTexts
@@ -315,6 +335,8 @@ struct LanguageTexts
     std::array<QString, 3> NutrientUnits; // "g", "mg", "µg"
     QString PlanNutrients;                // the heading of the day's nutrients on the printed plan
     QString PlanNutrientsAtLeast;         // what "≥" before an amount there means
+    // A week at once and the shopping list
+    PlanWeekTexts PlanWeek;
 };
 
 // Which of the three plural forms (one, few, many) goes with Count in Language: English one/many,

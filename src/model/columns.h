@@ -16,6 +16,7 @@ struct ProductColumn
         PerDay,
         Measure,    // "1 large = 50 g", made from the two cells below
         OtherNames, // "селёдка, сельдь": names the search also knows the product by; stored after the measure
+        FitsToday, // how much of the product fits in what is left of the shown day's target; computed
         Count,
         // Kept in every row beyond the shown columns: the household measure as the file stores it,
         // after the five fields, and only when the product has one.

@@ -6,11 +6,14 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QList>
 #include <QPointer>
@@ -39,6 +42,8 @@ struct TestState
     QList<std::function<void(SaveListAsProductDialog &)>> DishKeys;
     QList<std::optional<QDate>> Days;
     QList<std::function<void(QDialog &)>> DayKeys;
+    QList<std::optional<DayRange>> DayRanges;
+    QList<std::function<void(QDialog &)>> DayRangeKeys;
     QList<int> Choices;
     bool RealModal = false;
 };
@@ -451,6 +456,94 @@ void QueueDay(const std::optional<QDate> &Day)
 void QueueDayKeys(const std::function<void(QDialog &)> &Drive)
 {
     Test().DayKeys.append(Drive);
+}
+
+std::optional<DayRange> AskDayRange(QWidget *Parent, const QString &Title, const QString &FromLabel,
+                                    const QString &ToLabel, const DayRange &Preselected)
+{
+    std::function<void(QDialog &)> Drive;
+    if (Test().On) {
+        Record(DialogKind::DayRange,
+               Preselected.From.toString(Qt::ISODate) + u'/' + Preselected.To.toString(Qt::ISODate));
+        if (Test().DayRangeKeys.isEmpty())
+            return Test().DayRanges.isEmpty() ? std::nullopt : Test().DayRanges.takeFirst();
+        Drive = Test().DayRangeKeys.takeFirst();
+    }
+    QDialog Dialog(Parent);
+    Dialog.setObjectName(QStringLiteral("DayRangeDialog"));
+    Dialog.setWindowTitle(Title);
+    Dialog.setMinimumWidth(TitleBarWidth(Dialog, Title));
+    const auto NewEdit = [&Dialog](const char *Name, const QDate &Day) {
+        auto *Edit = new QDateEdit(Day, &Dialog);
+        Edit->setObjectName(QString::fromLatin1(Name));
+        // Year, month, day: typed and stepped alike in every language.
+        Edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        Edit->setCalendarPopup(true);
+        Edit->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
+        return Edit;
+    };
+    QDateEdit *From = NewEdit("RangeFromEdit", Preselected.From);
+    QDateEdit *To = NewEdit("RangeToEdit", std::max(Preselected.From, Preselected.To));
+    To->setMinimumDate(From->date());
+    QObject::connect(From, &QDateEdit::dateChanged, To, [To](const QDate &Day) { To->setMinimumDate(Day); });
+    auto *Form = new QFormLayout;
+    for (const auto &[Text, Edit] : {std::pair{FromLabel, From}, std::pair{ToLabel, To}}) {
+        auto *Label = new QLabel(Text, &Dialog);
+        Label->setBuddy(Edit);
+        Form->addRow(Label, Edit);
+    }
+    auto *Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &Dialog);
+    PutWords(*Buttons);
+    QObject::connect(Buttons, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
+    QObject::connect(Buttons, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);
+    auto *Layout = new QVBoxLayout(&Dialog);
+    Layout->addLayout(Form);
+    Layout->addWidget(Buttons);
+    From->setFocus(Qt::OtherFocusReason);
+    if (Drive)
+        QTimer::singleShot(0, &Dialog, [&Dialog, &Drive] {
+            Drive(Dialog);
+            if (Dialog.isVisible())
+                Dialog.reject();
+        });
+    if (Dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return DayRange{From->date(), To->date()};
+}
+
+int Choose(QWidget *Parent, const QString &Text, const QStringList &Choices)
+{
+    if (Test().On) {
+        Record(DialogKind::Choice, Text);
+        return Test().Choices.isEmpty() ? -1 : Test().Choices.takeFirst();
+    }
+    QMessageBox Box(QMessageBox::Question, QApplication::applicationDisplayName(), QString(), QMessageBox::NoButton,
+                    Parent);
+    SetBoxText(Box, Text);
+    QList<QAbstractButton *> Buttons;
+    for (const QString &Choice : Choices)
+        Buttons.append(Box.addButton(Choice, QMessageBox::AcceptRole));
+    if (!Buttons.isEmpty())
+        Box.setDefaultButton(qobject_cast<QPushButton *>(Buttons.first()));
+    Box.addButton(QMessageBox::Cancel); // and Escape: no answer
+    PutWords(Box);
+    Box.exec();
+    return int(Buttons.indexOf(Box.clickedButton()));
+}
+
+void QueueDayRange(const std::optional<DayRange> &Range)
+{
+    Test().DayRanges.append(Range);
+}
+
+void QueueDayRangeKeys(const std::function<void(QDialog &)> &Drive)
+{
+    Test().DayRangeKeys.append(Drive);
+}
+
+void QueueChoice(int Index)
+{
+    Test().Choices.append(Index);
 }
 
 void SetTestMode(bool On)

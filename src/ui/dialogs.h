@@ -81,8 +81,20 @@ using MonthMarker = std::function<void(QCalendarWidget *Calendar, int Year, int 
 std::optional<QDate> AskDay(QWidget *Parent, const QString &Title, const QString &OkText, const QString &CancelText,
                             const QDate &Preselected, const MonthMarker &Mark);
 
+// A range of days in two date edits, From and To (To never before From); Return takes it. Nothing
+// when cancelled.
+struct DayRange
+{
+    QDate From, To;
+};
+std::optional<DayRange> AskDayRange(QWidget *Parent, const QString &Title, const QString &FromLabel,
+                                    const QString &ToLabel, const DayRange &Preselected);
+// A question whose answers are the buttons Choices (the first one the default); the index of the
+// answer, -1 when the box was closed without one.
+int Choose(QWidget *Parent, const QString &Text, const QStringList &Choices);
+
 // Test seam.
-enum class DialogKind { Message, Error, Question, Centred, Print, Dish, Day };
+enum class DialogKind { Message, Error, Question, Centred, Print, Dish, Day, DayRange, Choice };
 struct Shown
 {
     DialogKind Kind;
@@ -108,5 +120,11 @@ void QueueDay(const std::optional<QDate> &Day);
 // For AskDay: the real dialog is shown and Drive plays the user's keys on it; a dialog still open
 // when Drive returns is cancelled.
 void QueueDayKeys(const std::function<void(QDialog &)> &Drive);
+// For AskDayRange, which records the range it preselected ("From/To", ISO form); default cancel.
+void QueueDayRange(const std::optional<DayRange> &Range);
+// For AskDayRange: the real dialog is shown and Drive plays the user's keys on it.
+void QueueDayRangeKeys(const std::function<void(QDialog &)> &Drive);
+// For Choose, which records its text; default -1.
+void QueueChoice(int Index);
 
 } // namespace Fodrina::Dialogs

@@ -4,6 +4,7 @@
 
 #include "ui/fodrina_form.h"
 
+#include "model/day_sum.h"
 #include "model/number_text.h"
 #include "storage/diary.h"
 #include "storage/text_file.h"
@@ -110,6 +111,7 @@ void TFodrinaForm::WireEvents()
     connect(PersonalData, &PersonalDataPage::LanguageChosen, this, &TFodrinaForm::LanguageComboBoxChange);
     connect(&Person_, &Profile::TargetChanged, this, &TFodrinaForm::DailyTargetChanged);
     connect(&Day, &DayJournal::Changed, Totals, &TotalsArea::DayChanged);
+    connect(&Day, &DayJournal::Changed, this, &TFodrinaForm::ShowWhatFitsToday);
     // A list file that added nothing (cancelled, unreadable, empty): the totals are shown again.
     connect(MealPanel, &MealListPanel::MealTotalsChanged, this, &TFodrinaForm::ShowMealTotals);
     // An edit of the chosen product's measure in its cell shows at once in the hint and the offer.
@@ -156,6 +158,8 @@ void TFodrinaForm::FormCreate()
     WeightFile.FileName =
         Storage_.IniFileName.isEmpty() ? QString() : Storage_.UserDataFolder + QStringLiteral("Weight.txt");
     WeightFile.ShowFileError = [this](const FileError &Error) { ShowFileError(Error); };
+    if (!Storage_.IniFileName.isEmpty())
+        MealPanel->SetDishFile(Storage_.UserDataFolder + QStringLiteral("dishes.txt"));
     PersonalData->ShowFigures();
     PersonalData->ShowLanguageChoice(Language_);
     ApplyLanguage();
@@ -389,6 +393,12 @@ void TFodrinaForm::ShowHowMuchPerDay()
 {
     const LanguageTexts *T = Texts();
     Tables.Current().ShowPerDay(Person_.DailyTarget(), T ? &T->PerDayWords : nullptr);
+    ShowWhatFitsToday();
+}
+
+void TFodrinaForm::ShowWhatFitsToday()
+{
+    Tables.Current().ShowWhatFits(DaySumOf(Day.Meals().AllRows()).Kcal);
 }
 
 void TFodrinaForm::ShowMealTotals()

@@ -77,6 +77,8 @@ public:
     void LoadProductTable();
     void SaveProductTable();
     void ShowHowMuchPerDay();
+    // The "what fits today" column follows the shown day's list.
+    void ShowWhatFitsToday();
     // The totals under the pages shown again for the list as it is.
     void ShowMealTotals();
 

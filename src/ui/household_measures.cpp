@@ -109,6 +109,7 @@ void MealListPanel::MenuItemSaveListAsProductClick()
     // As the add-new-product panel adds a product: last row, current, the chosen product unchanged.
     Q_EMIT AddProductWanted(Answer->Name.trimmed(), Made.Energy, Made.Protein, Made.Fat, Made.Carbohydrate, Serving,
                             Made.More);
+    RememberDish(Answer->Name.trimmed(), Answer->Weight);
 }
 
 void MealListPanel::ProductCellEdited(int Col, int Row)

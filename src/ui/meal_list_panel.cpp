@@ -48,6 +48,7 @@ MealListPanel::MealListPanel(QWidget *Parent) : QWidget(Parent), Form(std::make_
     ResetPortionEdits();
     WireEvents();
     WireShareEvents();
+    WirePlanWeekEvents();
 }
 
 MealListPanel::~MealListPanel()
@@ -150,6 +151,7 @@ void MealListPanel::SetLanguage(int Shown, const LanguageTexts *T)
     Form->CurrentProductText->setAccessibleName(T->ChosenProductName);
     ShowNutrientTotals();
     ApplyShareLanguage();
+    ApplyPlanWeekLanguage();
     ShowMeasureHint();
 }
 

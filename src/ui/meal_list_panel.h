@@ -8,6 +8,7 @@
 //   meal_list_panel.cpp     portions, the meal list, its nutrients and files
 //   household_measures.cpp  the measure offered for a portion, the meal list saved as a product
 //   share_actions.cpp       copy, CSV export and print of the day's plan
+//   plan_week_actions.cpp   a day repeated or days cleared over a range, the shopping list
 
 #include "document/day_journal.h"
 #include "document/row_table.h"
@@ -16,6 +17,7 @@
 #include "ui/plan_print.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -33,6 +35,7 @@ namespace Fodrina {
 
 class MealList;
 class Profile;
+class ShoppingListDialog;
 class ProductTable;
 struct LanguageTexts;
 
@@ -100,6 +103,15 @@ public:
     QString ChooseFileToWrite(const QString &Description, const QString &Mask, const QString &Suffix,
                               QString (*Rule)(const QString &));
 
+    // --- a week at once ---
+    // The per-user file in which a dish saved from the list keeps its ingredients.
+    void SetDishFile(const QString &File) { DishFile = File; }
+    void MenuItemRepeatDayClick();
+    void MenuItemClearDaysClick();
+    void MenuItemShoppingListClick();
+    // The shopping list while it is open.
+    ShoppingListDialog *ShoppingList() const;
+
 Q_SIGNALS:
     // The totals of the list are to be shown again though the list did not change (a load that
     // added nothing).
@@ -127,6 +139,14 @@ private:
     // The grams edit holds the measure offered last, as offered: the user typed nothing over it.
     bool HoldsOffer() const;
 
+    void WirePlanWeekEvents();
+    void ApplyPlanWeekLanguage();
+    // The dish just saved from the list keeps its rows (name, grams) and its finished weight.
+    void RememberDish(const QString &Name, const QString &WeightText);
+    void ShoppingListCopyClick();
+    void ShoppingListExportClick();
+    void ShoppingListPrintClick();
+
     // The shown day's list changed: the nutrients follow, and after an undo, a redo or another
     // program's change the row that was current stays current, or none is.
     void DayChanged(DayChange How);
@@ -151,6 +171,12 @@ private:
     QAction *MenuItemCopySelectedProductsList = nullptr;
     QAction *MenuItemExportSelectedProductsList = nullptr;
     QAction *MenuItemPrintSelectedProductsList = nullptr;
+    // A week at once.
+    QAction *MenuItemRepeatDay = nullptr;
+    QAction *MenuItemClearDays = nullptr;
+    QAction *MenuItemShoppingList = nullptr;
+    QString DishFile;
+    QPointer<ShoppingListDialog> Shopping;
 };
 
 } // namespace Fodrina

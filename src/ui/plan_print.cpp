@@ -15,7 +15,7 @@ namespace Fodrina {
 namespace {
 
 // Column widths as parts of the page width: the name gets the most, the five figures share the rest.
-constexpr std::array<double, 6> ColumnParts{0.35, 0.13, 0.13, 0.13, 0.13, 0.13};
+constexpr std::array<double, 6> PlanColumnParts{0.35, 0.13, 0.13, 0.13, 0.13, 0.13};
 
 QFont FontOf(const QPagedPaintDevice &Device, double Points, bool Bold = false)
 {
@@ -97,20 +97,27 @@ PageBreaks BreaksOf(const Metrics &M, const PlanSheet &Sheet)
         if (Row >= Sheet.Rows.size()) {
             // The titles, the rows and the total.
             const double Used = Top + M.Line * double(2 + Sheet.Rows.size() - Breaks.FirstRows.last() + 1);
-            Breaks.SummaryOnOwnPage = Used + SummaryHeight(M, Sheet) > M.Height - Footer;
+            Breaks.SummaryOnOwnPage = Sheet.WithSummary && Used + SummaryHeight(M, Sheet) > M.Height - Footer;
         }
         Top = 0;
     } while (Row < Sheet.Rows.size());
     return Breaks;
 }
 
+std::vector<double> PartsOf(const PlanSheet &Sheet)
+{
+    return Sheet.ColumnParts.empty() ? std::vector<double>(PlanColumnParts.begin(), PlanColumnParts.end())
+                                     : Sheet.ColumnParts;
+}
+
 // One row of cells; titles wrap within their column (two lines high), figures and names are elided.
-void DrawCells(QPainter &Painter, const Metrics &M, double Y, const QStringList &Cells, bool Titles = false)
+void DrawCells(QPainter &Painter, const Metrics &M, double Y, const std::vector<double> &Parts,
+               const QStringList &Cells, bool Titles = false)
 {
     double X = 0;
     const double Pad = M.Line * 0.2;
-    for (size_t Col = 0; Col < ColumnParts.size(); ++Col) {
-        const double W = ColumnParts[Col] * M.Width;
+    for (size_t Col = 0; Col < Parts.size(); ++Col) {
+        const double W = Parts[Col] * M.Width;
         const QRectF Cell(X + Pad, Y, W - 2 * Pad, Titles ? 2 * M.Line : M.Line);
         const QString Text = Cells.value(qsizetype(Col));
         const int Align = (Col == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
@@ -123,14 +130,14 @@ void DrawCells(QPainter &Painter, const Metrics &M, double Y, const QStringList 
 }
 
 // The bold face, made smaller where a word of a title would not fit its column ("Angliavandeniai,").
-QFont TitleFont(const QPainter &Painter, const Metrics &M, const QStringList &Titles)
+QFont TitleFont(const QPainter &Painter, const Metrics &M, const std::vector<double> &Parts, const QStringList &Titles)
 {
     QFont Font = M.Bold;
     const auto Fits = [&] {
         const QFontMetricsF Measure(Font, Painter.device());
-        for (qsizetype Col = 0; Col < Titles.size() && Col < qsizetype(ColumnParts.size()); ++Col)
+        for (qsizetype Col = 0; Col < Titles.size() && Col < qsizetype(Parts.size()); ++Col)
             for (const QString &Word : Titles[Col].split(u' ', Qt::SkipEmptyParts))
-                if (Measure.horizontalAdvance(Word) > ColumnParts[size_t(Col)] * M.Width - M.Line * 0.4)
+                if (Measure.horizontalAdvance(Word) > Parts[size_t(Col)] * M.Width - M.Line * 0.4)
                     return false;
         return true;
     };
@@ -142,22 +149,23 @@ QFont TitleFont(const QPainter &Painter, const Metrics &M, const QStringList &Ti
 double DrawTable(QPainter &Painter, const Metrics &M, double Y, const PlanSheet &Sheet, qsizetype First, qsizetype End,
                  bool WithTotal)
 {
-    Painter.setFont(TitleFont(Painter, M, Sheet.ColumnTitles));
+    const std::vector<double> Parts = PartsOf(Sheet);
+    Painter.setFont(TitleFont(Painter, M, Parts, Sheet.ColumnTitles));
     Painter.fillRect(QRectF(0, Y, M.Width, 2 * M.Line), QColor(230, 230, 230));
-    DrawCells(Painter, M, Y, Sheet.ColumnTitles, true);
+    DrawCells(Painter, M, Y, Parts, Sheet.ColumnTitles, true);
     Y += 2 * M.Line;
     Painter.setFont(M.Body);
     for (qsizetype Row = First; Row < End; ++Row) {
-        DrawCells(Painter, M, Y, Sheet.Rows[Row]);
+        DrawCells(Painter, M, Y, Parts, Sheet.Rows[Row]);
         Y += M.Line;
         Painter.setPen(QColor(200, 200, 200));
         Painter.drawLine(QPointF(0, Y), QPointF(M.Width, Y));
         Painter.setPen(Qt::black);
     }
-    if (WithTotal) {
+    if (WithTotal && !Sheet.TotalRow.isEmpty()) {
         Painter.setFont(M.Bold);
         Painter.drawLine(QPointF(0, Y), QPointF(M.Width, Y));
-        DrawCells(Painter, M, Y, Sheet.TotalRow);
+        DrawCells(Painter, M, Y, Parts, Sheet.TotalRow);
         Y += M.Line;
     }
     return Y;
@@ -294,7 +302,8 @@ int PaintPlan(QPagedPaintDevice &Device, const PlanSheet &Sheet)
         Y = 0;
         Footer(TablePages);
     }
-    DrawSummary(Painter, M, Y, Sheet);
+    if (Sheet.WithSummary)
+        DrawSummary(Painter, M, Y, Sheet);
     int Page = TablePages;
     DrawNutrients(Device, Painter, M, Sheet, [&] { Footer(++Page); });
     return Pages;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 class QPagedPaintDevice;
 
@@ -32,6 +33,10 @@ struct PlanSheet
     QString NutrientsTitle;
     QList<QStringList> NutrientRows;
     QString NutrientsNote; // what "≥" means, where an amount has it
+    // Another table on the same pages (the shopping list): its columns' parts of the page width
+    // (empty: the plan's six), and no summary after the rows (nor a total row when it is empty).
+    std::vector<double> ColumnParts;
+    bool WithSummary = true;
 };
 
 // Paints the plan, continuing the rows on further pages with the column titles repeated, then the

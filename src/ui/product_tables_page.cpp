@@ -290,6 +290,7 @@ void ProductTablesPage::SetProductGridColumnWidths(int FullDetails)
         case ProductColumn::PerDay: Grid->SetColWidths(Col, 200); break;
         case ProductColumn::Measure: Grid->SetColWidths(Col, FullDetails == 1 ? 160 : 0); break;
         case ProductColumn::OtherNames: Grid->SetColWidths(Col, FullDetails == 1 ? 160 : 0); break;
+        case ProductColumn::FitsToday: Grid->SetColWidths(Col, FullDetails == 1 ? 160 : 0); break;
         default: Grid->SetColWidths(Col, FullDetails == 1 ? 100 : 0); break;
         }
     }

@@ -7,7 +7,9 @@
 #include "document/day_journal.h"
 #include "storage/diary.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,11 +75,27 @@ bool OpenWith(DayJournal &Journal, Answers &Asked, const QString &Folder)
     return Journal.Open(Day);
 }
 
+QByteArray OnDiskAt(const QString &Folder, const QDate &Date)
+{
+    QFile File(DiaryDayFile(Folder, Date));
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("<none>");
+}
+
+void PutDayAt(const QString &Folder, const QDate &Date, const QByteArray &Bytes)
+{
+    QFile File(DiaryDayFile(Folder, Date));
+    QVERIFY(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    File.write(Bytes);
+}
+
+enum class RangeChange { RepeatAppend, RepeatReplace, RepeatSkip, Clear };
+
 enum class Change { AddPortion, DeleteFirst, DeleteLast, Clear, AppendRows, RereadSameCount };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(RangeChange)
 
 class TestDayJournal : public QObject
 {
@@ -92,6 +110,9 @@ private Q_SLOTS:
     void unreadableFile_isReplacedOnlyAfterAQuestion();
     void clearedList_comesBackAfterARestart_untilTheDayHasRowsAgain();
     void openingAnotherDay_endsTheHistory_andRefusesImpossibleDates();
+    void rangeOfDays_isOneStep_writtenAtEachUndoAndRedo_data();
+    void rangeOfDays_isOneStep_writtenAtEachUndoAndRedo();
+    void rangeOfDays_leavesUnreadableDaysAlone_andAnEmptyShownDayIsNotRepeated();
 };
 
 void TestDayJournal::change_isOneStep_writtenAtEachUndoAndRedo_data()
@@ -268,6 +289,105 @@ void TestDayJournal::openingAnotherDay_endsTheHistory_andRefusesImpossibleDates(
     QCOMPARE(Journal.Meals().RowCount(), 1);
     QVERIFY(Journal.Open(Day));
     QCOMPARE(Journal.Meals().Cells(MealColumn::Name, 1), u"Bread"_s);
+}
+
+// The shown day (Milk and Apple), the day after it without a list, the next one with Bread; the
+// range runs from the shown day over three days after it.
+void TestDayJournal::rangeOfDays_isOneStep_writtenAtEachUndoAndRedo_data()
+{
+    const QByteArray Bread = "Bread;50 g;250;50;125;\n";
+    QTest::addColumn<RangeChange>("What");
+    QTest::addColumn<QList<QByteArray>>("After"); // the shown day and the three after it
+    QTest::newRow("repeated, a day with a list added to")
+        << RangeChange::RepeatAppend
+        << QList<QByteArray>{MilkAndApple, MilkAndApple, Bread + MilkAndApple, MilkAndApple};
+    QTest::newRow("repeated, a day with a list replaced")
+        << RangeChange::RepeatReplace << QList<QByteArray>{MilkAndApple, MilkAndApple, MilkAndApple, MilkAndApple};
+    QTest::newRow("repeated, a day with a list skipped")
+        << RangeChange::RepeatSkip << QList<QByteArray>{MilkAndApple, MilkAndApple, Bread, MilkAndApple};
+    QTest::newRow("cleared, the shown day too")
+        << RangeChange::Clear << QList<QByteArray>{"<none>", "<none>", "<none>", "<none>"};
+}
+
+void TestDayJournal::rangeOfDays_isOneStep_writtenAtEachUndoAndRedo()
+{
+    QFETCH(RangeChange, What);
+    QFETCH(QList<QByteArray>, After);
+    QTemporaryDir Home;
+    const QString Folder = Home.path();
+    PutDay(Folder, MilkAndApple);
+    PutDayAt(Folder, Day.addDays(2), "Bread;50 g;250;50;125;\n");
+    const auto Days = [&] {
+        QList<QByteArray> Bytes;
+        for (int I = 0; I < 4; ++I)
+            Bytes.append(OnDiskAt(Folder, Day.addDays(I)));
+        return Bytes;
+    };
+    const QList<QByteArray> Before = Days();
+    Answers Asked;
+    DayJournal Journal;
+    QVERIFY(OpenWith(Journal, Asked, Folder));
+    QCOMPARE(Journal.DaysWithLists(Day.addDays(3), Day), (QList<QDate>{Day, Day.addDays(2)}));
+    QSignalSpy Changed(&Journal, &DayJournal::Changed);
+
+    switch (What) {
+    case RangeChange::RepeatAppend:
+        QVERIFY(Journal.RepeatShownDay(Day, Day.addDays(3), DayJournal::DayWithList::Append));
+        break;
+    case RangeChange::RepeatReplace:
+        QVERIFY(Journal.RepeatShownDay(Day, Day.addDays(3), DayJournal::DayWithList::Replace));
+        break;
+    case RangeChange::RepeatSkip:
+        QVERIFY(Journal.RepeatShownDay(Day, Day.addDays(3), DayJournal::DayWithList::Skip));
+        break;
+    case RangeChange::Clear: QVERIFY(Journal.ClearDays(Day, Day.addDays(3))); break;
+    }
+    QCOMPARE(Journal.History().count(), 1);
+    QCOMPARE(Days(), After);
+    const bool ShownCleared = What == RangeChange::Clear;
+    QCOMPARE(Changed.size(), ShownCleared ? 1 : 0); // the shown list changes only when it is in the range
+    QCOMPARE(Journal.Meals().RowCount(), ShownCleared ? 1 : 3);
+
+    Journal.History().undo();
+    QCOMPARE(Days(), Before);
+    QCOMPARE(Journal.Meals().RowCount(), 3);
+    Journal.History().redo();
+    QCOMPARE(Days(), After);
+    Journal.History().undo();
+    QCOMPARE(Days(), Before);
+    QCOMPARE(Asked.Asked, QStringList());
+}
+
+void TestDayJournal::rangeOfDays_leavesUnreadableDaysAlone_andAnEmptyShownDayIsNotRepeated()
+{
+    QTemporaryDir Home;
+    const QString Folder = Home.path();
+    PutDay(Folder, MilkAndApple);
+    // A folder where the next day's file should be: it cannot be read, and is never written over.
+    QVERIFY(QDir(Folder).mkpath(DiaryDayFile(Folder, Day.addDays(1))));
+    Answers Asked;
+    DayJournal Journal;
+    QVERIFY(OpenWith(Journal, Asked, Folder));
+    QVERIFY(Journal.RepeatShownDay(Day.addDays(1), Day.addDays(2), DayJournal::DayWithList::Replace));
+    QCOMPARE(Asked.Asked, QStringList{u"unreadable"_s});
+    QVERIFY(QFileInfo(DiaryDayFile(Folder, Day.addDays(1))).isDir());
+    QCOMPARE(OnDiskAt(Folder, Day.addDays(2)), MilkAndApple);
+
+    // A shown day that could not be read, whose rows the user chose not to write over it: kept in
+    // the window, and never written by a range either.
+    PutDayAt(Folder, Day.addDays(3), QByteArray("Milk\0;", 6));
+    QVERIFY(Journal.Open(Day.addDays(3)));
+    Asked.Replace = false;
+    QVERIFY(Journal.AddPortion(u"Bread"_s, 0, 50, 1, u"250"_s, {}, Words));
+    QVERIFY(Journal.Open(Day));
+    QVERIFY(!Journal.RepeatShownDay(Day.addDays(3), Day.addDays(3), DayJournal::DayWithList::Append));
+    QVERIFY(!Journal.ClearDays(Day.addDays(3), Day.addDays(3)));
+    QCOMPARE(OnDiskAt(Folder, Day.addDays(3)), QByteArray("Milk\0;", 6));
+
+    QVERIFY(Journal.Open(Day.addDays(5)));
+    QVERIFY(!Journal.RepeatShownDay(Day.addDays(6), Day.addDays(7), DayJournal::DayWithList::Replace));
+    QVERIFY(!Journal.ClearDays(Day.addDays(6), Day.addDays(7)));
+    QCOMPARE(Journal.History().count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestDayJournal)

@@ -50,6 +50,9 @@ private Q_SLOTS:
     void longCells_areShownCutAndEditedWhole_data();
     void longCells_areShownCutAndEditedWhole();
     void perDayColumn_takesNoEdit();
+    void whatFitsToday_isWhatIsLeftOfTheTarget_data();
+    void whatFitsToday_isWhatIsLeftOfTheTarget();
+    void whatFitsToday_followsTheDayTheTargetAndAnEditedEnergy();
     void search_followsEditsMadeBeforeAndAfterItsWords();
     void handWrittenMeasure_keptAsWrittenAndUsedOnlyWhenUnderstood_data();
     void handWrittenMeasure_keptAsWrittenAndUsedOnlyWhenUnderstood();
@@ -397,6 +400,64 @@ void TestProductTable::perDayColumn_takesNoEdit()
     QVERIFY(!Table.setData(PerDay, u"5"_s, Qt::EditRole));
     QCOMPARE(Table.Cells(ProductColumn::PerDay, 1), Before);
     QVERIFY(!Table.Changed());
+}
+
+void TestProductTable::whatFitsToday_isWhatIsLeftOfTheTarget_data()
+{
+    QTest::addColumn<double>("Target");
+    QTest::addColumn<double>("DayKcal");
+    QTest::addColumn<QString>("Energy");
+    QTest::addColumn<QString>("Fits");
+    QTest::newRow("nothing eaten: the per-day amount") << 2000.0 << 0.0 << u"64"_s << u"3 kg 125 g"_s;
+    QTest::newRow("half the day eaten") << 2000.0 << 1000.0 << u"64"_s << u"1 kg 562 g"_s;
+    QTest::newRow("a little left") << 2000.0 << 1990.0 << u"403"_s << u"2 g"_s;
+    QTest::newRow("no energy, some left") << 2000.0 << 1500.0 << u"0"_s << u"unlimited"_s;
+    QTest::newRow("at the target") << 2000.0 << 2000.0 << u"64"_s << u"\u2014"_s;
+    QTest::newRow("over the target, even without energy") << 2000.0 << 2600.0 << u"0"_s << u"\u2014"_s;
+}
+
+void TestProductTable::whatFitsToday_isWhatIsLeftOfTheTarget()
+{
+    QFETCH(double, Target);
+    QFETCH(double, DayKcal);
+    QFETCH(QString, Energy);
+    QFETCH(QString, Fits);
+    ProductTable Table;
+    const int Row = Table.Add(u"Food"_s, Energy, u"1"_s, u"1"_s, u"1"_s);
+    Table.ShowPerDay(Target, &Words);
+    Table.ShowWhatFits(DayKcal);
+    QCOMPARE(Table.Cells(ProductColumn::FitsToday, Row), Fits);
+    // The per-day column stays the whole target's.
+    QCOMPARE(Table.Cells(ProductColumn::PerDay, Row), PerDayAmountText(Target, Energy.toDouble(), Words));
+}
+
+void TestProductTable::whatFitsToday_followsTheDayTheTargetAndAnEditedEnergy()
+{
+    const QString File = Dir.filePath(u"fits.txt"_s);
+    QVERIFY(WriteBytes(File, Fixture));
+    ProductTable Table;
+    QAbstractItemModelTester Tester(&Table, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    Table.SetFile(File, QLocale::c(), LegacyCodePage::Windows1252);
+    Table.Load();
+    Table.ShowPerDay(2000, &Words);
+    QCOMPARE(Table.Cells(ProductColumn::FitsToday, 3), u"3 kg 125 g"_s); // Milk, nothing eaten yet
+
+    QSignalSpy Shown(&Table, &QAbstractItemModel::dataChanged);
+    Table.ShowWhatFits(1000);
+    QCOMPARE(Shown.count(), 1);
+    QCOMPARE(Shown.first().at(0).value<QModelIndex>().column(), int(ProductColumn::FitsToday));
+    QCOMPARE(Table.Cells(ProductColumn::FitsToday, 3), u"1 kg 562 g"_s);
+    Table.ShowWhatFits(1000); // the same total: nothing to show again
+    QCOMPARE(Shown.count(), 1);
+
+    Table.ShowPerDay(3000, &Words); // a new target: 2000 left
+    QCOMPARE(Table.Cells(ProductColumn::FitsToday, 3), u"3 kg 125 g"_s);
+
+    Table.SetEditable(true);
+    QVERIFY(Table.setData(Table.index(2, ProductColumn::Energy), u"100"_s, Qt::EditRole));
+    QCOMPARE(Table.Cells(ProductColumn::FitsToday, 3), u"2 kg "_s);
+    QVERIFY(!(Table.flags(Table.index(2, ProductColumn::FitsToday)) & Qt::ItemIsEditable));
+    QVERIFY(!Table.setData(Table.index(2, ProductColumn::FitsToday), u"5"_s, Qt::EditRole));
 }
 
 // The rows' words are taken apart after a load, between events or at the first search: edits, new

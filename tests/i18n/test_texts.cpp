@@ -312,6 +312,27 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     AddArray("NutrientUnits", T.NutrientUnits);
     FODRINA_TEXT(PlanNutrients);
     FODRINA_TEXT(PlanNutrientsAtLeast);
+    FODRINA_TEXT(PlanWeek.FitsTodayTitle);
+    FODRINA_TEXT(PlanWeek.MenuItemRepeatDay);
+    FODRINA_TEXT(PlanWeek.MenuItemClearDays);
+    FODRINA_TEXT(PlanWeek.MenuItemShoppingList);
+    FODRINA_TEXT(PlanWeek.RepeatDayTitle);
+    FODRINA_TEXT(PlanWeek.ClearDaysTitle);
+    FODRINA_TEXT(PlanWeek.RangeFrom);
+    FODRINA_TEXT(PlanWeek.RangeTo);
+    FODRINA_TEXT(PlanWeek.NothingToRepeat);
+    FODRINA_TEXT(PlanWeek.DaysHaveLists);
+    FODRINA_TEXT(PlanWeek.Append);
+    FODRINA_TEXT(PlanWeek.Replace);
+    FODRINA_TEXT(PlanWeek.Skip);
+    FODRINA_TEXT(PlanWeek.ShoppingTitle);
+    FODRINA_TEXT(PlanWeek.ShoppingRange);
+    AddArray("PlanWeek.ShoppingColumns", T.PlanWeek.ShoppingColumns);
+    FODRINA_TEXT(PlanWeek.MeasureCount);
+    FODRINA_TEXT(PlanWeek.BreakDishes);
+    FODRINA_TEXT(PlanWeek.ReadingDays);
+    FODRINA_TEXT(PlanWeek.NoListsInRange);
+    FODRINA_TEXT(PlanWeek.Close);
 #undef FODRINA_TEXT
     return Texts;
 }

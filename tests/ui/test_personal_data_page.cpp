@@ -105,7 +105,7 @@ void TestPersonalDataPage::firstStart_showsDefaults()
     QVERIFY(Named<QLineEdit>(W, "DebugText")->isHidden());
     QVERIFY(!Named<QCheckBox>(W, "KgKcalSwitch")->isChecked());
     QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->ColCount(),
-             8); // the six designed columns, the measure, the other names
+             9); // the six designed columns, the measure, the other names, what fits today
     QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->ColWidths(0), 250);
     QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->ColWidths(1), 0);
     QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->ColWidths(5), 200);

@@ -124,11 +124,12 @@ void TestSharePlan::popupMenu_keepsFileItemsFirst()
         Texts.append(Item->text());
     }
     // The two file items first, then "Save the list as a product", then the ways out of the plan,
-    // then history in and out, then the diary's "Add the list of another day…" and "Bring back the
-    // cleared list".
+    // then, after a separator, the week's items, then history in and out, then the diary's "Add the
+    // list of another day…" and "Bring back the cleared list".
     QCOMPARE(Names, (QStringList{u"MenuItemLoadSelectedProductsList"_s, u"MenuItemSaveSelectedProductsList"_s,
                                  u"MenuItemSaveListAsProduct"_s, u"MenuItemCopySelectedProductsList"_s,
                                  u"MenuItemExportSelectedProductsList"_s, u"MenuItemPrintSelectedProductsList"_s,
+                                 QString(), u"MenuItemRepeatDay"_s, u"MenuItemClearDays"_s, u"MenuItemShoppingList"_s,
                                  u"MenuItemImportHistory"_s, u"MenuItemExportDiary"_s, u"MenuItemAddOtherDayList"_s,
                                  u"MenuItemBringBackCleared"_s}));
     // The first two keep their wording (checked elsewhere); only the sharing ones are compared here.
