@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Fitting a day's amounts to the person's targets: the grams of the listed foods are changed so that
+// the day meets the kilocalorie target and, as far as the foods allow, the targets for protein, fat,
+// carbohydrate and any others (fibre), while each amount stays near what the user chose.
+//
+// The fit is a bounded least-squares problem over the amounts, solved exactly: relative errors of the
+// targets (the kilocalories weighted far above the others), a small pull of every amount toward the
+// chosen one, and bounds per food (a quarter to three times its amount, the user's own, or none for a
+// locked food). An active-set method over the normal equations finds the optimum in a finite number
+// of steps; the amounts are then put on whole measures or 5 g steps, and a greedy pass of single and
+// paired steps mends what the rounding cost, the kilocalories first. No randomness: the same day gives
+// the same plan.
+
+#include "model/day_sum.h"
+#include "model/portions.h"
+#include "model/table_row.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace Fodrina {
+
+struct FitRow
+{
+    double Grams = 0; // the amount chosen
+    // The amount of each target's quantity in 100 g of the food, in the order of the targets; NaN
+    // where it is not known.
+    std::vector<double> Per100g;
+    bool Locked = false;
+    // The user's bounds in grams; without them a food stays between a quarter and three times its amount.
+    std::optional<double> MinGrams, MaxGrams;
+    // The food's household measure in grams: amounts come out in whole measures. Without one (0), or
+    // when no whole measure lies within the bounds, in steps of 5 g.
+    double MeasureGrams = 0;
+};
+
+struct FitTarget
+{
+    double Wanted = 0;      // a target of 0 or less is left out
+    double Weight = 1;      // of its relative error
+    double Tolerance = 0.1; // the relative error within which it counts as met
+};
+
+struct FitProblem
+{
+    std::vector<FitRow> Rows;
+    std::vector<FitTarget> Targets;
+    // How strongly an amount is held near the one chosen: the weight of its relative change.
+    double Pull = 0.1;
+};
+
+struct TargetOutcome
+{
+    bool Used = false; // false: no target, or a food's amount of it is not known
+    double Wanted = 0;
+    double Before = 0;  // with the amounts chosen
+    double Reached = 0; // with the fitted amounts
+    double OffBy = 0;   // Reached - Wanted
+    bool Met = false;   // within its tolerance
+};
+
+struct FitResult
+{
+    std::vector<double> Grams; // per row: the fitted amount (a locked row's unchanged)
+    std::vector<int> Measures; // per row: the number of whole measures, or 0 when in grams
+    std::vector<TargetOutcome> Targets;
+    bool AllMet() const;
+};
+
+// The standard weights of a day's targets: the kilocalories within 1 % and weighted 100 times, the
+// grams of protein, fat and carbohydrate (and any more given, such as fibre) within 10 %.
+inline constexpr double FitKcalWeight = 100;
+inline constexpr double FitKcalTolerance = 0.01;
+inline constexpr double FitStepGrams = 5;
+
+FitResult FitDay(const FitProblem &Problem);
+// The grams a row may take: its amount when locked, else the user's bounds (below 0 read as 0), else
+// a quarter to three times its amount.
+std::pair<double, double> FitBoundsOf(const FitRow &Row);
+
+// --- the meal list's rows ---
+
+// The targets a day is fitted to, in this order: the kilocalories, the grams of protein, fat and
+// carbohydrate, then any more (fibre). A row knows them as FitRowOf reads it.
+enum FitQuantity : int { FitKcal, FitProtein, FitFat, FitCarbohydrate, FitQuantityCount };
+std::vector<FitTarget> DayFitTargets(double Kcal, const std::array<double, 3> &MacroGrams);
+
+// A meal list row as the fit takes it: its grams and its kilocalories and macronutrients per 100 g
+// (NaN where not known). Nothing for a row the fit must leave alone: a blank line, or one whose grams
+// are not a number above 0.
+std::optional<FitRow> FitRowOf(const TableRow &Row);
+
+// The row Row becomes with Grams whole grams: its weight, energy and nutrients worked out as a new
+// portion of Grams would be (Per100g the product's nutrient cells; an unknown one stays unknown).
+// Other cells are kept. Nothing when the grams cannot be held.
+std::optional<TableRow> MealRowWithGrams(const TableRow &Row, double Grams, const NutrientsPer100g &Per100g,
+                                         const AmountWords &Words);
+// The nutrients per 100 g of a row's food: Known (the product table's cells of a product of the row's
+// name) when they give the row's own figures, else worked out from the row.
+NutrientsPer100g RowNutrientsPer100g(const TableRow &Row, const NutrientsPer100g *Known);
+
+// "2 large" for 2 of the measure "1 large"; "2 × slice" for a measure whose name has no 1 before it.
+QString MeasureCountText(int Count, const QString &MeasureName);
+
+} // namespace Fodrina
