@@ -470,6 +470,41 @@ std::optional<TableRow> MealRowWithGrams(const TableRow &Row, double Grams, cons
     return New;
 }
 
+DayFit DayFitOf(std::vector<TableRow> Rows, std::vector<FitTarget> Targets, const QHash<QString, FitProduct> &Products)
+{
+    DayFit Day;
+    Day.Rows = std::move(Rows);
+    Day.Problem.Targets = std::move(Targets);
+    for (size_t I = 0; I < Day.Rows.size(); ++I) {
+        std::optional<FitRow> Row = FitRowOf(Day.Rows[I]);
+        if (!Row)
+            continue;
+        const auto Product = Products.constFind(Day.Rows[I].Cell(MealColumn::Name));
+        const bool Found = Product != Products.constEnd();
+        const Measure HouseholdMeasure = Found ? Product->HouseholdMeasure : Measure{};
+        Row->MeasureGrams = TextToFloat(HouseholdMeasure.Grams, 0);
+        Row->Per100g.resize(std::max(Row->Per100g.size(), Day.Problem.Targets.size()), Nan);
+        Day.ListRows.push_back(int(I));
+        Day.Per100g.push_back(RowNutrientsPer100g(Day.Rows[I], Found ? &Product->Per100g : nullptr));
+        Day.MeasureNames.push_back(Row->MeasureGrams > 0 ? HouseholdMeasure.Name : QString());
+        Day.Problem.Rows.push_back(std::move(*Row));
+    }
+    return Day;
+}
+
+std::vector<TableRow> FittedRows(const DayFit &Day, const FitResult &Result, const AmountWords &Words)
+{
+    std::vector<TableRow> Rows = Day.Rows;
+    for (size_t I = 0; I < Day.ListRows.size() && I < Result.Grams.size(); ++I) {
+        if (Result.Grams[I] == Day.Problem.Rows[I].Grams)
+            continue; // unchanged: kept byte for byte
+        if (std::optional<TableRow> New =
+                MealRowWithGrams(Day.Rows[size_t(Day.ListRows[I])], Result.Grams[I], Day.Per100g[I], Words))
+            Rows[size_t(Day.ListRows[I])] = std::move(*New);
+    }
+    return Rows;
+}
+
 QString MeasureCountText(int Count, const QString &MeasureName)
 {
     const QString Name = MeasureName.trimmed();

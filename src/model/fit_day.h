@@ -13,9 +13,11 @@
 // the same plan.
 
 #include "model/day_sum.h"
+#include "model/measures.h"
 #include "model/portions.h"
 #include "model/table_row.h"
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <optional>
@@ -102,6 +104,28 @@ std::optional<TableRow> MealRowWithGrams(const TableRow &Row, double Grams, cons
 // The nutrients per 100 g of a row's food: Known (the product table's cells of a product of the row's
 // name) when they give the row's own figures, else worked out from the row.
 NutrientsPer100g RowNutrientsPer100g(const TableRow &Row, const NutrientsPer100g *Known);
+
+// What the product table knows of a food: its nutrient cells and its household measure.
+struct FitProduct
+{
+    NutrientsPer100g Per100g;
+    Measure HouseholdMeasure;
+};
+
+// A day's list made ready for the fit: the rows it may change and how.
+struct DayFit
+{
+    std::vector<TableRow> Rows;            // the list as it is
+    std::vector<int> ListRows;             // per row of the problem: its index in Rows
+    std::vector<NutrientsPer100g> Per100g; // per row of the problem: its nutrients per 100 g
+    std::vector<QString> MeasureNames;     // per row of the problem: its measure's name, if it has one
+    FitProblem Problem;
+};
+// Rows that are blank or weigh nothing stay out of the problem; Products tells of the foods by name.
+DayFit DayFitOf(std::vector<TableRow> Rows, std::vector<FitTarget> Targets, const QHash<QString, FitProduct> &Products);
+// The list with the fitted amounts: the changed rows worked out as portions of their new grams, the
+// others as they were.
+std::vector<TableRow> FittedRows(const DayFit &Day, const FitResult &Result, const AmountWords &Words);
 
 // "2 large" for 2 of the measure "1 large"; "2 × slice" for a measure whose name has no 1 before it.
 QString MeasureCountText(int Count, const QString &MeasureName);

@@ -335,6 +335,34 @@ private Q_SLOTS:
         QVERIFY(std::isnan(FitRowOf(Row)->Per100g.at(FitFat)));
     }
 
+    void dayList_isFittedAndGivenBack()
+    {
+        const auto Line = [](QStringView Text) { return TableRow::FromLine(Text, MealFieldCount, MealColumnCount); };
+        const std::vector<TableRow> Rows{Line(u"Egg;100 g;143;100;143;12.6;9.5;0.7;"), Line(u";;;;;"),
+                                         Line(u"Bread;60 g;265;60;159;5.4;1.98;29.4;"),
+                                         Line(u"Butter;10 g;717;10;71.7;0.085;8.11;0.006;")};
+        const QHash<QString, FitProduct> Products{
+            {u"Egg"_s, {{u"12.6"_s, u"9.5"_s, u"0.7"_s}, {u"1 large"_s, u"50"_s}}},
+            {u"Bread"_s, {{u"9"_s, u"3.3"_s, u"49"_s}, {}}}};
+        DayFit Day = DayFitOf(Rows, DayFitTargets(600, {0, 0, 0}), Products);
+        QCOMPARE(Day.ListRows, (std::vector<int>{0, 2, 3})); // the blank line stays out
+        QCOMPARE(Day.Problem.Rows.at(0).MeasureGrams, 50.0);
+        QCOMPARE(Day.MeasureNames.at(0), u"1 large"_s);
+        QCOMPARE(Day.Problem.Rows.at(1).MeasureGrams, 0.0);
+        Day.Problem.Rows.at(2).Locked = true;
+
+        const FitResult Fit = FitDay(Day.Problem);
+        QVERIFY(Fit.Targets.at(FitKcal).Met);
+        const std::vector<TableRow> After = FittedRows(Day, Fit, {u"unlimited"_s, u" kg "_s, u" g"_s});
+        QCOMPARE(After.size(), Rows.size());
+        QCOMPARE(After.at(1), Rows.at(1));
+        QCOMPARE(After.at(3), Rows.at(3)); // locked: byte for byte
+        QCOMPARE(After.at(0).Cell(MealColumn::Grams), QString::number(Fit.Measures.at(0) * 50));
+        // Each row adds up as a portion of its grams would: the day's total is the fit's.
+        QCOMPARE(DaySumOf(After).Kcal, Fit.Targets.at(FitKcal).Reached);
+        QCOMPARE(DaySumOf(Rows).Kcal, Fit.Targets.at(FitKcal).Before);
+    }
+
     void measureCountText_countsTheMeasure()
     {
         QCOMPARE(MeasureCountText(2, u"1 large"_s), u"2 large"_s);
