@@ -507,10 +507,7 @@ std::vector<TableRow> FittedRows(const DayFit &Day, const FitResult &Result, con
 
 QString MeasureCountText(int Count, const QString &MeasureName)
 {
-    const QString Name = MeasureName.trimmed();
-    if (Name.startsWith(QStringLiteral("1 ")))
-        return IntToText(Count) + Name.sliced(1);
-    return IntToText(Count) + QStringLiteral(" × ") + Name;
+    return IntToText(Count) + QStringLiteral(" × ") + MeasureName.trimmed();
 }
 
 } // namespace Fodrina

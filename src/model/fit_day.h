@@ -127,7 +127,8 @@ DayFit DayFitOf(std::vector<TableRow> Rows, std::vector<FitTarget> Targets, cons
 // others as they were.
 std::vector<TableRow> FittedRows(const DayFit &Day, const FitResult &Result, const AmountWords &Words);
 
-// "2 large" for 2 of the measure "1 large"; "2 × slice" for a measure whose name has no 1 before it.
+// "2 × 1 large": a count of a measure reads right whatever the measure's name and language ("2 cup"
+// would not).
 QString MeasureCountText(int Count, const QString &MeasureName);
 
 } // namespace Fodrina

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -98,16 +99,13 @@ FitDayDialog::FitDayDialog(const FitDayTexts &Texts, const AmountWords &Words, D
     Scroll->setWidgetResizable(true);
     Scroll->setFrameShape(QFrame::NoFrame);
     Scroll->setFocusPolicy(Qt::NoFocus); // Tab goes from the locks and bounds to the buttons
-    // Up to ten foods without scrolling.
-    const int LineHeight = Grid->sizeHint().height() / int(Count + 1);
-    Scroll->setMinimumHeight(std::min(int(Count) + 1, 11) * LineHeight + 8);
-    Scroll->setMinimumWidth(Foods->sizeHint().width() + 24);
     Layout->addWidget(Scroll, 1);
 
     // The day's totals against the targets: one line per target wanted.
     auto *TotalsGrid = new QGridLayout;
     for (int Col = 0; Col < int(Texts.TotalTitles.size()); ++Col)
-        TotalsGrid->addWidget(Title(Texts.TotalTitles[size_t(Col)], this), 0, Col);
+        TotalsGrid->addWidget(Title(Texts.TotalTitles[size_t(Col)], this), 0, Col,
+                              Col == 0 ? Qt::AlignLeft : Qt::AlignRight); // over the figures
     Totals.resize(Day.Problem.Targets.size(), {});
     for (size_t K = 0; K < Day.Problem.Targets.size() && K < Texts.TargetNames.size(); ++K) {
         if (!(Day.Problem.Targets[K].Wanted > 0))
@@ -142,6 +140,13 @@ FitDayDialog::FitDayDialog(const FitDayTexts &Texts, const AmountWords &Words, D
     Layout->addWidget(Buttons);
 
     Refit();
+    // Every column, and up to ten foods without scrolling, with the fitted amounts in place.
+    Foods->adjustSize();
+    const int LineHeight = Mins.front()->sizeHint().height() + Grid->verticalSpacing();
+    const QMargins Margins = Grid->contentsMargins();
+    Scroll->setMinimumHeight(std::min(int(Count), 10) * LineHeight + Grid->itemAtPosition(0, 0)->sizeHint().height() +
+                             Grid->verticalSpacing() + Margins.top() + Margins.bottom());
+    Scroll->setMinimumWidth(Foods->sizeHint().width() + Scroll->verticalScrollBar()->sizeHint().width());
     if (!Locks.empty())
         Locks.front()->setFocus(Qt::OtherFocusReason);
 }

@@ -365,9 +365,8 @@ private Q_SLOTS:
 
     void measureCountText_countsTheMeasure()
     {
-        QCOMPARE(MeasureCountText(2, u"1 large"_s), u"2 large"_s);
-        QCOMPARE(MeasureCountText(3, u"1 ст. ложка"_s), u"3 ст. ложка"_s);
-        QCOMPARE(MeasureCountText(2, u"slice"_s), u"2 × slice"_s);
+        QCOMPARE(MeasureCountText(2, u"1 large"_s), u"2 × 1 large"_s);
+        QCOMPARE(MeasureCountText(3, u" 1 ст. ложка "_s), u"3 × 1 ст. ложка"_s);
     }
 };
 

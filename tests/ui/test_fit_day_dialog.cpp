@@ -145,7 +145,7 @@ private Q_SLOTS:
             QVERIFY2(Message.startsWith(u"Kilocalories: 1432 kcal instead of 2500 kcal, 1068 kcal short.\n"_s),
                      qPrintable(Message));
             QVERIFY(Message.contains(u"the plan shown comes closest"_s));
-            QCOMPARE(Named<QLabel>(Dialog, "FitNewAmount1")->text(), u"6 large (300 g)"_s);
+            QCOMPARE(Named<QLabel>(Dialog, "FitNewAmount1")->text(), u"6 × 1 large (300 g)"_s);
             QCOMPARE(Named<QLabel>(Dialog, "FitNowTotal0")->text(), u"478 kcal"_s);
             QCOMPARE(Named<QLabel>(Dialog, "FitFittedTotal0")->text(), u"1432 kcal"_s);
             QCOMPARE(Named<QLabel>(Dialog, "FitTargetTotal0")->text(), u"2500 kcal"_s);
