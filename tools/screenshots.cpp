@@ -182,6 +182,18 @@ int main(int argc, char *argv[])
         Named<QCheckBox>(Form, "KgKcalSwitch")->setChecked(false);
     }
 
+    // A food the table does not hold: the search says so beside its box.
+    const char *Unheld[] = {"kombucha", "чебурек", "šakotis"};
+    for (int Language = 0; Language < 3; ++Language) {
+        Named<QComboBox>(Form, "LanguageComboBox")->setCurrentIndex(Language);
+        Named<QTabWidget>(Form, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(Form, "ProductTablesTabSheet"));
+        Named<QLineEdit>(Form, "SearchEdit")->setFocus();
+        Named<QLineEdit>(Form, "SearchEdit")->setText(QString::fromUtf8(Unheld[Language]));
+        if (!Save(Form, Output + QStringLiteral("/search-no-match-%1.png").arg(QLatin1String(Codes[Language]))))
+            return 1;
+        Named<QLineEdit>(Form, "SearchEdit")->clear();
+    }
+
     // The amounts of a day fitted to the targets: buckwheat, a cup of milk, oats, kefir (locked) and apples.
     for (int Language = 0; Language < 3; ++Language) {
         Named<QComboBox>(Form, "LanguageComboBox")->setCurrentIndex(Language);
