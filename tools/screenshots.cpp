@@ -171,7 +171,7 @@ int main(int argc, char *argv[])
         AddPortion(Form, QString::fromUtf8(DishSearches[Language][1]), QStringLiteral("50"));
         std::vector<DishRow> Rows;
         for (int Row = 1; Row < Form.Meals().RowCount(); ++Row)
-            Rows.push_back({Form.Meals().Cells(MealColumn::Grams, Row), {}, {}, {}, {}});
+            Rows.push_back({Form.Meals().Cells(MealColumn::Grams, Row), {}, {}, {}, {}, {}});
         SaveListAsProductDialog Dish(Form.Texts()->Measures, DishWeightText(Rows), {}, &Form);
         Dish.NameEdit->setText(QString::fromUtf8(DishSearches[Language][2]));
         Dish.ServingsEdit->setText(QStringLiteral("2"));
