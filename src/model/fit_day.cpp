@@ -209,6 +209,9 @@ FitResult FitDay(const FitProblem &Problem)
             Used.push_back(K);
     }
     const auto U = Eigen::Index(Used.size());
+    std::vector<bool> AtLeast(size_t(U), false);
+    for (Eigen::Index A = 0; A < U; ++A)
+        AtLeast[size_t(A)] = Problem.Targets[Used[size_t(A)]].AtLeast;
 
     std::vector<Place> Places(N);
     std::vector<size_t> Free;
@@ -241,21 +244,42 @@ FitResult FitDay(const FitProblem &Problem)
 
     if (F > 0) {
         // Continuous amounts first, counted in steps: min |StepEffect s + FixedError|^2 plus the pull
-        // of each count toward the chosen amount, relative to it.
-        Eigen::MatrixXd M = Eigen::MatrixXd::Zero(U + F, F);
-        Eigen::VectorXd D(U + F), Lower(F), Upper(F), Start(F);
-        M.topRows(U) = StepEffect;
-        D.head(U) = -FixedError;
-        for (Eigen::Index B = 0; B < F; ++B) {
-            const Place &P = Places[Free[size_t(B)]];
-            const double Chosen = Problem.Rows[Free[size_t(B)]].Grams;
-            M(U + B, B) = Pull * P.Step / P.Scale;
-            D(U + B) = Pull * Chosen / P.Scale;
-            Lower(B) = double(P.Lowest);
-            Upper(B) = double(P.Highest);
-            Start(B) = Chosen / P.Step;
+        // of each count toward the chosen amount, relative to it; the targets Dropped left out.
+        const auto SolveWithout = [&](const std::vector<bool> &Dropped) {
+            Eigen::MatrixXd M = Eigen::MatrixXd::Zero(U + F, F);
+            Eigen::VectorXd D = Eigen::VectorXd::Zero(U + F), Lower(F), Upper(F), Start(F);
+            for (Eigen::Index A = 0; A < U; ++A)
+                if (!Dropped[size_t(A)]) {
+                    M.row(A) = StepEffect.row(A);
+                    D(A) = -FixedError(A);
+                }
+            for (Eigen::Index B = 0; B < F; ++B) {
+                const Place &P = Places[Free[size_t(B)]];
+                const double Chosen = Problem.Rows[Free[size_t(B)]].Grams;
+                M(U + B, B) = Pull * P.Step / P.Scale;
+                D(U + B) = Pull * Chosen / P.Scale;
+                Lower(B) = double(P.Lowest);
+                Upper(B) = double(P.Highest);
+                Start(B) = Chosen / P.Step;
+            }
+            return Eigen::VectorXd(SolveBounded(M, D, Lower, Upper, Start));
+        };
+        Eigen::VectorXd Continuous = SolveWithout(std::vector<bool>(size_t(U), false));
+        // A target that asks for at least its amount pulls nothing down: when the plan goes beyond it,
+        // the plan without it is the optimum if it stays beyond it as well.
+        std::vector<bool> Beyond(size_t(U), false);
+        const Eigen::VectorXd Reached = StepEffect * Continuous + FixedError;
+        for (Eigen::Index A = 0; A < U; ++A)
+            Beyond[size_t(A)] = AtLeast[size_t(A)] && Reached(A) > 0;
+        if (std::find(Beyond.begin(), Beyond.end(), true) != Beyond.end()) {
+            const Eigen::VectorXd Freer = SolveWithout(Beyond);
+            const Eigen::VectorXd Then = StepEffect * Freer + FixedError;
+            bool Stays = true;
+            for (Eigen::Index A = 0; A < U; ++A)
+                Stays = Stays && (!Beyond[size_t(A)] || Then(A) >= 0);
+            if (Stays)
+                Continuous = Freer;
         }
-        const Eigen::VectorXd Continuous = SolveBounded(M, D, Lower, Upper, Start);
 
         // Whole steps, then single and paired steps while they lower the cost.
         std::vector<qint64> Count(static_cast<size_t>(F));
@@ -265,6 +289,15 @@ FitResult FitDay(const FitProblem &Problem)
         Eigen::VectorXd Error = FixedError;
         for (Eigen::Index B = 0; B < F; ++B)
             Error += StepEffect.col(B) * double(Count[size_t(B)]);
+        // The cost of the targets' errors: a target of at least its amount costs nothing beyond it.
+        const auto ErrorCost = [&](const Eigen::VectorXd &E) {
+            double Cost = 0;
+            for (Eigen::Index A = 0; A < U; ++A) {
+                const double Off = AtLeast[size_t(A)] ? std::min(E(A), 0.0) : E(A);
+                Cost += Off * Off;
+            }
+            return Cost;
+        };
         const auto PullOf = [&](Eigen::Index B, qint64 C) {
             const size_t I = Free[size_t(B)];
             const double Off = Pull * (double(C) * Places[I].Step - Problem.Rows[I].Grams) / Places[I].Scale;
@@ -291,8 +324,7 @@ FitResult FitDay(const FitProblem &Problem)
             return E;
         };
         const auto CostOf = [&](const Move &Mv, const Eigen::VectorXd &E) {
-            double Cost =
-                E.squaredNorm() - PullOf(Mv.A, Count[size_t(Mv.A)]) + PullOf(Mv.A, Count[size_t(Mv.A)] + Mv.Da);
+            double Cost = ErrorCost(E) - PullOf(Mv.A, Count[size_t(Mv.A)]) + PullOf(Mv.A, Count[size_t(Mv.A)] + Mv.Da);
             if (Mv.B >= 0)
                 Cost += PullOf(Mv.B, Count[size_t(Mv.B)] + Mv.Db) - PullOf(Mv.B, Count[size_t(Mv.B)]);
             return Cost;
@@ -356,7 +388,7 @@ FitResult FitDay(const FitProblem &Problem)
         }
         // Then the whole cost, never taking the kilocalories beyond their tolerance once within it.
         for (int Round = 0; Round < MostMoves; ++Round) {
-            double Cost = Error.squaredNorm();
+            double Cost = ErrorCost(Error);
             for (Eigen::Index B = 0; B < F; ++B)
                 Cost += PullOf(B, Count[size_t(B)]);
             const bool HardMet = Hard == 0 && std::abs(Error(0)) <= HardTolerance;
@@ -366,7 +398,7 @@ FitResult FitDay(const FitProblem &Problem)
                 const Eigen::VectorXd E = Changed(Mv);
                 if (HardMet && std::abs(E(0)) > HardTolerance)
                     return;
-                const double New = Cost + CostOf(Mv, E) - Error.squaredNorm();
+                const double New = Cost + CostOf(Mv, E) - ErrorCost(Error);
                 if (New < BestCost) {
                     Best = Mv;
                     BestCost = New;
@@ -397,19 +429,26 @@ FitResult FitDay(const FitProblem &Problem)
             Out.Reached += PerGram * Result.Grams[I];
         }
         Out.OffBy = Out.Reached - Out.Wanted;
-        Out.Met = std::abs(Out.OffBy) <= Problem.Targets[K].Tolerance * Out.Wanted * (1 + 1e-9);
+        const double Allowed = Problem.Targets[K].Tolerance * Out.Wanted * (1 + 1e-9);
+        Out.Met = Problem.Targets[K].AtLeast ? Out.OffBy >= -Allowed : std::abs(Out.OffBy) <= Allowed;
     }
     return Result;
 }
 
 // --- the meal list's rows ---
 
-std::vector<FitTarget> DayFitTargets(double Kcal, const std::array<double, 3> &MacroGrams)
+std::vector<FitTarget> DayFitTargets(double Kcal, const std::array<double, 3> &MacroGrams, double FiberGrams)
 {
     std::vector<FitTarget> Targets{{Kcal, FitKcalWeight, FitKcalTolerance}};
     for (double Grams : MacroGrams)
         Targets.push_back({Grams, 1, 0.1});
+    Targets.push_back({FiberGrams, 0.5, 0.1, true});
     return Targets;
+}
+
+double FiberTarget(double Kcal)
+{
+    return Kcal > 0 && std::isfinite(Kcal) ? Kcal / 1000 * 14 : 0;
 }
 
 std::optional<FitRow> FitRowOf(const TableRow &Row)
@@ -429,6 +468,8 @@ std::optional<FitRow> FitRowOf(const TableRow &Row)
         if (!Cell.trimmed().isEmpty())
             Fit.Per100g[size_t(Q)] = std::max(TextToFloat(Cell, 0), 0.0) / Grams * 100;
     }
+    if (const std::optional<double> Fiber = NutrientsOfMealRow(Row).Value(Nutrient::Fiber))
+        Fit.Per100g[FitFiber] = *Fiber / Grams * 100;
     return Fit;
 }
 
@@ -450,6 +491,12 @@ NutrientsPer100g RowNutrientsPer100g(const TableRow &Row, const NutrientsPer100g
         const double Value = Weight > 0 ? TextToFloat(Cell, 0) / Weight * 100 : 0;
         Per100g[N] = FloatToText(RoundHalfEven(Value * 1000) / 1000);
     }
+    // The other nutrients: the table's when a portion of them gives the row's own, else the row's.
+    const NutrientValues &Own = NutrientsOfMealRow(Row);
+    if (Known && PortionNutrients(Grams, Known->More) == Own)
+        Per100g.More = Known->More;
+    else if (Weight > 0)
+        Per100g.More = Own.Scaled(100 / Weight);
     return Per100g;
 }
 
@@ -467,6 +514,7 @@ std::optional<TableRow> MealRowWithGrams(const TableRow &Row, double Grams, cons
     const int Cells[] = {MealColumn::Protein, MealColumn::Fat, MealColumn::Carbohydrate};
     for (size_t N = 0; N < 3; ++N)
         New.SetCell(Cells[N], NutrientGramsText(Made->GramsText, Per100g[N]));
+    New.SetNutrients(PortionNutrients(Made->GramsText, Per100g.More));
     return New;
 }
 

@@ -45,6 +45,7 @@ struct FitTarget
     double Wanted = 0;      // a target of 0 or less is left out
     double Weight = 1;      // of its relative error
     double Tolerance = 0.1; // the relative error within which it counts as met
+    bool AtLeast = false;   // more is as good (fibre): met at or above, never pulled down
 };
 
 struct FitProblem
@@ -74,7 +75,7 @@ struct FitResult
 };
 
 // The standard weights of a day's targets: the kilocalories within 1 % and weighted 100 times, the
-// grams of protein, fat and carbohydrate (and any more given, such as fibre) within 10 %.
+// grams of protein, fat and carbohydrate within 10 %, fibre at least 90 % of its target at half weight.
 inline constexpr double FitKcalWeight = 100;
 inline constexpr double FitKcalTolerance = 0.01;
 inline constexpr double FitStepGrams = 5;
@@ -86,13 +87,16 @@ std::pair<double, double> FitBoundsOf(const FitRow &Row);
 
 // --- the meal list's rows ---
 
-// The targets a day is fitted to, in this order: the kilocalories, the grams of protein, fat and
-// carbohydrate, then any more (fibre). A row knows them as FitRowOf reads it.
-enum FitQuantity : int { FitKcal, FitProtein, FitFat, FitCarbohydrate, FitQuantityCount };
-std::vector<FitTarget> DayFitTargets(double Kcal, const std::array<double, 3> &MacroGrams);
+// The targets a day is fitted to, in this order: the kilocalories, the grams of protein, fat,
+// carbohydrate and fibre (at least). A row knows them as FitRowOf reads it.
+enum FitQuantity : int { FitKcal, FitProtein, FitFat, FitCarbohydrate, FitFiber, FitQuantityCount };
+std::vector<FitTarget> DayFitTargets(double Kcal, const std::array<double, 3> &MacroGrams, double FiberGrams = 0);
+// Fibre a day: 14 g per 1000 kcal of the daily target, the adequate intake of the US Institute of
+// Medicine's dietary reference intakes.
+double FiberTarget(double Kcal);
 
-// A meal list row as the fit takes it: its grams and its kilocalories and macronutrients per 100 g
-// (NaN where not known). Nothing for a row the fit must leave alone: a blank line, or one whose grams
+// A meal list row as the fit takes it: its grams and its kilocalories, macronutrients and fibre per
+// 100 g (NaN where not known). Nothing for a row the fit must leave alone: a blank line, or one whose grams
 // are not a number above 0.
 std::optional<FitRow> FitRowOf(const TableRow &Row);
 

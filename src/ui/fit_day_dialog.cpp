@@ -189,7 +189,7 @@ void FitDayDialog::ShowPlan()
     for (size_t I = 0; I < NewAmounts.size(); ++I)
         NewAmounts[I]->setText(AmountText(I));
 
-    // The day's figures as the meal list adds them up; fibre and the like as the fit does.
+    // The day's figures as the meal list adds them up.
     const DaySum Now = DaySumOf(Day.Rows), After = DaySumOf(Fitted);
     QStringList Unmet, LeftOut;
     for (size_t K = 0; K < Totals.size(); ++K) {
@@ -197,14 +197,17 @@ void FitDayDialog::ShowPlan()
             continue;
         const TargetOutcome &Out = Fit.Targets[K];
         const int Target = int(K);
-        const auto Figure = [&](const DaySum &Sum, double FromFit) {
+        const auto Figure = [&](const DaySum &Sum) {
             if (Target == FitKcal)
                 return Sum.Kcal;
-            return Target <= FitCarbohydrate ? Sum.Nutrients.Grams[size_t(Target - FitProtein)] : FromFit;
+            if (Target == FitFiber)
+                return Sum.More.Of(Nutrient::Fiber).Amount;
+            return Sum.Nutrients.Grams[size_t(Target - FitProtein)];
         };
-        const bool Known = Out.Used || Target <= FitCarbohydrate;
-        Totals[K][0]->setText(Known ? FigureText(Figure(Now, Out.Before), Target) : QStringLiteral("—"));
-        Totals[K][1]->setText(Known ? FigureText(Figure(After, Out.Reached), Target) : QStringLiteral("—"));
+        // Fibre not known for every food is no figure of the day.
+        const bool Known = Out.Used || Target != FitFiber;
+        Totals[K][0]->setText(Known ? FigureText(Figure(Now), Target) : QStringLiteral("—"));
+        Totals[K][1]->setText(Known ? FigureText(Figure(After), Target) : QStringLiteral("—"));
         Totals[K][2]->setText(FigureText(Out.Wanted, Target));
         if (!Out.Used) {
             LeftOut << Texts.TargetNames[K];

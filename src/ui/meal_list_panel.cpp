@@ -365,7 +365,7 @@ void MealListPanel::MenuItemFitAmountsClick()
 {
     if (!Meals || !Person)
         return;
-    // What the product table knows of the listed foods: their measures and nutrient cells.
+    // What the product table knows of the listed foods: their measures and nutrients.
     QHash<QString, FitProduct> Known;
     QSet<QString> Names;
     for (const TableRow &Row : Meals->AllRows())
@@ -374,10 +374,11 @@ void MealListPanel::MenuItemFitAmountsClick()
         const QString Name = Products->RowAt(Row).Cell(ProductColumn::Name);
         if (Names.contains(Name) && !Known.contains(Name))
             if (const std::optional<Product> Found = Products->ProductAt(Row))
-                Known.insert(Name, {Found->Nutrients, Found->HouseholdMeasure});
+                Known.insert(Name, {{Found->Nutrients, Found->More}, Found->HouseholdMeasure});
     }
     const double Target = Person->DailyTarget();
-    DayFit Day = DayFitOf(Meals->AllRows(), DayFitTargets(Target, MacroTargetGrams(Macros, Target)), Known);
+    DayFit Day =
+        DayFitOf(Meals->AllRows(), DayFitTargets(Target, MacroTargetGrams(Macros, Target), FiberTarget(Target)), Known);
     if (Day.Problem.Rows.empty()) {
         Dialogs::ShowMessage(window(), MessageTexts().FitDay.NothingToFit);
         return;

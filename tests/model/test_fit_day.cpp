@@ -213,12 +213,44 @@ private Q_SLOTS:
         QVERIFY(!Fit.Targets.at(FitProtein).Used);
         QVERIFY(Fit.Targets.at(FitFat).Used);
         QVERIFY(Fit.Targets.at(FitKcal).Met);
-        // A fifth target, fibre, that a food does not know: left out the same way.
-        Day.Targets.push_back({30, 1, 0.1});
+        // Fibre, which a food does not know: left out the same way.
+        Day.Targets[FitFiber].Wanted = 30;
         Day.Rows[0].Per100g.push_back(0);
-        QVERIFY(!FitDay(Day).Targets.at(4).Used);
+        QVERIFY(!FitDay(Day).Targets.at(FitFiber).Used);
         Day.Rows[1].Per100g.push_back(1.5);
-        QVERIFY(FitDay(Day).Targets.at(4).Used);
+        QVERIFY(FitDay(Day).Targets.at(FitFiber).Used);
+    }
+
+    // Fibre asks for at least its amount: a day short of it gets more, a day beyond it is fitted as
+    // if there were no fibre target at all.
+    void fibre_pullsUpNeverDown_data()
+    {
+        QTest::addColumn<double>("fibre");
+        QTest::addColumn<bool>("changesThePlan");
+        QTest::newRow("short of it") << 40.0 << true;
+        QTest::newRow("beyond it") << 2.0 << false;
+    }
+    void fibre_pullsUpNeverDown()
+    {
+        QFETCH(double, fibre);
+        QFETCH(bool, changesThePlan);
+        FitRow Beans = Food(200, 127, 8.7, 0.5, 22.8), Rice = Food(300, 130, 2.7, 0.3, 28),
+               Chicken = Food(150, 165, 31, 3.6, 0);
+        Beans.Per100g.push_back(6.4);
+        Rice.Per100g.push_back(0.4);
+        Chicken.Per100g.push_back(0);
+        FitProblem Day{{Beans, Rice, Chicken}, DayFitTargets(1000, {70, 20, 130}, fibre)};
+        const FitResult With = FitDay(Day);
+        Day.Targets[FitFiber].Wanted = 0;
+        const FitResult Without = FitDay(Day);
+        QVERIFY(With.Targets.at(FitKcal).Met);
+        QCOMPARE(With.Grams != Without.Grams, changesThePlan);
+        const TargetOutcome &Fibre = With.Targets.at(FitFiber);
+        QVERIFY(Fibre.Used);
+        if (changesThePlan)
+            QVERIFY(With.Grams.at(0) > Without.Grams.at(0)); // more beans
+        else
+            QVERIFY(Fibre.Met && Fibre.OffBy > 0); // beyond it, and met
     }
 
     void nothingFree_changesNothing()
@@ -292,14 +324,16 @@ private Q_SLOTS:
 
     void mealRows_goInAndComeBack()
     {
-        const TableRow Milk({u"Milk"_s, u"200 g"_s, u"64"_s, u"200"_s, u"128"_s, u"6.4"_s, u"7.2"_s, u"9.6"_s},
-                            MealColumnCount);
+        TableRow Milk({u"Milk"_s, u"200 g"_s, u"64"_s, u"200"_s, u"128"_s, u"6.4"_s, u"7.2"_s, u"9.6"_s},
+                      MealColumnCount);
+        Milk.SetNutrients(NutrientValues::FromFieldText(u"Fiber_TD=0 Calcium=226"));
         const std::optional<FitRow> Fit = FitRowOf(Milk);
         QVERIFY(Fit);
         QCOMPARE(Fit->Grams, 200.0);
         QCOMPARE(Fit->Per100g.at(FitKcal), 64.0);
         QCOMPARE(Fit->Per100g.at(FitProtein), 3.2);
         QCOMPARE(Fit->Per100g.at(FitCarbohydrate), 4.8);
+        QCOMPARE(Fit->Per100g.at(FitFiber), 0.0);
 
         const NutrientsPer100g Table{u"3.2"_s, u"3.6"_s, u"4.8"_s};
         const AmountWords Words{u"unlimited"_s, u" kg "_s, u" g"_s};
@@ -313,6 +347,10 @@ private Q_SLOTS:
         QCOMPARE(More->Cell(MealColumn::Protein), u"40"_s);
         QCOMPARE(More->Cell(MealColumn::Fat), u"45"_s);
         QCOMPARE(More->Cell(MealColumn::Carbohydrate), u"60"_s);
+        // The other nutrients follow the grams too.
+        QCOMPARE(More->Nutrients().Value(Nutrient::Calcium), std::optional(1412.5));
+        QCOMPARE(More->Nutrients().Value(Nutrient::Fiber), std::optional(0.0));
+        QVERIFY(!More->Nutrients().IsKnown(Nutrient::Iron));
         // Fractional measures come out as a portion of them does: whole grams, energy of those grams.
         const std::optional<TableRow> Spoons =
             MealRowWithGrams(Milk, 3 * 14.2, RowNutrientsPer100g(Milk, nullptr), Words);
