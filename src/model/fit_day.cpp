@@ -329,13 +329,16 @@ FitResult FitDay(const FitProblem &Problem)
                 Cost += PullOf(Mv.B, Count[size_t(Mv.B)] + Mv.Db) - PullOf(Mv.B, Count[size_t(Mv.B)]);
             return Cost;
         };
+        // Paired steps grow with the square of the foods: beyond the day the fit is made for (a list
+        // of some hundred rows loaded from files), single steps alone keep it quick.
+        const Eigen::Index Paired = F <= 60 ? F : 0;
         const auto ForEachMove = [&](auto &&Visit) {
             for (Eigen::Index A = 0; A < F; ++A)
                 for (int Da : {1, -1}) {
                     if (!Allowed(A, Da))
                         continue;
                     Visit(Move{A, -1, Da, 0});
-                    for (Eigen::Index B = A + 1; B < F; ++B)
+                    for (Eigen::Index B = A + 1; B < Paired; ++B)
                         for (int Db : {1, -1})
                             if (Allowed(B, Db))
                                 Visit(Move{A, B, Da, Db});

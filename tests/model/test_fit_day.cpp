@@ -42,14 +42,14 @@ double KcalOf(const FitProblem &Problem, const std::vector<double> &Grams)
 
 // A day as people list it: 3 to 20 foods of plausible make-up, some with a household measure, some
 // locked, some with bounds of their own, and a daily target between 60 % and 160 % of what is listed.
-FitProblem RandomDay(quint32 Seed)
+FitProblem RandomDay(quint32 Seed, int Foods = 0)
 {
     std::mt19937 Gen(Seed);
     const auto Uniform = [&Gen](double Low, double High) {
         return Low + (High - Low) * (double(Gen()) / 4294967296.0);
     };
     FitProblem Day;
-    const int Count = 3 + int(Gen() % 18);
+    const int Count = Foods > 0 ? Foods : 3 + int(Gen() % 18);
     double Listed = 0;
     for (int I = 0; I < Count; ++I) {
         // Shares of the energy from protein, fat and carbohydrate.
@@ -318,6 +318,18 @@ private Q_SLOTS:
         const FitResult Again = FitDay(Day);
         QCOMPARE(Again.Grams, Fit.Grams);
         QCOMPARE(Again.Measures, Fit.Measures);
+    }
+
+    // A list of 300 rows (days loaded one after another): still fitted, bounds kept, kilocalories met.
+    void longList_isFittedToo()
+    {
+        const FitProblem Day = RandomDay(7, 300);
+        const FitResult Fit = FitDay(Day);
+        for (size_t I = 0; I < Day.Rows.size(); ++I) {
+            const auto [Low, High] = FitBoundsOf(Day.Rows[I]);
+            QVERIFY(Fit.Grams[I] >= Low - 1e-9 && Fit.Grams[I] <= High + 1e-9);
+        }
+        QVERIFY(Fit.Targets.at(FitKcal).Met);
     }
 
     // --- the meal list's rows ---
