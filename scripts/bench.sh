@@ -23,6 +23,8 @@ mkdir -p "$log_dir"
 
 echo "== window paths (Google Benchmark)"
 QT_QPA_PLATFORM=offscreen "$build_dir/bench/fodrina_bench" --benchmark_color=false | tee "$log_dir/bench.txt"
+echo "== fitting a day's amounts to the targets"
+"$build_dir/bench/fodrina_bench_fit" --benchmark_color=false | tee "$log_dir/fit.txt"
 echo "== memory of 100,000 products"
 QT_QPA_PLATFORM=offscreen "$build_dir/bench/fodrina_bench_memory" 100000 | tee "$log_dir/memory.txt"
 echo "== start-up to the first painted frame, median of $runs runs"
@@ -113,4 +115,7 @@ ms=$(field progress_stall "$f" 2)
 row "progress open, longest GUI stall (3650 days)" "$ms ms" "-" "-" "$ms" 50 "<= 50 ms"
 ms=$(field shopping_list_365 "$f" 2)
 row "shopping list over 365 planned days" "$ms ms" "-" "-" "$ms" 100 "<= 100 ms"
+ms=$(field fit_day "$log_dir/fit.txt" 2)
+row "fit a day: 20 foods, 6 targets" "$ms ms" "-" "-" "$ms" 16 "<= 16 ms"
+row "  the same, 50 foods and 10 targets" "$(field fit_day_50 "$log_dir/fit.txt" 2) ms" "-" "-" "" ""
 echo "Raw output in $log_dir/."

@@ -14,6 +14,7 @@ packages=(
     fonts-dejavu-core fonts-liberation2
     xvfb xauth
     poppler-utils # pdftotext: the printed plan's text is checked in its PDF
+    libeigen3-dev # the algebra of fitting a day's amounts to the targets
 )
 # Extra groups for the optional targets: `scripts/install-deps.sh screenshots` and so on.
 for extra in "$@"; do

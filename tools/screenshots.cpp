@@ -5,6 +5,7 @@
 
 #include "model/measures.h"
 #include "ui/dialogs.h"
+#include "ui/fit_day_dialog.h"
 #include "ui/fodrina_form.h"
 #include "ui/meal_list_panel.h"
 #include "ui/named_control.h"
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <cstdio>
@@ -193,6 +195,33 @@ int main(int argc, char *argv[])
         if (!Save(Form, Output + QStringLiteral("/search-no-match-%1.png").arg(QLatin1String(Codes[Language]))))
             return 1;
         Named<QLineEdit>(Form, "SearchEdit")->clear();
+    }
+
+    // The amounts of a day fitted to the targets: buckwheat, a cup of milk, oats, kefir (locked) and apples.
+    for (int Language = 0; Language < 3; ++Language) {
+        Named<QComboBox>(Form, "LanguageComboBox")->setCurrentIndex(Language);
+        Named<QTabWidget>(Form, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(Form, "ProductTablesTabSheet"));
+        Named<QPushButton>(Form, "ClearButton")->click();
+        AddPortion(Form, QString::fromUtf8(Searches[Language][0]), QStringLiteral("400"));
+        Named<QLineEdit>(Form, "SearchEdit")->setText(QString::fromUtf8(DishSearches[Language][0]));
+        QTest::keyClick(Named<QLineEdit>(Form, "SearchEdit"), Qt::Key_Return);
+        QTest::keyClick(Named<QLineEdit>(Form, "ProductGEdit"), Qt::Key_Return); // one cup
+        AddPortion(Form, QString::fromUtf8(DishSearches[Language][1]), QStringLiteral("60"));
+        AddPortion(Form, QString::fromUtf8(Searches[Language][1]), QStringLiteral("300"));
+        AddPortion(Form, QString::fromUtf8(Searches[Language][2]), QStringLiteral("180"));
+        bool Ok = false;
+        QTimer::singleShot(0, &Form, [&] {
+            auto *Preview = qobject_cast<FitDayDialog *>(QApplication::activeModalWidget());
+            if (!Preview)
+                return;
+            Named<QCheckBox>(*Preview, "FitLockBox4")->setChecked(true);
+            Ok = QTest::qWaitForWindowExposed(Preview) &&
+                 Save(*Preview, Output + QStringLiteral("/fit-day-%1.png").arg(QLatin1String(Codes[Language])));
+            Preview->reject();
+        });
+        Named<QAction>(Form, "MenuItemFitAmounts")->trigger();
+        if (!Ok)
+            return 1;
     }
 
     // The diary: three days with a list, today's calendar open with those days in bold.

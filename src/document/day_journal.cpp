@@ -185,6 +185,12 @@ void DayJournal::AppendFile(const QString &FileName)
     Append(ReadMealList(FileName, CodePage));
 }
 
+void DayJournal::ChangeRows(std::vector<TableRow> Rows)
+{
+    if (Rows != List.AllRows())
+        Push(std::move(Rows), DayChange::Edited);
+}
+
 std::vector<TableRow> DayJournal::RowsOf(const QDate &Day) const
 {
     if (const auto Waiting = Unwritten.constFind(Day); Waiting != Unwritten.constEnd())

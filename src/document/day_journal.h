@@ -88,6 +88,9 @@ public:
     void Append(std::vector<TableRow> Rows);
     // A meal list file's rows added. Throws FileError; the list is then unchanged.
     void AppendFile(const QString &FileName);
+    // The rows changed in place (the amounts fitted to the targets): one step, none when nothing
+    // changes.
+    void ChangeRows(std::vector<TableRow> Rows);
     // The list of a day as it stands (the shown one, one waiting to be written, or its file).
     // Throws FileError.
     std::vector<TableRow> RowsOf(const QDate &Day) const;

@@ -580,6 +580,35 @@ LanguageTexts EnglishTexts()
                 .NoListsInRange = QStringLiteral(u"None of these days has a list."),
                 .Close = QStringLiteral(u"Close"),
             },
+        .FitDay =
+            {
+                .MenuItem = QStringLiteral(u"Fit the amounts to my targets…"),
+                .Title = QStringLiteral(u"Fit the amounts to my targets"),
+                .Intro = QStringLiteral(u"The amounts change so that the day meets your targets, each staying near "
+                                        u"what you chose: from a quarter to three times it, or within your own "
+                                        u"limits. Lock a food to keep its amount."),
+                .RowTitles = {QStringLiteral(u"Food"), QStringLiteral(u"Lock"), QStringLiteral(u"Now"),
+                              QStringLiteral(u"Fitted"), QStringLiteral(u"At least, g"), QStringLiteral(u"At most, g")},
+                .TotalTitles = {QStringLiteral(u"The day"), QStringLiteral(u"Now"), QStringLiteral(u"Fitted"),
+                                QStringLiteral(u"Target")},
+                .TargetNames = {QStringLiteral(u"Kilocalories"), QStringLiteral(u"Protein"), QStringLiteral(u"Fat"),
+                                QStringLiteral(u"Carbohydrate"), QStringLiteral(u"Fibre")},
+                .KcalUnit = QStringLiteral(u"kcal"),
+                .GramUnit = QStringLiteral(u"g"),
+                .Unmet = QStringLiteral(u"%1: %2 instead of %3, %4."),
+                .Short = QStringLiteral(u"%1 short"),
+                .Over = QStringLiteral(u"%1 too much"),
+                .ClosestPlan = QStringLiteral(u"Within the limits these targets cannot be met; the plan shown comes "
+                                              u"closest."),
+                .AllMet = QStringLiteral(u"Every target is met."),
+                .LeftOut = QStringLiteral(u"Not counted, as not every food's amount is known: %1."),
+                .NothingToFit = QStringLiteral(u"The list has no food whose amount could change."),
+                .LockName = QStringLiteral(u"Keep the amount of %1"),
+                .MinName = QStringLiteral(u"At least so many grams of %1"),
+                .MaxName = QStringLiteral(u"At most so many grams of %1"),
+                .ApplyButton = QStringLiteral(u"Apply"),
+                .CancelButton = QStringLiteral(u"Cancel"),
+            },
     };
 }
 
@@ -1020,6 +1049,36 @@ LanguageTexts RussianTexts()
                 .ReadingDays = QStringLiteral(u"Читаю дни…"),
                 .NoListsInRange = QStringLiteral(u"Ни в одном из этих дней нет списка."),
                 .Close = QStringLiteral(u"Закрыть"),
+            },
+        .FitDay =
+            {
+                .MenuItem = QStringLiteral(u"Подогнать количества под мои цели…"),
+                .Title = QStringLiteral(u"Подгонка количеств под мои цели"),
+                .Intro = QStringLiteral(u"Количества меняются так, чтобы день уложился в ваши цели, и каждое "
+                                        u"остаётся близким к выбранному: от четверти до трёх раз больше или в "
+                                        u"ваших пределах. Закрепите продукт, чтобы его количество не менялось."),
+                .RowTitles = {QStringLiteral(u"Продукт"), QStringLiteral(u"Закрепить"), QStringLiteral(u"Сейчас"),
+                              QStringLiteral(u"После подгонки"), QStringLiteral(u"Не меньше, г"),
+                              QStringLiteral(u"Не больше, г")},
+                .TotalTitles = {QStringLiteral(u"За день"), QStringLiteral(u"Сейчас"),
+                                QStringLiteral(u"После подгонки"), QStringLiteral(u"Цель")},
+                .TargetNames = {QStringLiteral(u"Килокалории"), QStringLiteral(u"Белки"), QStringLiteral(u"Жиры"),
+                                QStringLiteral(u"Углеводы"), QStringLiteral(u"Клетчатка")},
+                .KcalUnit = QStringLiteral(u"ккал"),
+                .GramUnit = QStringLiteral(u"г"),
+                .Unmet = QStringLiteral(u"%1: %2 вместо %3, %4."),
+                .Short = QStringLiteral(u"не хватает %1"),
+                .Over = QStringLiteral(u"на %1 больше"),
+                .ClosestPlan = QStringLiteral(u"В заданных пределах этих целей не достичь; показан самый близкий "
+                                              u"к ним план."),
+                .AllMet = QStringLiteral(u"Все цели достигнуты."),
+                .LeftOut = QStringLiteral(u"Не учитывается, так как известно не для всех продуктов: %1."),
+                .NothingToFit = QStringLiteral(u"В списке нет продукта, количество которого можно изменить."),
+                .LockName = QStringLiteral(u"Сохранить количество: %1"),
+                .MinName = QStringLiteral(u"Не меньше граммов: %1"),
+                .MaxName = QStringLiteral(u"Не больше граммов: %1"),
+                .ApplyButton = QStringLiteral(u"Применить"),
+                .CancelButton = QStringLiteral(u"Отмена"),
             },
     };
 }
@@ -1463,6 +1522,37 @@ LanguageTexts LithuanianTexts()
                 .ReadingDays = QStringLiteral(u"Skaitomos dienos…"),
                 .NoListsInRange = QStringLiteral(u"Nė vieną iš šių dienų nėra sąrašo."),
                 .Close = QStringLiteral(u"Uždaryti"),
+            },
+        .FitDay =
+            {
+                .MenuItem = QStringLiteral(u"Pritaikyti kiekius mano tikslams…"),
+                .Title = QStringLiteral(u"Kiekių pritaikymas mano tikslams"),
+                .Intro = QStringLiteral(u"Kiekiai keičiami taip, kad diena atitiktų jūsų tikslus, o kiekvienas "
+                                        u"liktų artimas pasirinktam: nuo ketvirtadalio iki trigubo arba jūsų "
+                                        u"nustatytose ribose. Užfiksuokite produktą, kad jo kiekis nesikeistų."),
+                .RowTitles = {QStringLiteral(u"Produktas"), QStringLiteral(u"Fiksuoti"), QStringLiteral(u"Dabar"),
+                              QStringLiteral(u"Pritaikius"), QStringLiteral(u"Ne mažiau, g"),
+                              QStringLiteral(u"Ne daugiau, g")},
+                .TotalTitles = {QStringLiteral(u"Per dieną"), QStringLiteral(u"Dabar"), QStringLiteral(u"Pritaikius"),
+                                QStringLiteral(u"Tikslas")},
+                .TargetNames = {QStringLiteral(u"Kilokalorijos"), QStringLiteral(u"Baltymai"),
+                                QStringLiteral(u"Riebalai"), QStringLiteral(u"Angliavandeniai"),
+                                QStringLiteral(u"Skaidulos")},
+                .KcalUnit = QStringLiteral(u"kcal"),
+                .GramUnit = QStringLiteral(u"g"),
+                .Unmet = QStringLiteral(u"%1: %2 vietoj %3, %4."),
+                .Short = QStringLiteral(u"trūksta %1"),
+                .Over = QStringLiteral(u"%1 per daug"),
+                .ClosestPlan = QStringLiteral(u"Nustatytose ribose šių tikslų pasiekti neįmanoma; rodomas "
+                                              u"artimiausias jiems planas."),
+                .AllMet = QStringLiteral(u"Visi tikslai pasiekti."),
+                .LeftOut = QStringLiteral(u"Neįskaičiuota, nes žinoma ne visiems produktams: %1."),
+                .NothingToFit = QStringLiteral(u"Sąraše nėra produkto, kurio kiekį būtų galima keisti."),
+                .LockName = QStringLiteral(u"Palikti kiekį: %1"),
+                .MinName = QStringLiteral(u"Ne mažiau gramų: %1"),
+                .MaxName = QStringLiteral(u"Ne daugiau gramų: %1"),
+                .ApplyButton = QStringLiteral(u"Taikyti"),
+                .CancelButton = QStringLiteral(u"Atšaukti"),
             },
     };
 }

@@ -212,6 +212,8 @@ struct HistoryTexts
     // Column titles of the exported tables.
     QString DateTitle, NameTitle, AmountTitle, GramsTitle, EnergyPer100gTitle, KcalTitle, ProteinTitle, FatTitle,
         CarbohydrateTitle, PortionsTitle, WeightTitle;
+};
+
 // A week planned at once: what still fits today, a day repeated or days cleared over a range, the
 // shopping list.
 struct PlanWeekTexts
@@ -232,6 +234,30 @@ struct PlanWeekTexts
     QString ReadingDays;    // shown while the days are read
     QString NoListsInRange; // no day of the range has a list
     QString Close;          // the shopping list's button
+};
+
+// Fitting the day's amounts to the targets: the meal list's pop-up item and its preview dialog.
+struct FitDayTexts
+{
+    QString MenuItem; // "Fit the amounts to my targets…"
+    QString Title;
+    QString Intro;
+    // The foods: name, lock, amount now, fitted amount, the user's least and most grams.
+    std::array<QString, 6> RowTitles;
+    // The day's totals: what, now, fitted, target.
+    std::array<QString, 4> TotalTitles;
+    // Kilocalories, protein, fat, carbohydrate, fibre; and the units kcal and g.
+    std::array<QString, 5> TargetNames;
+    QString KcalUnit, GramUnit;
+    QString Unmet;       // %1 target, %2 reached, %3 wanted, %4 Short or Over
+    QString Short, Over; // %1 the amount with its unit
+    QString ClosestPlan; // after the targets not met
+    QString AllMet;
+    QString LeftOut;          // %1 the targets some food's amount of which is not known
+    QString NothingToFit;     // the list has no food whose amount can change
+    QString LockName;         // %1 food: its lock check box for assistive technology
+    QString MinName, MaxName; // %1 food: its bound edits for assistive technology
+    QString ApplyButton, CancelButton;
 };
 
 struct LanguageTexts
@@ -337,6 +363,8 @@ struct LanguageTexts
     QString PlanNutrientsAtLeast;         // what "≥" before an amount there means
     // A week at once and the shopping list
     PlanWeekTexts PlanWeek;
+    // Fitting the day's amounts to the targets
+    FitDayTexts FitDay;
 };
 
 // Which of the three plural forms (one, few, many) goes with Count in Language: English one/many,

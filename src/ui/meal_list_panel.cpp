@@ -14,11 +14,13 @@
 #include "ui/dialogs.h"
 #include "ui/energy_split_bar.h"
 #include "ui/file_error_report.h"
+#include "ui/fit_day_dialog.h"
 #include "ui/key_codes.h"
 #include "ui_meal_list_panel.h"
 
 #include <QFileInfo>
 #include <QMenu>
+#include <QSet>
 
 namespace Fodrina {
 
@@ -36,6 +38,9 @@ MealListPanel::MealListPanel(QWidget *Parent) : QWidget(Parent), Form(std::make_
     MenuItemSaveListAsProduct = new QAction(this);
     MenuItemSaveListAsProduct->setObjectName(QStringLiteral("MenuItemSaveListAsProduct"));
     PopupMenuSelectedProductstListStringGrid->addAction(MenuItemSaveListAsProduct);
+    MenuItemFitAmounts = new QAction(this);
+    MenuItemFitAmounts->setObjectName(QStringLiteral("MenuItemFitAmounts"));
+    PopupMenuSelectedProductstListStringGrid->addAction(MenuItemFitAmounts);
 
     // The panel keeps its height; the list and the nutrient line stretch with its width.
     const QSize Designed = size();
@@ -90,6 +95,7 @@ void MealListPanel::WireEvents()
     connect(Form->MenuItemSaveSelectedProductsList, &QAction::triggered, this,
             &MealListPanel::MenuItemSaveSelectedProductsListClick);
     connect(MenuItemSaveListAsProduct, &QAction::triggered, this, &MealListPanel::MenuItemSaveListAsProductClick);
+    connect(MenuItemFitAmounts, &QAction::triggered, this, &MealListPanel::MenuItemFitAmountsClick);
 }
 
 void MealListPanel::SetDocuments(DayJournal &Day, const Profile &Profile)
@@ -146,6 +152,7 @@ void MealListPanel::SetLanguage(int Shown, const LanguageTexts *T)
     Form->MenuItemLoadSelectedProductsList->setText(T->MenuItemLoadSelectedProductsList);
     Form->MenuItemSaveSelectedProductsList->setText(T->MenuItemSaveSelectedProductsList);
     MenuItemSaveListAsProduct->setText(T->Measures.MenuItemSaveListAsProduct);
+    MenuItemFitAmounts->setText(T->FitDay.MenuItem);
     // Controls without a label of their own are named for assistive technology.
     Form->SelectedProductstListStringGrid->setAccessibleName(T->MealGridName);
     Form->CurrentProductText->setAccessibleName(T->ChosenProductName);
@@ -354,6 +361,33 @@ void MealListPanel::SaveSelectedProductsList()
     if (FileName.isEmpty())
         return;
     ReportFileError(window(), MessageTexts(), [&] { Meals->Save(FileName); });
+}
+
+void MealListPanel::MenuItemFitAmountsClick()
+{
+    if (!Meals || !Person)
+        return;
+    // What the product table knows of the listed foods: their measures and nutrients.
+    QHash<QString, FitProduct> Known;
+    QSet<QString> Names;
+    for (const TableRow &Row : Meals->AllRows())
+        Names.insert(Row.Cell(MealColumn::Name));
+    for (int Row = 1; Products && Row < Products->RowCount(); ++Row) {
+        const QString Name = Products->RowAt(Row).Cell(ProductColumn::Name);
+        if (Names.contains(Name) && !Known.contains(Name))
+            if (const std::optional<Product> Found = Products->ProductAt(Row))
+                Known.insert(Name, {{Found->Nutrients, Found->More}, Found->HouseholdMeasure});
+    }
+    const double Target = Person->DailyTarget();
+    DayFit Day =
+        DayFitOf(Meals->AllRows(), DayFitTargets(Target, MacroTargetGrams(Macros, Target), FiberTarget(Target)), Known);
+    if (Day.Problem.Rows.empty()) {
+        Dialogs::ShowMessage(window(), MessageTexts().FitDay.NothingToFit);
+        return;
+    }
+    FitDayDialog Dialog(MessageTexts().FitDay, MessageTexts().PortionWords, std::move(Day), window());
+    if (Dialog.exec() == QDialog::Accepted)
+        Journal->ChangeRows(Dialog.FittedList());
 }
 
 bool MealListPanel::LoadSelectedProductsList()

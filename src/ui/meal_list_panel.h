@@ -92,6 +92,10 @@ public:
     void ShowMeasureHint();
     void MenuItemSaveListAsProductClick();
 
+    // --- the amounts fitted to the targets ---
+    // The preview of the amounts fitted to the day's targets; Apply changes the day as one step.
+    void MenuItemFitAmountsClick();
+
     // --- the plan leaves the program ---
     void MenuItemCopySelectedProductsListClick();
     void MenuItemExportSelectedProductsListClick();
@@ -167,6 +171,7 @@ private:
     QString OfferedGrams; // put into the grams edit by OfferMeasure, not typed
     QMenu *PopupMenuSelectedProductstListStringGrid = nullptr;
     QAction *MenuItemSaveListAsProduct = nullptr;
+    QAction *MenuItemFitAmounts = nullptr;
     // The pop-up items after the file items, Ctrl+C on the list.
     QAction *MenuItemCopySelectedProductsList = nullptr;
     QAction *MenuItemExportSelectedProductsList = nullptr;

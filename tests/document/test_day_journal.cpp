@@ -90,7 +90,7 @@ void PutDayAt(const QString &Folder, const QDate &Date, const QByteArray &Bytes)
 
 enum class RangeChange { RepeatAppend, RepeatReplace, RepeatSkip, Clear };
 
-enum class Change { AddPortion, DeleteFirst, DeleteLast, Clear, AppendRows, RereadSameCount };
+enum class Change { AddPortion, DeleteFirst, DeleteLast, Clear, AppendRows, RereadSameCount, ChangeAmounts };
 
 } // namespace
 
@@ -124,6 +124,8 @@ void TestDayJournal::change_isOneStep_writtenAtEachUndoAndRedo_data()
     QTest::newRow("last row deleted") << Change::DeleteLast << QByteArray("Milk;150 g;64;150;96;4.8;5.4;7.2;\n");
     QTest::newRow("cleared: the file goes") << Change::Clear << QByteArray("<none>");
     QTest::newRow("another day's rows added") << Change::AppendRows << MilkAndApple + "Apple;100 g;52;100;52;\n";
+    QTest::newRow("amounts changed in place")
+        << Change::ChangeAmounts << QByteArray("Milk;300 g;64;300;192;9.6;10.8;14.4;\nApple;50 g;52;50;26;\n");
     // Another program changed one row: as many rows as before, still a step of its own.
     QTest::newRow("read again, same row count")
         << Change::RereadSameCount << QByteArray("Milk;200 g;64;200;128;\nApple;100 g;52;100;52;\n");
@@ -149,6 +151,12 @@ void TestDayJournal::change_isOneStep_writtenAtEachUndoAndRedo()
     case Change::Clear: Journal.Clear(); break;
     case Change::AppendRows:
         Journal.Append({TableRow::FromLine(u"Apple;100 g;52;100;52;", MealFieldCount, MealColumnCount)});
+        break;
+    case Change::ChangeAmounts:
+        Journal.ChangeRows(Journal.Meals().AllRows()); // the same rows: no step of its own
+        Journal.ChangeRows(
+            {TableRow::FromLine(u"Milk;300 g;64;300;192;9.6;10.8;14.4;", MealFieldCount, MealColumnCount),
+             TableRow::FromLine(u"Apple;50 g;52;50;26;", MealFieldCount, MealColumnCount)});
         break;
     case Change::RereadSameCount:
         ChangeBehindItsBack(Folder, After);

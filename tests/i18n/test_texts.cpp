@@ -333,6 +333,27 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(PlanWeek.ReadingDays);
     FODRINA_TEXT(PlanWeek.NoListsInRange);
     FODRINA_TEXT(PlanWeek.Close);
+    // Fitting the day's amounts to the targets
+    FODRINA_TEXT(FitDay.MenuItem);
+    FODRINA_TEXT(FitDay.Title);
+    FODRINA_TEXT(FitDay.Intro);
+    AddArray("FitDay.RowTitles", T.FitDay.RowTitles);
+    AddArray("FitDay.TotalTitles", T.FitDay.TotalTitles);
+    AddArray("FitDay.TargetNames", T.FitDay.TargetNames);
+    FODRINA_TEXT(FitDay.KcalUnit);
+    FODRINA_TEXT(FitDay.GramUnit);
+    FODRINA_TEXT(FitDay.Unmet);
+    FODRINA_TEXT(FitDay.Short);
+    FODRINA_TEXT(FitDay.Over);
+    FODRINA_TEXT(FitDay.ClosestPlan);
+    FODRINA_TEXT(FitDay.AllMet);
+    FODRINA_TEXT(FitDay.LeftOut);
+    FODRINA_TEXT(FitDay.NothingToFit);
+    FODRINA_TEXT(FitDay.LockName);
+    FODRINA_TEXT(FitDay.MinName);
+    FODRINA_TEXT(FitDay.MaxName);
+    FODRINA_TEXT(FitDay.ApplyButton);
+    FODRINA_TEXT(FitDay.CancelButton);
 #undef FODRINA_TEXT
     return Texts;
 }
@@ -456,6 +477,20 @@ private Q_SLOTS:
         QVERIFY(!C.EnergyCheck.Agrees.contains(u'⚠'));
     }
 
+    // The same for the preview of the fitted amounts.
+    void fitPatterns_holdEveryFigureOnce_data() { AddLanguageRows(); }
+    void fitPatterns_holdEveryFigureOnce()
+    {
+        QFETCH(int, language);
+        const FitDayTexts &F = Table(language).FitDay;
+        const std::pair<QString, int> Patterns[] = {{F.Unmet, 4},    {F.Short, 1},   {F.Over, 1},   {F.LeftOut, 1},
+                                                    {F.LockName, 1}, {F.MinName, 1}, {F.MaxName, 1}};
+        for (const auto &[Pattern, Figures] : Patterns) {
+            for (int N = 1; N <= 5; ++N)
+                QVERIFY2(Pattern.count(QStringLiteral("%%1").arg(N)) == (N <= Figures ? 1 : 0), qPrintable(Pattern));
+        }
+    }
+
     // The same for the Progress page, whose patterns carry up to nine figures.
     void progressPatterns_holdEveryFigureOnce_data() { AddLanguageRows(); }
     void progressPatterns_holdEveryFigureOnce()
@@ -537,6 +572,8 @@ private Q_SLOTS:
         Row("ru progress tab", Russian, "Progress.TabSheet", QStringLiteral(u"Прогресс"));
         Row("lt progress tab", Lithuanian, "Progress.TabSheet", QStringLiteral(u"Pažanga"));
         Row("en use estimate", English, "Progress.UseEstimateButton", QStringLiteral("Use as my daily target"));
+        Row("en fit menu item, ellipsis", English, "FitDay.MenuItem",
+            QStringLiteral(u"Fit the amounts to my targets…"));
     }
     void exactText()
     {
