@@ -47,6 +47,258 @@ QString TableGrams(QString Grams)
     return Grams;
 }
 
+// The everyday words of data/everyday_words.md as people type them into a food diary, and the row
+// that Return must take for each: "none" where the table has no such food, so the search must report
+// that it found nothing rather than land on another food. The first lists, then the second.
+struct EverydayWord
+{
+    int Language;
+    const char16_t *Typed;
+    const char16_t *Meant;
+};
+
+constexpr EverydayWord FreshWords[] = {
+    {1, u"porridge", u"Oatmeal, cooked with water"},
+    {1, u"scrambled eggs", u"Egg, scrambled"},
+    {1, u"toast", u"Bread, white"},
+    {1, u"cornflakes", u"Corn flakes"},
+    {1, u"granola", u"Granola, homemade"},
+    {1, u"muesli", u"Muesli (oats with nuts and dried fruit)"},
+    {1, u"bagel", u"Bagel"},
+    {1, u"croissant", u"Croissant"},
+    {1, u"pancakes", u"Pancakes, homemade"},
+    {1, u"waffle", u"Waffles, homemade"},
+    {1, u"bacon", u"Bacon, raw"},
+    {1, u"sausage", u"Pork sausage, fresh, cooked"},
+    {1, u"ham", u"Ham, sliced, 9% fat"},
+    {1, u"hot dog", u"Hot dog"},
+    {1, u"burger", u"Hamburger"},
+    {1, u"fries", u"Potatoes, French fries (fast food)"},
+    {1, u"crisps", u"Potato chips"},
+    {1, u"mash", u"Potatoes, mashed, with milk and butter"},
+    {1, u"baked beans", u"Beans, baked, canned"},
+    {1, u"jacket potato", u"Potatoes, baked, with skin"},
+    {1, u"mince", u"Ground beef, 20% fat, raw"},
+    {1, u"chicken breast", u"Chicken breast, skinless, raw"},
+    {1, u"steak", u"Beef, tenderloin steak, grilled"},
+    {1, u"pork chop", u"Pork chop, pan-fried"},
+    {1, u"meatballs", u"Meatballs in tomato and sour cream sauce (tefteli)"},
+    {1, u"salmon", u"Salmon, Atlantic, farmed, raw"},
+    {1, u"tuna", u"Tuna, canned in water"},
+    {1, u"prawns", u"Shrimp, boiled"},
+    {1, u"fish fingers", u"Fish sticks, frozen, heated"},
+    {1, u"rice", u"Rice, white, boiled"},
+    {1, u"spaghetti", u"Pasta, boiled"},
+    {1, u"lasagne", u"Lasagna, cheese"},
+    {1, u"pizza", u"Pizza, cheese"},
+    {1, u"risotto", u"Risotto with Parmesan"},
+    {1, u"burrito", u"Burrito with beef and beans"},
+    {1, u"tacos", u"Tacos with beef"},
+    {1, u"nachos", u"Nachos with cheese"},
+    {1, u"guacamole", u"Guacamole"},
+    {1, u"sushi", u"Sushi, nigiri with salmon"},
+    {1, u"ramen", u"Ramen (pork noodle soup)"},
+    {1, u"miso soup", u"Miso soup"},
+    {1, u"hummus", u"Hummus, store-bought"},
+    {1, u"cottage cheese", u"Cottage cheese, 4%"},
+    {1, u"yoghurt", u"Yogurt, plain, 3.25%"},
+    {1, u"cheddar", u"Cheese, Cheddar"},
+    {1, u"mozzarella", u"Cheese, mozzarella"},
+    {1, u"peanut butter", u"Peanut butter"},
+    {1, u"jam", u"Jam (preserves)"},
+    {1, u"courgette", u"Zucchini, raw"},
+    {1, u"aubergine", u"Eggplant, raw"},
+    {1, u"spring onion", u"Onions, green (scallions)"},
+    {1, u"banana", u"Bananas"},
+    {1, u"blueberries", u"Blueberries (highbush)"},
+    {1, u"avocado", u"Avocado"},
+    {1, u"donut", u"Doughnut, glazed"},
+    {1, u"brownie", u"Brownies"},
+    {1, u"cheesecake", u"Cheesecake"},
+    {1, u"latte", u"Latte (espresso with milk)"},
+    {1, u"coke", u"Cola"},
+    {1, u"kombucha", u"Kombucha (fermented tea)"},
+    {2, u"гречка", u"Гречка, варёная"},
+    {2, u"овсянка", u"Овсяная каша, на воде"},
+    {2, u"манка", u"Манная каша, на воде"},
+    {2, u"пшёнка", u"Пшено, варёное"},
+    {2, u"сырники", u"Сырники"},
+    {2, u"блины", u"Блины"},
+    {2, u"оладьи", u"Оладьи, на кефире"},
+    {2, u"творог", u"Творог, зернёный, 4%"},
+    {2, u"сметана", u"Сметана, 12%"},
+    {2, u"кефир", u"Кефир, 2% (сквашенное молоко)"},
+    {2, u"ряженка", u"Ряженка, 4%"},
+    {2, u"простокваша", u"Простокваша"},
+    {2, u"сгущёнка", u"Молоко, сгущённое с сахаром"},
+    {2, u"пельмени", u"Пельмени"},
+    {2, u"вареники", u"Вареники, с картофелем"},
+    {2, u"борщ", u"Борщ"},
+    {2, u"щи", u"Щи"},
+    {2, u"солянка", u"Солянка, мясная сборная"},
+    {2, u"окрошка", u"Окрошка, на квасе"},
+    {2, u"холодец", u"Холодец (студень)"},
+    {2, u"котлета", u"Котлета, мясная, жареная"},
+    {2, u"плов", u"Плов, с бараниной"},
+    {2, u"шашлык", u"Шашлык, из свинины"},
+    {2, u"голубцы", u"Голубцы"},
+    {2, u"чебурек", u"Чебурек"},
+    {2, u"беляш", u"Беляш"},
+    {2, u"пирожок", u"Пирожок, с капустой, жареный"},
+    {2, u"шаурма", u"Шаурма, с курицей"},
+    {2, u"сосиски", u"Сосиски, свино-говяжьи"},
+    {2, u"колбаса", u"Колбаса, варёная, свино-говяжья"},
+    {2, u"докторская", u"Колбаса, варёная, свино-говяжья"},
+    {2, u"сало", u"Сало, солёное"},
+    {2, u"селёдка", u"Сельдь, маринованная"},
+    {2, u"шпроты", u"none"},
+    {2, u"крабовые палочки", u"Крабовые палочки"},
+    {2, u"картошка", u"Картофель, варёный без кожуры"},
+    {2, u"пюре", u"Картофель, пюре с молоком и сливочным маслом"},
+    {2, u"макароны", u"Макароны, варёные"},
+    {2, u"винегрет", u"Винегрет"},
+    {2, u"оливье", u"Оливье (салат с варёной колбасой)"},
+    {2, u"огурец", u"Огурцы, свежие"},
+    {2, u"помидор", u"Помидоры, свежие"},
+    {2, u"кабачок", u"Кабачки, сырые"},
+    {2, u"баклажан", u"Баклажаны, сырые"},
+    {2, u"свёкла", u"Свёкла, варёная"},
+    {2, u"яичница", u"Яичница-глазунья"},
+    {2, u"батон", u"Хлеб, белый"},
+    {2, u"бородинский", u"Хлеб, пумперникель (тёмный ржаной)"},
+    {2, u"пряник", u"Пряник, медовый"},
+    {2, u"зефир", u"Маршмеллоу"},
+    {2, u"халва", u"Халва"},
+    {2, u"сушки", u"Сушки"},
+    {2, u"вафли", u"Вафли, с кремовой начинкой"},
+    {2, u"пломбир", u"Мороженое, пломбир ванильный"},
+    {2, u"квас", u"Квас, хлебный"},
+    {2, u"компот", u"Компот, яблочный"},
+    {2, u"морс", u"Морс, клюквенный"},
+    {2, u"роллы", u"Ролл, Калифорния"},
+    {2, u"пицца", u"Пицца, с сыром"},
+    {2, u"чай", u"Чай, чёрный, заваренный"},
+    {3, u"cepelinai", u"Cepelinai, su mėsa"},
+    {3, u"kugelis", u"Kugelis (bulvių plokštainis)"},
+    {3, u"vėdarai", u"Vėdarai"},
+    {3, u"šaltibarščiai", u"Šaltibarščiai"},
+    {3, u"balandėliai", u"Balandėliai"},
+    {3, u"kibinai", u"Kibinai, su mėsa"},
+    {3, u"čeburekai", u"Čeburekas"},
+    {3, u"šakotis", u"Šakotis"},
+    {3, u"skruzdėlynas", u"Skruzdėlynas"},
+    {3, u"tinginys", u"Tinginys"},
+    {3, u"varškė", u"Varškė, grūdėta, 4 %"},
+    {3, u"sūrelis", u"Sūrelis, glaistytas"},
+    {3, u"grietinė", u"Grietinė, 20 %"},
+    {3, u"kefyras", u"Kefyras, 2 % (raugintas pienas)"},
+    {3, u"rūgpienis", u"Rūgpienis"},
+    {3, u"sviestas", u"Sviestas, nesūdytas"},
+    {3, u"duona", u"Duona, pumpernikelis (tamsi ruginė)"},
+    {3, u"batonas", u"Duona, balta"},
+    {3, u"bandelė", u"Bandelė, kvietinė"},
+    {3, u"blynai", u"Blynai, kefyriniai"},
+    {3, u"grikiai", u"Grikiai, virti"},
+    {3, u"avižinė košė", u"Avižinė košė, su pienu"},
+    {3, u"ryžiai", u"Ryžiai, balti, virti"},
+    {3, u"makaronai", u"Makaronai, virti"},
+    {3, u"bulvės", u"Bulvės, žalios"},
+    {3, u"bulvių košė", u"Bulvių košė, su pienu"},
+    {3, u"kiaušinienė", u"Kiaušinienė, plakta"},
+    {3, u"dešrelės", u"Dešrelės, kiaulienos ir jautienos"},
+    {3, u"dešra", u"Dešra, virta, kiaulienos ir jautienos"},
+    {3, u"kumpis", u"Kumpis, pjaustytas, 9 % riebalų"},
+    {3, u"lašiniai", u"Lašiniai, sūdyti"},
+    {3, u"šoninė", u"Kiaulienos šoninė, žalia"},
+    {3, u"karbonadas", u"Kiaulienos karbonadas, keptas"},
+    {3, u"kotletas", u"Kotletas (maltinis), keptas"},
+    {3, u"kepenėlės", u"Kepenėlės, vištų, keptos"},
+    {3, u"silkė", u"Silkė, marinuota"},
+    {3, u"lašiša", u"Lašiša, atlantinė, žalia"},
+    {3, u"vištiena", u"Vištiena, su oda, kepta"},
+    {3, u"kiauliena", u"Kiauliena, žalia (įvairios dalys)"},
+    {3, u"jautiena", u"Jautiena, žalia (įvairios dalys)"},
+    {3, u"agurkas", u"Agurkai, švieži"},
+    {3, u"pomidoras", u"Pomidorai, švieži"},
+    {3, u"morkos", u"Morkos, žalios"},
+    {3, u"burokėliai", u"Burokėliai, virti"},
+    {3, u"kopūstai", u"Kopūstai, baltagūžiai, žali"},
+    {3, u"obuolys", u"Obuoliai, su žievele"},
+    {3, u"bananas", u"Bananai"},
+    {3, u"braškės", u"Braškės"},
+    {3, u"mėlynės", u"Šilauogės"},
+    {3, u"spanguolės", u"Spanguolės"},
+    {3, u"ledai", u"Ledai, vaniliniai"},
+    {3, u"šokoladas", u"Šokoladas, pieninis"},
+    {3, u"sausainiai", u"Sausainiai, avižiniai"},
+    {3, u"zefyras", u"Zefyrai (maršmelou)"},
+    {3, u"gira", u"Gira, duonos"},
+    {3, u"alus", u"Alus"},
+    {3, u"kava", u"Kava, juoda"},
+    {3, u"koldūnai", u"Koldūnai, su mėsa"},
+    {3, u"šašlykas", u"Šašlykas, kiaulienos"},
+    {3, u"kebabas", u"Kebabas lavaše, su vištiena (šaurma)"},
+    {1, u"scone", u"Scone (plain)"},
+    {1, u"crumpet", u"Crumpet"},
+    {1, u"sausage roll", u"Sausage roll"},
+    {1, u"shepherd's pie", u"Shepherd's pie"},
+    {1, u"fish and chips", u"Fish and chips"},
+    {1, u"black pudding", u"Blood sausage"},
+    {1, u"kippers", u"Herring, smoked (kippered)"},
+    {1, u"coleslaw", u"Coleslaw"},
+    {1, u"hash browns", u"Hash browns, homemade"},
+    {1, u"mac and cheese", u"Macaroni and cheese"},
+    {1, u"pad thai", u"Pad thai (rice noodles with shrimp)"},
+    {1, u"falafel", u"Falafel"},
+    {1, u"flapjack", u"Flapjack (oat bar)"},
+    {1, u"popcorn", u"Popcorn, oil-popped"},
+    {1, u"smoothie", u"Smoothie (banana and berries)"},
+    {1, u"iced tea", u"Iced tea (sweetened, with lemon)"},
+    {1, u"lemonade", u"Lemonade, still"},
+    {1, u"baked potato", u"Potatoes, baked, with skin"},
+    {1, u"beef jerky", u"Beef jerky"},
+    {1, u"custard", u"Custard (vanilla pouring cream)"},
+    {2, u"кисель", u"Кисель, клюквенный"},
+    {2, u"лагман", u"Лагман"},
+    {2, u"самса", u"Самса, с бараниной"},
+    {2, u"бублик", u"none"},
+    {2, u"курник", u"none"},
+    {2, u"жульен", u"Жульен, с грибами"},
+    {2, u"вермишель", u"Макароны, варёные"},
+    {2, u"окорочок", u"Куриный окорочок, с кожей, запечённый"},
+    {2, u"сардельки", u"Сардельки, свино-говяжьи"},
+    {2, u"горбуша", u"Горбуша, сырая"},
+    {2, u"кальмары", u"Кальмар, сырой"},
+    {2, u"креветки", u"Креветки, сырые"},
+    {2, u"сухари", u"Сухари, сладкие"},
+    {2, u"печенье", u"Печенье, сливочное"},
+    {2, u"мармелад", u"Мармелад, желейный"},
+    {2, u"ирис", u"Конфеты, ириски"},
+    {2, u"тушёнка", u"none"},
+    {2, u"шпикачки", u"none"},
+    {2, u"паштет", u"Паштет, из куриной печени"},
+    {2, u"сырок", u"Сырок, творожный глазированный"},
+    {3, u"kisielius", u"Kisielius, spanguolių"},
+    {3, u"šaltanosiai", u"Šaltanosiai"},
+    {3, u"grybienė", u"Grybienė"},
+    {3, u"kastinys", u"none"},
+    {3, u"šimtalapis", u"none"},
+    {3, u"spurgos", u"Spurga, glaistyta"},
+    {3, u"skilandis", u"none"},
+    {3, u"troškinys", u"Troškinys, jautienos (konservuotas)"},
+    {3, u"barščiai", u"Barščiai, su mėsa (burokėlių sriuba)"},
+    {3, u"blyneliai", u"Blynai, kefyriniai"},
+    {3, u"kotletai", u"Kotletas (maltinis), keptas"},
+    {3, u"sūris", u"Sūris, gauda (Gouda)"},
+    {3, u"kiaušiniai", u"Kiaušinis, žalias"},
+    {3, u"dešrainis", u"Dešrainis"},
+    {3, u"mėsainis", u"Mėsainis"},
+    {3, u"kepsnys", u"Kepsnys, T-bone, keptas ant grotelių"},
+    {3, u"lydeka", u"Lydeka, žalia"},
+    {3, u"karpis", u"Karpis, žalias"},
+    {3, u"agurkai", u"Agurkai, švieži"},
+};
+
 } // namespace
 
 class TestShippedTables : public QObject
@@ -64,8 +316,14 @@ private Q_SLOTS:
     void dishFigures();
     void everydayWords_data();
     void everydayWords();
+    void misspelledWords_data();
+    void misspelledWords();
 
 private:
+    // The shipped table of a language (1..3) as the program loads it, loaded once.
+    ProductTable &Shipped(int Language);
+    ProductTable ShippedTables[3];
+    bool ShippedLoaded[3] = {false, false, false};
     // Values "kcal;protein;fat;carbohydrate" of every food, by its name in each language.
     QHash<QString, QString> SourceValues[3];
     // "measure;grams" of every food and dish that has a household measure, by its name in each language.
@@ -279,21 +537,74 @@ void TestShippedTables::everydayWords_data()
     QTest::newRow("lt boiled potatoes, not virtiniai") << 3 << u"virtos bulvės"_s << u"Bulvės, virtos be lupenų"_s;
     QTest::newRow("lt bilberries, not blue cheese") << 3 << u"mėlynės"_s << u"Šilauogės"_s;
     QTest::newRow("lt pepper, the spice") << 3 << u"pipirai"_s << u"Pipirai, juodieji malti"_s;
+    static const char *const Prefix[] = {"en", "ru", "lt"};
+    for (const EverydayWord &Word : FreshWords) {
+        const QString Typed = QString::fromUtf16(Word.Typed);
+        QTest::addRow("%s %s", Prefix[Word.Language - 1], Typed.toUtf8().constData())
+            << Word.Language << Typed << QString::fromUtf16(Word.Meant);
+    }
 }
 
+ProductTable &TestShippedTables::Shipped(int Language)
+{
+    static const char *const Files[] = {FODRINA_RESOURCES "/Fodrina_en.txt", FODRINA_RESOURCES "/Fodrina_ru.txt",
+                                        FODRINA_RESOURCES "/Fodrina_lt.txt"};
+    ProductTable &Table = ShippedTables[Language - 1];
+    if (!ShippedLoaded[Language - 1]) {
+        Table.SetFile(QString::fromUtf8(Files[Language - 1]), CollationLocale(Language), LegacyCodePage::Windows1252);
+        ShippedLoaded[Language - 1] = Table.Load();
+    }
+    return Table;
+}
+
+// "none": the table has no such food, and the search says it found nothing (the window then offers
+// to add the product instead of taking another).
 void TestShippedTables::everydayWords()
 {
     QFETCH(int, Language);
     QFETCH(QString, Typed);
     QFETCH(QString, Meant);
-    static const char *const Files[] = {FODRINA_RESOURCES "/Fodrina_en.txt", FODRINA_RESOURCES "/Fodrina_ru.txt",
-                                        FODRINA_RESOURCES "/Fodrina_lt.txt"};
-    ProductTable Table;
-    Table.SetFile(QString::fromUtf8(Files[Language - 1]), CollationLocale(Language), LegacyCodePage::Windows1252);
-    QVERIFY(Table.Load());
+    ProductTable &Table = Shipped(Language);
+    QVERIFY(ShippedLoaded[Language - 1]);
+    const SearchResult Found = Table.Find(Typed);
+    if (Meant == u"none"_s) {
+        QVERIFY2(Found.Row < 0, qPrintable(Found.Row > 0 ? Table.RowAt(Found.Row).Cell(0) : QString()));
+        QCOMPARE(Found.Match, SearchMatch::None);
+        return;
+    }
+    QVERIFY2(Found.Row > 0, qPrintable(Typed));
+    QCOMPARE(Table.RowAt(Found.Row).Cell(0), Meant);
+    QCOMPARE(Found.Match, SearchMatch::Exact);
+}
+
+void TestShippedTables::misspelledWords_data()
+{
+    QTest::addColumn<int>("Language");
+    QTest::addColumn<QString>("Typed");
+    QTest::addColumn<QString>("Meant");
+    QTest::newRow("en a letter missing") << 1 << u"spagetti"_s << u"Spaghetti, boiled"_s;
+    QTest::newRow("en a letter missing, a dish") << 1 << u"capuccino"_s << u"Cappuccino"_s;
+    QTest::newRow("en neighbours swapped") << 1 << u"sandwhich"_s << u"Sandwich, ham and cheese"_s;
+    QTest::newRow("en a letter extra") << 1 << u"guacamolle"_s << u"Guacamole"_s;
+    QTest::newRow("ru a letter missing") << 2 << u"пелмени"_s << u"Пельмени"_s;
+    QTest::newRow("ru a letter wrong") << 2 << u"винигрет"_s << u"Винегрет"_s;
+    QTest::newRow("ru a letter wrong, an other name") << 2 << u"кортошка"_s << u"Картофель, варёный без кожуры"_s;
+    QTest::newRow("lt a letter wrong") << 3 << u"cepelenai"_s << u"Cepelinai, su mėsa"_s;
+    QTest::newRow("lt a letter extra, typed without diacritics") << 3 << u"suruelis"_s << u"Sūrelis, glaistytas"_s;
+}
+
+// A word typed with one slip finds the food when nothing matches as typed, and says so.
+void TestShippedTables::misspelledWords()
+{
+    QFETCH(int, Language);
+    QFETCH(QString, Typed);
+    QFETCH(QString, Meant);
+    ProductTable &Table = Shipped(Language);
+    QVERIFY(ShippedLoaded[Language - 1]);
     const SearchResult Found = Table.Find(Typed);
     QVERIFY2(Found.Row > 0, qPrintable(Typed));
     QCOMPARE(Table.RowAt(Found.Row).Cell(0), Meant);
+    QCOMPARE(Found.Match, SearchMatch::Slip);
 }
 
 QTEST_GUILESS_MAIN(TestShippedTables)
