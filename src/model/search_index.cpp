@@ -288,7 +288,6 @@ bool SearchIndex::AllowSlips()
     quint64 Added = 0, Answered = 0;
     for (size_t i = 0; i < TypedWords.size(); ++i) {
         const QString &Typed = TypedWords[i];
-        const QString &TypedStem = TypedStems[i];
         if (Typed.size() < ShortestSlipWord)
             continue;
         const quint64 Bit = quint64(1) << i;
@@ -296,11 +295,10 @@ bool SearchIndex::AllowSlips()
             if (Marks[Id] & Bit)
                 continue;
             const Word &W = Dictionary[Id];
-            // A stem is a word cut short: a letter more or less at its end is another word's
-            // stem ("тушенк" of "тушёнка" and "тушен" of "тушёная"), so stems only slip in place.
-            if (WithinOneSlip(W.Folded, Typed) ||
-                (TypedStem.size() >= ShortestSlipWord && W.Stem.size() == TypedStem.size() &&
-                 WithinOneSlip(W.Stem, TypedStem))) {
+            // Whole words only: a slip in a stem is a slip on top of another ending, and stems of
+            // different words are often one letter apart ("курочк" of "курочка" and "кусочк" of
+            // "кусочками", "тушенк" of "тушёнка" and "тушен" of "тушёная").
+            if (WithinOneSlip(W.Folded, Typed)) {
                 Marks[Id] |= Bit;
                 SameMarks[Id] |= Bit;
                 Added |= Bit;

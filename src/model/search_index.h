@@ -22,8 +22,7 @@
 // is no letter, digit or mark.
 //
 // Only when no row matches at all, a typed word of five letters or more also answers a word of the
-// names that is one slip away from it, or whose stem of the same length is one slip away from its
-// stem (WithinOneSlip),
+// names that is one slip away from it as a whole word (WithinOneSlip; stems do not slip),
 // and the word classes 1, 2, 4 and 5 are tried once more; a slip therefore never outranks a row
 // that matches as typed, and the result says which of the two found it (SearchResult::Match).
 //

@@ -290,10 +290,13 @@ void TestSearch::slip_data()
     QTest::newRow("two slips are not forgiven") << En << QStringList{u"Salmon"_s} << u"slamen"_s << -1 << None;
     QTest::newRow("every typed word still needed")
         << En << QStringList{u"Spaghetti, boiled"_s} << u"spagetti carbonara"_s << -1 << None;
-    QTest::newRow("ru by the stem") << Ru << QStringList{u"Чебуреки"_s} << u"чебурэков"_s << 1 << Slip;
-    // "тушенк" is one letter longer than "тушен", the stem of "тушёная": another word, not a slip.
+    QTest::newRow("ru a letter wrong") << Ru << QStringList{u"Чебуреки"_s} << u"чебурэки"_s << 1 << Slip;
+    // Stems one letter apart belong to other words: "тушенк" of "тушёнка" and "тушен" of "тушёная",
+    // "курочк" of "курочка" and "кусочк" of "кусочками".
     QTest::newRow("ru a stem one letter longer is no slip")
         << Ru << QStringList{u"Печень, говяжья, тушёная"_s} << u"тушёнка"_s << -1 << None;
+    QTest::newRow("ru a stem one letter wrong is no slip")
+        << Ru << QStringList{u"Арахисовая паста, с кусочками орехов"_s} << u"курочка"_s << -1 << None;
     QTest::newRow("ru an other name") << Ru << QStringList{u"Сельдь, солёная|селёдка"_s} << u"селётка"_s << 1 << Slip;
     QTest::newRow("lt without diacritics and a slip")
         << Lt << QStringList{u"Šakotis"_s, u"Salierai, šakniniai"_s} << u"sakottis"_s << 1 << Slip;
