@@ -22,9 +22,9 @@
 // is no letter, digit or mark.
 //
 // Only when no row matches at all, a typed word of five letters or more also answers a word of the
-// names that is one slip away from it as a whole word (WithinOneSlip; stems do not slip),
-// and the word classes 1, 2, 4 and 5 are tried once more; a slip therefore never outranks a row
-// that matches as typed, and the result says which of the two found it (SearchResult::Match).
+// names and other names that is one slip away from it as a whole word (WithinOneSlip; stems do not
+// slip), and the word classes 1, 2, 4 and 5 are tried once more: a slip never outranks a row that
+// matches as typed, and the result says which of the two found it (SearchResult::Match).
 //
 // What a keystroke needs is made once per row (the search form as the rows come; the row's words as
 // numbers into a dictionary of the table's distinct words) and kept in step with edits, so a
