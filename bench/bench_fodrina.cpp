@@ -215,6 +215,15 @@ void TypedAheadRankedSearchKeystroke(benchmark::State &State)
     SearchKeystroke(State, NoRowHasAll, Reload::TypedAhead);
 }
 
+// The worst keystroke for the forgiven slip: nothing matches as typed, a slip makes every typed word
+// answer words of the table ("appel" -> "apple", "твораг" -> "творог"), and still no name has them
+// all, so the rows are looked at twice.
+void SlipSearchKeystroke(benchmark::State &State)
+{
+    const QString NoRowHasAllWithSlips[2] = {u"appel chese"_s, u"твораг яблоко"_s};
+    SearchKeystroke(State, NoRowHasAllWithSlips);
+}
+
 // --- meal totals and the language switch: absolute times -------------------------------------------
 
 void MealTotals(benchmark::State &State)
@@ -474,6 +483,7 @@ void Register()
     Add("search_ranked", RankedSearchKeystroke, benchmark::kMillisecond)->UseManualTime();
     Add("search_first", FirstRankedSearchKeystroke, benchmark::kMillisecond)->UseManualTime();
     Add("search_typed_ahead", TypedAheadRankedSearchKeystroke, benchmark::kMillisecond)->UseManualTime();
+    Add("search_slip", SlipSearchKeystroke, benchmark::kMillisecond)->UseManualTime();
     Add("meal_totals", MealTotals, benchmark::kMicrosecond)->Arg(1000);
     Add("language_switch", LanguageSwitch, benchmark::kMillisecond)->Arg(1000)->Arg(10000);
     Add("diary_switch", DiarySwitch, benchmark::kMillisecond);
@@ -493,7 +503,7 @@ void PrintSummary(const SummaryReporter &Results)
     };
     std::printf("\n");
     for (const std::string Name : {"load/1000", "load/10000", "load/100000", "search", "search_ranked", "search_first",
-                                   "search_typed_ahead", "progress_open", "progress_range"}) {
+                                   "search_typed_ahead", "search_slip", "progress_open", "progress_range"}) {
         const double Ms = Find(Results.Seconds, Name) * 1000;
         if (Ms < 0)
             continue;

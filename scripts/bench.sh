@@ -92,6 +92,9 @@ row "  the same keystroke in milliseconds" "$ms ms" "-" "-" "$ms" 16 "<= 16 ms"
 ms=$(field search_first "$f" 2)
 row "  the first after a load, table seen" "$ms ms" "-" "-" "$ms" 16 "<= 16 ms"
 row "  the first, typed ahead during a load" "$(field search_typed_ahead "$f" 2) ms" "-" "-" "" ""
+ms=$(field search_slip "$f" 2)
+row "  a keystroke forgiven a slip, no row has all" "$ms ms" "$(field search_slip "$f" 3) ms" \
+    "$(field search_slip "$f" 4)x" "$ms" 16 "<= 16 ms"
 mb=$(field "memory|100000" "$log_dir/memory.txt" 3)
 row "memory added by 100000 products" "$mb MB" "-" "-" "$mb" 40 "<= 40 MB"
 row "ShowMealTotals, 1000 meal rows" "$(field meal_totals/1000 "$f" 2) ms" "-" "-" "" ""

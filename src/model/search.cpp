@@ -128,11 +128,30 @@ QString SearchFormOf(QStringView Text)
     return Folded;
 }
 
+bool WithinOneSlip(QStringView A, QStringView B)
+{
+    const qsizetype SizeA = A.size(), SizeB = B.size();
+    if (SizeA - SizeB > 1 || SizeB - SizeA > 1)
+        return false;
+    qsizetype i = 0;
+    while (i < SizeA && i < SizeB && A[i] == B[i])
+        ++i;
+    if (i == SizeA && i == SizeB)
+        return true;
+    if (SizeA == SizeB) // a letter wrong, or two neighbours swapped
+        return A.sliced(i + 1) == B.sliced(i + 1) ||
+               (i + 1 < SizeA && A[i] == B[i + 1] && A[i + 1] == B[i] && A.sliced(i + 2) == B.sliced(i + 2));
+    // A letter missing or extra: the rest of the longer word after it is the rest of the shorter.
+    return SizeA > SizeB ? A.sliced(i + 1) == B.sliced(i) : A.sliced(i) == B.sliced(i + 1);
+}
+
 namespace {
 
 bool Matches(const QStringList &Entries, const QString &Needle, int Row, SearchResult &Result)
 {
     Result.MatchPosition = int(Entries[Row].indexOf(Needle)) + 1;
+    if (Result.MatchPosition > 0)
+        Result.Match = SearchMatch::Exact;
     return Result.MatchPosition > 0;
 }
 

@@ -18,12 +18,21 @@ namespace Fodrina {
 // makes the form shorter than the text: a match position then counts in the search form.
 QString SearchFormOf(QStringView Text);
 
+// How a row was found: by the whole text as typed (names, other names, word stems), only by
+// forgiving one typing slip in a word of five letters or more, or not at all.
+enum class SearchMatch { None, Exact, Slip };
+
 struct SearchResult
 {
     int Row = -1;          // the matching row, -1 when none matched
     int MatchPosition = 0; // 1-based position of the text in the entry compared last, 0 when absent
     int WrapCount = 0;     // how often Find next / Find previous ran past the end of the table
+    SearchMatch Match = SearchMatch::None;
 };
+
+// Whether two words differ by at most one slip: one letter wrong, missing or extra, or two
+// neighbours swapped (Damerau distance at most 1). Equal words are within it.
+bool WithinOneSlip(QStringView A, QStringView B);
 
 // Entries[0] belongs to the title row; rows are 1 .. Entries.size() - 1. Needle is in search form.
 // The first matching row from row 1 down.

@@ -240,6 +240,7 @@ void SearchIndex::Prepare(QStringView Text)
     if (CountsStale)
         CountStems();
     TextForm = SearchFormOf(Text);
+    Slipping = false;
     TypedWords.clear();
     TypedStems.clear();
     TypedNumbers.clear();
@@ -282,6 +283,39 @@ void SearchIndex::Prepare(QStringView Text)
         Answered |= Mark;
     }
     WordsPossible = !TextForm.isEmpty() && (Count > 0 || !TypedNumbers.isEmpty()) && Answered == Need;
+}
+
+bool SearchIndex::AllowSlips()
+{
+    // Once per search that found nothing: one more look at every distinct word, and a walk over the
+    // rows only when a slip answers a typed word that no word answered as typed.
+    quint64 Added = 0, Answered = 0;
+    for (size_t i = 0; i < TypedWords.size(); ++i) {
+        const QString &Typed = TypedWords[i];
+        if (Typed.size() < ShortestSlipWord)
+            continue;
+        const quint64 Bit = quint64(1) << i;
+        for (size_t Id = 0; Id < Dictionary.size(); ++Id) {
+            if (Marks[Id] & Bit)
+                continue;
+            const Word &W = Dictionary[Id];
+            // Whole words only: a slip in a stem is a slip on top of another ending, and stems of
+            // different words are often one letter apart ("курочк" of "курочка" and "кусочк" of
+            // "кусочками", "тушенк" of "тушёнка" and "тушен" of "тушёная").
+            if (WithinOneSlip(W.Folded, Typed)) {
+                Marks[Id] |= Bit;
+                SameMarks[Id] |= Bit;
+                Added |= Bit;
+            }
+        }
+    }
+    if (Added == 0)
+        return false;
+    for (const quint64 Mark : Marks)
+        Answered |= Mark;
+    Slipping = true;
+    WordsPossible = !TextForm.isEmpty() && !TypedWords.empty() && Answered == Need;
+    return WordsPossible;
 }
 
 bool SearchIndex::NumbersStartWords(const QString &Form) const
@@ -356,9 +390,11 @@ SearchClass SearchIndex::RowClass(int Row, int Below) const
             Best = NameEquals;
         }
     };
-    Consider(NameForms[Row]);
+    // With slips the texts were looked for already, and found nowhere.
+    if (!Slipping)
+        Consider(NameForms[Row]);
     // Most tables have few other names or none: then the rows' words are not even looked at here.
-    if (!OtherForms.empty())
+    if (!OtherForms.empty() && !Slipping)
         if (const qint32 Others = Rows[size_t(Row - 1)].Others; Others >= 0)
             for (const QString &Other : OtherForms[size_t(Others)])
                 Consider(Other);
@@ -428,6 +464,19 @@ SearchResult SearchIndex::FindBest(QStringView Text)
     SearchResult Result;
     if (TextForm.isEmpty())
         return Result;
+    Result.Row = BestRow();
+    if (Result.Row < 0 && AllowSlips())
+        Result.Row = BestRow();
+    if (Result.Row > 0) {
+        Result.MatchPosition = int(NameForms[Result.Row].indexOf(TextForm)) + 1;
+        Result.Match = Slipping ? SearchMatch::Slip : SearchMatch::Exact;
+    }
+    return Result;
+}
+
+int SearchIndex::BestRow() const
+{
+    int Found = -1;
     int Best = NoMatch;
     Plainness BestPlainness;
     const int Last = int(NameForms.size()) - 1;
@@ -440,17 +489,15 @@ SearchResult SearchIndex::FindBest(QStringView Text)
             continue;
         if (Class < Best) {
             Best = Class;
-            Result.Row = Row;
+            Found = Row;
             if (Best <= WordsStart)
                 BestPlainness = PlainnessOf(Row);
         } else if (const Plainness P = PlainnessOf(Row); P < BestPlainness) {
-            Result.Row = Row;
+            Found = Row;
             BestPlainness = P;
         }
     }
-    if (Result.Row > 0)
-        Result.MatchPosition = int(NameForms[Result.Row].indexOf(TextForm)) + 1;
-    return Result;
+    return Found;
 }
 
 SearchResult SearchIndex::FindNext(QStringView Text, int CurrentRow)
@@ -468,12 +515,24 @@ SearchResult SearchIndex::FindPrevious(QStringView Text, int CurrentRow)
 SearchResult SearchIndex::Walk(QStringView Text, int CurrentRow, int Step)
 {
     Prepare(Text);
-    SearchResult Result;
     const int Last = int(NameForms.size()) - 1;
     if (Last < 1 || TextForm.isEmpty()) {
+        SearchResult Result;
         Result.WrapCount = Last < 1 ? 0 : 2;
         return Result;
     }
+    SearchResult Result = WalkOnce(CurrentRow, Step);
+    if (Result.Row < 0 && AllowSlips())
+        Result = WalkOnce(CurrentRow, Step);
+    if (Result.Row > 0)
+        Result.Match = Slipping ? SearchMatch::Slip : SearchMatch::Exact;
+    return Result;
+}
+
+SearchResult SearchIndex::WalkOnce(int CurrentRow, int Step) const
+{
+    SearchResult Result;
+    const int Last = int(NameForms.size()) - 1;
     int Row = CurrentRow + Step;
     while (Result.WrapCount < 2) {
         // Past the end in the walking direction is a wrap; a start before the other end is not.

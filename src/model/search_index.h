@@ -21,6 +21,11 @@
 // row that matches at all, in table order. Folding as in SearchFormOf. Words part at everything that
 // is no letter, digit or mark.
 //
+// Only when no row matches at all, a typed word of five letters or more also answers a word of the
+// names and other names that is one slip away from it as a whole word (WithinOneSlip; stems do not
+// slip), and the word classes 1, 2, 4 and 5 are tried once more: a slip never outranks a row that
+// matches as typed, and the result says which of the two found it (SearchResult::Match).
+//
 // What a keystroke needs is made once per row (the search form as the rows come; the row's words as
 // numbers into a dictionary of the table's distinct words) and kept in step with edits, so a
 // keystroke allocates nothing per row. An index given the rows' texts (SetRowText) takes a row's
@@ -111,6 +116,7 @@ private:
     static constexpr qint32 Separator = -1;
     static constexpr int MostTypedWords = 64;
     static constexpr int ShortestBeginningStem = 4; // letters of a typed stem that may begin a longer one
+    static constexpr qsizetype ShortestSlipWord = 5;
 
     RowWords WordsOf(QStringView Name, QStringView OtherNames);
     RowWords WordsOfRow(int Row);
@@ -129,6 +135,9 @@ private:
     void Prepare(QStringView Text);
     SearchClass RowClass(int Row, int Below) const;
     SearchResult Walk(QStringView Text, int CurrentRow, int Step);
+    SearchResult WalkOnce(int CurrentRow, int Step) const;
+    int BestRow() const;
+    bool AllowSlips();
     bool WordsMatch(int Row) const;
     SearchClass LeadClass(const RowWords &R) const;
     bool NumbersStartWords(const QString &Form) const;
@@ -156,6 +165,7 @@ private:
     std::vector<quint64> EqualMarks; // per dictionary word: the typed words it equals
     quint64 Need = 0;
     bool WordsPossible = false;
+    bool Slipping = false; // the marks also hold the words one slip away: only word classes count
 };
 
 } // namespace Fodrina

@@ -22,6 +22,10 @@ private Q_SLOTS:
     void find();
     void rankedSearch_data();
     void rankedSearch();
+    void withinOneSlip_data();
+    void withinOneSlip();
+    void slip_data();
+    void slip();
     void findNextAndPrevious_walkEveryMatchInTableOrder();
     void edits_keepTheIndexInStep();
 };
@@ -239,6 +243,92 @@ void TestSearch::rankedSearch()
     SearchIndex Index{QLocale::Language(Language)};
     Fill(Index, Rows);
     QCOMPARE(Index.FindBest(Typed).Row, Row);
+}
+
+void TestSearch::withinOneSlip_data()
+{
+    QTest::addColumn<QString>("A");
+    QTest::addColumn<QString>("B");
+    QTest::addColumn<bool>("Within");
+    QTest::newRow("equal") << u"salmon"_s << u"salmon"_s << true;
+    QTest::newRow("a letter wrong") << u"spagetti"_s << u"spaghetti"_s << true;
+    QTest::newRow("a letter wrong in the middle") << u"mozzarolla"_s << u"mozzarella"_s << true;
+    QTest::newRow("a letter missing at the end") << u"chees"_s << u"cheese"_s << true;
+    QTest::newRow("a letter extra at the start") << u"ssalmon"_s << u"salmon"_s << true;
+    QTest::newRow("neighbours swapped") << u"slamon"_s << u"salmon"_s << true;
+    QTest::newRow("last two swapped") << u"salmno"_s << u"salmon"_s << true;
+    QTest::newRow("two letters wrong") << u"sulmun"_s << u"salmon"_s << false;
+    QTest::newRow("swap and a wrong letter") << u"slamen"_s << u"salmon"_s << false;
+    QTest::newRow("letters apart swapped") << u"nalmos"_s << u"salmon"_s << false;
+    QTest::newRow("two letters missing") << u"salm"_s << u"salmon"_s << false;
+    QTest::newRow("cyrillic") << u"чебурэк"_s << u"чебурек"_s << true;
+    QTest::newRow("empty and one letter") << QString() << u"a"_s << true;
+}
+
+void TestSearch::withinOneSlip()
+{
+    QFETCH(QString, A);
+    QFETCH(QString, B);
+    QFETCH(bool, Within);
+    QCOMPARE(WithinOneSlip(A, B), Within);
+    QCOMPARE(WithinOneSlip(B, A), Within);
+}
+
+void TestSearch::slip_data()
+{
+    QTest::addColumn<int>("Language");
+    QTest::addColumn<QStringList>("Rows");
+    QTest::addColumn<QString>("Typed");
+    QTest::addColumn<int>("Row"); // -1: nothing found
+    QTest::addColumn<int>("Match");
+    const int En = QLocale::English, Ru = QLocale::Russian, Lt = QLocale::Lithuanian;
+    const int None = int(SearchMatch::None), Exact = int(SearchMatch::Exact), Slip = int(SearchMatch::Slip);
+    QTest::newRow("as typed") << En << QStringList{u"Salmon, raw"_s} << u"salmon"_s << 1 << Exact;
+    QTest::newRow("a letter missing") << En << QStringList{u"Milk"_s, u"Spaghetti, boiled"_s} << u"spagetti"_s << 2
+                                      << Slip;
+    QTest::newRow("neighbours swapped, second word")
+        << En << QStringList{u"Cheese, Cheddar"_s, u"Cheese, mozzarella"_s} << u"cheese mozzarlela"_s << 2 << Slip;
+    QTest::newRow("an exact match anywhere outranks a slip")
+        << En << QStringList{u"Salmon, raw"_s, u"Licorice, salmiak"_s} << u"salmo"_s << 1 << Exact;
+    QTest::newRow("the text inside a word outranks a slip")
+        << En << QStringList{u"Cheese"_s, u"Buttermilk"_s} << u"ttermil"_s << 2 << Exact;
+    QTest::newRow("a short word is never forgiven") << En << QStringList{u"Rice"_s} << u"rise"_s << -1 << None;
+    QTest::newRow("two slips are not forgiven") << En << QStringList{u"Salmon"_s} << u"slamen"_s << -1 << None;
+    QTest::newRow("every typed word still needed")
+        << En << QStringList{u"Spaghetti, boiled"_s} << u"spagetti carbonara"_s << -1 << None;
+    QTest::newRow("ru a letter wrong") << Ru << QStringList{u"Чебуреки"_s} << u"чебурэки"_s << 1 << Slip;
+    // Stems one letter apart belong to other words: "тушенк" of "тушёнка" and "тушен" of "тушёная",
+    // "курочк" of "курочка" and "кусочк" of "кусочками".
+    QTest::newRow("ru a stem one letter longer is no slip")
+        << Ru << QStringList{u"Печень, говяжья, тушёная"_s} << u"тушёнка"_s << -1 << None;
+    QTest::newRow("ru a stem one letter wrong is no slip")
+        << Ru << QStringList{u"Арахисовая паста, с кусочками орехов"_s} << u"курочка"_s << -1 << None;
+    QTest::newRow("ru an other name") << Ru << QStringList{u"Сельдь, солёная|селёдка"_s} << u"селётка"_s << 1 << Slip;
+    QTest::newRow("lt without diacritics and a slip")
+        << Lt << QStringList{u"Šakotis"_s, u"Salierai, šakniniai"_s} << u"sakottis"_s << 1 << Slip;
+    QTest::newRow("of two slips the plainer row")
+        << En << QStringList{u"Pasta, spinach, dry"_s, u"Pasta, boiled"_s} << u"psata"_s << 2 << Slip;
+}
+
+// A slip is forgiven only when nothing matches as typed, and the result says how it was found.
+void TestSearch::slip()
+{
+    QFETCH(int, Language);
+    QFETCH(QStringList, Rows);
+    QFETCH(QString, Typed);
+    QFETCH(int, Row);
+    QFETCH(int, Match);
+    SearchIndex Index{QLocale::Language(Language)};
+    Fill(Index, Rows);
+    const SearchResult Found = Index.FindBest(Typed);
+    QCOMPARE(Found.Row, Row);
+    QCOMPARE(int(Found.Match), Match);
+    // Find next forgives the same slip; a slip leaves the text's position at 0.
+    const SearchResult Next = Index.FindNext(Typed, 0);
+    QCOMPARE(Next.Row > 0, Row > 0);
+    QCOMPARE(int(Next.Match), Match);
+    if (Match == int(SearchMatch::Slip))
+        QCOMPARE(Found.MatchPosition, 0);
 }
 
 // Find next and Find previous go through every row that matches at all, whatever its class.
