@@ -95,6 +95,11 @@ QString UnitSymbol(NutrientUnit Unit)
     return {};
 }
 
+NutrientValues::NutrientValues() = default;
+NutrientValues::NutrientValues(NutrientValues &&) noexcept = default;
+NutrientValues &NutrientValues::operator=(NutrientValues &&) noexcept = default;
+NutrientValues::~NutrientValues() = default;
+
 NutrientValues::NutrientValues(const NutrientValues &Other)
     : Data(Other.Data ? std::make_unique<Packed>(*Other.Data) : nullptr)
 {

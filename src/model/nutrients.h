@@ -73,12 +73,13 @@ QString UnitSymbol(NutrientUnit Unit);
 class NutrientValues
 {
 public:
-    NutrientValues() = default;
+    NutrientValues();
     NutrientValues(const NutrientValues &Other);
     NutrientValues &operator=(const NutrientValues &Other);
-    NutrientValues(NutrientValues &&) noexcept = default;
-    NutrientValues &operator=(NutrientValues &&) noexcept = default;
-    ~NutrientValues() = default;
+    // Out of line: the block is known only where it is made.
+    NutrientValues(NutrientValues &&) noexcept;
+    NutrientValues &operator=(NutrientValues &&) noexcept;
+    ~NutrientValues();
 
     // Nothing when the amount is not known.
     std::optional<double> Value(Nutrient Which) const;
