@@ -7,6 +7,7 @@
 #include "ui/dialogs.h"
 #include "ui/fodrina_form.h"
 #include "ui/named_control.h"
+#include "ui/nutrients_page.h"
 #include "ui/save_list_dialog.h"
 
 #include <QApplication>
@@ -228,6 +229,18 @@ int main(int argc, char *argv[])
         Named<QTabWidget>(Form, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(Form, "ProgressTabSheet"));
         Form.Progress()->SetRange(ProgressRange::ThreeMonths);
         if (!Save(Form, Output + QStringLiteral("/progress-%1.png").arg(QLatin1String(Codes[Language]))))
+            return 1;
+    }
+
+    // The Nutrients page: the average of the last week's days, and what fills the gap of vitamin C.
+    for (int Language = 0; Language < 3; ++Language) {
+        Named<QComboBox>(Form, "LanguageComboBox")->setCurrentIndex(Language);
+        Named<QTabWidget>(Form, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(Form, "NutrientsTabSheet"));
+        Form.Nutrients()->SetRange(NutrientRange::SevenDays);
+        if (!QTest::qWaitFor([&] { return !Form.Nutrients()->ReadingDiary(); }, 10000))
+            return 1;
+        Form.Nutrients()->FillGap(Nutrient::VitaminC);
+        if (!Save(Form, Output + QStringLiteral("/nutrients-%1.png").arg(QLatin1String(Codes[Language]))))
             return 1;
     }
     return 0;

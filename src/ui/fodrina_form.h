@@ -25,6 +25,7 @@ class MealListPanel;
 class AboutPage;
 class DiaryControls;
 class TotalsArea;
+class NutrientsPage;
 
 class TFodrinaForm : public QMainWindow, private Ui::TFodrinaForm
 {
@@ -61,6 +62,8 @@ public:
     const MacroTargets &Macros() const { return Person_.Macros(); }
     // The Progress page, once its tab has been shown.
     ProgressPage *Progress() const { return Progress_; }
+    // The Nutrients page, once its tab has been shown.
+    NutrientsPage *Nutrients() const { return Nutrients_; }
 
     // --- window ---
     void FormCreate();
@@ -116,6 +119,9 @@ private:
     void PersonalDataCalculated();
     void ShowProgressPage();
     void ShowAboutPage();
+    void ShowNutrientsPage();
+    // A product of the Nutrients page's "Fill the gap" goes into the portion as a search hit does.
+    void ChooseGapProduct(int Row, const QString &Name);
     // The Progress page's estimate taken as the daily target, or put back.
     void UseEstimatedTarget(double Kcal);
     void MacroTargetsEdited(const MacroTargets &Targets);
@@ -140,6 +146,8 @@ private:
     TotalsArea *Totals = nullptr;       // under the pages
     DiaryControls *Diary = nullptr;     // the day control, the day and undo keys, the diary's questions
     AboutPage *About = nullptr;         // made when its tab is first shown
+    QWidget *NutrientsTabSheet = nullptr;
+    NutrientsPage *Nutrients_ = nullptr; // made when its tab is first shown
     const QString ExecutablePath;
     bool Closing = false;
 };
