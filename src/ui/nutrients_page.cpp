@@ -315,6 +315,7 @@ void NutrientsPage::Build()
     NutrientTable->setSelectionMode(QAbstractItemView::SingleSelection);
     NutrientTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     NutrientTable->setWordWrap(false);
+    NutrientTable->setTabKeyNavigation(false); // Tab leads on to "Fill the gap"; the arrows go through the rows
     NutrientTable->setContextMenuPolicy(Qt::ActionsContextMenu);
     FillGapAction = new QAction(NutrientTable);
     FillGapAction->setObjectName(QStringLiteral("FillGapAction"));
@@ -341,6 +342,7 @@ void NutrientsPage::Build()
     FillGapList->setSelectionMode(QAbstractItemView::SingleSelection);
     FillGapList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FillGapList->setMinimumHeight(90);
+    FillGapList->setTabKeyNavigation(false);
     Column->addWidget(FillGapList, 1);
 
     connect(RangeComboBox, &QComboBox::currentIndexChanged, this, &NutrientsPage::RangeComboBoxChange);
