@@ -482,8 +482,8 @@ LanguageTexts EnglishTexts()
                                      QStringLiteral(u"no data for %1 of %2 foods"),
                                      QStringLiteral(u"no data for %1 of %2 foods")},
                 .LimitStayBelow = QStringLiteral(u"stay below %1"),
-                .LimitSupplementsOnly = QStringLiteral(u"%1, supplements only"),
-                .LimitRetinolOnly = QStringLiteral(u"%1, retinol only"),
+                .LimitSupplementsOnly = QStringLiteral(u"the upper limit of %1 counts supplements only"),
+                .LimitRetinolOnly = QStringLiteral(u"the upper limit of %1 counts retinol only"),
                 .SaltNote = QStringLiteral(u"= %1 g of salt"),
                 .SaturatedFatNote = QStringLiteral(u"%1 % of the energy; keep it below 10 %"),
                 .SugarsNote = QStringLiteral(u"%1 % of the energy; all sugars, fruit and milk included (the 10 % "
@@ -843,8 +843,8 @@ LanguageTexts RussianTexts()
                                      QStringLiteral(u"нет данных у %1 из %2 продуктов"),
                                      QStringLiteral(u"нет данных у %1 из %2 продуктов")},
                 .LimitStayBelow = QStringLiteral(u"не больше %1"),
-                .LimitSupplementsOnly = QStringLiteral(u"%1, только добавки"),
-                .LimitRetinolOnly = QStringLiteral(u"%1, только ретинол"),
+                .LimitSupplementsOnly = QStringLiteral(u"верхний предел %1 — только для добавок"),
+                .LimitRetinolOnly = QStringLiteral(u"верхний предел %1 — только для ретинола"),
                 .SaltNote = QStringLiteral(u"= %1 г соли"),
                 .SaturatedFatNote = QStringLiteral(u"%1 % энергии; лучше меньше 10 %"),
                 .SugarsNote = QStringLiteral(u"%1 % энергии; все сахара, включая фрукты и молоко (предел 10 % — "
@@ -1211,8 +1211,8 @@ LanguageTexts LithuanianTexts()
                                      QStringLiteral(u"nėra duomenų apie %1 iš %2 produktų"),
                                      QStringLiteral(u"nėra duomenų apie %1 iš %2 produktų")},
                 .LimitStayBelow = QStringLiteral(u"ne daugiau kaip %1"),
-                .LimitSupplementsOnly = QStringLiteral(u"%1, tik papildams"),
-                .LimitRetinolOnly = QStringLiteral(u"%1, tik retinoliui"),
+                .LimitSupplementsOnly = QStringLiteral(u"viršutinė riba %1 taikoma tik papildams"),
+                .LimitRetinolOnly = QStringLiteral(u"viršutinė riba %1 taikoma tik retinoliui"),
                 .SaltNote = QStringLiteral(u"= %1 g druskos"),
                 .SaturatedFatNote = QStringLiteral(u"%1 % energijos; patariama mažiau nei 10 %"),
                 .SugarsNote = QStringLiteral(u"%1 % energijos; visi cukrūs, ir vaisių bei pieno (10 % riba taikoma "

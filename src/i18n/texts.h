@@ -204,12 +204,12 @@ struct NutrientsTexts
     QString AtLeast;                         // %1 an amount or share that is a lower bound
     QString NoData;                          // no food of the day knew the nutrient
     std::array<QString, 3> FoodsWithoutData; // %1 foods without data, %2 foods (by PluralForm of %2)
-    QString LimitStayBelow;                  // %1 sodium's intake to stay below
-    QString LimitSupplementsOnly;            // %1 a limit that counts supplements only
-    QString LimitRetinolOnly;                // %1 vitamin A's limit for retinol only
-    QString SaltNote;                        // %1 grams of salt
-    QString SaturatedFatNote;                // %1 per cent of the energy
-    QString SugarsNote;                      // %1 per cent of the energy
+    // Notes on what an upper limit counts, %1 the limit: sodium's to stay below, one that counts
+    // supplements only, vitamin A's for retinol only.
+    QString LimitStayBelow, LimitSupplementsOnly, LimitRetinolOnly;
+    QString SaltNote;         // %1 grams of salt
+    QString SaturatedFatNote; // %1 per cent of the energy
+    QString SugarsNote;       // %1 per cent of the energy
     QString CholesterolNote, NoReferenceNote, NiacinNote;
     QString FillGapButton; // also the table's pop-up item
     QString FillGapOrderName;

@@ -287,6 +287,7 @@ void NutrientsPage::Build()
     RangeLabel = Named(new QLabel(this), "NutrientRangeLabel");
     RangeComboBox = Named(new QComboBox(this), "NutrientRangeComboBox");
     RangeComboBox->addItems({QString(), QString(), QString()});
+    RangeComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     RangeLabel->setBuddy(RangeComboBox);
     PeriodText = Named(new QLabel(this), "NutrientPeriodText");
     PeriodText->setWordWrap(true);
@@ -326,6 +327,7 @@ void NutrientsPage::Build()
     FillGapButton = Named(new QPushButton(this), "FillGapButton");
     FillGapOrderComboBox = Named(new QComboBox(this), "FillGapOrderComboBox");
     FillGapOrderComboBox->addItems({QString(), QString()});
+    FillGapOrderComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     FillGapText = Named(new QLabel(this), "FillGapText");
     FillGapText->setWordWrap(true);
     GapRow->addWidget(FillGapButton);
@@ -573,12 +575,22 @@ void NutrientsPage::ShowFigures()
             Words << N.KindNames[F.Reference->Kind == IntakeKind::RDA ? 0 : 1] + QStringLiteral(": ") +
                          R.Cells[ReferenceColumn];
             if (F.Reference->UpperLimit) {
+                // The cell stays short; what the limit counts is said in the note.
                 const QString Limit = Amount(*F.Reference->UpperLimit, F.Which);
                 switch (F.Reference->Scope) {
                 case LimitScope::TotalIntake: R.Cells[LimitColumn] = Limit; break;
-                case LimitScope::StayBelow: R.Cells[LimitColumn] = N.LimitStayBelow.arg(Limit); break;
-                case LimitScope::SupplementsOnly: R.Cells[LimitColumn] = N.LimitSupplementsOnly.arg(Limit); break;
-                case LimitScope::RetinolOnly: R.Cells[LimitColumn] = N.LimitRetinolOnly.arg(Limit); break;
+                case LimitScope::StayBelow:
+                    R.Cells[LimitColumn] = Limit;
+                    Notes << N.LimitStayBelow.arg(Limit);
+                    break;
+                case LimitScope::SupplementsOnly:
+                    R.Cells[LimitColumn] = u'(' + Limit + u')';
+                    Notes << N.LimitSupplementsOnly.arg(Limit);
+                    break;
+                case LimitScope::RetinolOnly:
+                    R.Cells[LimitColumn] = u'(' + Limit + u')';
+                    Notes << N.LimitRetinolOnly.arg(Limit);
+                    break;
                 }
             }
         }
@@ -623,10 +635,8 @@ void NutrientsPage::ShowFigures()
     std::array<QString, ColumnCount> Titles;
     std::copy(N.Titles.begin(), N.Titles.end(), Titles.begin());
     TableModel->Set(std::move(Table), Titles);
-    if (NutrientTable->horizontalHeader()->sectionSize(NameColumn) < 40 || !NutrientTable->property("Sized").toBool()) {
-        NutrientTable->resizeColumnsToContents();
-        NutrientTable->setProperty("Sized", true);
-    }
+    // 28 rows: measured again for every language and figure.
+    NutrientTable->resizeColumnsToContents();
 }
 
 // --- fill the gap ---

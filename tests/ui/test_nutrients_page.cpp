@@ -136,8 +136,11 @@ void TestNutrientsPage::shownDay_foodsWithoutDataCounted_followsTheJournal()
     QVERIFY2(Cell(Table, Row, 5).contains(u"no data for 3 of 3 foods"_s), qPrintable(Cell(Table, Row, 5)));
     // The row in words for screen readers and as tooltip.
     QVERIFY(Cell(Table, Row, 1, Qt::AccessibleDescriptionRole).contains(u"Adequate Intake (AI): 90 µg"_s));
-    QCOMPARE(Cell(Table, int(Nutrient::Sodium), 4), u"stay below 2300 mg"_s);
-    QCOMPARE(Cell(Table, int(Nutrient::Magnesium), 4), u"350 mg, supplements only"_s);
+    QCOMPARE(Cell(Table, int(Nutrient::Sodium), 4), u"2300 mg"_s);
+    QVERIFY(Cell(Table, int(Nutrient::Sodium), 5).startsWith(u"stay below 2300 mg; "_s));
+    QCOMPARE(Cell(Table, int(Nutrient::Magnesium), 4), u"(350 mg)"_s);
+    QVERIFY(
+        Cell(Table, int(Nutrient::Magnesium), 5).startsWith(u"the upper limit of 350 mg counts supplements only"_s));
 
     Named<QPushButton>(W, "ClearButton")->click();
     QCOMPARE(P.Intake().Days, 0);
