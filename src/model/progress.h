@@ -32,7 +32,7 @@ struct DayIntake
     std::array<double, 3> Grams{}; // protein, fat, carbohydrate of the rows whose nutrients are known
     int UnknownNutrientRows = 0;
     int Rows = 0;
-    NutrientSums More; // fibre, minerals, vitamins and the rest, for the Nutrients page
+    NutrientSums More = {}; // fibre, minerals, vitamins and the rest, for the Nutrients page
 };
 using IntakeByDay = std::map<QDate, DayIntake>;
 

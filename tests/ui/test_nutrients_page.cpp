@@ -71,8 +71,8 @@ void TestNutrientsPage::tab_betweenProgressAndAbout_builtOnFirstShow_data()
     QTest::addColumn<QString>("Tab");
     QTest::addColumn<QString>("Button");
     QTest::newRow("English") << 1 << u"Nutrients"_s << u"Fill the gap"_s;
-    QTest::newRow("Russian") << 2 << u"Нутриенты"_s << u"Восполнить"_s;
-    QTest::newRow("Lithuanian") << 3 << u"Maistinės medžiagos"_s << u"Papildyti"_s;
+    QTest::newRow("Russian") << 2 << u"Нутриенты"_s << u"Восполнить нехватку"_s;
+    QTest::newRow("Lithuanian") << 3 << u"Maistinės medžiagos"_s << u"Papildyti trūkumą"_s;
 }
 
 void TestNutrientsPage::tab_betweenProgressAndAbout_builtOnFirstShow()
@@ -104,7 +104,7 @@ void TestNutrientsPage::tab_betweenProgressAndAbout_builtOnFirstShow()
 
     // A language switch reaches the page that is already made, its nutrient names too.
     Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(Language == 1 ? 1 : 0);
-    QCOMPARE(Named<QPushButton>(W, "FillGapButton")->text(), Language == 1 ? u"Восполнить"_s : u"Fill the gap"_s);
+    QCOMPARE(Named<QPushButton>(W, "FillGapButton")->text(), Language == 1 ? u"Восполнить нехватку"_s : u"Fill the gap"_s);
     QCOMPARE(Cell(Named<QTableView>(W, "NutrientTable"), int(Nutrient::Iron), 0),
              Language == 1 ? u"Железо"_s : u"Iron"_s);
 }
