@@ -104,7 +104,8 @@ void TestNutrientsPage::tab_betweenProgressAndAbout_builtOnFirstShow()
 
     // A language switch reaches the page that is already made, its nutrient names too.
     Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(Language == 1 ? 1 : 0);
-    QCOMPARE(Named<QPushButton>(W, "FillGapButton")->text(), Language == 1 ? u"Восполнить нехватку"_s : u"Fill the gap"_s);
+    QCOMPARE(Named<QPushButton>(W, "FillGapButton")->text(),
+             Language == 1 ? u"Восполнить нехватку"_s : u"Fill the gap"_s);
     QCOMPARE(Cell(Named<QTableView>(W, "NutrientTable"), int(Nutrient::Iron), 0),
              Language == 1 ? u"Железо"_s : u"Iron"_s);
 }
