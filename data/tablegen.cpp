@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the three shipped product tables from the food source files, sorted as the program sorts
-// them:  fodrina_tablegen foods.csv recipes.csv other_names.csv OUTPUT_FOLDER
+// them:  fodrina_tablegen foods.csv recipes.csv other_names.csv nutrients.csv OUTPUT_FOLDER
 //
 // A food with a household measure is written "name;kcal;protein;fat;carbohydrate;measure;grams;",
 // one without as the five fields alone. A food with other names gets them as one more field,
 // "a, b", after the two measure fields (left empty when it has no measure). A dish of recipes.csv is
-// worked out per 100 g as "Save the list as a product" works out a meal list.
+// worked out per 100 g as "Save the list as a product" works out a meal list. The nutrients beyond the
+// macros (nutrients.csv for a food, worked out for a dish) follow as one field where any is known.
 
 #include "i18n/texts.h"
 #include "model/measures.h"
@@ -68,6 +69,7 @@ struct Product
     QString MeasureNames[3];
     QString MeasureGrams; // empty without a measure
     QString OtherNames[3];
+    NutrientValues More; // per 100 g
 };
 
 // The grams as USDA writes them ("50.00", "118.30") without the zeros after the last digit that
@@ -137,6 +139,34 @@ void ReadFoods(const QString &FileName, QList<QString> &Order, QHash<QString, Pr
     }
 }
 
+// The nutrients of nutrients.csv: one line per food of foods.csv in the same order, its NDB number
+// and one column per nutrient, headed by its key; an empty field is an amount SR21 does not give.
+void ReadNutrients(const QString &FileName, const QList<QString> &Foods, QHash<QString, Product> &Products)
+{
+    static const QRegularExpression AmountPattern(QStringLiteral("^(\\d+(\\.\\d+)?)?$"));
+    QStringList Header{QStringLiteral("ndb_no")};
+    for (int I = 0; I < NutrientCount; ++I)
+        Header.append(QString::fromLatin1(InfoOf(static_cast<Nutrient>(I)).Key));
+    const QStringList Lines = DataLines(FileName, Header.join(u';'));
+    if (Lines.size() != Foods.size())
+        throw SourceError{FileName, QStringLiteral("expected one line per food of foods.csv, in its order")};
+    for (qsizetype i = 0; i < Lines.size(); ++i) {
+        const QStringList Fields = Lines[i].split(u';');
+        if (Fields.size() != Header.size() || Fields[0] != Foods[i])
+            throw SourceError{Where(FileName, i),
+                              QStringLiteral("expected %1 fields for food %2").arg(Header.size()).arg(Foods[i])};
+        QStringList Pairs;
+        for (int I = 0; I < NutrientCount; ++I) {
+            const QString &Amount = Fields[1 + I];
+            if (!AmountPattern.match(Amount).hasMatch())
+                throw SourceError{Where(FileName, i), QStringLiteral("%1 is no amount").arg(Header[1 + I])};
+            if (!Amount.isEmpty())
+                Pairs.append(Header[1 + I] + u'=' + Amount);
+        }
+        Products[Foods[i]].More = NutrientValues::FromFieldText(Pairs.join(u' '));
+    }
+}
+
 // The dishes of recipes.csv, each worked out from its ingredients: foods of foods.csv by NDB number
 // or dishes listed before it by key. Lines starting with "#" are notes.
 void ReadRecipes(const QString &FileName, QList<QString> &Order, QHash<QString, Product> &Products)
@@ -159,6 +189,7 @@ void ReadRecipes(const QString &FileName, QList<QString> &Order, QHash<QString, 
             throw SourceError{Where(FileName, DishLine), QStringLiteral("the dish cannot be worked out")};
         Product Food;
         Food.Values = QStringList{Made.Energy, Made.Protein, Made.Fat, Made.Carbohydrate}.join(u';') + u';';
+        Food.More = Made.More;
         for (int Language = 0; Language < 3; ++Language) {
             Food.Names[Language] = Dish[FirstDishNameColumn + Language];
             Food.MeasureNames[Language] = Dish[FirstServingNameColumn + Language];
@@ -202,8 +233,8 @@ void ReadRecipes(const QString &FileName, QList<QString> &Order, QHash<QString, 
         if (!WholePattern.match(Fields[IngredientGramsColumn]).hasMatch())
             throw SourceError{Where(FileName, i), QStringLiteral("the grams must be whole and above 0")};
         const QStringList Values = Found->Values.split(u';');
-        const auto Row =
-            IngredientRow(Fields[IngredientGramsColumn].toInt(), Values[0], {Values[1], Values[2], Values[3]});
+        const auto Row = IngredientRow(Fields[IngredientGramsColumn].toInt(), Values[0],
+                                       {Values[1], Values[2], Values[3]}, Found->More);
         if (!Row)
             throw SourceError{Where(FileName, i), QStringLiteral("the grams cannot be held")};
         Rows.push_back(*Row);
@@ -249,6 +280,7 @@ QString TableLine(const Product &Food, int Language)
         Row.SetCell(ProductColumn::MeasureGrams, Food.MeasureGrams);
     }
     Row.SetCell(ProductColumn::OtherNames, Food.OtherNames[Language]);
+    Row.SetNutrients(Food.More);
     return ProductLine(Row);
 }
 
@@ -258,14 +290,16 @@ int main(int argc, char *argv[])
 {
     QCoreApplication App(argc, argv);
     const QStringList Args = App.arguments();
-    if (Args.size() != 5) {
-        std::fprintf(stderr, "usage: fodrina_tablegen foods.csv recipes.csv other_names.csv OUTPUT_FOLDER\n");
+    if (Args.size() != 6) {
+        std::fprintf(stderr,
+                     "usage: fodrina_tablegen foods.csv recipes.csv other_names.csv nutrients.csv OUTPUT_FOLDER\n");
         return 2;
     }
     try {
         QList<QString> Order;
         QHash<QString, Product> Products;
         ReadFoods(Args[1], Order, Products);
+        ReadNutrients(Args[4], Order, Products);
         ReadRecipes(Args[2], Order, Products);
         ReadOtherNames(Args[3], Products);
         QStringList Tables[3];
@@ -274,7 +308,7 @@ int main(int argc, char *argv[])
                 Tables[Language].append(TableLine(Products[Key], Language));
         const char *Names[] = {"Fodrina_en.txt", "Fodrina_ru.txt", "Fodrina_lt.txt"};
         for (int Language = 0; Language < 3; ++Language)
-            WriteProductTable(Args[4] + u'/' + QString::fromLatin1(Names[Language]), Tables[Language],
+            WriteProductTable(Args[5] + u'/' + QString::fromLatin1(Names[Language]), Tables[Language],
                               CollationLocale(Language + 1));
     } catch (const FileError &Error) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(Error.FileName), qPrintable(Error.Reason));

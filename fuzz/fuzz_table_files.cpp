@@ -121,8 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
     for (const QString &Line : SplitLines(Decoded)) {
         const qsizetype Ends = Line.count(u';');
         if (!Line.endsWith(u';') || (Ends == ProductFieldCount + 2 && Line.endsWith(QStringLiteral(";;;"))) ||
-            (Ends == ProductMaxFieldCount && Line.endsWith(QStringLiteral(";;"))) ||
-            (Ends != ProductFieldCount + 2 && Ends != ProductMaxFieldCount))
+            (Ends == ProductFieldCount + 3 && Line.endsWith(QStringLiteral(";;"))) ||
+            (Ends != ProductFieldCount + 2 && Ends != ProductFieldCount + 3))
             continue;
         const QString Written = ProductLine(ProductRowFromLine(Line));
         Require(Written == Line, "a line with a measure is written back as it was",

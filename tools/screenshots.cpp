@@ -181,6 +181,18 @@ int main(int argc, char *argv[])
         Named<QCheckBox>(Form, "KgKcalSwitch")->setChecked(false);
     }
 
+    // A food the table does not hold: the search says so beside its box.
+    const char *Unheld[] = {"kombucha", "чебурек", "šakotis"};
+    for (int Language = 0; Language < 3; ++Language) {
+        Named<QComboBox>(Form, "LanguageComboBox")->setCurrentIndex(Language);
+        Named<QTabWidget>(Form, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(Form, "ProductTablesTabSheet"));
+        Named<QLineEdit>(Form, "SearchEdit")->setFocus();
+        Named<QLineEdit>(Form, "SearchEdit")->setText(QString::fromUtf8(Unheld[Language]));
+        if (!Save(Form, Output + QStringLiteral("/search-no-match-%1.png").arg(QLatin1String(Codes[Language]))))
+            return 1;
+        Named<QLineEdit>(Form, "SearchEdit")->clear();
+    }
+
     // The diary: three days with a list, today's calendar open with those days in bold.
     const QDate Today = QDate::currentDate();
     Named<QComboBox>(Form, "LanguageComboBox")->setCurrentIndex(0);

@@ -305,7 +305,7 @@ bool DayJournal::Close()
         if (!It->Unread && !FileChangedSince(File, It->Stamp)) {
             QStringList Lines;
             for (const TableRow &R : It->Rows)
-                Lines.append(R.Line(MealFieldCount, MealBaseFieldCount));
+                Lines.append(MealLine(R));
             try {
                 WriteDiaryDay(Folder_, It.key(), Lines);
                 Written = true;

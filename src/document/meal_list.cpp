@@ -25,7 +25,9 @@ std::optional<std::pair<Portion, TableRow>> MealList::PortionRow(const QString &
     Cells[MealColumn::Protein] = NutrientGramsText(Made->GramsText, Per100g[0]);
     Cells[MealColumn::Fat] = NutrientGramsText(Made->GramsText, Per100g[1]);
     Cells[MealColumn::Carbohydrate] = NutrientGramsText(Made->GramsText, Per100g[2]);
-    return std::make_pair(*Made, TableRow(Cells, MealColumnCount));
+    TableRow Row(Cells, MealColumnCount);
+    Row.SetNutrients(PortionNutrients(Made->GramsText, Per100g.More));
+    return std::make_pair(*Made, std::move(Row));
 }
 
 std::optional<Portion> MealList::AddPortion(const QString &Name, qint32 Kg, qint32 G, double Quantity,
@@ -101,7 +103,7 @@ QStringList MealList::FileLines() const
     QStringList Lines;
     Lines.reserve(qsizetype(Rows.size()));
     for (const TableRow &R : Rows)
-        Lines.append(R.Line(MealFieldCount, MealBaseFieldCount)); // no nutrients: the five fields as ever
+        Lines.append(MealLine(R)); // no nutrients: the five fields as ever
     return Lines;
 }
 

@@ -154,7 +154,8 @@ std::optional<Product> ProductTable::ProductAt(int Row) const
     return Product{R.Cell(ProductColumn::Name),
                    R.Cell(ProductColumn::Energy),
                    {R.Cell(ProductColumn::Protein), R.Cell(ProductColumn::Fat), R.Cell(ProductColumn::Carbohydrate)},
-                   MeasureOf(Row)};
+                   MeasureOf(Row),
+                   R.Nutrients()};
 }
 
 void ProductTable::SetNotUnderstoodTip(const QString &Tip)
@@ -196,7 +197,8 @@ void ProductTable::ShowPerDay(double DailyTarget, const AmountWords *Words)
 }
 
 int ProductTable::Add(const QString &Name, const QString &Energy, const QString &Protein, const QString &Fat,
-                      const QString &Carbohydrate, const Measure &HouseholdMeasure, const QString &OtherNames)
+                      const QString &Carbohydrate, const Measure &HouseholdMeasure, const QString &OtherNames,
+                      const NutrientValues &More)
 {
     QStringList Cells(ProductCellCount);
     Cells[ProductColumn::Name] = CleanCellText(Name);
@@ -210,6 +212,7 @@ int ProductTable::Add(const QString &Name, const QString &Energy, const QString 
         Cells[ProductColumn::MeasureName] = CleanCellText(HouseholdMeasure.Name);
     std::vector<TableRow> New;
     New.emplace_back(Cells, ProductCellCount);
+    New.back().SetNutrients(More);
     AppendRows(std::move(New));
     Search.Append(Cells[ProductColumn::Name], Cells[ProductColumn::OtherNames]);
     IsChanged = true;
@@ -292,22 +295,22 @@ SearchResult ProductTable::FindPrevious(const QString &Text, int CurrentRow)
 
 namespace {
 
-QHash<QString, std::array<QString, 3>> NutrientsIn(const std::vector<TableRow> &Rows, const QStringList &Names)
+QHash<QString, NutrientsPer100g> NutrientsIn(const std::vector<TableRow> &Rows, const QStringList &Names)
 {
     const QSet<QString> Wanted(Names.begin(), Names.end());
-    QHash<QString, std::array<QString, 3>> Found;
+    QHash<QString, NutrientsPer100g> Found;
     for (const TableRow &R : Rows) {
         const QString Name = R.Cell(ProductColumn::Name);
         if (Wanted.contains(Name) && !Found.contains(Name))
-            Found.insert(Name, {R.Cell(ProductColumn::Protein), R.Cell(ProductColumn::Fat),
-                                R.Cell(ProductColumn::Carbohydrate)});
+            Found.insert(Name, NutrientsPer100g(R.Cell(ProductColumn::Protein), R.Cell(ProductColumn::Fat),
+                                                R.Cell(ProductColumn::Carbohydrate), R.Nutrients()));
     }
     return Found;
 }
 
 } // namespace
 
-QHash<QString, std::array<QString, 3>> ProductTable::NutrientsOf(const QStringList &Names) const
+QHash<QString, NutrientsPer100g> ProductTable::NutrientsOf(const QStringList &Names) const
 {
     return NutrientsIn(Rows, Names);
 }

@@ -28,6 +28,7 @@ struct Product
     QString Energy;
     std::array<QString, 3> Nutrients; // protein, fat, carbohydrate
     Measure HouseholdMeasure;
+    NutrientValues More; // the other nutrients per 100 g, where known
 };
 
 class ProductTable : public RowTable
@@ -67,12 +68,13 @@ public:
     // A new product as last row (the texts cleaned of ";" and line breaks); returns its row.
     // A measure is kept only when its grams are a number above 0.
     int Add(const QString &Name, const QString &Energy, const QString &Protein, const QString &Fat,
-            const QString &Carbohydrate, const Measure &HouseholdMeasure = {}, const QString &OtherNames = {});
+            const QString &Carbohydrate, const Measure &HouseholdMeasure = {}, const QString &OtherNames = {},
+            const NutrientValues &More = {});
     void Delete(int Row);
 
     // Protein, fat and carbohydrate per 100 g of the products of these names (the first product of
-    // each name), in one pass over the table.
-    QHash<QString, std::array<QString, 3>> NutrientsOf(const QStringList &Names) const;
+    // each name) and their other nutrients, in one pass over the table.
+    QHash<QString, NutrientsPer100g> NutrientsOf(const QStringList &Names) const;
     // The same over the rows as they are now, for another thread: the look-up holds its own copy
     // of the rows (their texts are shared, not copied).
     NutrientLookup NutrientSnapshot() const;

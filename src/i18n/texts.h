@@ -238,6 +238,8 @@ struct LanguageTexts
     // Product tables page
     std::array<QString, ProductColumnCount> ProductGridTitles; // OtherNames from Search.OtherNamesTitle
     QString HowMuchPerDayLabel, KgKcalSwitch, SearchLabel, FindNextButton, FindPreviousButton;
+    // Beside the search box when no product holds the text (%1); what Return then does.
+    QString SearchNoMatch, SearchNoMatchHint;
     QString ProductKgLabel, ProductGLabel, QuantityLabel;
     QString AddProductButton, DeleteProductButton, ClearButton;
     std::array<QString, MealColumnCount> MealGridTitles;

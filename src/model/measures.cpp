@@ -75,7 +75,8 @@ std::optional<Measure> ParseMeasureText(const QString &Text)
     return Measure{Match.captured(1).trimmed(), Grams};
 }
 
-std::optional<DishRow> IngredientRow(qint32 Grams, const QString &EnergyText, const std::array<QString, 3> &Per100g)
+std::optional<DishRow> IngredientRow(qint32 Grams, const QString &EnergyText, const std::array<QString, 3> &Per100g,
+                                     const NutrientValues &More)
 {
     if (Grams <= 0)
         return std::nullopt;
@@ -83,8 +84,12 @@ std::optional<DishRow> IngredientRow(qint32 Grams, const QString &EnergyText, co
                                 AmountWords{{}, QStringLiteral(" kg "), QStringLiteral(" g")});
     if (!Made)
         return std::nullopt;
-    return DishRow{Made->GramsText, Made->FinalKcalText, NutrientGramsText(Made->GramsText, Per100g[0]),
-                   NutrientGramsText(Made->GramsText, Per100g[1]), NutrientGramsText(Made->GramsText, Per100g[2])};
+    return DishRow{Made->GramsText,
+                   Made->FinalKcalText,
+                   NutrientGramsText(Made->GramsText, Per100g[0]),
+                   NutrientGramsText(Made->GramsText, Per100g[1]),
+                   NutrientGramsText(Made->GramsText, Per100g[2]),
+                   PortionNutrients(Made->GramsText, More)};
 }
 
 QString DishWeightText(const std::vector<DishRow> &Rows)
@@ -140,6 +145,14 @@ Dish DishOf(const std::vector<DishRow> &Rows, const QString &Name, const QString
             *Per100g[i] = Rounded(*Nutrients[i] / Weight * 100, 2);
     if (Servings > 0)
         Result.ServingGrams = MeasureGramsText(ServingGrams);
+    NutrientSums More;
+    for (const DishRow &Row : Rows)
+        More.Add(Row.More);
+    for (int I = 0; I < NutrientCount; ++I) {
+        const auto Which = static_cast<Nutrient>(I);
+        if (const NutrientTotal &Total = More.Of(Which); Total.RowsUnknown == 0)
+            Result.More.Set(Which, RoundedAmount(Total.Amount / Weight * 100));
+    }
     return Result;
 }
 

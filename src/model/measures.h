@@ -2,6 +2,8 @@
 #pragma once
 // Household measures ("1 large" of 50 g) and a home-made dish worked out as a product per 100 g.
 
+#include "model/nutrients.h"
+
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -45,6 +47,7 @@ std::optional<Measure> ParseMeasureText(const QString &Text);
 struct DishRow
 {
     QString Grams, Kcal, Protein, Fat, Carbohydrate; // nutrients empty when unknown
+    NutrientValues More;                             // the other nutrients of the row, where known
 };
 
 enum class DishProblem { None, NoRows, NoName, BadWeight, BadServings, ServingTooSmall };
@@ -56,12 +59,16 @@ struct Dish
     // decimals, empty when a row's figure is unknown.
     QString Energy, Protein, Fat, Carbohydrate;
     QString ServingGrams; // weight / servings, to one decimal; empty without servings
+    // The other nutrients per 100 g to three significant digits (whole from 100 on), each known
+    // only where every row knows it.
+    NutrientValues More;
 };
 
 // The row a meal list holds for a portion of Grams whole grams of a product whose cells read
 // EnergyText and Per100g (protein, fat, carbohydrate): the way a recipe's ingredient enters DishOf.
 // Nothing when the grams are not above 0 or cannot be held.
-std::optional<DishRow> IngredientRow(qint32 Grams, const QString &EnergyText, const std::array<QString, 3> &Per100g);
+std::optional<DishRow> IngredientRow(qint32 Grams, const QString &EnergyText, const std::array<QString, 3> &Per100g,
+                                     const NutrientValues &More = {});
 
 // The grams of all rows together, the weight of the dish before cooking: "250".
 QString DishWeightText(const std::vector<DishRow> &Rows);

@@ -3,9 +3,11 @@
 
 #include "model/number_text.h"
 
+#include <QByteArray>
 #include <QStringList>
-#include <bit>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace Fodrina {
@@ -61,17 +63,6 @@ quint32 BitOf(Nutrient Which)
 
 } // namespace
 
-// The known amounts one after the other in the order of the nutrients, and the pairs of keys this
-// version does not know as they were read.
-struct NutrientValues::Packed
-{
-    quint32 Known = 0;
-    std::vector<double> Values;
-    QString UnknownPairs;
-
-    int IndexOf(Nutrient Which) const { return std::popcount(Known & (BitOf(Which) - 1)); }
-};
-
 const NutrientInfo &InfoOf(Nutrient Which)
 {
     return Infos[static_cast<size_t>(Which)];
@@ -95,55 +86,277 @@ QString UnitSymbol(NutrientUnit Unit)
     return {};
 }
 
-NutrientValues::NutrientValues() = default;
-NutrientValues::NutrientValues(NutrientValues &&) noexcept = default;
-NutrientValues &NutrientValues::operator=(NutrientValues &&) noexcept = default;
-NutrientValues::~NutrientValues() = default;
+// The block of a NutrientValues: a header of the known mask (4 bytes), the length of the amounts
+// (2 bytes) and flags (1 byte); the amounts of the known nutrients in the order of the enumeration;
+// and, when the flag says so, the length (4 bytes) and UTF-8 text of the pairs of unknown keys.
+//
+// An amount is one unsigned LEB128 number: Digits * 8 + Decimals for an amount whose text is a
+// plain decimal of at most 15 digits and 5 decimals ("10.39" is 1039 and 2: two bytes), else 7
+// followed by the 8 bytes of the double. The amount kept is the one its text in a file says, so a
+// value reads back from memory as it would from its file, and equal amounts are equal bytes.
+struct PackedNutrients
+{
+    static constexpr int HeaderSize = 7;
+    static constexpr quint8 HasUnknown = 1;
+    static constexpr quint64 RawDouble = 7;
+    static constexpr int MaxDecimals = 5;
+    static constexpr quint64 MaxDigits = 999'999'999'999'999; // 15 digits: a double keeps them
+
+    // The amounts as they are built up, and the unknown pairs.
+    struct Parts
+    {
+        quint32 Known = 0;
+        std::vector<quint8> Amounts;
+        QByteArray Unknown;
+    };
+
+    static quint32 Known(const quint8 *Block)
+    {
+        quint32 Mask = 0;
+        std::memcpy(&Mask, Block, 4);
+        return Mask;
+    }
+    static quint16 AmountBytes(const quint8 *Block)
+    {
+        quint16 Length = 0;
+        std::memcpy(&Length, Block + 4, 2);
+        return Length;
+    }
+    static quint32 UnknownBytes(const quint8 *Block)
+    {
+        if (!(Block[6] & HasUnknown))
+            return 0;
+        quint32 Length = 0;
+        std::memcpy(&Length, Block + HeaderSize + AmountBytes(Block), 4);
+        return Length;
+    }
+    static qsizetype Size(const quint8 *Block)
+    {
+        return HeaderSize + AmountBytes(Block) + ((Block[6] & HasUnknown) ? 4 + qsizetype(UnknownBytes(Block)) : 0);
+    }
+    static QString UnknownPairs(const quint8 *Block)
+    {
+        if (!(Block[6] & HasUnknown))
+            return {};
+        const quint8 *Text = Block + HeaderSize + AmountBytes(Block) + 4;
+        return QString::fromUtf8(reinterpret_cast<const char *>(Text), qsizetype(UnknownBytes(Block)));
+    }
+
+    static void AppendNumber(std::vector<quint8> &Out, quint64 Number)
+    {
+        do {
+            quint8 Byte = Number & 0x7f;
+            Number >>= 7;
+            if (Number)
+                Byte |= 0x80;
+            Out.push_back(Byte);
+        } while (Number);
+    }
+    static quint64 ReadNumber(const quint8 *&In)
+    {
+        quint64 Number = 0;
+        for (int Shift = 0;; Shift += 7) {
+            const quint8 Byte = *In++;
+            Number |= quint64(Byte & 0x7f) << Shift;
+            if (!(Byte & 0x80))
+                return Number;
+        }
+    }
+
+    // The digits and decimals of a plain decimal text ("10.39", "007", "2.50", "5."); nothing for
+    // any other text or one beyond 15 digits or 5 decimals. Trailing zeros of the decimals are
+    // dropped, so one amount has one form.
+    static std::optional<std::pair<quint64, int>> Decimal(QStringView Text)
+    {
+        quint64 Digits = 0;
+        int Decimals = -1;
+        bool AnyDigit = false;
+        for (const QChar C : Text) {
+            if (C == u'.') {
+                if (Decimals >= 0)
+                    return std::nullopt;
+                Decimals = 0;
+                continue;
+            }
+            if (C < u'0' || C > u'9')
+                return std::nullopt;
+            AnyDigit = true;
+            Digits = Digits * 10 + quint64(C.unicode() - u'0');
+            if (Digits > MaxDigits)
+                return std::nullopt;
+            if (Decimals >= 0)
+                ++Decimals;
+        }
+        if (!AnyDigit)
+            return std::nullopt;
+        Decimals = std::max(Decimals, 0);
+        while (Decimals > 0 && Digits % 10 == 0) {
+            Digits /= 10;
+            --Decimals;
+        }
+        if (Decimals > MaxDecimals)
+            return std::nullopt;
+        return std::pair{Digits, Decimals};
+    }
+
+    static void AppendAmount(std::vector<quint8> &Out, double Amount)
+    {
+        if (Amount == 0)
+            Amount = 0; // no negative zero
+        if (const auto Plain = Decimal(FloatToText(Amount))) {
+            AppendNumber(Out, Plain->first * 8 + quint64(Plain->second));
+            return;
+        }
+        AppendNumber(Out, RawDouble);
+        const auto *Bytes = reinterpret_cast<const quint8 *>(&Amount);
+        Out.insert(Out.end(), Bytes, Bytes + sizeof Amount);
+    }
+    // The amount of a file's text: a plain decimal straight away, anything else through the
+    // number rules (then as FloatToText writes it). Nothing for a text that is no amount.
+    static bool AppendAmountText(std::vector<quint8> &Out, QStringView Text)
+    {
+        if (const auto Plain = Decimal(Text)) {
+            AppendNumber(Out, Plain->first * 8 + quint64(Plain->second));
+            return true;
+        }
+        const double Amount = TextToFloat(Text, -1);
+        if (!std::isfinite(Amount) || Amount < 0)
+            return false;
+        AppendAmount(Out, Amount);
+        return true;
+    }
+    static double ReadAmount(const quint8 *&In)
+    {
+        const quint64 Code = ReadNumber(In);
+        if ((Code & 7) == RawDouble) {
+            double Amount = 0;
+            std::memcpy(&Amount, In, sizeof Amount);
+            In += sizeof Amount;
+            return Amount;
+        }
+        static constexpr std::array<double, MaxDecimals + 1> Tens{1, 10, 100, 1000, 10000, 100000};
+        // Both exact, so the quotient is the double nearest the decimal, as a text read gives it.
+        return double(Code >> 3) / Tens[Code & 7];
+    }
+    static void SkipAmount(const quint8 *&In)
+    {
+        if ((ReadNumber(In) & 7) == RawDouble)
+            In += sizeof(double);
+    }
+    // The bytes of the amount of nutrient Index (known) within the amounts.
+    static std::pair<const quint8 *, const quint8 *> AmountAt(const quint8 *Block, int Index)
+    {
+        const quint32 Mask = Known(Block);
+        const quint8 *In = Block + HeaderSize;
+        for (int I = 0; I < Index; ++I)
+            if (Mask & (quint32{1} << I))
+                SkipAmount(In);
+        const quint8 *Begin = In;
+        SkipAmount(In);
+        return {Begin, In};
+    }
+
+    static std::unique_ptr<quint8[]> Make(const Parts &Made)
+    {
+        if (!Made.Known && Made.Unknown.isEmpty())
+            return nullptr;
+        const bool Unknown = !Made.Unknown.isEmpty();
+        const size_t Size = HeaderSize + Made.Amounts.size() + (Unknown ? 4 + size_t(Made.Unknown.size()) : 0);
+        auto Block = std::make_unique_for_overwrite<quint8[]>(Size);
+        std::memcpy(Block.get(), &Made.Known, 4);
+        const auto Length = quint16(Made.Amounts.size());
+        std::memcpy(Block.get() + 4, &Length, 2);
+        Block[6] = Unknown ? HasUnknown : 0;
+        quint8 *Out = Block.get() + HeaderSize;
+        if (!Made.Amounts.empty())
+            std::memcpy(Out, Made.Amounts.data(), Made.Amounts.size());
+        if (Unknown) {
+            Out += Made.Amounts.size();
+            const auto UnknownLength = quint32(Made.Unknown.size());
+            std::memcpy(Out, &UnknownLength, 4);
+            std::memcpy(Out + 4, Made.Unknown.constData(), size_t(Made.Unknown.size()));
+        }
+        return Block;
+    }
+    // The block with the amount of nutrient Index replaced by Amount (appended in its place when
+    // it was unknown), or left out when Amount is nothing.
+    static std::unique_ptr<quint8[]> With(const quint8 *Block, int Index, const std::optional<double> &Amount)
+    {
+        Parts Made;
+        const quint32 Mask = Block ? Known(Block) : 0;
+        const quint8 *In = Block ? Block + HeaderSize : nullptr;
+        for (int I = 0; I < NutrientCount; ++I) {
+            const quint32 Bit = quint32{1} << I;
+            const quint8 *Begin = In;
+            if (Mask & Bit)
+                SkipAmount(In);
+            if (I == Index) {
+                if (Amount) {
+                    AppendAmount(Made.Amounts, *Amount);
+                    Made.Known |= Bit;
+                }
+            } else if (Mask & Bit) {
+                Made.Amounts.insert(Made.Amounts.end(), Begin, In);
+                Made.Known |= Bit;
+            }
+        }
+        if (Block && (Block[6] & HasUnknown))
+            Made.Unknown = UnknownPairs(Block).toUtf8();
+        return Make(Made);
+    }
+};
 
 NutrientValues::NutrientValues(const NutrientValues &Other)
-    : Data(Other.Data ? std::make_unique<Packed>(*Other.Data) : nullptr)
 {
+    *this = Other;
 }
 
 NutrientValues &NutrientValues::operator=(const NutrientValues &Other)
 {
-    if (this != &Other)
-        Data = Other.Data ? std::make_unique<Packed>(*Other.Data) : nullptr;
+    if (this == &Other)
+        return *this;
+    if (!Other.Data) {
+        Data.reset();
+        return *this;
+    }
+    const auto Size = size_t(PackedNutrients::Size(Other.Data.get()));
+    Data = std::make_unique_for_overwrite<quint8[]>(Size);
+    std::memcpy(Data.get(), Other.Data.get(), Size);
     return *this;
+}
+
+qsizetype NutrientValues::HeapBytes() const
+{
+    return Data ? PackedNutrients::Size(Data.get()) : 0;
 }
 
 std::optional<double> NutrientValues::Value(Nutrient Which) const
 {
-    if (!Data || !(Data->Known & BitOf(Which)))
+    const int Index = static_cast<int>(Which);
+    if (!Data || Index < 0 || Index >= NutrientCount || !(PackedNutrients::Known(Data.get()) & BitOf(Which)))
         return std::nullopt;
-    return Data->Values[static_cast<size_t>(Data->IndexOf(Which))];
+    const quint8 *In = PackedNutrients::AmountAt(Data.get(), Index).first;
+    return PackedNutrients::ReadAmount(In);
 }
 
 void NutrientValues::Set(Nutrient Which, double Amount)
 {
+    const int Index = static_cast<int>(Which);
+    if (Index < 0 || Index >= NutrientCount)
+        return;
     if (!std::isfinite(Amount) || Amount < 0) {
         Clear(Which);
         return;
     }
-    if (!Data)
-        Data = std::make_unique<Packed>();
-    const auto Index = static_cast<ptrdiff_t>(Data->IndexOf(Which));
-    if (Data->Known & BitOf(Which)) {
-        Data->Values[static_cast<size_t>(Index)] = Amount;
-        return;
-    }
-    Data->Values.insert(Data->Values.begin() + Index, Amount);
-    Data->Known |= BitOf(Which);
+    Data = PackedNutrients::With(Data.get(), Index, Amount);
 }
 
 void NutrientValues::Clear(Nutrient Which)
 {
-    if (!Data || !(Data->Known & BitOf(Which)))
+    const int Index = static_cast<int>(Which);
+    if (!Data || Index < 0 || Index >= NutrientCount || !(PackedNutrients::Known(Data.get()) & BitOf(Which)))
         return;
-    Data->Values.erase(Data->Values.begin() + Data->IndexOf(Which));
-    Data->Known &= ~BitOf(Which);
-    if (!Data->Known && Data->UnknownPairs.isEmpty())
-        Data.reset();
+    Data = PackedNutrients::With(Data.get(), Index, std::nullopt);
 }
 
 NutrientValues NutrientValues::Scaled(double Factor) const
@@ -151,11 +364,19 @@ NutrientValues NutrientValues::Scaled(double Factor) const
     NutrientValues Result;
     if (!Data)
         return Result;
+    PackedNutrients::Parts Made;
+    const quint32 Mask = PackedNutrients::Known(Data.get());
+    const quint8 *In = Data.get() + PackedNutrients::HeaderSize;
     for (int I = 0; I < NutrientCount; ++I) {
-        const auto Which = static_cast<Nutrient>(I);
-        if (const auto Amount = Value(Which))
-            Result.Set(Which, *Amount * Factor);
+        if (!(Mask & (quint32{1} << I)))
+            continue;
+        const double Amount = PackedNutrients::ReadAmount(In) * Factor;
+        if (!std::isfinite(Amount) || Amount < 0)
+            continue;
+        Made.Known |= quint32{1} << I;
+        PackedNutrients::AppendAmount(Made.Amounts, Amount);
     }
+    Result.Data = PackedNutrients::Make(Made);
     return Result;
 }
 
@@ -163,20 +384,30 @@ QString NutrientValues::FieldText() const
 {
     if (!Data)
         return {};
-    QStringList Pairs;
+    QString Text;
+    const quint32 Mask = PackedNutrients::Known(Data.get());
+    const quint8 *In = Data.get() + PackedNutrients::HeaderSize;
     for (int I = 0; I < NutrientCount; ++I) {
-        const auto Which = static_cast<Nutrient>(I);
-        if (const auto Amount = Value(Which))
-            Pairs.append(QLatin1StringView(InfoOf(Which).Key) + u'=' + FloatToText(*Amount));
+        if (!(Mask & (quint32{1} << I)))
+            continue;
+        if (!Text.isEmpty())
+            Text += u' ';
+        Text += QLatin1StringView(Infos[size_t(I)].Key);
+        Text += u'=';
+        Text += FloatToText(PackedNutrients::ReadAmount(In));
     }
-    if (!Data->UnknownPairs.isEmpty())
-        Pairs.append(Data->UnknownPairs);
-    return Pairs.join(u' ');
+    if (const QString Unknown = PackedNutrients::UnknownPairs(Data.get()); !Unknown.isEmpty()) {
+        if (!Text.isEmpty())
+            Text += u' ';
+        Text += Unknown;
+    }
+    return Text;
 }
 
 NutrientValues NutrientValues::FromFieldText(QStringView Field)
 {
-    NutrientValues Result;
+    // Pairs may come in any order and a key twice (a file made by hand): the last one counts.
+    std::array<QStringView, NutrientCount> Texts{};
     QStringList Unknown;
     for (QStringView Pair : Field.split(u' ', Qt::SkipEmptyParts)) {
         const qsizetype Equals = Pair.indexOf(u'=');
@@ -187,15 +418,16 @@ NutrientValues NutrientValues::FromFieldText(QStringView Field)
             Unknown.append(Pair.toString());
             continue;
         }
-        const double Amount = TextToFloat(Pair.mid(Equals + 1), -1);
-        if (Amount >= 0)
-            Result.Set(*Which, Amount);
+        Texts[size_t(*Which)] = Pair.mid(Equals + 1);
     }
-    if (!Unknown.isEmpty()) {
-        if (!Result.Data)
-            Result.Data = std::make_unique<Packed>();
-        Result.Data->UnknownPairs = Unknown.join(u' ');
-    }
+    PackedNutrients::Parts Made;
+    for (int I = 0; I < NutrientCount; ++I)
+        if (!Texts[size_t(I)].isNull() && PackedNutrients::AppendAmountText(Made.Amounts, Texts[size_t(I)]))
+            Made.Known |= quint32{1} << I;
+    if (!Unknown.isEmpty())
+        Made.Unknown = Unknown.join(u' ').toUtf8();
+    NutrientValues Result;
+    Result.Data = PackedNutrients::Make(Made);
     return Result;
 }
 
@@ -203,8 +435,17 @@ bool operator==(const NutrientValues &A, const NutrientValues &B)
 {
     if (!A.Data || !B.Data)
         return !A.Data && !B.Data;
-    return A.Data->Known == B.Data->Known && A.Data->Values == B.Data->Values &&
-           A.Data->UnknownPairs == B.Data->UnknownPairs;
+    const qsizetype Size = PackedNutrients::Size(A.Data.get());
+    return Size == PackedNutrients::Size(B.Data.get()) && std::memcmp(A.Data.get(), B.Data.get(), size_t(Size)) == 0;
+}
+
+double RoundedAmount(double Amount)
+{
+    if (!(Amount > 0) || !std::isfinite(Amount))
+        return Amount;
+    const int Decimals = std::clamp(2 - int(std::floor(std::log10(Amount))), 0, 5);
+    const double Scale = std::pow(10.0, Decimals);
+    return RoundHalfEven(Amount * Scale) / Scale;
 }
 
 void NutrientSums::Add(const NutrientValues &Row)

@@ -73,13 +73,15 @@ QString UnitSymbol(NutrientUnit Unit);
 class NutrientValues
 {
 public:
-    NutrientValues();
+    NutrientValues() = default;
     NutrientValues(const NutrientValues &Other);
     NutrientValues &operator=(const NutrientValues &Other);
-    // Out of line: the block is known only where it is made.
-    NutrientValues(NutrientValues &&) noexcept;
-    NutrientValues &operator=(NutrientValues &&) noexcept;
-    ~NutrientValues();
+    NutrientValues(NutrientValues &&) noexcept = default;
+    NutrientValues &operator=(NutrientValues &&) noexcept = default;
+    ~NutrientValues() = default;
+
+    // Heap bytes held beyond the object itself (for the memory figures).
+    qsizetype HeapBytes() const;
 
     // Nothing when the amount is not known.
     std::optional<double> Value(Nutrient Which) const;
@@ -103,9 +105,16 @@ public:
     friend bool operator==(const NutrientValues &A, const NutrientValues &B);
 
 private:
-    struct Packed;
-    std::unique_ptr<Packed> Data;
+    // One block: the mask of known nutrients, the known amounts one after the other (a decimal of
+    // up to 15 digits in a few bytes, else the whole double), then the pairs of unknown keys. Null
+    // when nothing is known; a product with every nutrient known costs about 60 bytes.
+    std::unique_ptr<quint8[]> Data;
+    friend struct PackedNutrients;
 };
+
+// An amount as figures show it and dishes keep it: three significant digits, whole from 100 on, at
+// most five decimals (0.0123, 1.23, 12.3, 123, 1234). Negative or not finite: unchanged.
+double RoundedAmount(double Amount);
 
 // The amounts of a day or of a list: per nutrient, the sum over the rows that know it and how many
 // rows do not. Rows of unknown amount make the sum a lower bound ("at least").

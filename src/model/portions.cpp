@@ -67,4 +67,9 @@ QString NutrientGramsText(const QString &GramsText, QStringView Per100gText)
     return FloatToText(HoldFinite(Grams));
 }
 
+NutrientValues PortionNutrients(const QString &GramsText, const NutrientValues &Per100g)
+{
+    return Per100g.Scaled(TextToFloat(GramsText, 0) / 100);
+}
+
 } // namespace Fodrina

@@ -2,6 +2,8 @@
 #pragma once
 // Per-day amount of one product and the weight and energy of one portion.
 
+#include "model/nutrients.h"
+
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -50,5 +52,9 @@ std::optional<Portion> PortionOf(qint32 Kg, qint32 G, double Quantity, const QSt
 // general format like the portion's energy. An empty (or blank) Per100gText is a figure nobody knows:
 // the portion's figure is empty too, never 0.
 QString NutrientGramsText(const QString &GramsText, QStringView Per100gText);
+
+// The amounts of the other nutrients in a portion of GramsText whole grams of a product with
+// Per100g: each known amount times grams / 100 (see NutrientValues::Scaled); unknown stays unknown.
+NutrientValues PortionNutrients(const QString &GramsText, const NutrientValues &Per100g);
 
 } // namespace Fodrina

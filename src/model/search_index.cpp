@@ -263,7 +263,11 @@ void SearchIndex::Prepare(QStringView Text)
         const Word &W = Dictionary[Id];
         quint64 Mark = 0, Same = 0, Equal = 0;
         for (size_t i = 0; i < Count; ++i) {
-            const bool StemMatches = !TypedStems[i].isEmpty() && W.Stem.startsWith(TypedStems[i]);
+            // A stem begins a longer one only when it is long enough to mean something: a stem of
+            // three letters is too often another word's start ("šakotis" is "šak", as "šakniniai" begins).
+            const QString &Typed = TypedStems[i];
+            const bool StemMatches = !Typed.isEmpty() && W.Stem.startsWith(Typed) &&
+                                     (W.Stem.size() == Typed.size() || Typed.size() >= ShortestBeginningStem);
             if (StemMatches || W.Folded.startsWith(TypedWords[i])) {
                 Mark |= quint64(1) << i;
                 if (W.Folded == TypedWords[i])

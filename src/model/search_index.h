@@ -110,6 +110,7 @@ private:
     };
     static constexpr qint32 Separator = -1;
     static constexpr int MostTypedWords = 64;
+    static constexpr int ShortestBeginningStem = 4; // letters of a typed stem that may begin a longer one
 
     RowWords WordsOf(QStringView Name, QStringView OtherNames);
     RowWords WordsOfRow(int Row);

@@ -6,6 +6,8 @@
 // products small and quick to load; a product table line ("Milk;64;3.2;3.6;4.8;") is already in
 // this form, so loading needs no copy of the cells.
 
+#include "model/nutrients.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -42,10 +44,15 @@ public:
     // on: a line that carries none of the optional fields is written as before they existed.
     QString Line(int Count, int RequiredCount) const;
 
-    // The same cells with the same texts.
+    // The nutrients beyond the macros that the row carries as numbers (of 100 g of a product, of a
+    // meal row's portion): no cell, so a table of rows without them costs one pointer a row.
+    const NutrientValues &Nutrients() const { return More; }
+    void SetNutrients(NutrientValues Values) { More = std::move(Values); }
+
+    // The same cells with the same texts, and the same nutrients.
     friend bool operator==(const TableRow &A, const TableRow &B)
     {
-        return A.Columns == B.Columns && A.Ends == B.Ends && A.Text == B.Text;
+        return A.Columns == B.Columns && A.Ends == B.Ends && A.Text == B.Text && A.More == B.More;
     }
 
 private:
@@ -54,6 +61,7 @@ private:
     // was with 64: a row's text is held below 2^31 characters.
     std::array<qint32, MaxColumns> Ends{};
     int Columns = 0;
+    NutrientValues More;
 };
 
 // The table files have no escaping: a ";" would end the cell and a line break the line at the next

@@ -14,6 +14,30 @@ QString MealListFileName(const QString &ChosenName)
     return ChosenName + QStringLiteral(".ca");
 }
 
+TableRow MealRowFromLine(QStringView Line)
+{
+    TableRow Row = TableRow::FromLine(Line, MealFieldCount, MealColumnCount);
+    // The row begins with the line's fields as they stand when every one was ended: the nutrients
+    // field starts after them.
+    const QStringView First = Row.CellView(0), Last = Row.CellView(MealFieldCount - 1);
+    const qsizetype Start = (Last.data() - First.data()) + Last.size() + 1;
+    if (Start >= Line.size() || Line[Start - 1] != u';')
+        return Row;
+    QStringView Field = Line.sliced(Start);
+    if (const qsizetype End = Field.indexOf(u';'); End >= 0)
+        Field = Field.first(End);
+    Row.SetNutrients(NutrientValues::FromFieldText(Field));
+    return Row;
+}
+
+QString MealLine(const TableRow &Row)
+{
+    const QString Nutrients = Row.Nutrients().FieldText();
+    if (Nutrients.isEmpty())
+        return Row.Line(MealFieldCount, MealBaseFieldCount); // the five fields as ever
+    return Row.Line(MealFieldCount) + Nutrients + u';';
+}
+
 namespace {
 
 std::vector<TableRow> RowsOfBytes(const QString &FileName, const QByteArray &Bytes, LegacyCodePage CodePage,
@@ -25,7 +49,9 @@ std::vector<TableRow> RowsOfBytes(const QString &FileName, const QByteArray &Byt
     std::vector<TableRow> Rows;
     Rows.reserve(Lines.size());
     for (QStringView Line : Lines)
-        Rows.push_back(TableRow::FromLine(Line, FieldCount, ColumnCount));
+        Rows.push_back(FieldCount == MealFieldCount && ColumnCount == MealColumnCount
+                           ? MealRowFromLine(Line)
+                           : TableRow::FromLine(Line, FieldCount, ColumnCount));
     return Rows;
 }
 

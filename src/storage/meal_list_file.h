@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Meal list files: one meal row per line, five fields each ended by ";", extension ".ca".
+// Meal list files: one meal row per line, five fields each ended by ";", extension ".ca"; then the
+// grams of protein, fat and carbohydrate where they are known, and after them the other nutrients of
+// the portion ("Fiber_TD=3.6 Calcium=9", see model/nutrients.h) where any is known.
 
 #include "model/columns.h"
 #include "model/table_row.h"
@@ -15,6 +17,11 @@ namespace Fodrina {
 // The name with whatever follows the last dot of its file-name part replaced by "ca", or ".ca"
 // appended when that part has no dot: lunch.txt -> lunch.ca, day.1 -> day.ca, menu -> menu.ca.
 QString MealListFileName(const QString &ChosenName);
+
+// One line of a meal list file as a row of MealColumnCount cells and its nutrients, and the line a
+// row is written as: a row without nutrients beyond the five fields as older versions wrote it.
+TableRow MealRowFromLine(QStringView Line);
+QString MealLine(const TableRow &Row);
 
 // Every line split into up to FieldCount fields, padded to ColumnCount cells; malformed lines are
 // split as they come, never rejected. Text that is not UTF-8 is read in CodePage (that of the

@@ -58,10 +58,10 @@ std::vector<qsizetype> SortedOrder(const std::vector<QStringView> &Lines, const 
 }
 
 // The optional fields after the five: a household measure, "...;1 large;50;", then the other names
-// of the product, "...;1 large;50;egg, eggs;" (without a measure "...;;;egg, eggs;"). Older versions
-// wrote neither. The measure's two fields are kept as they stand, whether or not they make a usable
-// measure, so that a measure written by hand is written back as it was; the other names are kept as
-// written. The last field may lack its ";".
+// of the product, "...;1 large;50;egg, eggs;" (without a measure "...;;;egg, eggs;"), then the
+// nutrients beyond the macros per 100 g, "...;;;;Fiber_TD=2.4 Calcium=6;". Older versions wrote none. The measure's two
+// fields are kept as they stand, whether or not they make a usable measure, so that a measure written by hand is
+// written back as it was; the other names are kept as written. The last field may lack its ";".
 void ReadOptionalFields(QStringView Line, TableRow &Row)
 {
     // The row begins with the line's first five fields as they stand: the rest starts after them.
@@ -73,15 +73,21 @@ void ReadOptionalFields(QStringView Line, TableRow &Row)
     const QStringView Rest = Line.sliced(Start);
     const qsizetype NameEnd = Rest.indexOf(u';');
     QStringView GramsField = NameEnd < 0 ? QStringView() : Rest.sliced(NameEnd + 1);
-    QStringView OthersField;
+    QStringView OthersField, NutrientsField;
     if (const qsizetype End = GramsField.indexOf(u';'); End >= 0) {
         OthersField = GramsField.sliced(End + 1);
         GramsField = GramsField.first(End);
-        if (const qsizetype OthersEnd = OthersField.indexOf(u';'); OthersEnd >= 0)
+        if (const qsizetype OthersEnd = OthersField.indexOf(u';'); OthersEnd >= 0) {
+            NutrientsField = OthersField.sliced(OthersEnd + 1);
             OthersField = OthersField.first(OthersEnd);
+            if (const qsizetype NutrientsEnd = NutrientsField.indexOf(u';'); NutrientsEnd >= 0)
+                NutrientsField = NutrientsField.first(NutrientsEnd);
+        }
     }
     if (!OthersField.isEmpty())
         Row.SetCell(ProductColumn::OtherNames, OthersField.toString());
+    if (!NutrientsField.isEmpty())
+        Row.SetNutrients(NutrientValues::FromFieldText(NutrientsField));
     Row.SetCell(ProductColumn::MeasureName, (NameEnd < 0 ? Rest : Rest.first(NameEnd)).toString());
     Row.SetCell(ProductColumn::MeasureGrams, GramsField.toString());
 }
@@ -111,11 +117,15 @@ QString ProductLine(const TableRow &Row)
     const QStringView Name = Row.CellView(ProductColumn::MeasureName);
     const QStringView Grams = Row.CellView(ProductColumn::MeasureGrams);
     const QStringView Others = Row.CellView(ProductColumn::OtherNames);
-    // The measure's two fields, empty where it has none, keep the other names in their place.
-    if (!Name.isEmpty() || !Grams.isEmpty() || !Others.isEmpty())
+    const QString Nutrients = Row.Nutrients().FieldText();
+    // The measure's two fields and the other names, empty where there are none, keep the fields
+    // after them in their place.
+    if (!Name.isEmpty() || !Grams.isEmpty() || !Others.isEmpty() || !Nutrients.isEmpty())
         Line.append(Name).append(u';').append(Grams).append(u';');
-    if (!Others.isEmpty())
+    if (!Others.isEmpty() || !Nutrients.isEmpty())
         Line.append(Others).append(u';');
+    if (!Nutrients.isEmpty())
+        Line.append(Nutrients).append(u';');
     return Line;
 }
 

@@ -3,7 +3,8 @@
 // The product table files: one product per line, "name;kcal;protein;fat;carbohydrate;", followed by
 // "measure;grams;" for a product with a household measure, and by "other names;" for one that the
 // search should also find by other names ("селёдка, сельдь"; a product without a measure has two
-// empty measure fields before them).
+// empty measure fields before them), and by the known nutrients beyond the macros per 100 g
+// ("Fiber_TD=2.4 Calcium=6", see model/nutrients.h) after the other names, empty or not.
 
 #include "model/columns.h"
 #include "model/table_row.h"
@@ -17,8 +18,8 @@
 namespace Fodrina {
 
 // Fields a line may carry: the five, then a household measure's name and its grams, then the other
-// names. Older versions ignore them; a line without them is written as five fields.
-inline constexpr int ProductMaxFieldCount = 8;
+// names, then the nutrients. Older versions ignore them; a line without them is written as five fields.
+inline constexpr int ProductMaxFieldCount = 9;
 
 // Sorts whole lines without regard to letter case, with the collation of Locale. Equal lines keep
 // their order, so loading and saving give the same order on every run.

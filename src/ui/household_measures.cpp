@@ -72,7 +72,7 @@ void MealListPanel::MenuItemSaveListAsProductClick()
     for (int Row = 1; Row < Meals->RowCount(); ++Row)
         Rows.push_back({Meals->Cells(MealColumn::Grams, Row), Meals->Cells(MealColumn::Kcal, Row),
                         Meals->Cells(MealColumn::Protein, Row), Meals->Cells(MealColumn::Fat, Row),
-                        Meals->Cells(MealColumn::Carbohydrate, Row)});
+                        Meals->Cells(MealColumn::Carbohydrate, Row), NutrientsOfMealRow(Meals->RowAt(Row))});
     if (Rows.empty()) {
         Dialogs::ShowMessage(window(), T.ListIsEmpty);
         return;
@@ -107,7 +107,8 @@ void MealListPanel::MenuItemSaveListAsProductClick()
         return;
     const Measure Serving = Made.ServingGrams.isEmpty() ? Measure{} : Measure{T.OneServing, Made.ServingGrams};
     // As the add-new-product panel adds a product: last row, current, the chosen product unchanged.
-    Q_EMIT AddProductWanted(Answer->Name.trimmed(), Made.Energy, Made.Protein, Made.Fat, Made.Carbohydrate, Serving);
+    Q_EMIT AddProductWanted(Answer->Name.trimmed(), Made.Energy, Made.Protein, Made.Fat, Made.Carbohydrate, Serving,
+                            Made.More);
 }
 
 void MealListPanel::ProductCellEdited(int Col, int Row)

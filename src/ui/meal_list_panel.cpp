@@ -211,9 +211,10 @@ void MealListPanel::AddProductButtonClick()
         (WeightRefused ? Form->ProductGEdit : Form->QuantityEdit)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const auto Portion = Journal->AddPortion(Chosen->Name, MeasureGrams ? 0 : ProductKg_, MeasureGrams ? 1 : ProductG_,
-                                             Quantity * (MeasureGrams ? 1000.0 * ProductKg_ + *MeasureGrams : 1),
-                                             Chosen->Energy, Chosen->Nutrients, MessageTexts().PortionWords);
+    const auto Portion =
+        Journal->AddPortion(Chosen->Name, MeasureGrams ? 0 : ProductKg_, MeasureGrams ? 1 : ProductG_,
+                            Quantity * (MeasureGrams ? 1000.0 * ProductKg_ + *MeasureGrams : 1), Chosen->Energy,
+                            {Chosen->Nutrients, Chosen->More}, MessageTexts().PortionWords);
     if (!Portion) {
         Dialogs::ShowMessage(window(), MessageTexts().PortionTooLarge);
         Form->QuantityEdit->setFocus(Qt::OtherFocusReason);

@@ -110,7 +110,7 @@ Q_SIGNALS:
     void MeasureHintChanged(const QString &Hint, const QString &Tip);
     // The list saved as a product: the product table takes it.
     void AddProductWanted(const QString &Name, const QString &Energy, const QString &Protein, const QString &Fat,
-                          const QString &Carbohydrate, const Measure &HouseholdMeasure);
+                          const QString &Carbohydrate, const Measure &HouseholdMeasure, const NutrientValues &More);
 
 private:
     // Return in the kilograms: on to the grams.

@@ -13,11 +13,13 @@
 
 #include <QMouseEvent>
 #include <algorithm>
+#include <utility>
 
 namespace Fodrina {
 
 void ProductTablesPage::MenuItemAddNewProductClick()
 {
+    AddingFromSearch = false;
     Form->AddNewProductPanel->show();
     Form->AddNewProductPanel->raise();
     KeepAddNewProductPanelOnPage();
@@ -28,6 +30,27 @@ void ProductTablesPage::MenuItemAddNewProductClick()
 void ProductTablesPage::CancelAddProductButtonClick()
 {
     Form->AddNewProductPanel->hide();
+    // Back to the search it came from, its text kept.
+    if (std::exchange(AddingFromSearch, false))
+        Form->SearchEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void ProductTablesPage::AddNewProductFromSearch()
+{
+    MenuItemAddNewProductClick();
+    AddingFromSearch = true;
+    // A name starts with a capital in each of the languages: "чебурек" is added as "Чебурек".
+    QString Name = Form->SearchEdit->text().simplified();
+    if (!Name.isEmpty())
+        Name = Name.left(1).toUpper() + Name.mid(1);
+    Form->AddNewProductNameEdit->setText(Name);
+    // Nothing is known of it but its name: no figures or measure of an earlier product stay.
+    for (QLineEdit *Edit :
+         {Form->ProteinEdit, Form->FatEdit, Form->CarbohydrateEdit, Form->MeasureNameEdit, Form->MeasureGramsEdit})
+        Edit->clear();
+    Form->AddNewProductkcalEdit->setText(QStringLiteral("0"));
+    Form->AddNewProductkcalEdit->selectAll(); // typed figures take the place of the 0
+    Form->AddNewProductkcalEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void ProductTablesPage::AddNewProductNameEditReturnPressed()
@@ -63,16 +86,23 @@ void ProductTablesPage::AddNewProductButtonClick()
     Form->MeasureGramsEdit->clear();
     Form->AddNewProductGramsEdit->setText(QStringLiteral("100"));
     Form->AddNewProductPanel->hide();
+    // Added for a search that found nothing: it is the product of the portion now being made.
+    if (std::exchange(AddingFromSearch, false)) {
+        RefreshSearchMatch(); // the search text names a product now
+        ChooseCurrentRow();
+        Form->MealListPanel->StartPortion();
+    }
 }
 
 int ProductTablesPage::AddProduct(const QString &Name, const QString &Energy, const QString &Protein,
-                                  const QString &Fat, const QString &Carbohydrate, const Measure &HouseholdMeasure)
+                                  const QString &Fat, const QString &Carbohydrate, const Measure &HouseholdMeasure,
+                                  const NutrientValues &More)
 {
     if (!Table)
         return -1;
     // Last row, current; the chosen product in the meal list panel stays as it was.
     Form->ProductStringGrid->DetachSelectCell();
-    const int Row = Table->Add(Name, Energy, Protein, Fat, Carbohydrate, HouseholdMeasure);
+    const int Row = Table->Add(Name, Energy, Protein, Fat, Carbohydrate, HouseholdMeasure, {}, More);
     Form->ProductStringGrid->SetRow(Row);
     Form->ProductStringGrid->AttachSelectCell();
     return Row;

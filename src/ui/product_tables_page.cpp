@@ -11,6 +11,7 @@
 #include "ui/meal_list_panel.h"
 #include "ui_product_tables_page.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -22,6 +23,7 @@ namespace Fodrina {
 namespace {
 const QColor CurrentRowYellow(255, 255, 0);
 const QColor PanelGrey(128, 128, 128);
+const QColor NoMatchRed(176, 0, 32); // readable on the window's grey and white
 } // namespace
 
 TypingRule ProductColumnTypingRule(int Col)
@@ -47,8 +49,9 @@ ProductTablesPage::ProductTablesPage(QWidget *Parent) : QWidget(Parent), Form(st
     const QSize DesignedPage = size();
     auto *A = new Anchors(this);
     A->Add(Form->ProductStringGrid, Anchor::All, DesignedPage);
-    for (QWidget *W : std::initializer_list<QWidget *>{Form->SearchLabel, Form->SearchEdit, Form->FindNextButton,
-                                                       Form->FindPreviousButton, Form->MeasureHintText})
+    for (QWidget *W :
+         std::initializer_list<QWidget *>{Form->SearchLabel, Form->SearchEdit, Form->FindNextButton,
+                                          Form->FindPreviousButton, Form->MeasureHintText, Form->SearchNoMatchText})
         A->Add(W, Anchor::LeftBottom, DesignedPage);
     A->Add(Form->MealListPanel, Anchor::LeftRightBottom, DesignedPage);
 
@@ -63,6 +66,10 @@ ProductTablesPage::ProductTablesPage(QWidget *Parent) : QWidget(Parent), Form(st
     PanelPalette.setColor(QPalette::Window, PanelGrey);
     Form->AddNewProductPanel->setPalette(PanelPalette);
     Form->AddNewProductPanel->setAutoFillBackground(true);
+    QPalette NoMatchPalette = Form->SearchNoMatchText->palette();
+    NoMatchPalette.setColor(QPalette::WindowText, NoMatchRed);
+    Form->SearchNoMatchText->setPalette(NoMatchPalette);
+    Form->SearchNoMatchText->hide();
 
     WireEvents();
     WireTypingRules();
@@ -120,6 +127,13 @@ void ProductTablesPage::WireEvents()
     connect(Form->MeasureGramsEdit, &QLineEdit::returnPressed, this, &ProductTablesPage::AddNewProductButtonClick);
     connect(Form->AddNewProductButton, &QPushButton::clicked, this, &ProductTablesPage::AddNewProductButtonClick);
     connect(Form->CancelAddProductButton, &QPushButton::clicked, this, &ProductTablesPage::CancelAddProductButtonClick);
+    // Escape anywhere in the panel is Cancel.
+    auto *CancelByEscape = new QAction(Form->AddNewProductPanel);
+    CancelByEscape->setObjectName(QStringLiteral("CancelAddProductByEscape"));
+    CancelByEscape->setShortcut(Qt::Key_Escape);
+    CancelByEscape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    Form->AddNewProductPanel->addAction(CancelByEscape);
+    connect(CancelByEscape, &QAction::triggered, this, &ProductTablesPage::CancelAddProductButtonClick);
     connect(Form->MenuItemEditProduct, &QAction::triggered, this, &ProductTablesPage::MenuItemEditProductClick);
     connect(Form->MenuItemDeleteSelectedProduct, &QAction::triggered, this,
             &ProductTablesPage::MenuItemDeleteSelectedProductClick);
@@ -179,13 +193,32 @@ void ProductTablesPage::resizeEvent(QResizeEvent *Event)
     QWidget::resizeEvent(Event);
     KeepAddNewProductPanelOnPage();
     FitMeasureHint();
+    FitSearchNoMatchText();
 }
 
 void ProductTablesPage::ShowTable(ProductTable *Shown)
 {
+    if (Table)
+        disconnect(Table, nullptr, this, nullptr);
     Table = Shown;
     Form->ProductStringGrid->SetTable(Shown);
     Form->MealListPanel->ShowProducts(Shown);
+    if (Shown) {
+        // Whether the table holds the search text can change with its names (the per-day and other
+        // computed cells cannot change it); asked once the table has its search in step with them.
+        const auto Queued = Qt::QueuedConnection;
+        connect(Shown, &QAbstractItemModel::rowsInserted, this, &ProductTablesPage::RefreshSearchMatch, Queued);
+        connect(Shown, &QAbstractItemModel::rowsRemoved, this, &ProductTablesPage::RefreshSearchMatch, Queued);
+        connect(Shown, &QAbstractItemModel::modelReset, this, &ProductTablesPage::RefreshSearchMatch, Queued);
+        connect(
+            Shown, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &From, const QModelIndex &To) {
+                if (From.column() <= ProductColumn::OtherNames && To.column() >= ProductColumn::Name)
+                    RefreshSearchMatch();
+            },
+            Queued);
+    }
+    RefreshSearchMatch();
 }
 
 const LanguageTexts &ProductTablesPage::MessageTexts() const
@@ -223,6 +256,7 @@ void ProductTablesPage::SetLanguage(const LanguageTexts *T)
     // The grid has no label of its own: it is named for assistive technology.
     Form->ProductStringGrid->setAccessibleName(T->ProductGridName);
     ShowEnergyCheck();
+    ShowSearchMatch(!SearchFoundNothing);
 }
 
 void ProductTablesPage::PlaceKgKcalSwitch()
@@ -288,13 +322,63 @@ void ProductTablesPage::ProductStringGridSelectCell(int, int ARow)
 void ProductTablesPage::SearchEditChange()
 {
     StringGrid *Grid = Form->ProductStringGrid;
-    if (Form->SearchEdit->text().isEmpty() || Grid->Row() < 1 || !Table)
+    if (Form->SearchEdit->text().isEmpty() || !Table) {
+        ShowSearchMatch(true);
         return;
+    }
+    if (Grid->Row() < 1) {
+        // No product row to move; the box still says when the table has no such product.
+        RefreshSearchMatch();
+        return;
+    }
     Form->MealListPanel->ShowChosenProduct(QString());
     Grid->DetachSelectCell();
     const SearchResult Found = Table->Find(Form->SearchEdit->text());
     if (Found.Row > 0)
         Grid->SetRow(Found.Row);
+    ShowSearchMatch(Found.Row > 0);
+}
+
+void ProductTablesPage::RefreshSearchMatch()
+{
+    const QString Text = Form->SearchEdit->text();
+    ShowSearchMatch(Text.isEmpty() || !Table || Table->Find(Text).Row > 0);
+}
+
+void ProductTablesPage::ShowSearchMatch(bool Found)
+{
+    SearchFoundNothing = !Found;
+    QLabel *Cue = Form->SearchNoMatchText;
+    if (Found) {
+        if (Cue->isVisible() || !Form->SearchEdit->accessibleDescription().isEmpty()) {
+            Cue->hide();
+            Form->SearchEdit->setAccessibleDescription(QString());
+            QAccessibleEvent Event(Form->SearchEdit, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&Event);
+        }
+        return;
+    }
+    const LanguageTexts &T = MessageTexts();
+    const QString Said = T.SearchNoMatch.arg(Form->SearchEdit->text().simplified());
+    Cue->setAccessibleName(Said);
+    Cue->setToolTip(Said + u'\n' + T.SearchNoMatchHint);
+    Cue->setProperty("WholeText", Said);
+    FitSearchNoMatchText();
+    Cue->show();
+    Form->SearchEdit->setAccessibleDescription(Said + QStringLiteral(". ") + T.SearchNoMatchHint);
+    QAccessibleEvent Event(Form->SearchEdit, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&Event);
+}
+
+// On the row of the search box's caption, from after the caption to the box's right edge; a text
+// too long for it is cut at its end (the tooltip holds it whole).
+void ProductTablesPage::FitSearchNoMatchText()
+{
+    QLabel *Cue = Form->SearchNoMatchText;
+    const int Left = Form->SearchLabel->x() + Form->SearchLabel->sizeHint().width() + 8;
+    const int Room = std::max(0, Form->SearchEdit->geometry().right() + 1 - Left);
+    Cue->setGeometry(Left, Form->SearchLabel->y(), Room, Cue->height());
+    Cue->setText(Cue->fontMetrics().elidedText(Cue->property("WholeText").toString(), Qt::ElideRight, Room));
 }
 
 void ProductTablesPage::ChooseCurrentRow()
@@ -316,6 +400,10 @@ void ProductTablesPage::SearchEditExit()
 
 void ProductTablesPage::SearchEditReturnPressed()
 {
+    if (SearchFoundNothing) {
+        AddNewProductFromSearch();
+        return;
+    }
     if (Form->ProductStringGrid->Row() < 1)
         return;
     ChooseCurrentRow();

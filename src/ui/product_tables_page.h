@@ -88,7 +88,7 @@ public:
     void ProductMeasureRejected(int Row, const QString &Text);
     // Adds a product as the last row and makes it current; the chosen product stays as it was.
     int AddProduct(const QString &Name, const QString &Energy, const QString &Protein, const QString &Fat,
-                   const QString &Carbohydrate, const Measure &HouseholdMeasure);
+                   const QString &Carbohydrate, const Measure &HouseholdMeasure, const NutrientValues &More = {});
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
@@ -105,6 +105,16 @@ private:
     void AddNewProductkcalEditReturnPressed();
     const LanguageTexts &MessageTexts() const;
     void SetSearchEditTextQuietly(const QString &Text);
+    // Beside the search box: whether the table holds a product for the search text, said in colour
+    // and words (and to assistive technology); Return then adds such a product instead of taking
+    // the row the search last stood on.
+    void ShowSearchMatch(bool Found);
+    // The same after the table changed under the search text (a product added, renamed, deleted).
+    void RefreshSearchMatch();
+    void FitSearchNoMatchText();
+    // Return in the search box with no match: the add-new-product panel with the typed name, the
+    // kcal next; the product, once added, is the chosen one and the grams follow.
+    void AddNewProductFromSearch();
     void FindAndChoose(SearchResult (ProductTable::*Finder)(const QString &, int));
     // The current row's name into the chosen-product box, the portion edits as they start.
     void ChooseCurrentRow();
@@ -129,7 +139,9 @@ private:
     bool AddNewProductPanelDragging_ = false;
     qint32 AddNewProductPanelDragX = 0;
     qint32 AddNewProductPanelDragY = 0;
-    QString MeasureHint; // the hint's whole text; the label may show it cut
+    QString MeasureHint;             // the hint's whole text; the label may show it cut
+    bool SearchFoundNothing = false; // the search text is not empty and no product holds it
+    bool AddingFromSearch = false;   // the add-new-product panel was opened by Return in the search box
 };
 
 } // namespace Fodrina

@@ -3,6 +3,8 @@
 // every food's four values and household measure equal the USDA SR21 record it names (when the
 // USDA file is at hand).
 
+#include "model/nutrients.h"
+
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -155,6 +157,8 @@ private Q_SLOTS:
     void valuesEqualTheirUsdaRecords();
     void measuresEqualTheirUsdaRecords();
     void foodsWithMeasureAreCounted();
+    void nutrientsFileListsEveryFoodInOrder();
+    void nutrientsEqualTheirUsdaRecords();
 
 private:
     QString m_header;
@@ -407,6 +411,95 @@ void TestFoodSource::foodsWithMeasureAreCounted()
             ++count;
     }
     QCOMPARE(count, kFoodsWithMeasure);
+}
+
+namespace {
+
+// data/nutrients.csv: its header and data lines.
+QStringList nutrientLines(QString *error)
+{
+    QFile file(QString::fromUtf8(NUTRIENTS_CSV));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(file.fileName());
+        return {};
+    }
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString nutrientHeader()
+{
+    QStringList header{QStringLiteral("ndb_no")};
+    for (int i = 0; i < Fodrina::NutrientCount; ++i)
+        header.append(QString::fromLatin1(Fodrina::InfoOf(static_cast<Fodrina::Nutrient>(i)).Key));
+    return header.join(QLatin1Char(';'));
+}
+
+} // namespace
+
+// One line per food of foods.csv in the same order, one column per nutrient headed by its key, and
+// each amount empty (SR21 gives none) or a plain decimal number.
+void TestFoodSource::nutrientsFileListsEveryFoodInOrder()
+{
+    QString error;
+    const QStringList lines = nutrientLines(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(lines.first(), nutrientHeader());
+    QCOMPARE(lines.size() - 1, m_lines.size());
+    static const QRegularExpression amount(QStringLiteral("^(\\d+(\\.\\d+)?)?$"));
+    QStringList problems;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList f = lines.at(i).split(QLatin1Char(';'));
+        if (f.size() != 1 + Fodrina::NutrientCount || f.at(0) != m_lines.at(i - 1).section(QLatin1Char(';'), 0, 0)) {
+            problems.append(QStringLiteral("nutrients.csv line %1: not the food of foods.csv line %1 with %2 amounts")
+                                .arg(i + 1)
+                                .arg(Fodrina::NutrientCount));
+            continue;
+        }
+        for (int c = 1; c < f.size(); ++c)
+            if (!amount.match(f.at(c)).hasMatch())
+                problems.append(QStringLiteral("nutrients.csv line %1: '%2' is no amount").arg(i + 1).arg(f.at(c)));
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+// Every amount is SR21's text of its field in ABBREV.txt, an empty field staying empty (unknown).
+void TestFoodSource::nutrientsEqualTheirUsdaRecords()
+{
+    if (!m_usdaPresent)
+        QSKIP(qPrintable(QStringLiteral("USDA SR21 ABBREV.txt not found at %1").arg(m_usdaPath)));
+    QFile usda(m_usdaPath);
+    QVERIFY(usda.open(QIODevice::ReadOnly));
+    QHash<QString, QStringList> records;
+    for (const QByteArray &raw : usda.readAll().split('\n')) {
+        const QString line = QString::fromLatin1(raw).trimmed();
+        if (!line.isEmpty())
+            records.insert(line.section(QLatin1Char('^'), 0, 0).remove(QLatin1Char('~')), line.split(QLatin1Char('^')));
+    }
+    QString error;
+    const QStringList lines = nutrientLines(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList problems;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList f = lines.at(i).split(QLatin1Char(';'));
+        const auto record = records.constFind(f.at(0));
+        if (record == records.constEnd() || f.size() != 1 + Fodrina::NutrientCount) {
+            problems.append(QStringLiteral("nutrients.csv line %1: %2 has no record").arg(i + 1).arg(f.at(0)));
+            continue;
+        }
+        for (int n = 0; n < Fodrina::NutrientCount; ++n) {
+            const Fodrina::NutrientInfo &info = Fodrina::InfoOf(static_cast<Fodrina::Nutrient>(n));
+            const QString expected = record->value(info.AbbrevField - 1);
+            if (f.at(1 + n) != expected)
+                problems.append(QStringLiteral("nutrients.csv line %1 (%2): %3 is '%4', USDA gives '%5'")
+                                    .arg(i + 1)
+                                    .arg(f.at(0), QString::fromLatin1(info.Key), f.at(1 + n), expected));
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestFoodSource)

@@ -64,6 +64,8 @@ private Q_SLOTS:
     void dishFigures();
     void everydayWords_data();
     void everydayWords();
+    void otherNutrients_data();
+    void otherNutrients();
 
 private:
     // Values "kcal;protein;fat;carbohydrate" of every food, by its name in each language.
@@ -184,16 +186,19 @@ void TestShippedTables::measures()
     qsizetype WithMeasure = 0;
     qsizetype WithOthers = 0;
     // Read straight from the file: a line with a measure has seven ";"-ended fields, one with other
-    // names eight (the measure's two empty without a measure), one with neither exactly the five it
+    // names eight (the measure's two empty without a measure), one with the other nutrients nine (the
+    // three before them empty where there are none), one with none of them exactly the five it
     // always had.
     for (const QString &Line : ReadTextLines(FileName)) {
         const QStringList Fields = Line.split(u';');
         QVERIFY2(Fields.size() == ProductFieldCount + 1 || Fields.size() == ProductFieldCount + 3 ||
-                     Fields.size() == ProductFieldCount + 4,
+                     Fields.size() == ProductFieldCount + 4 || Fields.size() == ProductFieldCount + 5,
                  qPrintable(Line));
         QVERIFY2(Fields.constLast().isEmpty(), qPrintable(Line));
+        if (Fields.size() == ProductFieldCount + 5)
+            QVERIFY2(!Fields[OtherNamesField + 1].isEmpty(), qPrintable(Line));
         const QString &Name = Fields[0];
-        if (Fields.size() == ProductFieldCount + 4) {
+        if (Fields.size() >= ProductFieldCount + 4 && !Fields[OtherNamesField].isEmpty()) {
             ++WithOthers;
             QCOMPARE(Fields[OtherNamesField], ExpectedOthers.value(Name));
         } else {
@@ -294,6 +299,51 @@ void TestShippedTables::everydayWords()
     const SearchResult Found = Table.Find(Typed);
     QVERIFY2(Found.Row > 0, qPrintable(Typed));
     QCOMPARE(Table.RowAt(Found.Row).Cell(0), Meant);
+}
+
+void TestShippedTables::otherNutrients_data()
+{
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QString>("Known"); // pairs the English table must carry (SR21's per 100 g)
+    QTest::addColumn<QStringList>("Unknown");
+    QTest::newRow("apple") << u"Apples, with skin"_s
+                           << u"Fiber_TD=2.4 Sugar_Tot=10.39 Calcium=6 Potassium=107 Vit_C=4.6 Vit_K=2.2"_s
+                           << QStringList();
+    QTest::newRow("milk") << u"Milk, 3.25%"_s << u"FA_Sat=1.865 Cholestrl=10 Calcium=113 Vit_B12=0.44 Vit_A_RAE=28"_s
+                          << QStringList();
+    QTest::newRow("egg") << u"Egg, raw"_s << u"Cholestrl=423 Selenium=31.7 Choline_Tot=251.1 Vit_B12=1.29"_s
+                         << QStringList();
+    QTest::newRow("spinach") << u"Spinach, raw"_s << u"Iron=2.71 Folate_DFE=194 Vit_A_RAE=469 Vit_K=482.9"_s
+                             << QStringList();
+    QTest::newRow("olive oil") << u"Oil, olive"_s << u"FA_Mono=72.961 Vit_E=14.35 Vit_K=60.2 Fiber_TD=0"_s
+                               << QStringList();
+    // SR21 leaves these empty: unknown, not 0.
+    QTest::newRow("salmon, some unknown") << u"Salmon, Atlantic, wild, raw"_s << u"Niacin=7.86 Vit_B12=3.18"_s
+                                          << QStringList{u"Sugar_Tot"_s, u"Choline_Tot"_s, u"Vit_E"_s, u"Vit_K"_s};
+    // A dish of milk alone has milk's amounts; one with an ingredient of unknown sugars has none.
+    QTest::newRow("soured milk, milk alone")
+        << u"Soured milk (rūgpienis)"_s << u"Calcium=113 Vit_B12=0.44"_s << QStringList();
+    QTest::newRow("okroshka, an ingredient without sugars")
+        << u"Okroshka (cold kvass soup)"_s << u"Calcium=21.8"_s << QStringList{u"Sugar_Tot"_s};
+}
+
+void TestShippedTables::otherNutrients()
+{
+    QFETCH(QString, Name);
+    QFETCH(QString, Known);
+    QFETCH(QStringList, Unknown);
+    const std::vector<TableRow> Rows =
+        ReadProductTable(QStringLiteral(FODRINA_RESOURCES "/Fodrina_en.txt"), CollationLocale(1));
+    const auto Food = std::find_if(Rows.begin(), Rows.end(), [&](const TableRow &Row) { return Row.Cell(0) == Name; });
+    QVERIFY2(Food != Rows.end(), qPrintable(Name));
+    const NutrientValues Expected = NutrientValues::FromFieldText(Known);
+    for (int I = 0; I < NutrientCount; ++I) {
+        const auto Which = static_cast<Nutrient>(I);
+        if (Expected.IsKnown(Which))
+            QCOMPARE(Food->Nutrients().Value(Which), Expected.Value(Which));
+    }
+    for (const QString &Key : Unknown)
+        QVERIFY2(!Food->Nutrients().IsKnown(*NutrientOfKey(Key)), qPrintable(Key));
 }
 
 QTEST_GUILESS_MAIN(TestShippedTables)

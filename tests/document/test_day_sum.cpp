@@ -29,6 +29,7 @@ private Q_SLOTS:
     void dayFiles_addUpAlikeInListCalendarAndProgress_data();
     void dayFiles_addUpAlikeInListCalendarAndProgress();
     void blankRows_shownInTheListButAddNothing();
+    void otherNutrients_addUpAndComeFromTheTableWhereMissing();
 };
 
 void TestDaySum::dayFiles_addUpAlikeInListCalendarAndProgress_data()
@@ -126,6 +127,36 @@ void TestDaySum::blankRows_shownInTheListButAddNothing()
     QCOMPARE(Blank.Sum().Rows, 0);
     QCOMPARE(Blank.Totals(2000, Words).OutputText, u"lose 2 kg"_s);
     QCOMPARE(MealList().Totals(2000, Words).OutputText, u"empty"_s);
+}
+
+// Rows without the other nutrients (an older version's, or one that wrote only the macros) take
+// them from the table for their grams; a row with its own keeps them.
+void TestDaySum::otherNutrients_addUpAndComeFromTheTableWhereMissing()
+{
+    QTemporaryDir Dir;
+    QVERIFY(WriteBytes(Dir.filePath(u"2026-12-17.ca"_s),
+                       "Milk;250 g;64;250;160;\n"
+                       "Milk;100 g;64;100;64;3.2;3.6;4.8;\n"
+                       "\n"
+                       "Apple;150 g;52;150;78;0.39;0.26;20.72;Fiber_TD=3.6 Calcium=9;\n"));
+    ProductTable Table;
+    Table.Add(u"Milk"_s, u"64"_s, u"3.2"_s, u"3.6"_s, u"4.8"_s, {}, {},
+              NutrientValues::FromFieldText(u"Calcium=113 Vit_B12=0.45"_s));
+    Table.Add(u"Apple"_s, u"52"_s, u"0.26"_s, u"0.17"_s, u"13.81"_s, {}, {},
+              NutrientValues::FromFieldText(u"Calcium=6 Vit_B12=0"_s));
+    MealList Meals;
+    Meals.Replace(ReadDiaryDay(Dir.path(), Day, LegacyCodePage::Windows1252), Table.NutrientSnapshot());
+    QCOMPARE(NutrientsOfMealRow(Meals.RowAt(1)).FieldText(), u"Calcium=282.5 Vit_B12=1.125"_s);
+    QCOMPARE(NutrientsOfMealRow(Meals.RowAt(2)).FieldText(), u"Calcium=113 Vit_B12=0.45"_s);
+    QVERIFY(NutrientsOfMealRow(Meals.RowAt(3)).IsEmpty());
+    QCOMPARE(NutrientsOfMealRow(Meals.RowAt(4)).FieldText(), u"Fiber_TD=3.6 Calcium=9"_s);
+    const NutrientSums &More = Meals.Sum().More;
+    QCOMPARE(More.Rows(), 3); // the blank line is no row
+    QCOMPARE(More.Of(Nutrient::Calcium).Amount, 404.5);
+    QCOMPARE(More.Of(Nutrient::Calcium).RowsUnknown, 0);
+    QCOMPARE(More.Of(Nutrient::VitaminB12).Amount, 1.575);
+    QCOMPARE(More.Of(Nutrient::VitaminB12).RowsUnknown, 1);
+    QCOMPARE(More.Of(Nutrient::Fiber).RowsKnown, 1);
 }
 
 QTEST_GUILESS_MAIN(TestDaySum)

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void olderFile_takesNutrientsFromTheTableByExactName();
     void failedAppend_leavesTheListAsItWas();
     void deleteAndClear();
+    void portion_carriesTheProductsOtherNutrientsForItsGrams();
 };
 
 void TestMealList::addPortion_fillsTheRowAndTotalsFollow()
@@ -150,6 +151,36 @@ void TestMealList::deleteAndClear()
     Meals.Clear();
     QCOMPARE(Meals.RowCount(), 1);
     QCOMPARE(Meals.Totals(2000, Forecast).OutputText, Forecast.EmptyList);
+}
+
+// The portion holds its own amounts, worked out for its rounded grams, and keeps them in its file:
+// a later change of the product does not change a day already eaten.
+void TestMealList::portion_carriesTheProductsOtherNutrientsForItsGrams()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    MealList Meals;
+    const MealList::Nutrients Apple{u"0.26"_s, u"0.17"_s, u"13.81"_s,
+                                    NutrientValues::FromFieldText(u"Fiber_TD=2.4 Calcium=6 Vit_C=4.6"_s)};
+    QVERIFY(Meals.AddPortion(u"Apple"_s, 0, 150, 1, u"52"_s, Apple, Words));
+    QVERIFY(Meals.AddPortion(u"Milk"_s, 0, 200, 1, u"64"_s, Milk, Words));
+    QCOMPARE(NutrientsOfMealRow(Meals.RowAt(1)).FieldText(), u"Fiber_TD=3.6 Calcium=9 Vit_C=6.9"_s);
+    QVERIFY(NutrientsOfMealRow(Meals.RowAt(2)).IsEmpty());
+    const DaySum Sum = Meals.Sum();
+    QCOMPARE(Sum.More.Of(Nutrient::Calcium).Amount, 9.0);
+    QCOMPARE(Sum.More.Of(Nutrient::Calcium).RowsUnknown, 1);
+
+    const QString File = Dir.filePath(u"day.ca"_s);
+    Meals.Save(File);
+    QCOMPARE(ReadBytes(File), QByteArray("Apple;150 g;52;150;78;0.39;0.255;20.715;Fiber_TD=3.6 Calcium=9 Vit_C=6.9;\n"
+                                         "Milk;200 g;64;200;128;6.4;7.2;9.6;\n"));
+    // Read back with a table that now says otherwise: the apple keeps what it was eaten with.
+    MealList Again;
+    Again.AppendFile(File, LegacyCodePage::Windows1252, [](const QStringList &) {
+        return QHash<QString, NutrientsPer100g>{
+            {u"Apple"_s, {u"1"_s, u"1"_s, u"1"_s, NutrientValues::FromFieldText(u"Calcium=100"_s)}}};
+    });
+    QCOMPARE(Again.AllRows(), Meals.AllRows());
 }
 
 QTEST_GUILESS_MAIN(TestMealList)

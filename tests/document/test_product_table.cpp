@@ -44,6 +44,7 @@ private Q_SLOTS:
     void measures_readShownEditedAndWrittenBack();
     void measureCell_thatDoesNotRead_keepsTheOldMeasure();
     void productAt_isWhatAPortionTakes();
+    void otherNutrients_stayWithTheirRowThroughEditsAndFiles();
     void otherNames_searchedEditedAddedAndWritten();
     void search_followsEditsMadeBeforeAndAfterItsWords_data();
     void longCells_areShownCutAndEditedWhole_data();
@@ -286,6 +287,34 @@ void TestProductTable::productAt_isWhatAPortionTakes()
     QVERIFY(Honey->HouseholdMeasure.Grams.isEmpty());
     for (int Outside : {0, -1, 3})
         QVERIFY(!Table.ProductAt(Outside));
+}
+
+// The nutrients beyond the macros are numbers held with their row: an edited cell, another row
+// added or deleted, a save and a load leave every product with its own.
+void TestProductTable::otherNutrients_stayWithTheirRowThroughEditsAndFiles()
+{
+    const QString File = Dir.filePath(u"nutrients.txt"_s);
+    QVERIFY(WriteBytes(File, "Apple;52;0.26;0.17;13.81;;;;Fiber_TD=2.4 Vit_C=4.6;\n"
+                             "Egg;155;12.58;10.61;1.12;1 large;50;;Cholestrl=373 Omega3=0.1;\n"
+                             "Milk;64;3.2;3.6;4.8;\n"));
+    ProductTable Table;
+    Table.SetFile(File, QLocale(QLocale::English), LegacyCodePage::Windows1252);
+    QVERIFY(Table.Load());
+    QCOMPARE(Table.ProductAt(1)->More.Value(Nutrient::VitaminC), std::optional<double>(4.6));
+    QVERIFY(Table.ProductAt(3)->More.IsEmpty());
+    Table.SetEditable(true);
+    QVERIFY(Table.setData(Table.index(0, ProductColumn::Name), u"Zucchini"_s, Qt::EditRole));
+    Table.Delete(2);
+    const int Added = Table.Add(u"Kale"_s, u"49"_s, u"4.28"_s, u"0.93"_s, u"8.75"_s, {}, {},
+                                NutrientValues::FromFieldText(u"Vit_K=704.8"_s));
+    QCOMPARE(Table.ProductAt(1)->More.FieldText(), u"Fiber_TD=2.4 Vit_C=4.6"_s);
+    QVERIFY(Table.ProductAt(2)->More.IsEmpty());
+    QCOMPARE(Table.ProductAt(Added)->More.FieldText(), u"Vit_K=704.8"_s);
+    QCOMPARE(Table.NutrientsOf({u"Kale"_s}).value(u"Kale"_s).More.FieldText(), u"Vit_K=704.8"_s);
+    Table.Save();
+    QCOMPARE(ReadBytes(File), QByteArray("Kale;49;4.28;0.93;8.75;;;;Vit_K=704.8;\n"
+                                         "Milk;64;3.2;3.6;4.8;\n"
+                                         "Zucchini;52;0.26;0.17;13.81;;;;Fiber_TD=2.4 Vit_C=4.6;\n"));
 }
 
 // Other names are found like the name, follow an edit, an addition and a deletion at once, and are

@@ -50,6 +50,8 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(SearchLabel);
     FODRINA_TEXT(FindNextButton);
     FODRINA_TEXT(FindPreviousButton);
+    FODRINA_TEXT(SearchNoMatch);
+    FODRINA_TEXT(SearchNoMatchHint);
     FODRINA_TEXT(ProductKgLabel);
     FODRINA_TEXT(ProductGLabel);
     FODRINA_TEXT(QuantityLabel);

@@ -156,6 +156,12 @@ void TestSearch::rankedSearch_data()
     QTest::newRow("table order within a class")
         << En << QStringList{u"Rice, brown"_s, u"Rice, white"_s} << u"rice"_s << 1;
     QTest::newRow("no match") << En << QStringList{u"Milk"_s} << u"xyzzy"_s << -1;
+    // A short stem of a whole typed word does not begin another word: "šakotis" (a cake) stems to
+    // "šak", which begins the stem of celeriac; a stem of four letters and more still may.
+    QTest::newRow("lt short stem begins no other word")
+        << Lt << QStringList{u"Salierai, šakniniai"_s} << u"šakotis"_s << -1;
+    QTest::newRow("lt longer stem begins a longer one")
+        << Lt << QStringList{u"Salierai, šakniniai"_s, u"Kiaušinienė"_s} << u"kiaušinis"_s << 2;
     // Within a class, the plainest name: its qualifiers (the words that answer no typed word) are
     // words the table uses often, then there are fewer of them; notes in parentheses do not count.
     QTest::newRow("a common qualifier beats a rare one")

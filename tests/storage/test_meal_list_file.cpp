@@ -29,6 +29,8 @@ private Q_SLOTS:
     void legacyCodePage_readInTheInterfaceLanguagesCodePage_data();
     void legacyCodePage_readInTheInterfaceLanguagesCodePage();
     void nutrientFields_readAndWrittenBackUnchanged();
+    void otherNutrients_followTheMacrosAndAreWrittenBack_data();
+    void otherNutrients_followTheMacrosAndAreWrittenBack();
     void unusableFile_refusedWithItsReason_data();
     void unusableFile_refusedWithItsReason();
 };
@@ -225,6 +227,53 @@ void TestMealListFile::nutrientFields_readAndWrittenBackUnchanged()
         Lines.append(Row.Line(MealFieldCount, MealBaseFieldCount));
     WriteMealList(FileName, Lines);
     QCOMPARE(ReadBytes(FileName), Content);
+}
+
+void TestMealListFile::otherNutrients_followTheMacrosAndAreWrittenBack_data()
+{
+    QTest::addColumn<QString>("Line");
+    QTest::addColumn<QString>("Nutrients");
+    QTest::addColumn<QString>("Written");
+    QTest::newRow("five fields") << QStringLiteral("Apple;150 g;52;150;78;") << QString()
+                                 << QStringLiteral("Apple;150 g;52;150;78;");
+    QTest::newRow("eight fields") << QStringLiteral("Milk;150 g;64;150;96;4.8;5.4;7.2;") << QString()
+                                  << QStringLiteral("Milk;150 g;64;150;96;4.8;5.4;7.2;");
+    QTest::newRow("with the others") << QStringLiteral("Apple;150 g;52;150;78;0.39;0.26;20.72;Fiber_TD=3.6 Vit_C=6.9;")
+                                     << QStringLiteral("Fiber_TD=3.6 Vit_C=6.9")
+                                     << QStringLiteral("Apple;150 g;52;150;78;0.39;0.26;20.72;Fiber_TD=3.6 Vit_C=6.9;");
+    QTest::newRow("macros unknown, others known")
+        << QStringLiteral("Tea;200 g;1;200;2;;;;Calcium=0 Omega3=1;") << QStringLiteral("Calcium=0 Omega3=1")
+        << QStringLiteral("Tea;200 g;1;200;2;;;;Calcium=0 Omega3=1;");
+    QTest::newRow("empty field: written as before") << QStringLiteral("Milk;150 g;64;150;96;4.8;5.4;7.2;;") << QString()
+                                                    << QStringLiteral("Milk;150 g;64;150;96;4.8;5.4;7.2;");
+    QTest::newRow("without its separator")
+        << QStringLiteral("Apple;150 g;52;150;78;;;;Iron=0.18") << QStringLiteral("Iron=0.18")
+        << QStringLiteral("Apple;150 g;52;150;78;;;;Iron=0.18;");
+    QTest::newRow("short line is no nutrients")
+        << QStringLiteral("Apple;150 g;Iron=1") << QString() << QStringLiteral("Apple;150 g;Iron=1;;;");
+}
+
+// A portion's other nutrients are one field after its three macros; a row without them is written
+// as older versions wrote it, and what is written is read back as the same row.
+void TestMealListFile::otherNutrients_followTheMacrosAndAreWrittenBack()
+{
+    QFETCH(QString, Line);
+    QFETCH(QString, Nutrients);
+    QFETCH(QString, Written);
+    const TableRow Row = MealRowFromLine(Line);
+    QCOMPARE(Row.Nutrients().FieldText(), Nutrients);
+    QCOMPARE(MealLine(Row), Written);
+    QCOMPARE(MealRowFromLine(Written), Row);
+
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString FileName = Dir.filePath(QStringLiteral("day.ca"));
+    QVERIFY(WriteBytes(FileName, Written.toUtf8() + '\n'));
+    const std::vector<TableRow> Rows = ReadMealList(FileName);
+    QCOMPARE(Rows.size(), size_t(1));
+    QCOMPARE(Rows[0], Row);
+    WriteMealList(FileName, {MealLine(Rows[0])});
+    QCOMPARE(ReadBytes(FileName), Written.toUtf8() + '\n');
 }
 
 // A pipe would block the window forever and a binary file load as thousands of junk rows: both

@@ -61,6 +61,9 @@ private Q_SLOTS:
     void householdMeasureFields_readAndWrittenBackUnchanged();
     void otherNames_readAfterTheMeasureAndWrittenBack_data();
     void otherNames_readAfterTheMeasureAndWrittenBack();
+    void nutrients_readAfterTheOtherNamesAndWrittenBack_data();
+    void nutrients_readAfterTheOtherNamesAndWrittenBack();
+    void legacyAndNutrientLines_fileWrittenBackByteForByte();
 };
 
 void TestProductTableFile::readProductTable_sortsAndSplitsLines_data()
@@ -397,6 +400,71 @@ void TestProductTableFile::otherNames_readAfterTheMeasureAndWrittenBack()
     for (int Col = 0; Col < ProductCellCount; ++Col)
         QCOMPARE(Again.Cell(Col), Row.Cell(Col));
     QCOMPARE(Again.Line(ProductFieldCount), Line.section(u';', 0, 4) + u';');
+}
+
+void TestProductTableFile::nutrients_readAfterTheOtherNamesAndWrittenBack_data()
+{
+    QTest::addColumn<QString>("Line");
+    QTest::addColumn<QString>("Nutrients"); // as the row holds them
+    QTest::addColumn<QString>("Written");
+    QTest::newRow("legacy line") << u"Milk;64;3.2;3.6;4.8;"_s << QString() << u"Milk;64;3.2;3.6;4.8;"_s;
+    QTest::newRow("after empty measure and other names")
+        << u"Apples, with skin;52;0.26;0.17;13.81;;;;Fiber_TD=2.4 Sugar_Tot=10.39 Vit_C=4.6;"_s
+        << u"Fiber_TD=2.4 Sugar_Tot=10.39 Vit_C=4.6"_s
+        << u"Apples, with skin;52;0.26;0.17;13.81;;;;Fiber_TD=2.4 Sugar_Tot=10.39 Vit_C=4.6;"_s;
+    QTest::newRow("after a measure and other names")
+        << u"Egg;143;12.56;9.51;0.72;1 large;50;eggs;Cholestrl=372 Vit_B12=0.89;"_s << u"Cholestrl=372 Vit_B12=0.89"_s
+        << u"Egg;143;12.56;9.51;0.72;1 large;50;eggs;Cholestrl=372 Vit_B12=0.89;"_s;
+    QTest::newRow("keys of a newer version kept")
+        << u"Kale;49;4.28;0.93;8.75;;;;Vit_C=120 Omega3=0.18 Vit_D=0;"_s << u"Vit_C=120 Omega3=0.18 Vit_D=0"_s
+        << u"Kale;49;4.28;0.93;8.75;;;;Vit_C=120 Omega3=0.18 Vit_D=0;"_s;
+    QTest::newRow("empty field: written as before it existed")
+        << u"Bread;250;9;3.2;49;1 slice;30;;;"_s << QString() << u"Bread;250;9;3.2;49;1 slice;30;"_s;
+    QTest::newRow("last field without its separator")
+        << u"Pear;57;0.36;0.14;15.23;;;;Fiber_TD=3.1"_s << u"Fiber_TD=3.1"_s
+        << u"Pear;57;0.36;0.14;15.23;;;;Fiber_TD=3.1;"_s;
+    QTest::newRow("a bad amount is unknown") << u"Pear;57;0.36;0.14;15.23;;;;Fiber_TD=x Iron=0.18;"_s << u"Iron=0.18"_s
+                                             << u"Pear;57;0.36;0.14;15.23;;;;Iron=0.18;"_s;
+    QTest::newRow("text after the nutrients dropped") << u"Pear;57;0.36;0.14;15.23;;;;Iron=0.18;later;"_s
+                                                      << u"Iron=0.18"_s << u"Pear;57;0.36;0.14;15.23;;;;Iron=0.18;"_s;
+}
+
+// The nutrients follow the other names (all three fields before them kept, empty or not); a
+// product without them is written as before.
+void TestProductTableFile::nutrients_readAfterTheOtherNamesAndWrittenBack()
+{
+    QFETCH(QString, Line);
+    QFETCH(QString, Nutrients);
+    QFETCH(QString, Written);
+    const TableRow Row = ProductRowFromLine(Line);
+    QCOMPARE(Row.Nutrients().FieldText(), Nutrients);
+    QCOMPARE(ProductLine(Row), Written);
+    const TableRow Again = ProductRowFromLine(Written);
+    QCOMPARE(Again, Row);
+    // An older reader of eight fields sees the same cells; none holds the nutrients.
+    for (int Col = 0; Col < ProductCellCount; ++Col)
+        QVERIFY(!Again.Cell(Col).contains(u'='));
+}
+
+void TestProductTableFile::legacyAndNutrientLines_fileWrittenBackByteForByte()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Name = Dir.filePath(QStringLiteral("Fodrina_en.txt"));
+    const QByteArray Content("Apples, with skin;52;0.26;0.17;13.81;1 cup, sliced;108.76;;Fiber_TD=2.4 Vit_C=4.6;\n"
+                             "Bread;250;9;3.2;49;1 slice;30;\n"
+                             "Kale;49;4.28;0.93;8.75;;;;Vit_C=120 Omega3=0.18;\n"
+                             "Milk;64;3.2;3.6;4.8;\n");
+    QVERIFY(WriteBytes(Name, Content));
+    const std::vector<TableRow> Rows = ReadProductTable(Name, English);
+    QCOMPARE(Rows.size(), size_t(4));
+    QCOMPARE(Rows[0].Nutrients().Value(Nutrient::VitaminC), std::optional<double>(4.6));
+    QVERIFY(Rows[3].Nutrients().IsEmpty());
+    QStringList Lines;
+    for (const TableRow &Row : Rows)
+        Lines.append(ProductLine(Row));
+    WriteProductTable(Name, Lines, English);
+    QCOMPARE(ReadBytes(Name), Content);
 }
 
 QTEST_GUILESS_MAIN(TestProductTableFile)

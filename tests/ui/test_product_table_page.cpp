@@ -27,6 +27,11 @@ private Q_SLOTS:
     void quickSearch_emptyTextOrTable_doesNothing();
     void leavingSearch_namesRowAndResetsPortion();
     void returnInSearch_movesToGrams();
+    void returnInSearch_choosesOnlyWhatHoldsTheText_data();
+    void returnInSearch_choosesOnlyWhatHoldsTheText();
+    void noMatch_cueSaysItUntilTheTextMatches();
+    void noMatch_productAddedByKeysBecomesThePortion();
+    void noMatch_escapeGoesBackToTheSearch();
     void findNextAndPrevious_wrapAtBothEnds();
     void rowFoundWhileHidden_isInViewWhenThePageIsShown();
     void find_withoutMatch_keepsRowButGetsReady();
@@ -180,6 +185,142 @@ void TestProductTablePage::returnInSearch_movesToGrams()
     QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), u"Sugar"_s);
     QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "ProductGEdit"));
     QCOMPARE(Named<QLineEdit>(W, "QuantityEdit")->text(), u"1"_s);
+}
+
+// What Return in the search box does with a text: the product that holds it, or, when none does, the
+// add-new-product panel with the text as the new name ("none" in the table). The row the search last
+// stood on is never taken for a text no product holds.
+void TestProductTablePage::returnInSearch_choosesOnlyWhatHoldsTheText_data()
+{
+    QTest::addColumn<QByteArray>("Settings");
+    QTest::addColumn<QString>("Typed");
+    QTest::addColumn<QString>("Chosen");
+    QTest::addColumn<QString>("NewName");
+    const QString None;
+    QTest::newRow("a name's start") << QByteArray() << u"suG"_s << u"Sugar"_s << None;
+    QTest::newRow("the words in another order") << QByteArray() << u"rye bread"_s << u"Bread, rye"_s << None;
+    QTest::newRow("no such food") << QByteArray() << u"kombucha"_s << None << u"Kombucha"_s;
+    QTest::newRow("one word of two missing") << QByteArray() << u"rye cake"_s << None << u"Rye cake"_s;
+    QTest::newRow("blanks around") << QByteArray() << u"  tofu  "_s << None << u"Tofu"_s;
+    QTest::newRow("Russian") << QByteArray("[Calories]\nlanguage=2\n") << u"хле"_s << u"Хлеб"_s << None;
+    QTest::newRow("Russian, no such food")
+        << QByteArray("[Calories]\nlanguage=2\n") << u"чебурек"_s << None << u"Чебурек"_s;
+    QTest::newRow("Lithuanian, no such food")
+        << QByteArray("[Calories]\nlanguage=3\n") << u"šakotis"_s << None << u"Šakotis"_s;
+}
+
+void TestProductTablePage::returnInSearch_choosesOnlyWhatHoldsTheText()
+{
+    QFETCH(QByteArray, Settings);
+    QFETCH(QString, Typed);
+    QFETCH(QString, Chosen);
+    QFETCH(QString, NewName);
+    FormFixture F(Settings);
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    auto *Search = Named<QLineEdit>(W, "SearchEdit");
+    Search->setFocus();
+    for (const QChar C : Typed) { // one key after the other, letters beyond Latin-1 as their text
+        QTest::sendKeyEvent(QTest::Press, Search, Qt::Key_unknown, QString(C), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, Search, Qt::Key_unknown, QString(C), Qt::NoModifier);
+    }
+    QTest::keyClick(Search, Qt::Key_Return);
+    auto *Panel = Named<QFrame>(W, "AddNewProductPanel");
+    if (NewName.isEmpty()) {
+        QVERIFY(!Panel->isVisible());
+        QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), Chosen);
+        QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "ProductGEdit"));
+    } else {
+        QVERIFY(Panel->isVisible());
+        QCOMPARE(Named<QLineEdit>(W, "AddNewProductNameEdit")->text(), NewName);
+        QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "AddNewProductkcalEdit"));
+    }
+}
+
+void TestProductTablePage::noMatch_cueSaysItUntilTheTextMatches()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    auto *Search = Named<QLineEdit>(W, "SearchEdit");
+    auto *Cue = Named<QLabel>(W, "SearchNoMatchText");
+    Search->setFocus();
+    QTest::keyClicks(Search, u"chex"_s);
+    QVERIFY(Cue->isVisible());
+    QCOMPARE(Cue->accessibleName(), u"No product named “chex”"_s);
+    QVERIFY(Search->accessibleDescription().startsWith(Cue->accessibleName()));
+    QCOMPARE(Cue->palette().color(QPalette::WindowText), QColor(176, 0, 32));
+    QVERIFY(Cue->geometry().right() <= Search->geometry().right());
+    QVERIFY(!Cue->geometry().intersects(Named<QLabel>(W, "SearchLabel")->geometry()));
+    // The grid keeps the row the search last found.
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->Cells(0, Named<StringGrid>(W, "ProductStringGrid")->Row()),
+             u"Cheese"_s);
+    // In the language switched to, in its words.
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(1);
+    Search->setFocus();
+    Search->setText(u"чебурек"_s);
+    QCOMPARE(Cue->accessibleName(), u"Продукта «чебурек» нет в таблице"_s);
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(0);
+    Search->setFocus();
+    Search->setText(u"chex"_s);
+    QTest::keyClick(Search, Qt::Key_Backspace);
+    QVERIFY(!Cue->isVisible());
+    QCOMPARE(Search->accessibleDescription(), QString());
+    QTest::keyClicks(Search, u"zz"_s);
+    QVERIFY(Cue->isVisible());
+    Search->clear();
+    QVERIFY(!Cue->isVisible());
+}
+
+void TestProductTablePage::noMatch_productAddedByKeysBecomesThePortion()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    auto *Search = Named<QLineEdit>(W, "SearchEdit");
+    Search->setFocus();
+    // The name, Return, the kcal, Return, Return (per 100 g), the portion's grams, Return.
+    QTest::keyClicks(Search, u"kombucha"_s);
+    QTest::keyClick(Search, Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), u"30"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "AddNewProductGramsEdit"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!Named<QFrame>(W, "AddNewProductPanel")->isVisible());
+    QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), u"Kombucha"_s);
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "ProductGEdit"));
+    QVERIFY(!Named<QLabel>(W, "SearchNoMatchText")->isVisible()); // the table holds it now
+    QTest::keyClicks(QApplication::focusWidget(), u"250"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    StringGrid *List = Named<StringGrid>(W, "SelectedProductstListStringGrid");
+    QCOMPARE(List->RowCount(), 2);
+    QCOMPARE(List->Cells(0, 1), u"Kombucha"_s);
+    QCOMPARE(List->Cells(4, 1), u"75"_s);
+}
+
+void TestProductTablePage::noMatch_escapeGoesBackToTheSearch()
+{
+    FormFixture F;
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    auto *Search = Named<QLineEdit>(W, "SearchEdit");
+    const int Rows = Named<StringGrid>(W, "ProductStringGrid")->RowCount();
+    Search->setFocus();
+    QTest::keyClicks(Search, u"kombucha"_s);
+    QTest::keyClick(Search, Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), u"30"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!Named<QFrame>(W, "AddNewProductPanel")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), Search);
+    QCOMPARE(Search->text(), u"kombucha"_s);
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), Rows);
+    // Opened from the menu, the panel adds as it always did: the chosen product stays.
+    Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
+    QCOMPARE(QApplication::focusWidget(), Named<QLineEdit>(W, "AddNewProductNameEdit"));
+    QTest::keyClicks(QApplication::focusWidget(), u"Tea"_s);
+    Named<QPushButton>(W, "AddNewProductButton")->click();
+    QCOMPARE(Named<StringGrid>(W, "ProductStringGrid")->RowCount(), Rows + 1);
+    QVERIFY(QApplication::focusWidget() != Named<QLineEdit>(W, "ProductGEdit"));
 }
 
 // A row made current while the page is not shown (a search from elsewhere, a language switch) is
