@@ -6,14 +6,6 @@
 
 namespace Fodrina {
 
-NutrientSums NutrientSumsOf(const DaySum &Sum)
-{
-    NutrientSums Sums;
-    for (int Row = 0; Row < Sum.Rows; ++Row)
-        Sums.Add(NutrientValues());
-    return Sums;
-}
-
 void NutrientIntake::AddDay(const NutrientSums &Sums, double DayKcal)
 {
     if (Sums.Rows() <= 0)

@@ -16,10 +16,6 @@
 
 namespace Fodrina {
 
-// The nutrients of a day's sum. One place turns a DaySum into its nutrient sums: until the day's
-// rows carry their nutrient values, every row counts as one of unknown amounts.
-NutrientSums NutrientSumsOf(const DaySum &Sum);
-
 // What one day or several days with a list add up to.
 struct NutrientIntake
 {

@@ -2,7 +2,6 @@
 #include "storage/intake_history.h"
 
 #include "model/day_sum.h"
-#include "model/nutrient_report.h"
 #include "storage/diary.h"
 #include "storage/meal_list_file.h"
 
@@ -80,7 +79,7 @@ DayIntake IntakeOfSum(const DaySum &Sum)
     Day.Grams = Sum.Nutrients.Grams;
     Day.UnknownNutrientRows = Sum.Nutrients.Unknown;
     Day.Rows = Sum.Rows;
-    Day.More = NutrientSumsOf(Sum);
+    Day.More = Sum.More;
     return Day;
 }
 

@@ -66,12 +66,6 @@ QString NutrientName(int Language, Nutrient Which)
     return QString::fromUtf16(Names[size_t(Which)][size_t(std::clamp(Language, 1, 3) - 1)]);
 }
 
-// The nutrients a product row of the table knows per 100 g: none until the rows carry them.
-NutrientValues ProductNutrients(const ProductTable &, int)
-{
-    return {};
-}
-
 // An amount with as many decimals as it needs: 1234, 56.7, 0.89.
 QString Figure(double Value)
 {
@@ -528,7 +522,7 @@ void NutrientsPage::ShowFigures()
     Shown = NutrientIntake();
     QString Period;
     if (Range_ == NutrientRange::Day) {
-        Shown.AddDay(NutrientSumsOf(Today), Today.Kcal);
+        Shown.AddDay(Today.More, Today.Kcal);
         Period = Today.Rows > 0 ? Locale.toString(Last, QLocale::LongFormat) : N.NoList.arg(DayText(Last));
     } else {
         const int Days = Range_ == NutrientRange::SevenDays ? 7 : 30;
@@ -537,7 +531,7 @@ void NutrientsPage::ShowFigures()
         for (auto Found = History.Days().lower_bound(First); Found != History.Days().end() && Found->first < Last;
              ++Found)
             Shown.AddDay(Found->second.More, Found->second.Kcal);
-        Shown.AddDay(NutrientSumsOf(Today), Today.Kcal);
+        Shown.AddDay(Today.More, Today.Kcal);
         Period = Shown.Days > 0
                      ? N.RangeLine.arg(N.DaysWithList[size_t(PluralForm(Language, Shown.Days))].arg(Shown.Days),
                                        DayText(First), DayText(Last))
@@ -656,7 +650,7 @@ void NutrientsPage::FillGap(Nutrient Which)
     if (Table) {
         std::vector<ProductAmount> Products;
         for (int Row = 1; Row < Table->RowCount(); ++Row) {
-            const std::optional<double> Value = ProductNutrients(*Table, Row).Value(Which);
+            const std::optional<double> Value = Table->RowAt(Row).Nutrients().Value(Which);
             if (!Value || !(*Value > 0))
                 continue;
             Products.push_back({Row, TextToFloat(Table->RowAt(Row).CellView(ProductColumn::Energy), 0), *Value});

@@ -43,6 +43,14 @@ void AddPortion(TFodrinaForm &W, const QString &Search, const QString &Grams)
     QTest::keyClick(Named<QLineEdit>(W, "ProductGEdit"), Qt::Key_Return);
 }
 
+// A table whose products carry their other nutrients per 100 g, sorted as the program sorts it:
+// Bread 1, Cheddar 2, Salt 3, Spinach 4.
+const QByteArray TableWithNutrients =
+    "Bread;259;8.5;3.3;48.3;;;;Fiber_TD=5.8 Calcium=73 Iron=2.83 Sodium=660 Vit_C=0;\n"
+    "Cheddar;403;24.9;33.14;1.28;;;;Calcium=721 Iron=0.68 Sodium=621 FA_Sat=21.09;\n"
+    "Salt;0;0;0;0;;;;Sodium=38758;\n"
+    "Spinach;23;2.86;0.39;3.63;;;;Fiber_TD=2.2 Calcium=99 Iron=2.71 Magnesium=79 Sodium=79 Vit_C=28.1 Vit_K=482.9;\n";
+
 QString Cell(const QTableView *Table, int Row, int Column, int Role = Qt::DisplayRole)
 {
     return Table->model()->index(Row, Column).data(Role).toString();
@@ -63,6 +71,7 @@ private Q_SLOTS:
     void range_averagesTheDaysWithAList_readInTheBackground();
     void fillTheGap_byKeys_saysWhenNoProductHasData();
     void gapProduct_chosenAsASearchHit_staleRowIgnored();
+    void dayWithValues_cuesInSymbolWordAndBar_fillTheGapByKeysIntoThePortion();
 };
 
 void TestNutrientsPage::tab_betweenProgressAndAbout_builtOnFirstShow_data()
@@ -260,6 +269,73 @@ void TestNutrientsPage::gapProduct_chosenAsASearchHit_staleRowIgnored()
     QTest::keyClicks(Named<QLineEdit>(W, "ProductGEdit"), u"30"_s);
     QTest::keyClick(Named<QLineEdit>(W, "ProductGEdit"), Qt::Key_Return);
     QCOMPARE(W.Meals().AllRows().size(), size_t(1));
+}
+
+void TestNutrientsPage::dayWithValues_cuesInSymbolWordAndBar_fillTheGapByKeysIntoThePortion()
+{
+    FormFixture F(Person(1, "30", 2));
+    F.Write(F.Path(u"program/Resources/Fodrina_en.txt"_s), TableWithNutrients);
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    AddPortion(W, u"spinach"_s, u"200"_s);
+    AddPortion(W, u"cheddar"_s, u"50"_s);
+    AddPortion(W, u"bread"_s, u"100"_s);
+    AddPortion(W, u"salt"_s, u"5"_s);
+    QCOMPARE(W.Meals().AllRows().size(), size_t(4));
+    NutrientsPage &P = OpenNutrients(W);
+    const QTableView *Table = Named<QTableView>(W, "NutrientTable");
+    // Iron 5.42 + 0.34 + 2.83 mg of her 18 mg; every food but the salt knows it, and the salt has none.
+    const int Iron = int(Nutrient::Iron);
+    QCOMPARE(P.Figures()[size_t(Iron)].FoodsWithoutData, 1);
+    QCOMPARE(Cell(Table, Iron, 1), u"at least 8.59 mg"_s);
+    QCOMPARE(Cell(Table, Iron, 3), u"▼ at least 48 %"_s);
+    QVERIFY(Cell(Table, Iron, 0, Qt::AccessibleDescriptionRole).contains(u"below the reference intake"_s));
+    QVERIFY(Cell(Table, Iron, 5).contains(u"no data for 1 of 4 foods"_s));
+    // Vitamin K from the spinach alone is met however little the others hold.
+    const int K = int(Nutrient::VitaminK);
+    QVERIFY2(Cell(Table, K, 3).startsWith(u"✓ at least "_s), qPrintable(Cell(Table, K, 3)));
+    QVERIFY(Cell(Table, K, 0, Qt::AccessibleDescriptionRole).contains(u"reference intake met"_s));
+    // Sodium 158 + 310.5 + 660 + 1937.9 mg: above the 2300 mg to stay below; the salt beside it.
+    const int Sodium = int(Nutrient::Sodium);
+    QCOMPARE(P.Figures()[size_t(Sodium)].Cue, NutrientCue::AboveLimit);
+    QVERIFY(Cell(Table, Sodium, 3).startsWith(u"▲ 204 %"_s));
+    QVERIFY(Cell(Table, Sodium, 0, Qt::AccessibleDescriptionRole).contains(u"above the upper limit"_s));
+    QVERIFY(Cell(Table, Sodium, 5).contains(u"= 7.67 g of salt"_s));
+    QVERIFY(qFuzzyCompare(Table->model()->index(Sodium, 3).data(Qt::UserRole + 1).toDouble(), 3066.4 / 1500));
+
+    // Fill the gap for sodium by keys: the arrows to its row, Tab to the button, Space.
+    auto *View = Named<QTableView>(W, "NutrientTable");
+    View->setFocus();
+    QTest::keyClick(View, Qt::Key_Home, Qt::ControlModifier);
+    for (int Row = 0; Row < Sodium; ++Row)
+        QTest::keyClick(View, Qt::Key_Down);
+    QTest::keyClick(View, Qt::Key_Tab);
+    QTest::keyClick(Named<QPushButton>(W, "FillGapButton"), Qt::Key_Space);
+    // Per 100 kcal: spinach 343, bread 255, cheddar 154 mg; the salt has no energy to count by.
+    auto *List = Named<QTableView>(W, "FillGapList");
+    QCOMPARE(List->model()->rowCount(), 3);
+    QCOMPARE(Cell(List, 0, 0), u"Spinach"_s);
+    QCOMPARE(Cell(List, 0, 1), u"343 mg"_s);
+    QCOMPARE(Cell(List, 0, 2), u"79 mg"_s);
+    QCOMPARE(Cell(List, 1, 0), u"Bread"_s);
+    QCOMPARE(QApplication::focusWidget(), List);
+    QCOMPARE(Named<QLabel>(W, "FillGapText")->text(), u"Richest in Sodium in this product table:"_s);
+    // Per 100 g the salt leads.
+    Named<QComboBox>(W, "FillGapOrderComboBox")->setCurrentIndex(1);
+    QCOMPARE(Cell(List, 0, 0), u"Salt"_s);
+    QCOMPARE(List->model()->rowCount(), 4);
+    Named<QComboBox>(W, "FillGapOrderComboBox")->setCurrentIndex(0);
+
+    // Down to the bread and Return: chosen in the grid, the grams next, as a search hit.
+    List->setFocus();
+    QTest::keyClick(List, Qt::Key_Down);
+    QTest::keyClick(List, Qt::Key_Return);
+    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->currentWidget(), Named<QWidget>(W, "ProductTablesTabSheet"));
+    QCOMPARE(Named<QLineEdit>(W, "CurrentProductText")->text(), u"Bread"_s);
+    QTRY_COMPARE(QApplication::focusWidget(), Named<QWidget>(W, "ProductGEdit"));
+    QTest::keyClicks(Named<QLineEdit>(W, "ProductGEdit"), u"30"_s);
+    QTest::keyClick(Named<QLineEdit>(W, "ProductGEdit"), Qt::Key_Return);
+    QCOMPARE(W.Meals().AllRows().size(), size_t(5));
 }
 
 QTEST_MAIN(TestNutrientsPage)
