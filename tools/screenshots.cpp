@@ -65,6 +65,33 @@ bool SaveScreen(QWidget &Window, const QString &FileName)
     return true;
 }
 
+// The other nutrients of a portion of buckwheat (USDA SR21, per 100 g), for the Nutrients page.
+QByteArray BuckwheatNutrients(int Grams)
+{
+    NutrientValues Per100g;
+    for (const auto &[Which, Amount] :
+         std::initializer_list<std::pair<Nutrient, double>>{{Nutrient::Fiber, 10},
+                                                            {Nutrient::SaturatedFat, 0.741},
+                                                            {Nutrient::Calcium, 18},
+                                                            {Nutrient::Iron, 2.2},
+                                                            {Nutrient::Magnesium, 231},
+                                                            {Nutrient::Phosphorus, 347},
+                                                            {Nutrient::Potassium, 460},
+                                                            {Nutrient::Sodium, 1},
+                                                            {Nutrient::Zinc, 2.4},
+                                                            {Nutrient::Copper, 1.1},
+                                                            {Nutrient::Manganese, 1.3},
+                                                            {Nutrient::Selenium, 8.3},
+                                                            {Nutrient::VitaminC, 0},
+                                                            {Nutrient::Thiamin, 0.101},
+                                                            {Nutrient::Riboflavin, 0.425},
+                                                            {Nutrient::Niacin, 7.02},
+                                                            {Nutrient::VitaminB6, 0.21},
+                                                            {Nutrient::Folate, 30}})
+        Per100g.Set(Which, Amount);
+    return Per100g.Scaled(Grams / 100.0).FieldText().toLatin1();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -170,7 +197,7 @@ int main(int argc, char *argv[])
         AddPortion(Form, QString::fromUtf8(DishSearches[Language][1]), QStringLiteral("50"));
         std::vector<DishRow> Rows;
         for (int Row = 1; Row < Form.Meals().RowCount(); ++Row)
-            Rows.push_back({Form.Meals().Cells(MealColumn::Grams, Row), {}, {}, {}, {}});
+            Rows.push_back({Form.Meals().Cells(MealColumn::Grams, Row), {}, {}, {}, {}, {}});
         SaveListAsProductDialog Dish(Form.Texts()->Measures, DishWeightText(Rows), {}, &Form);
         Dish.NameEdit->setText(QString::fromUtf8(DishSearches[Language][2]));
         Dish.ServingsEdit->setText(QStringLiteral("2"));
@@ -226,7 +253,8 @@ int main(int argc, char *argv[])
             if (List.open(QIODevice::WriteOnly))
                 List.write("Buckwheat, boiled;" + QByteArray::number(Grams) + " g;343;" + QByteArray::number(Grams) +
                            ";" + QByteArray::number(Grams * 343 / 100) + ";" + QByteArray::number(Grams * 0.13) + ";" +
-                           QByteArray::number(Grams * 0.034) + ";" + QByteArray::number(Grams * 0.715) + ";\n");
+                           QByteArray::number(Grams * 0.034) + ";" + QByteArray::number(Grams * 0.715) + ";" +
+                           BuckwheatNutrients(Grams) + ";\n");
         }
         if (Day.dayOfWeek() <= 5)
             Log += Day.toString(Qt::ISODate).toLatin1() + ';' +

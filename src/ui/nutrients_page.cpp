@@ -184,6 +184,11 @@ class ShareBarDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    // Room for the bar's margins beside the text.
+    QSize sizeHint(const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
+    {
+        return QStyledItemDelegate::sizeHint(Option, Index) + QSize(16, 0);
+    }
     void paint(QPainter *Painter, const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
     {
         QStyleOptionViewItem Item(Option);
