@@ -47,7 +47,7 @@ std::optional<Measure> ParseMeasureText(const QString &Text);
 struct DishRow
 {
     QString Grams, Kcal, Protein, Fat, Carbohydrate; // nutrients empty when unknown
-    NutrientValues More;                             // the other nutrients of the row, where known
+    NutrientValues More = {};                        // the other nutrients of the row, where known
 };
 
 enum class DishProblem { None, NoRows, NoName, BadWeight, BadServings, ServingTooSmall };
