@@ -9,6 +9,7 @@
 #include "ui/fodrina_form.h"
 #include "ui/meal_list_panel.h"
 #include "ui/named_control.h"
+#include "ui/nutrients_page.h"
 #include "ui/save_list_dialog.h"
 #include "ui/shopping_list_dialog.h"
 
@@ -67,6 +68,33 @@ bool SaveScreen(QWidget &Window, const QString &FileName)
     }
     std::printf("%s\n", qPrintable(FileName));
     return true;
+}
+
+// The other nutrients of a portion of buckwheat (USDA SR21, per 100 g), for the Nutrients page.
+QByteArray BuckwheatNutrients(int Grams)
+{
+    NutrientValues Per100g;
+    for (const auto &[Which, Amount] :
+         std::initializer_list<std::pair<Nutrient, double>>{{Nutrient::Fiber, 10},
+                                                            {Nutrient::SaturatedFat, 0.741},
+                                                            {Nutrient::Calcium, 18},
+                                                            {Nutrient::Iron, 2.2},
+                                                            {Nutrient::Magnesium, 231},
+                                                            {Nutrient::Phosphorus, 347},
+                                                            {Nutrient::Potassium, 460},
+                                                            {Nutrient::Sodium, 1},
+                                                            {Nutrient::Zinc, 2.4},
+                                                            {Nutrient::Copper, 1.1},
+                                                            {Nutrient::Manganese, 1.3},
+                                                            {Nutrient::Selenium, 8.3},
+                                                            {Nutrient::VitaminC, 0},
+                                                            {Nutrient::Thiamin, 0.101},
+                                                            {Nutrient::Riboflavin, 0.425},
+                                                            {Nutrient::Niacin, 7.02},
+                                                            {Nutrient::VitaminB6, 0.21},
+                                                            {Nutrient::Folate, 30}})
+        Per100g.Set(Which, Amount);
+    return Per100g.Scaled(Grams / 100.0).FieldText().toLatin1();
 }
 
 } // namespace
@@ -257,7 +285,8 @@ int main(int argc, char *argv[])
             if (List.open(QIODevice::WriteOnly))
                 List.write("Buckwheat, boiled;" + QByteArray::number(Grams) + " g;343;" + QByteArray::number(Grams) +
                            ";" + QByteArray::number(Grams * 343 / 100) + ";" + QByteArray::number(Grams * 0.13) + ";" +
-                           QByteArray::number(Grams * 0.034) + ";" + QByteArray::number(Grams * 0.715) + ";\n");
+                           QByteArray::number(Grams * 0.034) + ";" + QByteArray::number(Grams * 0.715) + ";" +
+                           BuckwheatNutrients(Grams) + ";\n");
         }
         if (Day.dayOfWeek() <= 5)
             Log += Day.toString(Qt::ISODate).toLatin1() + ';' +
@@ -304,6 +333,18 @@ int main(int argc, char *argv[])
         Shopping->close();
         QApplication::processEvents();
         if (!Ok)
+            return 1;
+    }
+
+    // The Nutrients page: the average of the last week's days, and what fills the gap of vitamin C.
+    for (int Language = 0; Language < 3; ++Language) {
+        Named<QComboBox>(Form, "LanguageComboBox")->setCurrentIndex(Language);
+        Named<QTabWidget>(Form, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(Form, "NutrientsTabSheet"));
+        Form.Nutrients()->SetRange(NutrientRange::SevenDays);
+        if (!QTest::qWaitFor([&] { return !Form.Nutrients()->ReadingDiary(); }, 10000))
+            return 1;
+        Form.Nutrients()->FillGap(Nutrient::VitaminC);
+        if (!Save(Form, Output + QStringLiteral("/nutrients-%1.png").arg(QLatin1String(Codes[Language]))))
             return 1;
     }
     return 0;

@@ -260,6 +260,49 @@ struct FitDayTexts
     QString ApplyButton, CancelButton;
 };
 
+// The Nutrients page: a day's (or the days' average) nutrients against the person's reference
+// intakes, and the products that fill a gap.
+struct NutrientsTexts
+{
+    QString TabSheet;
+    QString RangeLabel;
+    std::array<QString, 3> RangeItems; // this day, 7 days, 30 days
+    QString NoList;                    // %1 the day, which has no list
+    // %1 the days with a list (from DaysWithList), %2 the first day, %3 the last
+    QString RangeLine;
+    std::array<QString, 3> DaysWithList;     // "%1 day" by PluralForm
+    QString NoDays;                          // %1 the first day, %2 the last: no day with a list
+    std::array<QString, 2> PersonLines;      // man, woman: %1 the age from Years
+    std::array<QString, 3> Years;            // "%1 years" by PluralForm, as the person lines need it
+    QString NoReferenceAge;                  // an age the reference intakes do not cover
+    QString Disclaimer;                      // what a reference intake is, and the source table
+    QString Legend;                          // the cue symbols in words
+    std::array<QString, 6> Titles;           // nutrient, amount, reference intake, share, upper limit, note
+    QString TableName;                       // for assistive technology
+    std::array<QString, 3> CueWords;         // below the intake, met, above the upper limit
+    std::array<QString, 2> EnergyCueWords;   // saturated fat within and above its line
+    std::array<QString, 2> KindNames;        // RDA, AI in full, for tooltips
+    QString Percent;                         // %1 a share: "56 %"
+    QString AtLeast;                         // %1 an amount or share that is a lower bound
+    QString NoData;                          // no food of the day knew the nutrient
+    std::array<QString, 3> FoodsWithoutData; // %1 foods without data, %2 foods (by PluralForm of %2)
+    // Notes on what an upper limit counts, %1 the limit: sodium's to stay below, one that counts
+    // supplements only, vitamin A's for retinol only.
+    QString LimitStayBelow, LimitSupplementsOnly, LimitRetinolOnly;
+    QString SaltNote;         // %1 grams of salt
+    QString SaturatedFatNote; // %1 per cent of the energy
+    QString SugarsNote;       // %1 per cent of the energy
+    QString CholesterolNote, NoReferenceNote, NiacinNote;
+    QString FillGapButton; // also the table's pop-up item
+    QString FillGapOrderName;
+    std::array<QString, 2> FillGapOrders; // per 100 kcal, per 100 g
+    std::array<QString, 3> FillGapTitles; // product, per 100 kcal, per 100 g
+    QString FillGapTitle;                 // %1 the nutrient
+    QString FillGapNoData;                // %1 the nutrient: no product of the table has its data
+    QString FillGapListName;              // for assistive technology
+    QString FillGapHint;                  // how a product goes into the portion
+};
+
 struct LanguageTexts
 {
     // Window and pages
@@ -365,6 +408,8 @@ struct LanguageTexts
     PlanWeekTexts PlanWeek;
     // Fitting the day's amounts to the targets
     FitDayTexts FitDay;
+    // The Nutrients page
+    NutrientsTexts Nutrients;
 };
 
 // Which of the three plural forms (one, few, many) goes with Count in Language: English one/many,

@@ -3,6 +3,8 @@
 // The arithmetic of progress over days: the weight trend, the intake of the days with a list, the
 // weeks, and the expenditure that the diary and the scale together point to.
 
+#include "model/nutrients.h"
+
 #include <QDate>
 #include <array>
 #include <map>
@@ -30,6 +32,7 @@ struct DayIntake
     std::array<double, 3> Grams{}; // protein, fat, carbohydrate of the rows whose nutrients are known
     int UnknownNutrientRows = 0;
     int Rows = 0;
+    NutrientSums More = {}; // fibre, minerals, vitamins and the rest, for the Nutrients page
 };
 using IntakeByDay = std::map<QDate, DayIntake>;
 

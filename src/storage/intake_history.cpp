@@ -79,6 +79,7 @@ DayIntake IntakeOfSum(const DaySum &Sum)
     Day.Grams = Sum.Nutrients.Grams;
     Day.UnknownNutrientRows = Sum.Nutrients.Unknown;
     Day.Rows = Sum.Rows;
+    Day.More = Sum.More;
     return Day;
 }
 

@@ -16,6 +16,7 @@
 #include "ui/file_error_report.h"
 #include "ui/history_transfer.h"
 #include "ui/meal_list_panel.h"
+#include "ui/nutrients_page.h"
 #include "ui/personal_data_page.h"
 #include "ui/product_tables_page.h"
 #include "ui/totals_area.h"
@@ -80,6 +81,10 @@ TFodrinaForm::TFodrinaForm(const QString &ExecutablePath, QWidget *Parent)
     ProgressTabSheet->setObjectName(QStringLiteral("ProgressTabSheet"));
     FodrinaPageControl->insertTab(FodrinaPageControl->indexOf(AboutTabSheet), ProgressTabSheet,
                                   QStringLiteral("Progress"));
+    NutrientsTabSheet = new QWidget;
+    NutrientsTabSheet->setObjectName(QStringLiteral("NutrientsTabSheet"));
+    FodrinaPageControl->insertTab(FodrinaPageControl->indexOf(AboutTabSheet), NutrientsTabSheet,
+                                  QStringLiteral("Nutrients"));
 
     auto *A = new Anchors(this);
     A->Add(FodrinaPageControl, Anchor::All, DesignedClientArea);
@@ -104,6 +109,8 @@ void TFodrinaForm::WireEvents()
     connect(FodrinaPageControl, &QTabWidget::currentChanged, this, [this] {
         if (FodrinaPageControl->currentWidget() == ProgressTabSheet)
             ShowProgressPage();
+        else if (FodrinaPageControl->currentWidget() == NutrientsTabSheet)
+            ShowNutrientsPage();
         else if (FodrinaPageControl->currentWidget() == AboutTabSheet)
             ShowAboutPage();
     });
@@ -217,6 +224,8 @@ void TFodrinaForm::closeEvent(QCloseEvent *Event)
         Closing = true;
         if (Progress_)
             Progress_->DropDiaryRead();
+        if (Nutrients_)
+            Nutrients_->DropDiaryRead();
         Event->accept();
     } else {
         Event->ignore();
@@ -283,8 +292,11 @@ void TFodrinaForm::ApplyLanguage()
         FodrinaPageControl->setTabText(FodrinaPageControl->indexOf(ProductTablesTabSheet), T->ProductTablesTabSheet);
         FodrinaPageControl->setTabText(FodrinaPageControl->indexOf(ProgressTabSheet), T->Progress.TabSheet);
         FodrinaPageControl->setTabText(FodrinaPageControl->indexOf(AboutTabSheet), T->AboutTabSheet);
+        FodrinaPageControl->setTabText(FodrinaPageControl->indexOf(NutrientsTabSheet), T->Nutrients.TabSheet);
         if (Progress_)
             Progress_->SetLanguage(Language_);
+        if (Nutrients_)
+            Nutrients_->SetLanguage(Language_);
         setWindowTitle(T->WindowTitle);
         Tables.SetTitles(QStringList(T->ProductGridTitles.begin(), T->ProductGridTitles.end()));
         Tables.SetNotUnderstoodTip(T->MeasureFaults.NotUnderstoodTip);
@@ -437,6 +449,30 @@ void TFodrinaForm::ShowProgressPage()
     }
     // Only files that changed since the last look are read.
     Progress_->Refresh();
+}
+
+// --- the Nutrients page ---
+
+void TFodrinaForm::ShowNutrientsPage()
+{
+    if (Nutrients_)
+        return;
+    Nutrients_ = new NutrientsPage(Day, Person_, NutrientsTabSheet);
+    PutOnTabSheet(Nutrients_, NutrientsTabSheet);
+    Nutrients_->SetNutrientSource([this] { return Tables.Current().NutrientSnapshot(); });
+    Nutrients_->SetProductTable([this] { return &Tables.Current(); });
+    Nutrients_->SetLanguage(Language_);
+    Nutrients_->SetDiaryFolder(Day.Folder());
+    connect(Nutrients_, &NutrientsPage::ProductChosen, this, &TFodrinaForm::ChooseGapProduct);
+}
+
+void TFodrinaForm::ChooseGapProduct(int Row, const QString &Name)
+{
+    // The table may have changed since the list was made: only the product of that name is taken.
+    if (Row < 1 || Row >= Tables.Current().RowCount() || Tables.Current().Cells(ProductColumn::Name, Row) != Name)
+        return;
+    FodrinaPageControl->setCurrentWidget(ProductTablesTabSheet);
+    ProductsPage->ChooseProduct(Row);
 }
 
 // The target is set as any other: the losing targets below it get their safe-minimum cues from

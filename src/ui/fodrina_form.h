@@ -26,6 +26,7 @@ class AboutPage;
 class DiaryControls;
 class HistoryTransfer;
 class TotalsArea;
+class NutrientsPage;
 
 class TFodrinaForm : public QMainWindow, private Ui::TFodrinaForm
 {
@@ -62,6 +63,8 @@ public:
     const MacroTargets &Macros() const { return Person_.Macros(); }
     // The Progress page, once its tab has been shown.
     ProgressPage *Progress() const { return Progress_; }
+    // The Nutrients page, once its tab has been shown.
+    NutrientsPage *Nutrients() const { return Nutrients_; }
 
     // --- window ---
     void FormCreate();
@@ -119,6 +122,9 @@ private:
     void PersonalDataCalculated();
     void ShowProgressPage();
     void ShowAboutPage();
+    void ShowNutrientsPage();
+    // A product of the Nutrients page's "Fill the gap" goes into the portion as a search hit does.
+    void ChooseGapProduct(int Row, const QString &Name);
     // The Progress page's estimate taken as the daily target, or put back.
     void UseEstimatedTarget(double Kcal);
     void MacroTargetsEdited(const MacroTargets &Targets);
@@ -144,6 +150,8 @@ private:
     DiaryControls *Diary = nullptr;     // the day control, the day and undo keys, the diary's questions
     HistoryTransfer *History = nullptr; // history imported from other trackers, the diary exported
     AboutPage *About = nullptr;         // made when its tab is first shown
+    QWidget *NutrientsTabSheet = nullptr;
+    NutrientsPage *Nutrients_ = nullptr; // made when its tab is first shown
     const QString ExecutablePath;
     bool Closing = false;
 };

@@ -411,6 +411,17 @@ void ProductTablesPage::SearchEditReturnPressed()
     Form->MealListPanel->StartPortion(); // after leaving the search box, which resets the edits
 }
 
+void ProductTablesPage::ChooseProduct(int Row)
+{
+    StringGrid *Grid = Form->ProductStringGrid;
+    if (!Table || Row < 1 || Row >= Grid->RowCount())
+        return;
+    Grid->DetachSelectCell();
+    Grid->SetRow(Row);
+    ChooseCurrentRow();
+    Form->MealListPanel->StartPortion();
+}
+
 void ProductTablesPage::FindNextButtonClick()
 {
     FindAndChoose(&ProductTable::FindNext);

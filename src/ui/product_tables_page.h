@@ -57,6 +57,8 @@ public:
     void EndEditing();
     // No product row is current (the language changed).
     void ForgetCurrentRow();
+    // Row (1..) becomes the chosen product and the grams are next, as for a search hit.
+    void ChooseProduct(int Row);
 
     qint32 DeletedRowIndex() const { return DeletedRowIndex_; }
     bool AddNewProductPanelDragging() const { return AddNewProductPanelDragging_; }

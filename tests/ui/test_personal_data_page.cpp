@@ -129,11 +129,12 @@ void TestPersonalDataPage::controls_haveDesignedNamesAndPlaces()
     TFodrinaForm &W = F.Start();
     QCOMPARE(W.objectName(), QStringLiteral("FodrinaForm"));
     QCOMPARE(W.size(), QSize(679, 741));
-    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->count(), 4);
+    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->count(), 5); // with Progress and Nutrients
     QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->widget(0), Named<QWidget>(W, "PersonalDataTabSheet"));
     QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->widget(1), Named<QWidget>(W, "ProductTablesTabSheet"));
     QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->widget(2), Named<QWidget>(W, "ProgressTabSheet"));
-    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->widget(3), Named<QWidget>(W, "AboutTabSheet"));
+    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->widget(3), Named<QWidget>(W, "NutrientsTabSheet"));
+    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->widget(4), Named<QWidget>(W, "AboutTabSheet"));
     const struct
     {
         const char *Name;

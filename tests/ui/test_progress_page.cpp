@@ -130,7 +130,9 @@ void TestProgressPage::tab_betweenTablesAndAbout_builtOnFirstShow()
     Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(Language == 1 ? 1 : 0);
     QCOMPARE(Named<QPushButton>(W, "UseEstimateButton")->text(),
              Language == 1 ? u"Сделать моей дневной нормой"_s : u"Use as my daily target"_s);
-    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")->tabText(3), Language == 1 ? u"О программе"_s : u"About"_s);
+    QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")
+                 ->tabText(Named<QTabWidget>(W, "FodrinaPageControl")->indexOf(Named<QWidget>(W, "AboutTabSheet"))),
+             Language == 1 ? u"О программе"_s : u"About"_s);
 }
 
 void TestProgressPage::calculate_recordsTheDaysWeightOnce()
