@@ -263,24 +263,6 @@ bool Confirm(QWidget *Parent, const QString &Text)
     return ShowBox(QMessageBox::Question, Parent, Text, QMessageBox::Yes | QMessageBox::No) != QMessageBox::No;
 }
 
-int Choose(QWidget *Parent, const QString &Text, const QStringList &Buttons)
-{
-    if (Test().On) {
-        Record(DialogKind::Question, Text);
-        return Test().Choices.isEmpty() ? -1 : Test().Choices.takeFirst();
-    }
-    QMessageBox Box(QMessageBox::Question, QApplication::applicationDisplayName(), QString(), QMessageBox::NoButton,
-                    Parent);
-    SetBoxText(Box, Text);
-    QList<QAbstractButton *> Pressable;
-    for (const QString &Caption : Buttons)
-        Pressable.append(Box.addButton(Caption, QMessageBox::AcceptRole));
-    Box.addButton(QMessageBox::Cancel);
-    PutWords(Box);
-    Box.exec();
-    return int(Pressable.indexOf(Box.clickedButton()));
-}
-
 int ShowCenteredMessageDialog(const QString &Text, QMessageBox::Icon DialogType, QMessageBox::StandardButtons Buttons,
                               QWidget *OverWindow)
 {
@@ -565,11 +547,6 @@ void QueueAnswer(QMessageBox::StandardButton Answer)
 void QueueFileName(const QString &Name)
 {
     Test().FileNames.append(Name);
-}
-
-void QueueChoice(int Index)
-{
-    Test().Choices.append(Index);
 }
 
 QList<Shown> TakeShown()

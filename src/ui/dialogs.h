@@ -41,9 +41,6 @@ void ShowMessage(QWidget *Parent, const QString &Text);
 void ShowError(QWidget *Parent, const QString &Text);
 // A confirmation with Yes and No; true unless the answer is No.
 bool Confirm(QWidget *Parent, const QString &Text);
-// A question answered by one of Buttons (the program's own words) or Cancel: the index of the button
-// pressed, -1 for Cancel or a closed box.
-int Choose(QWidget *Parent, const QString &Text, const QStringList &Buttons);
 // A message box centred over OverWindow and kept on top; gives the button pressed.
 int ShowCenteredMessageDialog(const QString &Text, QMessageBox::Icon DialogType, QMessageBox::StandardButtons Buttons,
                               QWidget *OverWindow);
@@ -107,7 +104,6 @@ void SetTestMode(bool On);
 void SetRealModalBoxes(bool On);
 void QueueAnswer(QMessageBox::StandardButton Answer); // for Confirm and centred boxes; default Yes/Ok
 void QueueFileName(const QString &Name);              // for the file dialogs; default cancel
-void QueueChoice(int Index);                          // for Choose; default -1 (cancel)
 QList<Shown> TakeShown();
 // For AskDish, which records the default weight it offered; default cancel. An answer its check
 // refuses is followed by the next one queued, as the user corrects the dialog.

@@ -72,7 +72,7 @@ private Q_SLOTS:
         Named<QAction>(W, "MenuItemImportHistory")->trigger();
         const QList<Dialogs::Shown> Shown = Dialogs::TakeShown();
         QCOMPARE(Kinds(Shown),
-                 (QList<Dialogs::DialogKind>{Dialogs::DialogKind::Question, Dialogs::DialogKind::Message}));
+                 (QList<Dialogs::DialogKind>{Dialogs::DialogKind::Choice, Dialogs::DialogKind::Message}));
         QVERIFY(Shown[0].Text.startsWith(u"Days in this file that already have a list of their own: 1."_s));
         QCOMPARE(Shown[1].Text, u"Imported from %1:\nDays: 2, portions: 3\n"
                                 u"Days with a list of their own, rows added: 1\nRows skipped: 1\nline 5: no name"_s.arg(
@@ -133,7 +133,7 @@ private Q_SLOTS:
         Dialogs::QueueFileName(F.Path(u"export.csv"_s));
         Dialogs::QueueChoice(-1);
         Named<QAction>(W, "MenuItemImportHistory")->trigger();
-        QCOMPARE(Kinds(Dialogs::TakeShown()), QList<Dialogs::DialogKind>{Dialogs::DialogKind::Question});
+        QCOMPARE(Kinds(Dialogs::TakeShown()), QList<Dialogs::DialogKind>{Dialogs::DialogKind::Choice});
         QVERIFY(!QFileInfo::exists(DiaryDayFile(W.DiaryFolder(), Today.addDays(-1))));
         QCOMPARE(W.Meals().RowCount(), 2);
     }
@@ -150,7 +150,7 @@ private Q_SLOTS:
         Named<QAction>(W, "MenuItemImportHistory")->trigger();
         const QList<Dialogs::Shown> Shown = Dialogs::TakeShown();
         QCOMPARE(Kinds(Shown),
-                 (QList<Dialogs::DialogKind>{Dialogs::DialogKind::Question, Dialogs::DialogKind::Message}));
+                 (QList<Dialogs::DialogKind>{Dialogs::DialogKind::Choice, Dialogs::DialogKind::Message}));
         QCOMPARE(Shown[0].Text,
                  u"Даты в файле weights.csv можно прочитать двумя способами. Какой это день: 03/04/2024?"_s);
         QVERIFY(Shown[1].Text.contains(

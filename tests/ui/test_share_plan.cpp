@@ -127,13 +127,13 @@ void TestSharePlan::popupMenu_keepsFileItemsFirst()
     // targets…", then the ways out of the plan, then, after a separator, the week's items, then
     // history in and out, then the diary's "Add the list of another day…" and "Bring back the
     // cleared list".
-    QCOMPARE(Names, (QStringList{u"MenuItemLoadSelectedProductsList"_s, u"MenuItemSaveSelectedProductsList"_s,
-                                 u"MenuItemSaveListAsProduct"_s, u"MenuItemFitAmounts"_s,
-                                 u"MenuItemCopySelectedProductsList"_s, u"MenuItemExportSelectedProductsList"_s,
-                                 u"MenuItemPrintSelectedProductsList"_s, QString(), u"MenuItemRepeatDay"_s,
-                                 u"MenuItemClearDays"_s, u"MenuItemShoppingList"_s, u"MenuItemImportHistory"_s,
-                                 u"MenuItemExportDiary"_s, u"MenuItemAddOtherDayList"_s,
-                                 u"MenuItemBringBackCleared"_s}));
+    QCOMPARE(Names,
+             (QStringList{u"MenuItemLoadSelectedProductsList"_s, u"MenuItemSaveSelectedProductsList"_s,
+                          u"MenuItemSaveListAsProduct"_s, u"MenuItemFitAmounts"_s,
+                          u"MenuItemCopySelectedProductsList"_s, u"MenuItemExportSelectedProductsList"_s,
+                          u"MenuItemPrintSelectedProductsList"_s, QString(), u"MenuItemRepeatDay"_s,
+                          u"MenuItemClearDays"_s, u"MenuItemShoppingList"_s, u"MenuItemImportHistory"_s,
+                          u"MenuItemExportDiary"_s, u"MenuItemAddOtherDayList"_s, u"MenuItemBringBackCleared"_s}));
     // The first two keep their wording (checked elsewhere); only the sharing ones are compared here.
     QCOMPARE(Texts.mid(4, 3), Captions.mid(2, 3));
     QCOMPARE(Named<QAction>(W, "MenuItemCopySelectedProductsList")->shortcut(), QKeySequence(QKeySequence::Copy));
