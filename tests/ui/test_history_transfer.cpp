@@ -71,8 +71,7 @@ private Q_SLOTS:
         Dialogs::QueueChoice(0); // add to the day's list
         Named<QAction>(W, "MenuItemImportHistory")->trigger();
         const QList<Dialogs::Shown> Shown = Dialogs::TakeShown();
-        QCOMPARE(Kinds(Shown),
-                 (QList<Dialogs::DialogKind>{Dialogs::DialogKind::Choice, Dialogs::DialogKind::Message}));
+        QCOMPARE(Kinds(Shown), (QList<Dialogs::DialogKind>{Dialogs::DialogKind::Choice, Dialogs::DialogKind::Message}));
         QVERIFY(Shown[0].Text.startsWith(u"Days in this file that already have a list of their own: 1."_s));
         QCOMPARE(Shown[1].Text, u"Imported from %1:\nDays: 2, portions: 3\n"
                                 u"Days with a list of their own, rows added: 1\nRows skipped: 1\nline 5: no name"_s.arg(
@@ -149,8 +148,7 @@ private Q_SLOTS:
         Dialogs::QueueChoice(1); // the second reading: month first
         Named<QAction>(W, "MenuItemImportHistory")->trigger();
         const QList<Dialogs::Shown> Shown = Dialogs::TakeShown();
-        QCOMPARE(Kinds(Shown),
-                 (QList<Dialogs::DialogKind>{Dialogs::DialogKind::Choice, Dialogs::DialogKind::Message}));
+        QCOMPARE(Kinds(Shown), (QList<Dialogs::DialogKind>{Dialogs::DialogKind::Choice, Dialogs::DialogKind::Message}));
         QCOMPARE(Shown[0].Text,
                  u"Даты в файле weights.csv можно прочитать двумя способами. Какой это день: 03/04/2024?"_s);
         QVERIFY(Shown[1].Text.contains(
