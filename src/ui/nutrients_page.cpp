@@ -30,40 +30,17 @@ namespace Fodrina {
 
 namespace {
 
-// The nutrients' names until the shared table of names is in: kept in this one place.
+// The nutrient's name and a unit's symbol as the language writes them on a food label.
 QString NutrientName(int Language, Nutrient Which)
 {
-    static const std::array<std::array<const char16_t *, 3>, NutrientCount> Names{{
-        {u"Fibre", u"Пищевые волокна", u"Skaidulinės medžiagos"},
-        {u"Sugars", u"Сахара", u"Cukrūs"},
-        {u"Saturated fat", u"Насыщенные жиры", u"Sočiosios riebalų rūgštys"},
-        {u"Monounsaturated fat", u"Мононенасыщенные жиры", u"Mononesočiosios riebalų rūgštys"},
-        {u"Polyunsaturated fat", u"Полиненасыщенные жиры", u"Polinesočiosios riebalų rūgštys"},
-        {u"Cholesterol", u"Холестерин", u"Cholesterolis"},
-        {u"Calcium", u"Кальций", u"Kalcis"},
-        {u"Iron", u"Железо", u"Geležis"},
-        {u"Magnesium", u"Магний", u"Magnis"},
-        {u"Phosphorus", u"Фосфор", u"Fosforas"},
-        {u"Potassium", u"Калий", u"Kalis"},
-        {u"Sodium", u"Натрий", u"Natris"},
-        {u"Zinc", u"Цинк", u"Cinkas"},
-        {u"Copper", u"Медь", u"Varis"},
-        {u"Manganese", u"Марганец", u"Manganas"},
-        {u"Selenium", u"Селен", u"Selenas"},
-        {u"Vitamin C", u"Витамин C", u"Vitaminas C"},
-        {u"Thiamin (B1)", u"Тиамин (B1)", u"Tiaminas (B1)"},
-        {u"Riboflavin (B2)", u"Рибофлавин (B2)", u"Riboflavinas (B2)"},
-        {u"Niacin (B3)", u"Ниацин (B3)", u"Niacinas (B3)"},
-        {u"Pantothenic acid (B5)", u"Пантотеновая кислота (B5)", u"Pantoteno rūgštis (B5)"},
-        {u"Vitamin B6", u"Витамин B6", u"Vitaminas B6"},
-        {u"Folate (B9)", u"Фолаты (B9)", u"Folatai (B9)"},
-        {u"Choline", u"Холин", u"Cholinas"},
-        {u"Vitamin B12", u"Витамин B12", u"Vitaminas B12"},
-        {u"Vitamin A", u"Витамин A", u"Vitaminas A"},
-        {u"Vitamin E", u"Витамин E", u"Vitaminas E"},
-        {u"Vitamin K", u"Витамин K", u"Vitaminas K"},
-    }};
-    return QString::fromUtf16(Names[size_t(Which)][size_t(std::clamp(Language, 1, 3) - 1)]);
+    const LanguageTexts *Texts = TextsFor(Language);
+    return (Texts ? *Texts : *TextsFor(English)).NutrientNames[size_t(Which)];
+}
+
+QString UnitName(int Language, NutrientUnit Unit)
+{
+    const LanguageTexts *Texts = TextsFor(Language);
+    return (Texts ? *Texts : *TextsFor(English)).NutrientUnits[size_t(Unit)];
 }
 
 // An amount with as many decimals as it needs: 1234, 56.7, 0.89.
@@ -73,9 +50,9 @@ QString Figure(double Value)
     return FloatToText(RoundHalfEven(Value * Scale) / Scale);
 }
 
-QString Amount(double Value, Nutrient Which)
+QString Amount(double Value, Nutrient Which, int Language)
 {
-    return Figure(Value) + u' ' + UnitSymbol(InfoOf(Which).Unit);
+    return Figure(Value) + u' ' + UnitName(Language, InfoOf(Which).Unit);
 }
 
 QString Whole(double Value)
@@ -567,15 +544,15 @@ void NutrientsPage::ShowFigures()
         R.Cells[NameColumn] = Name;
         R.Cue = F.Cue;
         const auto Bound = [&](const QString &Text) { return F.AtLeast ? N.AtLeast.arg(Text) : Text; };
-        R.Cells[AmountColumn] = F.Known ? Bound(Amount(F.Amount, F.Which)) : N.NoData;
+        R.Cells[AmountColumn] = F.Known ? Bound(Amount(F.Amount, F.Which, Language)) : N.NoData;
         QStringList Notes, Words;
         if (F.Reference) {
-            R.Cells[ReferenceColumn] = Amount(F.Reference->Amount, F.Which);
+            R.Cells[ReferenceColumn] = Amount(F.Reference->Amount, F.Which, Language);
             Words << N.KindNames[F.Reference->Kind == IntakeKind::RDA ? 0 : 1] + QStringLiteral(": ") +
                          R.Cells[ReferenceColumn];
             if (F.Reference->UpperLimit) {
                 // The cell stays short; what the limit counts is said in the note.
-                const QString Limit = Amount(*F.Reference->UpperLimit, F.Which);
+                const QString Limit = Amount(*F.Reference->UpperLimit, F.Which, Language);
                 switch (F.Reference->Scope) {
                 case LimitScope::TotalIntake: R.Cells[LimitColumn] = Limit; break;
                 case LimitScope::StayBelow:
@@ -686,7 +663,7 @@ void NutrientsPage::ShowGap()
     if (GapNutrient) {
         const QString Name = NutrientName(Language, *GapNutrient);
         FillGapText->setText(Gap.empty() ? N.FillGapNoData.arg(Name) : N.FillGapTitle.arg(Name));
-        const QString Unit = UnitSymbol(InfoOf(*GapNutrient).Unit);
+        const QString Unit = UnitName(Language, InfoOf(*GapNutrient).Unit);
         for (size_t I = 0; I < Gap.size(); ++I)
             List.push_back({GapNames.value(qsizetype(I)),
                             Gap[I].Per100kcal ? Figure(*Gap[I].Per100kcal) + u' ' + Unit : QString(),

@@ -166,9 +166,9 @@ void TestNutrientsPage::person_referenceBySexAndAge_noneUnderNine_data()
     QTest::newRow("woman of 30") << 1 << "30"_ba << 2 << u"Reference intakes for a woman aged 30."_s << u"18 mg"_s;
     QTest::newRow("man of 60") << 1 << "60"_ba << 1 << u"Reference intakes for a man aged 60."_s << u"8 mg"_s;
     QTest::newRow("Russian man of 21") << 2 << "21"_ba << 1 << u"Нормы потребления для мужчины в возрасте 21 года."_s
-                                       << u"8 mg"_s;
+                                       << u"8 мг"_s;
     QTest::newRow("Russian woman of 30") << 2 << "30"_ba << 2 << u"Нормы потребления для женщины в возрасте 30 лет."_s
-                                         << u"18 mg"_s;
+                                         << u"18 мг"_s;
     QTest::newRow("Lithuanian woman of 30")
         << 3 << "30"_ba << 2 << u"Rekomenduojamos normos 30 metų moteriai."_s << u"18 mg"_s;
     QTest::newRow("child of 8") << 1 << "8"_ba << 2
@@ -194,7 +194,8 @@ void TestNutrientsPage::person_referenceBySexAndAge_noneUnderNine()
     Retype(Named<QLineEdit>(W, "AgeEdit"), u"75"_s);
     Named<QRadioButton>(W, "MaleRadioButton")->setChecked(true);
     Named<QPushButton>(W, "CalculateBMRButton")->click();
-    QCOMPARE(Cell(Named<QTableView>(W, "NutrientTable"), int(Nutrient::Calcium), 2), u"1200 mg"_s);
+    QCOMPARE(Cell(Named<QTableView>(W, "NutrientTable"), int(Nutrient::Calcium), 2),
+             (Language == 2 ? u"1200 мг"_s : u"1200 mg"_s));
 }
 
 void TestNutrientsPage::range_averagesTheDaysWithAList_readInTheBackground()
