@@ -11,6 +11,7 @@
 #include "model/columns.h"
 #include "storage/csv_reader.h"
 #include "storage/history_import.h"
+#include "storage/meal_list_file.h"
 #include "storage/weight_log.h"
 
 #include <cstdint>
@@ -62,10 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
         for (std::size_t i = 0; i < Rows.Rows.size(); ++i) {
             const QString Line = DiaryRowLine(Rows.Rows[i], Rows.Nutrients[i]);
             Require(!Line.contains(u'\n') && !Line.contains(u'\r'), "a diary row is one line", Escaped(Bytes));
-            Require(
-                TableRow::FromLine(Line, MealFieldCount, MealColumnCount).Line(MealFieldCount, MealBaseFieldCount) ==
-                    Line,
-                "a diary row reads back as itself", Line);
+            Require(MealLine(MealRowFromLine(Line)) == Line, "a diary row reads back as itself", Line);
         }
     }
     for (const WeighIn &W : File.WeighIns)
