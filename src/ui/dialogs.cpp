@@ -172,6 +172,19 @@ int TitleBarWidth(const QWidget &Dialog, const QString &Title)
     return QFontMetrics(Bold).horizontalAdvance(Shown) + IconAndButtons;
 }
 
+// Runs a dialog modally; in tests Drive plays the user's keys on it first, and a dialog still open
+// after them is cancelled. True when it was accepted.
+template <typename D> bool RunDriven(D &Dialog, const std::function<void(D &)> &Drive)
+{
+    if (Drive)
+        QTimer::singleShot(0, &Dialog, [&Dialog, &Drive] {
+            Drive(Dialog);
+            if (Dialog.isVisible())
+                Dialog.reject();
+        });
+    return Dialog.exec() == QDialog::Accepted;
+}
+
 } // namespace
 
 void SetBoxText(QMessageBox &Box, const QString &Text)
@@ -358,13 +371,7 @@ std::optional<DishAnswer> AskDish(QWidget *Parent, const MeasureTexts &Texts, co
         Drive = Test().DishKeys.takeFirst();
     }
     SaveListAsProductDialog Dialog(Texts, DefaultWeight, Check, Parent);
-    if (Drive)
-        QTimer::singleShot(0, &Dialog, [&Dialog, &Drive] {
-            Drive(Dialog);
-            if (Dialog.isVisible())
-                Dialog.reject();
-        });
-    if (Dialog.exec() != QDialog::Accepted)
+    if (!RunDriven(Dialog, Drive))
         return std::nullopt;
     return Dialog.Answer();
 }
@@ -419,13 +426,7 @@ std::optional<QDate> AskDay(QWidget *Parent, const QString &Title, const QString
     Layout->addWidget(Calendar);
     Layout->addWidget(Buttons);
     Calendar->setFocus(Qt::OtherFocusReason);
-    if (Drive)
-        QTimer::singleShot(0, &Dialog, [&Dialog, &Drive] {
-            Drive(Dialog);
-            if (Dialog.isVisible())
-                Dialog.reject();
-        });
-    if (Dialog.exec() != QDialog::Accepted)
+    if (!RunDriven(Dialog, Drive))
         return std::nullopt;
     return Calendar->selectedDate();
 }
@@ -482,13 +483,7 @@ std::optional<DayRange> AskDayRange(QWidget *Parent, const QString &Title, const
     Layout->addLayout(Form);
     Layout->addWidget(Buttons);
     From->setFocus(Qt::OtherFocusReason);
-    if (Drive)
-        QTimer::singleShot(0, &Dialog, [&Dialog, &Drive] {
-            Drive(Dialog);
-            if (Dialog.isVisible())
-                Dialog.reject();
-        });
-    if (Dialog.exec() != QDialog::Accepted)
+    if (!RunDriven(Dialog, Drive))
         return std::nullopt;
     return DayRange{From->date(), To->date()};
 }
