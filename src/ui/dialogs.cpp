@@ -227,13 +227,16 @@ void SetLanguage(int Language, const EverydayTexts &Texts)
     Words() = {Texts.Yes, Texts.No, Texts.Ok, Texts.Cancel, Texts.ShowDetails, Texts.HideDetails};
     if (!QCoreApplication::instance())
         return;
-    // One translator for Qt's own texts, owned by the application, in force only for Russian.
+    // One translator for Qt's own texts (file, print and message dialogs, the edits' context menus),
+    // owned by the application: Qt's own Russian, our Lithuanian (Qt ships none), none for English.
     static QPointer<QTranslator> QtTexts;
     if (!QtTexts)
         QtTexts = new QTranslator(QCoreApplication::instance());
     QCoreApplication::removeTranslator(QtTexts);
-    if (Language == Russian &&
-        QtTexts->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const bool Loaded = (Language == Russian && QtTexts->load(QStringLiteral("qtbase_ru"),
+                                                              QLibraryInfo::path(QLibraryInfo::TranslationsPath))) ||
+                        (Language == Lithuanian && QtTexts->load(QStringLiteral(":/i18n/qtbase_lt.qm")));
+    if (Loaded)
         QCoreApplication::installTranslator(QtTexts);
     // Installed last, so it is asked first.
     static QPointer<DetailsWords> OwnTexts;

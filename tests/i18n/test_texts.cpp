@@ -14,13 +14,20 @@ namespace {
 
 using NamedText = std::pair<QString, QString>;
 
-// Every text of a table under its field name. The table holds nothing but QStrings, so its size
-// tells how many there are; everyText_isFilled compares the two, and a field added to the header
-// without a line here fails that test instead of slipping through unchecked.
+// The counted texts of a table hold no QString; each is listed by its forms for 1, 2 and 5, joined
+// by "|", and counted here.
+constexpr std::size_t CountedTexts = 9;
+
+// Every text of a table under its field name. The table holds nothing but QStrings and the counted
+// texts, so its size tells how many there are; everyText_isFilled compares the two, and a field added
+// to the header without a line here fails that test instead of slipping through unchecked.
 QList<NamedText> NamedTexts(const LanguageTexts &T)
 {
     QList<NamedText> Texts;
     const auto Add = [&Texts](const QString &Name, const QString &Text) { Texts.append({Name, Text}); };
+    const auto AddCounted = [&Add](const char *Name, const CountedText &Text) {
+        Add(QString::fromLatin1(Name), Text(1) + u'|' + Text(2) + u'|' + Text(5));
+    };
     const auto AddArray = [&Add](const char *Name, const auto &Array) {
         for (std::size_t I = 0; I < Array.size(); ++I)
             Add(QStringLiteral("%1[%2]").arg(QString::fromLatin1(Name)).arg(I), Array[I]);
@@ -109,7 +116,7 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(WeightMustBePositive);
     FODRINA_TEXT(PortionTooLarge);
     FODRINA_TEXT(NutrientTotalsLine);
-    AddArray("UnknownNutrientRows", T.UnknownNutrientRows);
+    AddCounted("UnknownNutrientRows", T.UnknownNutrientRows);
     FODRINA_TEXT(NutrientSplitName);
     FODRINA_TEXT(ProductGridName);
     FODRINA_TEXT(MealGridName);
@@ -220,8 +227,8 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Progress.IntakeChartName);
     FODRINA_TEXT(Progress.WeekTableName);
     FODRINA_TEXT(Progress.TrendLine);
-    AddArray("Progress.Weeks", T.Progress.Weeks);
-    AddArray("Progress.Days", T.Progress.Days);
+    AddCounted("Progress.Weeks", T.Progress.Weeks);
+    AddCounted("Progress.Days", T.Progress.Days);
     FODRINA_TEXT(Progress.NoTrend);
     FODRINA_TEXT(Progress.TrendNoRate);
     FODRINA_TEXT(Progress.WeightChartWhat);
@@ -242,9 +249,9 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Progress.CurrentTarget);
     FODRINA_TEXT(Progress.EstimateLine);
     FODRINA_TEXT(Progress.EstimateMissing);
-    AddArray("Progress.MoreDays", T.Progress.MoreDays);
-    AddArray("Progress.MoreLoggedDays", T.Progress.MoreLoggedDays);
-    AddArray("Progress.MoreWeighIns", T.Progress.MoreWeighIns);
+    AddCounted("Progress.MoreDays", T.Progress.MoreDays);
+    AddCounted("Progress.MoreLoggedDays", T.Progress.MoreLoggedDays);
+    AddCounted("Progress.MoreWeighIns", T.Progress.MoreWeighIns);
     FODRINA_TEXT(Progress.EstimateNotBelievable);
     FODRINA_TEXT(Progress.DoubtFewWeighIns);
     FODRINA_TEXT(Progress.DoubtJump);
@@ -359,10 +366,10 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     AddArray("Nutrients.RangeItems", T.Nutrients.RangeItems);
     FODRINA_TEXT(Nutrients.NoList);
     FODRINA_TEXT(Nutrients.RangeLine);
-    AddArray("Nutrients.DaysWithList", T.Nutrients.DaysWithList);
+    AddCounted("Nutrients.DaysWithList", T.Nutrients.DaysWithList);
     FODRINA_TEXT(Nutrients.NoDays);
     AddArray("Nutrients.PersonLines", T.Nutrients.PersonLines);
-    AddArray("Nutrients.Years", T.Nutrients.Years);
+    AddCounted("Nutrients.Years", T.Nutrients.Years);
     FODRINA_TEXT(Nutrients.NoReferenceAge);
     FODRINA_TEXT(Nutrients.Disclaimer);
     FODRINA_TEXT(Nutrients.Legend);
@@ -374,7 +381,7 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Nutrients.Percent);
     FODRINA_TEXT(Nutrients.AtLeast);
     FODRINA_TEXT(Nutrients.NoData);
-    AddArray("Nutrients.FoodsWithoutData", T.Nutrients.FoodsWithoutData);
+    AddCounted("Nutrients.FoodsWithoutData", T.Nutrients.FoodsWithoutData);
     FODRINA_TEXT(Nutrients.LimitStayBelow);
     FODRINA_TEXT(Nutrients.LimitSupplementsOnly);
     FODRINA_TEXT(Nutrients.LimitRetinolOnly);
@@ -460,33 +467,65 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("English"), QStringLiteral(u"Русский"), QStringLiteral(u"Lietuvių")}));
     }
 
-    void pluralForm_followsEachLanguage_data()
+    // Each language's forms by Qt's plural rules, from the compiled translations.
+    void countedTexts_takeTheFormOfTheirCount_data()
     {
         QTest::addColumn<int>("language");
-        QTest::addColumn<QList<int>>("counts");
-        QTest::addColumn<QList<int>>("forms");
-        QTest::newRow("English") << int(English) << QList<int>{0, 1, 2, 5, 11, 21} << QList<int>{2, 0, 2, 2, 2, 2};
-        QTest::newRow("Russian") << int(Russian) << QList<int>{0, 1, 2, 4, 5, 11, 12, 21, 22, 25, 111, 104}
-                                 << QList<int>{2, 0, 1, 1, 2, 2, 2, 0, 1, 2, 2, 1};
-        QTest::newRow("Lithuanian") << int(Lithuanian) << QList<int>{0, 1, 2, 9, 10, 11, 15, 19, 20, 21, 22, 101}
-                                    << QList<int>{2, 0, 1, 1, 2, 2, 2, 2, 2, 0, 1, 0};
+        QTest::addColumn<QStringList>("days");
+        QTest::addColumn<QStringList>("weeks");
+        QTest::addColumn<QStringList>("weighIns");
+        // Counts 1, 2, 5, 11, 21, 22, 25, 111.
+        QTest::newRow("English") << int(English)
+                                 << QStringList{u"1 day"_qs,   u"2 days"_qs,  u"5 days"_qs,  u"11 days"_qs,
+                                                u"21 days"_qs, u"22 days"_qs, u"25 days"_qs, u"111 days"_qs}
+                                 << QStringList{u"1 week"_qs,   u"2 weeks"_qs,  u"5 weeks"_qs,  u"11 weeks"_qs,
+                                                u"21 weeks"_qs, u"22 weeks"_qs, u"25 weeks"_qs, u"111 weeks"_qs}
+                                 << QStringList{u"1 more weigh-in"_qs,   u"2 more weigh-ins"_qs,
+                                                u"5 more weigh-ins"_qs,  u"11 more weigh-ins"_qs,
+                                                u"21 more weigh-ins"_qs, u"22 more weigh-ins"_qs,
+                                                u"25 more weigh-ins"_qs, u"111 more weigh-ins"_qs};
+        QTest::newRow("Russian") << int(Russian)
+                                 << QStringList{u"1 день"_qs,  u"2 дня"_qs,  u"5 дней"_qs,  u"11 дней"_qs,
+                                                u"21 день"_qs, u"22 дня"_qs, u"25 дней"_qs, u"111 дней"_qs}
+                                 << QStringList{u"1 неделю"_qs,  u"2 недели"_qs,  u"5 недель"_qs,  u"11 недель"_qs,
+                                                u"21 неделю"_qs, u"22 недели"_qs, u"25 недель"_qs, u"111 недель"_qs}
+                                 << QStringList{u"1 взвешивание"_qs,  u"2 взвешивания"_qs,  u"5 взвешиваний"_qs,
+                                                u"11 взвешиваний"_qs, u"21 взвешивание"_qs, u"22 взвешивания"_qs,
+                                                u"25 взвешиваний"_qs, u"111 взвешиваний"_qs};
+        QTest::newRow("Lithuanian") << int(Lithuanian)
+                                    << QStringList{u"1 dieną"_qs,  u"2 dienas"_qs,  u"5 dienas"_qs,  u"11 dienų"_qs,
+                                                   u"21 dieną"_qs, u"22 dienas"_qs, u"25 dienas"_qs, u"111 dienų"_qs}
+                                    << QStringList{u"1 savaitę"_qs,   u"2 savaites"_qs,  u"5 savaites"_qs,
+                                                   u"11 savaičių"_qs, u"21 savaitę"_qs,  u"22 savaites"_qs,
+                                                   u"25 savaites"_qs, u"111 savaičių"_qs}
+                                    << QStringList{u"1 svėrimo"_qs,  u"2 svėrimų"_qs,  u"5 svėrimų"_qs,
+                                                   u"11 svėrimų"_qs, u"21 svėrimo"_qs, u"22 svėrimų"_qs,
+                                                   u"25 svėrimų"_qs, u"111 svėrimų"_qs};
     }
-    void pluralForm_followsEachLanguage()
+    void countedTexts_takeTheFormOfTheirCount()
     {
         QFETCH(int, language);
-        QFETCH(QList<int>, counts);
-        QFETCH(QList<int>, forms);
-        for (qsizetype i = 0; i < counts.size(); ++i)
-            QVERIFY2(PluralForm(language, counts[i]) == forms[i], qPrintable(QString::number(counts[i])));
+        QFETCH(QStringList, days);
+        QFETCH(QStringList, weeks);
+        QFETCH(QStringList, weighIns);
+        const ProgressTexts &P = Table(language).Progress;
+        const QList<qint64> Counts{1, 2, 5, 11, 21, 22, 25, 111};
+        for (qsizetype I = 0; I < Counts.size(); ++I) {
+            QCOMPARE(P.Days(Counts[I]), days[I]);
+            QCOMPARE(P.Weeks(Counts[I]), weeks[I]);
+            QVERIFY2(P.MoreWeighIns(Counts[I]).startsWith(weighIns[I]), qPrintable(P.MoreWeighIns(Counts[I])));
+        }
     }
 
     void everyText_isFilled_data() { AddLanguageRows(); }
     void everyText_isFilled()
     {
         QFETCH(int, language);
-        static_assert(sizeof(LanguageTexts) % sizeof(QString) == 0, "the table holds QStrings only");
+        constexpr std::size_t Strings = (sizeof(LanguageTexts) - CountedTexts * sizeof(CountedText)) / sizeof(QString);
+        static_assert(Strings * sizeof(QString) + CountedTexts * sizeof(CountedText) == sizeof(LanguageTexts),
+                      "the table holds QStrings and counted texts only");
         const QList<NamedText> Texts = NamedTexts(Table(language));
-        QCOMPARE(Texts.size(), qsizetype(sizeof(LanguageTexts) / sizeof(QString)));
+        QCOMPARE(Texts.size(), qsizetype(Strings + CountedTexts));
 
         QStringList Empty;
         for (const NamedText &Text : Texts)

@@ -1,0 +1,76 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>Main</name>
+    <message numerus="yes">
+        <source>%n products without nutrient data</source>
+        <translation>
+            <numerusform>%n product without nutrient data</numerusform>
+            <numerusform>%n products without nutrient data</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Nutrients</name>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>no data for %1 of %n foods</source>
+        <translation>
+            <numerusform>no data for %1 of %n food</numerusform>
+            <numerusform>no data for %1 of %n foods</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message numerus="yes">
+        <source>%n weeks</source>
+        <translation>
+            <numerusform>%n week</numerusform>
+            <numerusform>%n weeks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more days since the first weigh-in</source>
+        <translation>
+            <numerusform>%n more day since the first weigh-in</numerusform>
+            <numerusform>%n more days since the first weigh-in</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more days with a list</source>
+        <translation>
+            <numerusform>%n more day with a list</numerusform>
+            <numerusform>%n more days with a list</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more weigh-ins</source>
+        <translation>
+            <numerusform>%n more weigh-in</numerusform>
+            <numerusform>%n more weigh-ins</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
