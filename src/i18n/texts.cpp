@@ -662,6 +662,9 @@ LanguageTexts EnglishTexts()
                 .FillGapListName = QStringLiteral(u"Products richest in the nutrient"),
                 .FillGapHint = QStringLiteral(u"Return or a double click takes the product to the portion."),
             },
+        // The printed plan's forecast
+        .PrintedLosingPrefix = QStringLiteral(u"You will lose "),
+        .PrintedGainingPrefix = QStringLiteral(u"You will gain "),
     };
 }
 
@@ -1185,6 +1188,9 @@ LanguageTexts RussianTexts()
                 .FillGapListName = QStringLiteral(u"Продукты, богатые этим нутриентом"),
                 .FillGapHint = QStringLiteral(u"Enter или двойной щелчок переносит продукт в порцию."),
             },
+        // The printed plan's forecast
+        .PrintedLosingPrefix = QStringLiteral(u"Потеря веса: "),
+        .PrintedGainingPrefix = QStringLiteral(u"Набор веса: "),
     };
 }
 
@@ -1712,6 +1718,9 @@ LanguageTexts LithuanianTexts()
                 .FillGapListName = QStringLiteral(u"Produktai, kuriuose daugiausia šios medžiagos"),
                 .FillGapHint = QStringLiteral(u"Enter arba dukart spustelėjus produktas perkeliamas į porciją."),
             },
+        // The printed plan's forecast
+        .PrintedLosingPrefix = QStringLiteral(u"Svorio kritimas: "),
+        .PrintedGainingPrefix = QStringLiteral(u"Svorio prieaugis: "),
     };
 }
 

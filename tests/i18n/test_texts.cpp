@@ -392,6 +392,9 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Nutrients.FillGapNoData);
     FODRINA_TEXT(Nutrients.FillGapListName);
     FODRINA_TEXT(Nutrients.FillGapHint);
+    // The printed plan's forecast
+    FODRINA_TEXT(PrintedLosingPrefix);
+    FODRINA_TEXT(PrintedGainingPrefix);
 #undef FODRINA_TEXT
     return Texts;
 }
