@@ -917,8 +917,8 @@ LanguageTexts RussianTexts()
                 .WeightChartName = QStringLiteral(u"График веса"),
                 .IntakeChartName = QStringLiteral(u"График килокалорий по дням"),
                 .WeekTableName = QStringLiteral(u"Недели"),
-                .TrendLine = QStringLiteral(u"Тренд %1 кг, %2 кг в неделю за последние %3"),
-                .Weeks = {QStringLiteral(u"%1 неделю"), QStringLiteral(u"%1 недели"), QStringLiteral(u"%1 недель")},
+                .TrendLine = QStringLiteral(u"Тренд %1 кг, %2 кг в неделю (период: %3)"),
+                .Weeks = {QStringLiteral(u"%1 неделя"), QStringLiteral(u"%1 недели"), QStringLiteral(u"%1 недель")},
                 .Days = {QStringLiteral(u"%1 день"), QStringLiteral(u"%1 дня"), QStringLiteral(u"%1 дней")},
                 .NoTrend = QStringLiteral(u"Для тренда нужно хотя бы два взвешивания. Запишите вес ниже или "
                                           u"нажмите «Посчитать» на странице личных данных."),
@@ -1446,10 +1446,10 @@ LanguageTexts LithuanianTexts()
                 .WeightChartName = QStringLiteral(u"Svorio diagrama"),
                 .IntakeChartName = QStringLiteral(u"Kilokalorijų per dieną diagrama"),
                 .WeekTableName = QStringLiteral(u"Savaitės"),
-                .TrendLine = QStringLiteral(u"Tendencija %1 kg, %2 kg per savaitę per paskutines %3"),
-                .Weeks = {QStringLiteral(u"%1 savaitę"), QStringLiteral(u"%1 savaites"),
+                .TrendLine = QStringLiteral(u"Tendencija %1 kg, %2 kg per savaitę (laikotarpis – %3)"),
+                .Weeks = {QStringLiteral(u"%1 savaitė"), QStringLiteral(u"%1 savaitės"),
                           QStringLiteral(u"%1 savaičių")},
-                .Days = {QStringLiteral(u"%1 dieną"), QStringLiteral(u"%1 dienas"), QStringLiteral(u"%1 dienų")},
+                .Days = {QStringLiteral(u"%1 diena"), QStringLiteral(u"%1 dienos"), QStringLiteral(u"%1 dienų")},
                 .NoTrend = QStringLiteral(u"Tendencijai reikia bent dviejų svėrimų. Įrašykite svorį žemiau arba "
                                           u"paspauskite „Apskaičiuoti“ asmeninių duomenų puslapyje."),
                 .TrendNoRate = QStringLiteral(
