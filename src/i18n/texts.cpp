@@ -45,9 +45,9 @@ CueTexts RussianCues()
                                                        u"Посоветуйтесь с врачом, прежде чем есть так мало."),
                         .BelowBasalRate = QStringLiteral(u"Ниже вашей базовой скорости метаболизма — %1 ккал в день. "
                                                          u"Посоветуйтесь с врачом, прежде чем есть так мало.")},
-        .StatusCues = {QStringLiteral(u"Слишком мало: меньше цели, чтобы терять 1 кг в неделю"),
-                       QStringLiteral(u"Маловато: между целями терять 1 кг и 0.5 кг в неделю"),
-                       QStringLiteral(u"В норме: между целью терять 0.5 кг в неделю и дневной нормой"),
+        .StatusCues = {QStringLiteral(u"Слишком мало: меньше нормы для похудения на 1 кг в неделю"),
+                       QStringLiteral(u"Маловато: между нормами для похудения на 1 и на 0,5 кг в неделю"),
+                       QStringLiteral(u"В норме: между нормой для похудения на 0,5 кг в неделю и дневной нормой"),
                        QStringLiteral(u"Слишком много: дневная норма достигнута или превышена")},
         .StatusBoxName = QStringLiteral(u"Оценка итога за день"),
         .ForecastNote = QStringLiteral(u"Это оценка: 1 кг массы тела принимается равным 7000 ккал."),
@@ -768,7 +768,7 @@ LanguageTexts RussianTexts()
                      .EmptyList = QStringLiteral(u"Выберите и добавьте продукты")},
         .ClearedListPrompt = QStringLiteral(u"Выберите и добавьте продукты"),
 
-        .NutrientTotalsLine = QStringLiteral(u"Белки %1 г (%2 %) · жиры %3 г (%4 %) · углеводы %5 г (%6 %) энергии"),
+        .NutrientTotalsLine = QStringLiteral(u"Белки %1 г (%2 % энергии) · жиры %3 г (%4 %) · углеводы %5 г (%6 %)"),
         .UnknownNutrientRows = {QStringLiteral(u"%1 продукт без данных о пищевой ценности"),
                                 QStringLiteral(u"%1 продукта без данных о пищевой ценности"),
                                 QStringLiteral(u"%1 продуктов без данных о пищевой ценности")},
@@ -829,22 +829,23 @@ LanguageTexts RussianTexts()
                 .MeasureNameExample = QStringLiteral(u"1 штука"),
                 .MeasureGramsLabel = QStringLiteral(u"г"),
                 .MeasureGramsName = QStringLiteral(u"Вес меры, г"),
-                .MeasureGramsMustBePositive = QStringLiteral(u"Вес меры должен быть числом граммов больше 0."),
+                .MeasureGramsMustBePositive = QStringLiteral(u"Вес меры должен быть больше 0 г."),
                 .MeasureNotUnderstood = QStringLiteral(
                     u"«%1» — не мера, поэтому мера не изменена.\n"
                     u"Запишите её как «1 штука = 50 г» или «50 г» либо оставьте ячейку пустой, чтобы убрать меру."),
-                .PortionHint = QStringLiteral(
-                    u"Enter добавляет одну меру, а «Кол-во» считает меры; чтобы взвесить, введите граммы."),
+                .PortionHint =
+                    QStringLiteral(u"Enter добавляет одну меру; в поле «Кол-во» указывается число мер. Чтобы задать "
+                                   u"вес, введите граммы."),
                 .MenuItemSaveListAsProduct = QStringLiteral(u"Сохранить список как продукт"),
-                .DishNameLabel = QStringLiteral(u"Название продукта"),
+                .DishNameLabel = QStringLiteral(u"Название блюда"),
                 .DishWeightLabel = QStringLiteral(u"Вес готового блюда, г"),
                 .DishServingsLabel = QStringLiteral(u"Число порций (необязательно)"),
                 .OneServing = QStringLiteral(u"1 порция"),
-                .ListIsEmpty = QStringLiteral(u"Список пуст: нечего сохранить как продукт."),
-                .DishNameMissing = QStringLiteral(u"Пожалуйста, введите название продукта."),
-                .DishWeightWrong = QStringLiteral(u"Вес блюда должен быть числом граммов от 1 до 100000 (100 кг)."),
+                .ListIsEmpty = QStringLiteral(u"Список пуст: нечего сохранять как продукт."),
+                .DishNameMissing = QStringLiteral(u"Пожалуйста, введите название блюда."),
+                .DishWeightWrong = QStringLiteral(u"Вес блюда должен быть от 1 до 100\u00A0000 г (100 кг)."),
                 .DishServingsWrong = QStringLiteral(u"Число порций должно быть целым числом больше 0 или не указано."),
-                .DishCancel = QStringLiteral(u"Отменить"),
+                .DishCancel = QStringLiteral(u"Отмена"),
             },
         .Folders =
             {
@@ -886,9 +887,9 @@ LanguageTexts RussianTexts()
                 .DateButtonTip = QStringLiteral(u"Выбрать день в календаре"),
                 .CalendarName = QStringLiteral(u"Календарь дневника: дни со списком выделены жирным"),
                 .DayTotal = QStringLiteral(u"%1 ккал"),
-                .MenuItemAddOtherDay = QStringLiteral(u"Добавить список другого дня…"),
+                .MenuItemAddOtherDay = QStringLiteral(u"Добавить список за другой день…"),
                 .MenuItemBringBackCleared = QStringLiteral(u"Вернуть очищенный список"),
-                .ChooseDayTitle = QStringLiteral(u"Добавить список другого дня"),
+                .ChooseDayTitle = QStringLiteral(u"Добавить список за другой день"),
                 .AddDayButton = QStringLiteral(u"Добавить"),
                 .OtherDayIsEmpty = QStringLiteral(u"%1: списка нет."),
                 .UndoAction = QStringLiteral(u"Отменить последнее изменение списка"),
@@ -913,7 +914,7 @@ LanguageTexts RussianTexts()
                 .TabSheet = QStringLiteral(u"Прогресс"),
                 .RangeLabel = QStringLiteral(u"Показать"),
                 .RangeItems = {QStringLiteral(u"4 недели"), QStringLiteral(u"3 месяца"), QStringLiteral(u"1 год"),
-                               QStringLiteral(u"Всё время")},
+                               QStringLiteral(u"За всё время")},
                 .WeightChartName = QStringLiteral(u"График веса"),
                 .IntakeChartName = QStringLiteral(u"График килокалорий по дням"),
                 .WeekTableName = QStringLiteral(u"Недели"),
@@ -925,12 +926,12 @@ LanguageTexts RussianTexts()
                 .TrendNoRate = QStringLiteral(u"Тренд %1 кг. Чтобы назвать изменение за неделю, нужны взвешивания хотя "
                                               u"бы с недельным промежутком."),
                 .WeightChartWhat = QStringLiteral(u"Точки — ваши взвешивания. Линия — тренд, среднее, которое "
-                                                  u"сглаживает колебания от дня ко дню."),
+                                                  u"сглаживает ежедневные колебания."),
                 .WeighInTip = QStringLiteral(u"%1: %2 кг, тренд %3 кг"),
                 .IntakeChartWhat = QStringLiteral(u"Столбцы — килокалории каждого дня со списком; дни без списка "
                                                   u"остаются пустыми. Линия — ваша дневная норма, %4 ккал. В среднем "
-                                                  u"%1 ккал за %2 из %3 дн."),
-                .NoIntake = QStringLiteral(u"В этом промежутке пока нет дней со списком. Линия — ваша дневная "
+                                                  u"%1 ккал в день; дней со списком: %2 из %3."),
+                .NoIntake = QStringLiteral(u"За этот период пока нет дней со списком. Линия — ваша дневная "
                                            u"норма, %1 ккал."),
                 .IntakeTip = QStringLiteral(u"%1: %2 ккал"),
                 .ReadingDiary = QStringLiteral(u"Чтение дневника…"),
@@ -941,17 +942,18 @@ LanguageTexts RussianTexts()
                 .SaveWeightButton = QStringLiteral(u"Записать вес"),
                 .RemoveWeightButton = QStringLiteral(u"Удалить"),
                 .WeightNotAllowed = QStringLiteral(u"Вес должен быть числом больше 0 и не больше 500 кг."),
-                .BadWeightLines = QStringLiteral(u"%1, строка %2: это не день с весом. Такие строки (всего %3) "
-                                                 u"остаются в файле как есть и не учитываются."),
-                .EstimateTitle = QStringLiteral(u"Сколько вы тратите на самом деле"),
+                .BadWeightLines =
+                    QStringLiteral(u"%1, строка %2 не распознана (нужно: дата;вес). Такие строки (всего %3) "
+                                   u"остаются в файле как есть и не учитываются."),
+                .EstimateTitle = QStringLiteral(u"Сколько вы расходуете на самом деле"),
                 .FormulaTarget = QStringLiteral(u"По формуле (личные данные): %1 ккал в день."),
                 .CurrentTarget = QStringLiteral(u"Ваша дневная норма сейчас: %1 ккал."),
                 .EstimateLine = QStringLiteral(u"По дневнику и весу: %1 ккал в день, вероятно от %2 до %3. "
                                                u"Дней: %4, из них со списком: %5; взвешиваний: %6."),
                 .EstimateMissing = QStringLiteral(u"Для оценки пока мало данных: нужно ещё %1."),
-                .MoreDays = {QStringLiteral(u"%1 день с первого взвешивания"),
-                             QStringLiteral(u"%1 дня с первого взвешивания"),
-                             QStringLiteral(u"%1 дней с первого взвешивания")},
+                .MoreDays = {QStringLiteral(u"%1 день после первого взвешивания"),
+                             QStringLiteral(u"%1 дня после первого взвешивания"),
+                             QStringLiteral(u"%1 дней после первого взвешивания")},
                 .MoreLoggedDays = {QStringLiteral(u"%1 день со списком"), QStringLiteral(u"%1 дня со списком"),
                                    QStringLiteral(u"%1 дней со списком")},
                 .MoreWeighIns = {QStringLiteral(u"%1 взвешивание"), QStringLiteral(u"%1 взвешивания"),
@@ -965,7 +967,7 @@ LanguageTexts RussianTexts()
                 .DoubtPartlyLogged = QStringLiteral(
                     u"дни, где в списке меньше половины базового обмена, — вероятно, записаны не полностью (%1)"),
                 .DoubtNone = QStringLiteral(u"вес и списки пока не сходятся"),
-                .UseEstimateButton = QStringLiteral(u"Сделать моей дневной нормой"),
+                .UseEstimateButton = QStringLiteral(u"Сделать дневной нормой"),
                 .EstimateUsed = QStringLiteral(u"Ваша дневная норма теперь %1 ккал. Кнопка «Посчитать» на "
                                                u"странице личных данных вернёт норму по формуле."),
                 .GoBackButton = QStringLiteral(u"Вернуть рассчитанную норму"),
@@ -974,10 +976,10 @@ LanguageTexts RussianTexts()
                 .MacroUnits = {QStringLiteral(u"% энергии"), QStringLiteral(u"граммов в день")},
                 .MacroGramsLine = QStringLiteral(u"В день: белки %1 г, жиры %2 г, углеводы %3 г."),
                 .MacroSharesSum = QStringLiteral(u"Доли в сумме дают %1 %, а не 100 %."),
-                .WeekTitles = {QStringLiteral(u"Неделя с"), QStringLiteral(u"Средние ккал"),
+                .WeekTitles = {QStringLiteral(u"Неделя с"), QStringLiteral(u"Среднее, ккал"),
                                QStringLiteral(u"Дней со списком"), QStringLiteral(u"Белки, г"),
                                QStringLiteral(u"Жиры, г"), QStringLiteral(u"Углеводы, г"),
-                               QStringLiteral(u"Тренд, кг")},
+                               QStringLiteral(u"Изменение, кг/нед.")},
                 .WeekTableWhat = QStringLiteral(u"Одна строка — одна календарная неделя. Средние считаются по "
                                                 u"дням со списком; будущие дни — это планы, они не учитываются."),
                 .OfTarget = QStringLiteral(u"%1 из %2"),
@@ -986,10 +988,10 @@ LanguageTexts RussianTexts()
             },
         .MeasureFaults =
             {
-                .MeasureGramsTooSmall = QStringLiteral(u"Вес меры должен быть числом граммов больше 0,5."),
+                .MeasureGramsTooSmall = QStringLiteral(u"Вес меры должен быть больше 0,5 г."),
                 .NotUnderstoodTip =
-                    QStringLiteral(u"Программа не понимает эту меру: она сохранена как записана и не "
-                                   u"предлагается для порций.\nЗапишите её как «1 штука = 50 г» или «50 г»."),
+                    QStringLiteral(u"Программа не понимает эту меру: она сохранена в том виде, как записана, но "
+                                   u"не используется для порций.\nЗапишите её как «1 штука = 50 г» или «50 г»."),
             },
         .History =
             {
