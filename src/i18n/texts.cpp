@@ -66,14 +66,14 @@ CueTexts LithuanianCues()
                         .ActivityNames = {QStringLiteral(u"tik BMS"), QStringLiteral(u"sėslus"),
                                           QStringLiteral(u"mažai aktyvus"), QStringLiteral(u"vidutiniškai aktyvus"),
                                           QStringLiteral(u"labai aktyvus"), QStringLiteral(u"ypač aktyvus")}},
-        .SafeMinimum = {.BelowMinimum = QStringLiteral(u"Mažiau nei saugus minimumas – %1 kcal per dieną. "
+        .SafeMinimum = {.BelowMinimum = QStringLiteral(u"Mažiau už saugų minimumą (%1 kcal per dieną). "
                                                        u"Prieš valgydami taip mažai, pasitarkite su gydytoju."),
-                        .BelowBasalRate = QStringLiteral(u"Mažiau nei jūsų bazinės metabolinės sąnaudos – %1 kcal "
-                                                         u"per dieną. Prieš valgydami taip mažai, pasitarkite su "
+                        .BelowBasalRate = QStringLiteral(u"Mažiau už jūsų bazines metabolines sąnaudas (%1 kcal "
+                                                         u"per dieną). Prieš valgydami taip mažai, pasitarkite su "
                                                          u"gydytoju.")},
-        .StatusCues = {QStringLiteral(u"Per mažai: mažiau nei tikslas prarasti 1 kg per savaitę"),
-                       QStringLiteral(u"Gana mažai: tarp tikslų prarasti 1 kg ir 0.5 kg per savaitę"),
-                       QStringLiteral(u"Gerai: tarp tikslo prarasti 0.5 kg per savaitę ir dienos normos"),
+        .StatusCues = {QStringLiteral(u"Per mažai: mažiau už normą numesti 1 kg per savaitę"),
+                       QStringLiteral(u"Gana mažai: tarp normų numesti 1 kg ir 0,5 kg per savaitę"),
+                       QStringLiteral(u"Gerai: tarp normos numesti 0,5 kg per savaitę ir dienos normos"),
                        QStringLiteral(u"Per daug: dienos norma pasiekta arba viršyta")},
         .StatusBoxName = QStringLiteral(u"Dienos sumos įvertinimas"),
         .ForecastNote = QStringLiteral(u"Tai apytikslis įvertinimas: 1 kg kūno svorio prilyginamas 7000 kcal."),
@@ -1209,10 +1209,10 @@ LanguageTexts LithuanianTexts()
         .CopySaved = QStringLiteral(u"Visų jūsų failų kopija išsaugota: %1.\nFailų joje: %2."),
         .RestoreQuestion = QStringLiteral(
             u"Atkurti kopijos %1 failus?\n\nFailų joje: %2. Pirmiausia dabartiniai jūsų failai bus išsaugoti atskira "
-            u"kopija: %3. Tada Fodrina užsidarys; paleiskite ją iš naujo, kad dirbtumėte su atkurtais failais."),
-        .RestoreDone = QStringLiteral(u"Kopijos failai atkurti. Fodrina dabar užsidarys; paleiskite ją iš "
+            u"kopija: %3. Tada Fodrina bus užverta; paleiskite ją iš naujo, kad dirbtumėte su atkurtais failais."),
+        .RestoreDone = QStringLiteral(u"Kopijos failai atkurti. Fodrina dabar bus užverta; paleiskite ją iš "
                                       u"naujo.\n\nAnkstesni jūsų failai išsaugoti: %1."),
-        .CopyRefused = QStringLiteral(u"Kopijos %1 atkurti negalima; niekas nepakeista.\n\n%2"),
+        .CopyRefused = QStringLiteral(u"Kopijos %1 atkurti negalima; nieko nepakeista.\n\n%2"),
         .CopyUnsafe =
             QStringLiteral(u"Joje yra įrašų, kurie būtų įrašyti už Fodrina aplankų ribų arba nėra paprasti failai:"),
         .CopyDamaged = QStringLiteral(u"Failas sugadintas arba tai ne zip archyvas."),
@@ -1299,7 +1299,7 @@ LanguageTexts LithuanianTexts()
         .ClearedListPrompt = QStringLiteral(u"Pasirinkite ir pridėkite produktus"),
 
         .NutrientTotalsLine =
-            QStringLiteral(u"Baltymai %1 g (%2 %) · riebalai %3 g (%4 %) · angliavandeniai %5 g (%6 %) energijos"),
+            QStringLiteral(u"Baltymai %1 g (%2 % energijos) · riebalai %3 g (%4 %) · angliavandeniai %5 g (%6 %)"),
         .UnknownNutrientRows = {QStringLiteral(u"%1 produktas be maistinės vertės duomenų"),
                                 QStringLiteral(u"%1 produktai be maistinės vertės duomenų"),
                                 QStringLiteral(u"%1 produktų be maistinės vertės duomenų")},
@@ -1315,16 +1315,16 @@ LanguageTexts LithuanianTexts()
         .SelectProductToDelete = QStringLiteral(u"Pasirinkite produktą ištrynimui."),
         .DeleteQuestion = QStringLiteral(u"Ar tikrai norite ištrinti\n"),
         .GramsMustBePositive = QStringLiteral(u"Gramų skaičius turi būti didesnis nei 0."),
-        .CannotReadFile = QStringLiteral(u"Nepavyksta perskaityti failo „%1“:\n%2"),
+        .CannotReadFile = QStringLiteral(u"Nepavyksta nuskaityti failo „%1“:\n%2"),
         .CannotWriteFile = QStringLiteral(u"Nepavyksta įrašyti failo „%1“:\n%2"),
         .NotRegularFileReason = QStringLiteral(u"Tai ne įprastas failas (o, pavyzdžiui, kanalas ar įrenginys)."),
         .NotTextFileReason = QStringLiteral(u"Tai ne tekstinis failas."),
         .ReplaceChangedFileQuestion = QStringLiteral(
-            u"Failą %1\npakeitė kita programa po to, kai Fodrina jį perskaitė. Pakeisti jį čia rodoma lentele?"),
+            u"Failą %1\npakeitė kita programa po to, kai Fodrina jį nuskaitė. Perrašyti jį čia rodoma lentele?"),
         .ChangedFileKeptReason = QStringLiteral(
-            u"Kita programa jį pakeitė po to, kai Fodrina jį perskaitė, ir jūs nusprendėte palikti tą versiją."),
+            u"Kita programa jį pakeitė po to, kai Fodrina jį nuskaitė, ir jūs nusprendėte palikti tą versiją."),
         .CloseWithoutSaving = QStringLiteral(u"Nepavyko išsaugoti produktų lentelės į failą\n%1\n\n"
-                                             u"Vis tiek uždaryti? Lentelės pakeitimai bus prarasti."),
+                                             u"Vis tiek užverti? Lentelės pakeitimai bus prarasti."),
         .MealListFileFilter = QStringLiteral(u"Product list files (*.cal)"),
 
         .AboutVersionPrefix = QStringLiteral(u"Fodrina v. "),
@@ -1360,21 +1360,21 @@ LanguageTexts LithuanianTexts()
                 .MeasureNameExample = QStringLiteral(u"1 vienetas"),
                 .MeasureGramsLabel = QStringLiteral(u"g"),
                 .MeasureGramsName = QStringLiteral(u"Mato svoris, g"),
-                .MeasureGramsMustBePositive = QStringLiteral(u"Mato svoris turi būti gramų skaičius, didesnis nei 0."),
+                .MeasureGramsMustBePositive = QStringLiteral(u"Mato svoris turi būti didesnis nei 0 g."),
                 .MeasureNotUnderstood = QStringLiteral(
                     u"„%1“ nėra matas, todėl matas nepakeistas.\n"
                     u"Rašykite „1 vienetas = 50 g“ arba „50 g“, arba palikite langelį tuščią, kad matą pašalintumėte."),
-                .PortionHint = QStringLiteral(
-                    u"Enter prideda vieną matą, o „Kiekis“ skaičiuoja matus; norėdami sverti, įveskite gramus."),
+                .PortionHint =
+                    QStringLiteral(u"Enter prideda vieną matą; laukelyje „Kiekis“ nurodomas matų skaičius. Norėdami "
+                                   u"nurodyti svorį, įveskite gramus."),
                 .MenuItemSaveListAsProduct = QStringLiteral(u"Išsaugoti sąrašą kaip produktą"),
-                .DishNameLabel = QStringLiteral(u"Produkto pavadinimas"),
+                .DishNameLabel = QStringLiteral(u"Patiekalo pavadinimas"),
                 .DishWeightLabel = QStringLiteral(u"Paruošto patiekalo svoris, g"),
                 .DishServingsLabel = QStringLiteral(u"Porcijų skaičius (neprivaloma)"),
                 .OneServing = QStringLiteral(u"1 porcija"),
-                .ListIsEmpty = QStringLiteral(u"Sąrašas tuščias: nėra ką išsaugoti kaip produktą."),
-                .DishNameMissing = QStringLiteral(u"Įveskite produkto pavadinimą."),
-                .DishWeightWrong =
-                    QStringLiteral(u"Patiekalo svoris turi būti gramų skaičius nuo 1 iki 100000 (100 kg)."),
+                .ListIsEmpty = QStringLiteral(u"Sąrašas tuščias, todėl jo negalima išsaugoti kaip produkto."),
+                .DishNameMissing = QStringLiteral(u"Įveskite patiekalo pavadinimą."),
+                .DishWeightWrong = QStringLiteral(u"Patiekalo svoris turi būti nuo 1 iki 100\u00A0000 g (100 kg)."),
                 .DishServingsWrong =
                     QStringLiteral(u"Porcijų skaičius turi būti sveikasis skaičius, didesnis nei 0, arba nenurodytas."),
                 .DishCancel = QStringLiteral(u"Atšaukti"),
@@ -1383,10 +1383,11 @@ LanguageTexts LithuanianTexts()
             {
                 .MoveFailed = QStringLiteral(u"Dabar Fodrina savo failus laiko aplanke %2, bet jų nepavyko perkelti "
                                              u"iš aplanko %1 (%3). Jūsų failai lieka aplanke %1 ir naudojami iš "
-                                             u"ten; niekas neprarasta. Kitą kartą paleidus programą bus bandoma "
-                                             u"perkelti dar kartą."),
-                .NotAnswering = QStringLiteral(u"Fodrina jau veikia šiam naudotojui, bet jos langas neatsako. "
-                                               u"Uždarykite jį (arba išjunkite programą) ir vėl paleiskite Fodrina."),
+                                             u"ten; nieko neprarasta. Kitą kartą paleidus programą perkelti bus "
+                                             u"bandoma vėl."),
+                .NotAnswering = QStringLiteral(u"„Fodrina“ jau paleista šio naudotojo paskyroje, bet jos langas "
+                                               u"nereaguoja. Užverkite jį (arba išjunkite programą) ir vėl paleiskite "
+                                               u"programą „Fodrina“."),
             },
         .Everyday =
             {
@@ -1418,18 +1419,18 @@ LanguageTexts LithuanianTexts()
                 .DateButtonTip = QStringLiteral(u"Pasirinkti dieną kalendoriuje"),
                 .CalendarName = QStringLiteral(u"Dienoraščio kalendorius: dienos su sąrašu paryškintos"),
                 .DayTotal = QStringLiteral(u"%1 kcal"),
-                .MenuItemAddOtherDay = QStringLiteral(u"Pridėti kitos dienos sąrašą…"),
+                .MenuItemAddOtherDay = QStringLiteral(u"Pridėti pasirinktos dienos sąrašą…"),
                 .MenuItemBringBackCleared = QStringLiteral(u"Grąžinti išvalytą sąrašą"),
-                .ChooseDayTitle = QStringLiteral(u"Pridėti kitos dienos sąrašą"),
+                .ChooseDayTitle = QStringLiteral(u"Pridėti pasirinktos dienos sąrašą"),
                 .AddDayButton = QStringLiteral(u"Pridėti"),
                 .OtherDayIsEmpty = QStringLiteral(u"%1: sąrašo nėra."),
                 .UndoAction = QStringLiteral(u"Atšaukti paskutinį sąrašo pakeitimą"),
                 .RedoAction = QStringLiteral(u"Pakartoti sąrašo pakeitimą"),
                 .ReplaceUnreadDayQuestion =
-                    QStringLiteral(u"Failo %1\nnepavyko perskaityti, kai buvo atverta ši diena, todėl čia rodomame "
-                                   u"sąraše gali trūkti to, kas yra faile. Pakeisti failą čia rodomu sąrašu?"),
+                    QStringLiteral(u"Failo %1\nnepavyko nuskaityti, kai buvo rodoma ši diena, todėl čia rodomame "
+                                   u"sąraše gali trūkti to, kas yra faile. Perrašyti failą čia rodomu sąrašu?"),
                 .ReplaceChangedDayQuestion =
-                    QStringLiteral(u"Failą %1\npakeitė kita programa po to, kai Fodrina jį perskaitė. Pakeisti jį "
+                    QStringLiteral(u"Failą %1\npakeitė kita programa po to, kai Fodrina jį nuskaitė. Perrašyti jį "
                                    u"čia rodomu sąrašu?"),
                 .CannotWriteDiary =
                     QStringLiteral(u"Nepavyksta išsaugoti dienoraščio aplanke\n%1\n\n%2\n\nSąrašas lieka lange; "
@@ -1444,7 +1445,7 @@ LanguageTexts LithuanianTexts()
                 .TabSheet = QStringLiteral(u"Pažanga"),
                 .RangeLabel = QStringLiteral(u"Rodyti"),
                 .RangeItems = {QStringLiteral(u"4 savaitės"), QStringLiteral(u"3 mėnesiai"), QStringLiteral(u"1 metai"),
-                               QStringLiteral(u"Viskas")},
+                               QStringLiteral(u"Visas laikotarpis")},
                 .WeightChartName = QStringLiteral(u"Svorio diagrama"),
                 .IntakeChartName = QStringLiteral(u"Kilokalorijų per dieną diagrama"),
                 .WeekTableName = QStringLiteral(u"Savaitės"),
@@ -1461,30 +1462,31 @@ LanguageTexts LithuanianTexts()
                 .WeighInTip = QStringLiteral(u"%1: %2 kg, tendencija %3 kg"),
                 .IntakeChartWhat = QStringLiteral(u"Stulpeliai – kiekvienos dienos su sąrašu kilokalorijos; dienos "
                                                   u"be sąrašo paliekamos tuščios. Linija – jūsų dienos norma, %4 kcal. "
-                                                  u"Vidutiniškai %1 kcal per %2 iš %3 d."),
+                                                  u"Vidutiniškai %1 kcal per dieną; dienų su sąrašu: %2 iš %3."),
                 .NoIntake = QStringLiteral(u"Šiame laikotarpyje dar nėra dienų su sąrašu. Linija – jūsų dienos "
                                            u"norma, %1 kcal."),
                 .IntakeTip = QStringLiteral(u"%1: %2 kcal"),
                 .ReadingDiary = QStringLiteral(u"Skaitomas dienoraštis…"),
                 .DiaryNotRead = QStringLiteral(
-                    u"Nepavyko perskaityti dienoraščio. Atidarykite šį puslapį dar kartą ir bandykite iš naujo."),
+                    u"Nepavyko nuskaityti dienoraščio. Atidarykite šį puslapį dar kartą ir bandykite iš naujo."),
                 .WeightDateLabel = QStringLiteral(u"Diena"),
                 .WeightKgLabel = QStringLiteral(u"Svoris, kg"),
                 .SaveWeightButton = QStringLiteral(u"Įrašyti svorį"),
                 .RemoveWeightButton = QStringLiteral(u"Pašalinti"),
-                .WeightNotAllowed = QStringLiteral(u"Svoris turi būti skaičius, didesnis už 0 ir ne didesnis "
+                .WeightNotAllowed = QStringLiteral(u"Svoris turi būti skaičius, didesnis nei 0 ir ne didesnis "
                                                    u"kaip 500 kg."),
-                .BadWeightLines = QStringLiteral(u"%1, %2 eilutė: tai ne diena su svoriu. Tokios eilutės (iš viso "
-                                                 u"%3) lieka faile nepakeistos ir neįskaičiuojamos."),
+                .BadWeightLines = QStringLiteral(
+                    u"%1, %2 eilutėje nėra datos ir svorio (reikia: data;svoris). Tokios eilutės (iš viso "
+                    u"%3) lieka faile nepakeistos ir neįskaičiuojamos."),
                 .EstimateTitle = QStringLiteral(u"Kiek iš tikrųjų sudeginate"),
                 .FormulaTarget = QStringLiteral(u"Pagal formulę (asmeniniai duomenys): %1 kcal per dieną."),
                 .CurrentTarget = QStringLiteral(u"Jūsų dabartinė dienos norma: %1 kcal."),
                 .EstimateLine = QStringLiteral(u"Pagal dienoraštį ir svorį: %1 kcal per dieną, tikėtina nuo %2 "
                                                u"iki %3. Dienų: %4, iš jų su sąrašu: %5; svėrimų: %6."),
                 .EstimateMissing = QStringLiteral(u"Įverčiui kol kas trūksta duomenų: reikia dar %1."),
-                .MoreDays = {QStringLiteral(u"%1 dienos nuo pirmojo svėrimo"),
-                             QStringLiteral(u"%1 dienų nuo pirmojo svėrimo"),
-                             QStringLiteral(u"%1 dienų nuo pirmojo svėrimo")},
+                .MoreDays = {QStringLiteral(u"%1 dienos po pirmojo svėrimo"),
+                             QStringLiteral(u"%1 dienų po pirmojo svėrimo"),
+                             QStringLiteral(u"%1 dienų po pirmojo svėrimo")},
                 .MoreLoggedDays = {QStringLiteral(u"%1 dienos su sąrašu"), QStringLiteral(u"%1 dienų su sąrašu"),
                                    QStringLiteral(u"%1 dienų su sąrašu")},
                 .MoreWeighIns = {QStringLiteral(u"%1 svėrimo"), QStringLiteral(u"%1 svėrimų"),
@@ -1498,9 +1500,10 @@ LanguageTexts LithuanianTexts()
                 .DoubtPartlyLogged = QStringLiteral(u"dienos, kurių sąraše mažiau nei pusė jūsų bazinių metabolinių "
                                                     u"sąnaudų, – tikriausiai užrašytos ne visos (%1)"),
                 .DoubtNone = QStringLiteral(u"jūsų svoris ir sąrašai kol kas nesutampa"),
-                .UseEstimateButton = QStringLiteral(u"Naudoti kaip mano dienos normą"),
-                .EstimateUsed = QStringLiteral(u"Jūsų dienos norma dabar %1 kcal. „Apskaičiuoti“ asmeninių duomenų "
-                                               u"puslapyje grąžins normą pagal formulę."),
+                .UseEstimateButton = QStringLiteral(u"Nustatyti kaip dienos normą"),
+                .EstimateUsed =
+                    QStringLiteral(u"Jūsų dienos norma dabar %1 kcal. Mygtukas „Apskaičiuoti“ asmeninių duomenų "
+                                   u"puslapyje grąžins normą pagal formulę."),
                 .GoBackButton = QStringLiteral(u"Grąžinti apskaičiuotą normą"),
                 .GoBackTip = QStringLiteral(u"Grąžina %1 kcal dienos normą (Ctrl+Z)."),
                 .MacroTitle = QStringLiteral(u"Baltymų, riebalų ir angliavandenių normos"),
@@ -1508,9 +1511,9 @@ LanguageTexts LithuanianTexts()
                 .MacroGramsLine = QStringLiteral(u"Per dieną: baltymų %1 g, riebalų %2 g, angliavandenių %3 g."),
                 .MacroSharesSum = QStringLiteral(u"Dalių suma yra %1 %, o ne 100 %."),
                 .WeekTitles = {QStringLiteral(u"Savaitė nuo"), QStringLiteral(u"Vid. kcal"),
-                               QStringLiteral(u"Dienos su sąrašu"), QStringLiteral(u"Baltymai, g"),
+                               QStringLiteral(u"Dienų su sąrašu"), QStringLiteral(u"Baltymai, g"),
                                QStringLiteral(u"Riebalai, g"), QStringLiteral(u"Angliavandeniai, g"),
-                               QStringLiteral(u"Tendencija, kg")},
+                               QStringLiteral(u"Pokytis, kg/sav.")},
                 .WeekTableWhat = QStringLiteral(u"Viena eilutė – viena kalendorinė savaitė. Vidurkiai skaičiuojami "
                                                 u"iš dienų su sąrašu; būsimos dienos yra planai ir neįskaičiuojamos."),
                 .OfTarget = QStringLiteral(u"%1 iš %2"),
@@ -1519,7 +1522,7 @@ LanguageTexts LithuanianTexts()
             },
         .MeasureFaults =
             {
-                .MeasureGramsTooSmall = QStringLiteral(u"Mato svoris turi būti gramų skaičius, didesnis nei 0,5."),
+                .MeasureGramsTooSmall = QStringLiteral(u"Mato svoris turi būti didesnis nei 0,5 g."),
                 .NotUnderstoodTip =
                     QStringLiteral(u"Programa šio mato nesupranta: jis paliekamas toks, koks parašytas, ir "
                                    u"nesiūlomas porcijoms.\nRašykite „1 vienetas = 50 g“ arba „50 g“."),
@@ -1533,7 +1536,7 @@ LanguageTexts LithuanianTexts()
                     u"%1\nnepanašus į istoriją, kurią ši programa gali importuoti. Pirmoje eilutėje turi būti datos "
                     u"stulpelis ir produkto pavadinimas arba valgis su energijos stulpeliu, arba svorio stulpelis."),
                 .NoDiary = QStringLiteral(u"Dienyno aplanko nėra, todėl nėra kur importuoti ir ką eksportuoti."),
-                .DateOrderQuestion = QStringLiteral(u"Failo %1 datas galima perskaityti dvejopai. Kuri tai diena: %2?"),
+                .DateOrderQuestion = QStringLiteral(u"Failo %1 datas galima suprasti dvejopai. Kuri tai diena: %2?"),
                 .ExistingDaysQuestion =
                     QStringLiteral(u"Šio failo dienų, kurios jau turi savo sąrašą: %1.\nPridėti importuojamas eilutes "
                                    u"prie tų sąrašų, jomis pakeisti sąrašus ar palikti tas dienas, kokios yra?"),
@@ -1550,12 +1553,12 @@ LanguageTexts LithuanianTexts()
                 .SummaryLeft = QStringLiteral(u"Dienų su savo sąrašu, paliktų kaip buvo: %1"),
                 .SummaryAppended = QStringLiteral(u"Dienų su savo sąrašu, prie kurio pridėtos eilutės: %1"),
                 .SummaryReplaced = QStringLiteral(u"Dienų su savo sąrašu, kuris pakeistas: %1"),
-                .SummaryUnreadable = QStringLiteral(u"Dienų, kurių failo nepavyko perskaityti (neliesta): %1"),
+                .SummaryUnreadable = QStringLiteral(u"Dienų, kurių failo nepavyko nuskaityti (neliesta): %1"),
                 .SummaryWaiting = QStringLiteral(u"Dienų su dar neįrašytais pakeitimais (neliesta): %1"),
                 .SummarySkipped = QStringLiteral(u"Praleista eilučių: %1"),
                 .SkippedLine = QStringLiteral(u"%1 eilutė: %2"),
                 .SkippedMore = QStringLiteral(u"… ir dar %1"),
-                .SkipReasons = {QStringLiteral(u"nėra perskaitomos datos"), QStringLiteral(u"nėra pavadinimo"),
+                .SkipReasons = {QStringLiteral(u"nėra atpažįstamos datos"), QStringLiteral(u"nėra pavadinimo"),
                                 QStringLiteral(u"nėra energijos"), QStringLiteral(u"nėra svorio"),
                                 QStringLiteral(u"tekstas vietoj skaičiaus"), QStringLiteral(u"neįmanoma reikšmė")},
                 .ExportFirstDayTitle = QStringLiteral(u"Dienyno eksportas: pirmoji diena"),
@@ -1634,7 +1637,7 @@ LanguageTexts LithuanianTexts()
                 .BreakDishes = QStringLiteral(u"Patiekalai – ingredientais"),
                 .ReadingDays = QStringLiteral(u"Skaitomos dienos…"),
                 .NoListsInRange = QStringLiteral(u"Nė vieną iš šių dienų nėra sąrašo."),
-                .Close = QStringLiteral(u"Uždaryti"),
+                .Close = QStringLiteral(u"Užverti"),
             },
         .FitDay =
             {

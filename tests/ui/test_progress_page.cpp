@@ -95,7 +95,7 @@ void TestProgressPage::tab_betweenTablesAndAbout_builtOnFirstShow_data()
     QTest::addColumn<QString>("Button");
     QTest::newRow("English") << 1 << u"Progress"_s << u"Use as my daily target"_s;
     QTest::newRow("Russian") << 2 << u"Прогресс"_s << u"Сделать дневной нормой"_s;
-    QTest::newRow("Lithuanian") << 3 << u"Pažanga"_s << u"Naudoti kaip mano dienos normą"_s;
+    QTest::newRow("Lithuanian") << 3 << u"Pažanga"_s << u"Nustatyti kaip dienos normą"_s;
 }
 
 void TestProgressPage::tab_betweenTablesAndAbout_builtOnFirstShow()
