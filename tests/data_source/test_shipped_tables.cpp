@@ -128,7 +128,7 @@ constexpr EverydayWord FreshWords[] = {
     {2, u"оладьи", u"Оладьи, на кефире"},
     {2, u"творог", u"Творог, зернёный, 4%"},
     {2, u"сметана", u"Сметана, 12%"},
-    {2, u"кефир", u"Кефир, 2% (сквашенное молоко)"},
+    {2, u"кефир", u"Кефир, 2%"},
     {2, u"ряженка", u"Ряженка, 4%"},
     {2, u"простокваша", u"Простокваша"},
     {2, u"сгущёнка", u"Молоко, сгущённое с сахаром"},
@@ -192,7 +192,7 @@ constexpr EverydayWord FreshWords[] = {
     {3, u"varškė", u"Varškė, grūdėta, 4 %"},
     {3, u"sūrelis", u"Sūrelis, glaistytas"},
     {3, u"grietinė", u"Grietinė, 20 %"},
-    {3, u"kefyras", u"Kefyras, 2 % (raugintas pienas)"},
+    {3, u"kefyras", u"Kefyras, 2 %"},
     {3, u"rūgpienis", u"Rūgpienis"},
     {3, u"sviestas", u"Sviestas, nesūdytas"},
     {3, u"duona", u"Duona, pumpernikelis (tamsi ruginė)"},
@@ -407,7 +407,7 @@ constexpr EverydayWord FreshWords[] = {
     {1, u"weetabix", u"none"},
     {1, u"cheerios", u"none"},
     {2, u"молоко", u"Молоко, 3,25%"},
-    {2, u"кефир", u"Кефир, 2% (сквашенное молоко)"},
+    {2, u"кефир", u"Кефир, 2%"},
     {2, u"йогурт", u"Йогурт, натуральный, 3,25%"},
     {2, u"сливки", u"Сливки, 11,5%"},
     {2, u"масло", u"Масло, сливочное, несолёное"},
@@ -533,7 +533,7 @@ constexpr EverydayWord FreshWords[] = {
     {2, u"курочка", u"none"},
     {2, u"картошечка", u"none"},
     {3, u"pienas", u"Pienas, 2 %"},
-    {3, u"kefyras", u"Kefyras, 2 % (raugintas pienas)"},
+    {3, u"kefyras", u"Kefyras, 2 %"},
     {3, u"jogurtas", u"Jogurtas, natūralus, 3,25 %"},
     {3, u"grietinėlė", u"Grietinėlė, 11,5 %"},
     {3, u"sviestas", u"Sviestas, nesūdytas"},
@@ -891,6 +891,11 @@ void TestShippedTables::everydayWords_data()
     QTest::newRow("lt boiled potatoes, not virtiniai") << 3 << u"virtos bulvės"_s << u"Bulvės, virtos be lupenų"_s;
     QTest::newRow("lt bilberries, not blue cheese") << 3 << u"mėlynės"_s << u"Šilauogės"_s;
     QTest::newRow("lt pepper, the spice") << 3 << u"pipirai"_s << u"Pipirai, juodieji malti"_s;
+    // Names the tables gave up for better ones still find their food.
+    QTest::newRow("ru spaghetti, boiled") << 2 << u"спагетти"_s << u"Спагетти, варёные"_s;
+    QTest::newRow("ru cold borscht, the Lithuanian one")
+        << 2 << u"холодный борщ"_s << u"Холодник литовский (шалтибарщай)"_s;
+    QTest::newRow("lt pepperoni, as menus spell it") << 3 << u"pepperoni"_s << u"Peperoni"_s;
     static const char *const Prefix[] = {"en", "ru", "lt"};
     for (const EverydayWord &Word : FreshWords) {
         const QString Typed = QString::fromUtf16(Word.Typed);
