@@ -45,9 +45,9 @@ CueTexts RussianCues()
                                                        u"Посоветуйтесь с врачом, прежде чем есть так мало."),
                         .BelowBasalRate = QStringLiteral(u"Ниже вашей базовой скорости метаболизма — %1 ккал в день. "
                                                          u"Посоветуйтесь с врачом, прежде чем есть так мало.")},
-        .StatusCues = {QStringLiteral(u"Слишком мало: меньше цели, чтобы терять 1 кг в неделю"),
-                       QStringLiteral(u"Маловато: между целями терять 1 кг и 0.5 кг в неделю"),
-                       QStringLiteral(u"В норме: между целью терять 0.5 кг в неделю и дневной нормой"),
+        .StatusCues = {QStringLiteral(u"Слишком мало: меньше нормы для похудения на 1 кг в неделю"),
+                       QStringLiteral(u"Маловато: между нормами для похудения на 1 и на 0,5 кг в неделю"),
+                       QStringLiteral(u"В норме: между нормой для похудения на 0,5 кг в неделю и дневной нормой"),
                        QStringLiteral(u"Слишком много: дневная норма достигнута или превышена")},
         .StatusBoxName = QStringLiteral(u"Оценка итога за день"),
         .ForecastNote = QStringLiteral(u"Это оценка: 1 кг массы тела принимается равным 7000 ккал."),
@@ -66,14 +66,14 @@ CueTexts LithuanianCues()
                         .ActivityNames = {QStringLiteral(u"tik BMS"), QStringLiteral(u"sėslus"),
                                           QStringLiteral(u"mažai aktyvus"), QStringLiteral(u"vidutiniškai aktyvus"),
                                           QStringLiteral(u"labai aktyvus"), QStringLiteral(u"ypač aktyvus")}},
-        .SafeMinimum = {.BelowMinimum = QStringLiteral(u"Mažiau nei saugus minimumas – %1 kcal per dieną. "
+        .SafeMinimum = {.BelowMinimum = QStringLiteral(u"Mažiau už saugų minimumą (%1 kcal per dieną). "
                                                        u"Prieš valgydami taip mažai, pasitarkite su gydytoju."),
-                        .BelowBasalRate = QStringLiteral(u"Mažiau nei jūsų bazinės metabolinės sąnaudos – %1 kcal "
-                                                         u"per dieną. Prieš valgydami taip mažai, pasitarkite su "
+                        .BelowBasalRate = QStringLiteral(u"Mažiau už jūsų bazines metabolines sąnaudas (%1 kcal "
+                                                         u"per dieną). Prieš valgydami taip mažai, pasitarkite su "
                                                          u"gydytoju.")},
-        .StatusCues = {QStringLiteral(u"Per mažai: mažiau nei tikslas prarasti 1 kg per savaitę"),
-                       QStringLiteral(u"Gana mažai: tarp tikslų prarasti 1 kg ir 0.5 kg per savaitę"),
-                       QStringLiteral(u"Gerai: tarp tikslo prarasti 0.5 kg per savaitę ir dienos normos"),
+        .StatusCues = {QStringLiteral(u"Per mažai: mažiau už normą numesti 1 kg per savaitę"),
+                       QStringLiteral(u"Gana mažai: tarp normų numesti 1 kg ir 0,5 kg per savaitę"),
+                       QStringLiteral(u"Gerai: tarp normos numesti 0,5 kg per savaitę ir dienos normos"),
                        QStringLiteral(u"Per daug: dienos norma pasiekta arba viršyta")},
         .StatusBoxName = QStringLiteral(u"Dienos sumos įvertinimas"),
         .ForecastNote = QStringLiteral(u"Tai apytikslis įvertinimas: 1 kg kūno svorio prilyginamas 7000 kcal."),
@@ -662,6 +662,9 @@ LanguageTexts EnglishTexts()
                 .FillGapListName = QStringLiteral(u"Products richest in the nutrient"),
                 .FillGapHint = QStringLiteral(u"Return or a double click takes the product to the portion."),
             },
+        // The printed plan's forecast
+        .PrintedLosingPrefix = QStringLiteral(u"You will lose "),
+        .PrintedGainingPrefix = QStringLiteral(u"You will gain "),
     };
 }
 
@@ -765,7 +768,7 @@ LanguageTexts RussianTexts()
                      .EmptyList = QStringLiteral(u"Выберите и добавьте продукты")},
         .ClearedListPrompt = QStringLiteral(u"Выберите и добавьте продукты"),
 
-        .NutrientTotalsLine = QStringLiteral(u"Белки %1 г (%2 %) · жиры %3 г (%4 %) · углеводы %5 г (%6 %) энергии"),
+        .NutrientTotalsLine = QStringLiteral(u"Белки %1 г (%2 % энергии) · жиры %3 г (%4 %) · углеводы %5 г (%6 %)"),
         .UnknownNutrientRows = {QStringLiteral(u"%1 продукт без данных о пищевой ценности"),
                                 QStringLiteral(u"%1 продукта без данных о пищевой ценности"),
                                 QStringLiteral(u"%1 продуктов без данных о пищевой ценности")},
@@ -826,22 +829,23 @@ LanguageTexts RussianTexts()
                 .MeasureNameExample = QStringLiteral(u"1 штука"),
                 .MeasureGramsLabel = QStringLiteral(u"г"),
                 .MeasureGramsName = QStringLiteral(u"Вес меры, г"),
-                .MeasureGramsMustBePositive = QStringLiteral(u"Вес меры должен быть числом граммов больше 0."),
+                .MeasureGramsMustBePositive = QStringLiteral(u"Вес меры должен быть больше 0 г."),
                 .MeasureNotUnderstood = QStringLiteral(
                     u"«%1» — не мера, поэтому мера не изменена.\n"
                     u"Запишите её как «1 штука = 50 г» или «50 г» либо оставьте ячейку пустой, чтобы убрать меру."),
-                .PortionHint = QStringLiteral(
-                    u"Enter добавляет одну меру, а «Кол-во» считает меры; чтобы взвесить, введите граммы."),
+                .PortionHint =
+                    QStringLiteral(u"Enter добавляет одну меру; в поле «Кол-во» указывается число мер. Чтобы задать "
+                                   u"вес, введите граммы."),
                 .MenuItemSaveListAsProduct = QStringLiteral(u"Сохранить список как продукт"),
-                .DishNameLabel = QStringLiteral(u"Название продукта"),
+                .DishNameLabel = QStringLiteral(u"Название блюда"),
                 .DishWeightLabel = QStringLiteral(u"Вес готового блюда, г"),
                 .DishServingsLabel = QStringLiteral(u"Число порций (необязательно)"),
                 .OneServing = QStringLiteral(u"1 порция"),
-                .ListIsEmpty = QStringLiteral(u"Список пуст: нечего сохранить как продукт."),
-                .DishNameMissing = QStringLiteral(u"Пожалуйста, введите название продукта."),
-                .DishWeightWrong = QStringLiteral(u"Вес блюда должен быть числом граммов от 1 до 100000 (100 кг)."),
+                .ListIsEmpty = QStringLiteral(u"Список пуст: нечего сохранять как продукт."),
+                .DishNameMissing = QStringLiteral(u"Пожалуйста, введите название блюда."),
+                .DishWeightWrong = QStringLiteral(u"Вес блюда должен быть от 1 до 100\u00A0000 г (100 кг)."),
                 .DishServingsWrong = QStringLiteral(u"Число порций должно быть целым числом больше 0 или не указано."),
-                .DishCancel = QStringLiteral(u"Отменить"),
+                .DishCancel = QStringLiteral(u"Отмена"),
             },
         .Folders =
             {
@@ -883,9 +887,9 @@ LanguageTexts RussianTexts()
                 .DateButtonTip = QStringLiteral(u"Выбрать день в календаре"),
                 .CalendarName = QStringLiteral(u"Календарь дневника: дни со списком выделены жирным"),
                 .DayTotal = QStringLiteral(u"%1 ккал"),
-                .MenuItemAddOtherDay = QStringLiteral(u"Добавить список другого дня…"),
+                .MenuItemAddOtherDay = QStringLiteral(u"Добавить список за другой день…"),
                 .MenuItemBringBackCleared = QStringLiteral(u"Вернуть очищенный список"),
-                .ChooseDayTitle = QStringLiteral(u"Добавить список другого дня"),
+                .ChooseDayTitle = QStringLiteral(u"Добавить список за другой день"),
                 .AddDayButton = QStringLiteral(u"Добавить"),
                 .OtherDayIsEmpty = QStringLiteral(u"%1: списка нет."),
                 .UndoAction = QStringLiteral(u"Отменить последнее изменение списка"),
@@ -910,24 +914,24 @@ LanguageTexts RussianTexts()
                 .TabSheet = QStringLiteral(u"Прогресс"),
                 .RangeLabel = QStringLiteral(u"Показать"),
                 .RangeItems = {QStringLiteral(u"4 недели"), QStringLiteral(u"3 месяца"), QStringLiteral(u"1 год"),
-                               QStringLiteral(u"Всё время")},
+                               QStringLiteral(u"За всё время")},
                 .WeightChartName = QStringLiteral(u"График веса"),
                 .IntakeChartName = QStringLiteral(u"График килокалорий по дням"),
                 .WeekTableName = QStringLiteral(u"Недели"),
-                .TrendLine = QStringLiteral(u"Тренд %1 кг, %2 кг в неделю за последние %3"),
-                .Weeks = {QStringLiteral(u"%1 неделю"), QStringLiteral(u"%1 недели"), QStringLiteral(u"%1 недель")},
+                .TrendLine = QStringLiteral(u"Тренд %1 кг, %2 кг в неделю (период: %3)"),
+                .Weeks = {QStringLiteral(u"%1 неделя"), QStringLiteral(u"%1 недели"), QStringLiteral(u"%1 недель")},
                 .Days = {QStringLiteral(u"%1 день"), QStringLiteral(u"%1 дня"), QStringLiteral(u"%1 дней")},
                 .NoTrend = QStringLiteral(u"Для тренда нужно хотя бы два взвешивания. Запишите вес ниже или "
                                           u"нажмите «Посчитать» на странице личных данных."),
                 .TrendNoRate = QStringLiteral(u"Тренд %1 кг. Чтобы назвать изменение за неделю, нужны взвешивания хотя "
                                               u"бы с недельным промежутком."),
                 .WeightChartWhat = QStringLiteral(u"Точки — ваши взвешивания. Линия — тренд, среднее, которое "
-                                                  u"сглаживает колебания от дня ко дню."),
+                                                  u"сглаживает ежедневные колебания."),
                 .WeighInTip = QStringLiteral(u"%1: %2 кг, тренд %3 кг"),
                 .IntakeChartWhat = QStringLiteral(u"Столбцы — килокалории каждого дня со списком; дни без списка "
                                                   u"остаются пустыми. Линия — ваша дневная норма, %4 ккал. В среднем "
-                                                  u"%1 ккал за %2 из %3 дн."),
-                .NoIntake = QStringLiteral(u"В этом промежутке пока нет дней со списком. Линия — ваша дневная "
+                                                  u"%1 ккал в день; дней со списком: %2 из %3."),
+                .NoIntake = QStringLiteral(u"За этот период пока нет дней со списком. Линия — ваша дневная "
                                            u"норма, %1 ккал."),
                 .IntakeTip = QStringLiteral(u"%1: %2 ккал"),
                 .ReadingDiary = QStringLiteral(u"Чтение дневника…"),
@@ -938,17 +942,18 @@ LanguageTexts RussianTexts()
                 .SaveWeightButton = QStringLiteral(u"Записать вес"),
                 .RemoveWeightButton = QStringLiteral(u"Удалить"),
                 .WeightNotAllowed = QStringLiteral(u"Вес должен быть числом больше 0 и не больше 500 кг."),
-                .BadWeightLines = QStringLiteral(u"%1, строка %2: это не день с весом. Такие строки (всего %3) "
-                                                 u"остаются в файле как есть и не учитываются."),
-                .EstimateTitle = QStringLiteral(u"Сколько вы тратите на самом деле"),
+                .BadWeightLines =
+                    QStringLiteral(u"%1, строка %2 не распознана (нужно: дата;вес). Такие строки (всего %3) "
+                                   u"остаются в файле как есть и не учитываются."),
+                .EstimateTitle = QStringLiteral(u"Сколько вы расходуете на самом деле"),
                 .FormulaTarget = QStringLiteral(u"По формуле (личные данные): %1 ккал в день."),
                 .CurrentTarget = QStringLiteral(u"Ваша дневная норма сейчас: %1 ккал."),
                 .EstimateLine = QStringLiteral(u"По дневнику и весу: %1 ккал в день, вероятно от %2 до %3. "
                                                u"Дней: %4, из них со списком: %5; взвешиваний: %6."),
                 .EstimateMissing = QStringLiteral(u"Для оценки пока мало данных: нужно ещё %1."),
-                .MoreDays = {QStringLiteral(u"%1 день с первого взвешивания"),
-                             QStringLiteral(u"%1 дня с первого взвешивания"),
-                             QStringLiteral(u"%1 дней с первого взвешивания")},
+                .MoreDays = {QStringLiteral(u"%1 день после первого взвешивания"),
+                             QStringLiteral(u"%1 дня после первого взвешивания"),
+                             QStringLiteral(u"%1 дней после первого взвешивания")},
                 .MoreLoggedDays = {QStringLiteral(u"%1 день со списком"), QStringLiteral(u"%1 дня со списком"),
                                    QStringLiteral(u"%1 дней со списком")},
                 .MoreWeighIns = {QStringLiteral(u"%1 взвешивание"), QStringLiteral(u"%1 взвешивания"),
@@ -962,7 +967,7 @@ LanguageTexts RussianTexts()
                 .DoubtPartlyLogged = QStringLiteral(
                     u"дни, где в списке меньше половины базового обмена, — вероятно, записаны не полностью (%1)"),
                 .DoubtNone = QStringLiteral(u"вес и списки пока не сходятся"),
-                .UseEstimateButton = QStringLiteral(u"Сделать моей дневной нормой"),
+                .UseEstimateButton = QStringLiteral(u"Сделать дневной нормой"),
                 .EstimateUsed = QStringLiteral(u"Ваша дневная норма теперь %1 ккал. Кнопка «Посчитать» на "
                                                u"странице личных данных вернёт норму по формуле."),
                 .GoBackButton = QStringLiteral(u"Вернуть рассчитанную норму"),
@@ -971,10 +976,10 @@ LanguageTexts RussianTexts()
                 .MacroUnits = {QStringLiteral(u"% энергии"), QStringLiteral(u"граммов в день")},
                 .MacroGramsLine = QStringLiteral(u"В день: белки %1 г, жиры %2 г, углеводы %3 г."),
                 .MacroSharesSum = QStringLiteral(u"Доли в сумме дают %1 %, а не 100 %."),
-                .WeekTitles = {QStringLiteral(u"Неделя с"), QStringLiteral(u"Средние ккал"),
+                .WeekTitles = {QStringLiteral(u"Неделя с"), QStringLiteral(u"Среднее, ккал"),
                                QStringLiteral(u"Дней со списком"), QStringLiteral(u"Белки, г"),
                                QStringLiteral(u"Жиры, г"), QStringLiteral(u"Углеводы, г"),
-                               QStringLiteral(u"Тренд, кг")},
+                               QStringLiteral(u"Изменение, кг/нед.")},
                 .WeekTableWhat = QStringLiteral(u"Одна строка — одна календарная неделя. Средние считаются по "
                                                 u"дням со списком; будущие дни — это планы, они не учитываются."),
                 .OfTarget = QStringLiteral(u"%1 из %2"),
@@ -983,10 +988,10 @@ LanguageTexts RussianTexts()
             },
         .MeasureFaults =
             {
-                .MeasureGramsTooSmall = QStringLiteral(u"Вес меры должен быть числом граммов больше 0,5."),
+                .MeasureGramsTooSmall = QStringLiteral(u"Вес меры должен быть больше 0,5 г."),
                 .NotUnderstoodTip =
-                    QStringLiteral(u"Программа не понимает эту меру: она сохранена как записана и не "
-                                   u"предлагается для порций.\nЗапишите её как «1 штука = 50 г» или «50 г»."),
+                    QStringLiteral(u"Программа не понимает эту меру: она сохранена в том виде, как записана, но "
+                                   u"не используется для порций.\nЗапишите её как «1 штука = 50 г» или «50 г»."),
             },
         .History =
             {
@@ -1185,6 +1190,9 @@ LanguageTexts RussianTexts()
                 .FillGapListName = QStringLiteral(u"Продукты, богатые этим нутриентом"),
                 .FillGapHint = QStringLiteral(u"Enter или двойной щелчок переносит продукт в порцию."),
             },
+        // The printed plan's forecast
+        .PrintedLosingPrefix = QStringLiteral(u"Потеря веса: "),
+        .PrintedGainingPrefix = QStringLiteral(u"Набор веса: "),
     };
 }
 
@@ -1201,10 +1209,10 @@ LanguageTexts LithuanianTexts()
         .CopySaved = QStringLiteral(u"Visų jūsų failų kopija išsaugota: %1.\nFailų joje: %2."),
         .RestoreQuestion = QStringLiteral(
             u"Atkurti kopijos %1 failus?\n\nFailų joje: %2. Pirmiausia dabartiniai jūsų failai bus išsaugoti atskira "
-            u"kopija: %3. Tada Fodrina užsidarys; paleiskite ją iš naujo, kad dirbtumėte su atkurtais failais."),
-        .RestoreDone = QStringLiteral(u"Kopijos failai atkurti. Fodrina dabar užsidarys; paleiskite ją iš "
+            u"kopija: %3. Tada Fodrina bus užverta; paleiskite ją iš naujo, kad dirbtumėte su atkurtais failais."),
+        .RestoreDone = QStringLiteral(u"Kopijos failai atkurti. Fodrina dabar bus užverta; paleiskite ją iš "
                                       u"naujo.\n\nAnkstesni jūsų failai išsaugoti: %1."),
-        .CopyRefused = QStringLiteral(u"Kopijos %1 atkurti negalima; niekas nepakeista.\n\n%2"),
+        .CopyRefused = QStringLiteral(u"Kopijos %1 atkurti negalima; nieko nepakeista.\n\n%2"),
         .CopyUnsafe =
             QStringLiteral(u"Joje yra įrašų, kurie būtų įrašyti už Fodrina aplankų ribų arba nėra paprasti failai:"),
         .CopyDamaged = QStringLiteral(u"Failas sugadintas arba tai ne zip archyvas."),
@@ -1291,7 +1299,7 @@ LanguageTexts LithuanianTexts()
         .ClearedListPrompt = QStringLiteral(u"Pasirinkite ir pridėkite produktus"),
 
         .NutrientTotalsLine =
-            QStringLiteral(u"Baltymai %1 g (%2 %) · riebalai %3 g (%4 %) · angliavandeniai %5 g (%6 %) energijos"),
+            QStringLiteral(u"Baltymai %1 g (%2 % energijos) · riebalai %3 g (%4 %) · angliavandeniai %5 g (%6 %)"),
         .UnknownNutrientRows = {QStringLiteral(u"%1 produktas be maistinės vertės duomenų"),
                                 QStringLiteral(u"%1 produktai be maistinės vertės duomenų"),
                                 QStringLiteral(u"%1 produktų be maistinės vertės duomenų")},
@@ -1307,16 +1315,16 @@ LanguageTexts LithuanianTexts()
         .SelectProductToDelete = QStringLiteral(u"Pasirinkite produktą ištrynimui."),
         .DeleteQuestion = QStringLiteral(u"Ar tikrai norite ištrinti\n"),
         .GramsMustBePositive = QStringLiteral(u"Gramų skaičius turi būti didesnis nei 0."),
-        .CannotReadFile = QStringLiteral(u"Nepavyksta perskaityti failo „%1“:\n%2"),
+        .CannotReadFile = QStringLiteral(u"Nepavyksta nuskaityti failo „%1“:\n%2"),
         .CannotWriteFile = QStringLiteral(u"Nepavyksta įrašyti failo „%1“:\n%2"),
         .NotRegularFileReason = QStringLiteral(u"Tai ne įprastas failas (o, pavyzdžiui, kanalas ar įrenginys)."),
         .NotTextFileReason = QStringLiteral(u"Tai ne tekstinis failas."),
         .ReplaceChangedFileQuestion = QStringLiteral(
-            u"Failą %1\npakeitė kita programa po to, kai Fodrina jį perskaitė. Pakeisti jį čia rodoma lentele?"),
+            u"Failą %1\npakeitė kita programa po to, kai Fodrina jį nuskaitė. Perrašyti jį čia rodoma lentele?"),
         .ChangedFileKeptReason = QStringLiteral(
-            u"Kita programa jį pakeitė po to, kai Fodrina jį perskaitė, ir jūs nusprendėte palikti tą versiją."),
+            u"Kita programa jį pakeitė po to, kai Fodrina jį nuskaitė, ir jūs nusprendėte palikti tą versiją."),
         .CloseWithoutSaving = QStringLiteral(u"Nepavyko išsaugoti produktų lentelės į failą\n%1\n\n"
-                                             u"Vis tiek uždaryti? Lentelės pakeitimai bus prarasti."),
+                                             u"Vis tiek užverti? Lentelės pakeitimai bus prarasti."),
         .MealListFileFilter = QStringLiteral(u"Product list files (*.cal)"),
 
         .AboutVersionPrefix = QStringLiteral(u"Fodrina v. "),
@@ -1352,21 +1360,21 @@ LanguageTexts LithuanianTexts()
                 .MeasureNameExample = QStringLiteral(u"1 vienetas"),
                 .MeasureGramsLabel = QStringLiteral(u"g"),
                 .MeasureGramsName = QStringLiteral(u"Mato svoris, g"),
-                .MeasureGramsMustBePositive = QStringLiteral(u"Mato svoris turi būti gramų skaičius, didesnis nei 0."),
+                .MeasureGramsMustBePositive = QStringLiteral(u"Mato svoris turi būti didesnis nei 0 g."),
                 .MeasureNotUnderstood = QStringLiteral(
                     u"„%1“ nėra matas, todėl matas nepakeistas.\n"
                     u"Rašykite „1 vienetas = 50 g“ arba „50 g“, arba palikite langelį tuščią, kad matą pašalintumėte."),
-                .PortionHint = QStringLiteral(
-                    u"Enter prideda vieną matą, o „Kiekis“ skaičiuoja matus; norėdami sverti, įveskite gramus."),
+                .PortionHint =
+                    QStringLiteral(u"Enter prideda vieną matą; laukelyje „Kiekis“ nurodomas matų skaičius. Norėdami "
+                                   u"nurodyti svorį, įveskite gramus."),
                 .MenuItemSaveListAsProduct = QStringLiteral(u"Išsaugoti sąrašą kaip produktą"),
-                .DishNameLabel = QStringLiteral(u"Produkto pavadinimas"),
+                .DishNameLabel = QStringLiteral(u"Patiekalo pavadinimas"),
                 .DishWeightLabel = QStringLiteral(u"Paruošto patiekalo svoris, g"),
                 .DishServingsLabel = QStringLiteral(u"Porcijų skaičius (neprivaloma)"),
                 .OneServing = QStringLiteral(u"1 porcija"),
-                .ListIsEmpty = QStringLiteral(u"Sąrašas tuščias: nėra ką išsaugoti kaip produktą."),
-                .DishNameMissing = QStringLiteral(u"Įveskite produkto pavadinimą."),
-                .DishWeightWrong =
-                    QStringLiteral(u"Patiekalo svoris turi būti gramų skaičius nuo 1 iki 100000 (100 kg)."),
+                .ListIsEmpty = QStringLiteral(u"Sąrašas tuščias, todėl jo negalima išsaugoti kaip produkto."),
+                .DishNameMissing = QStringLiteral(u"Įveskite patiekalo pavadinimą."),
+                .DishWeightWrong = QStringLiteral(u"Patiekalo svoris turi būti nuo 1 iki 100\u00A0000 g (100 kg)."),
                 .DishServingsWrong =
                     QStringLiteral(u"Porcijų skaičius turi būti sveikasis skaičius, didesnis nei 0, arba nenurodytas."),
                 .DishCancel = QStringLiteral(u"Atšaukti"),
@@ -1375,10 +1383,11 @@ LanguageTexts LithuanianTexts()
             {
                 .MoveFailed = QStringLiteral(u"Dabar Fodrina savo failus laiko aplanke %2, bet jų nepavyko perkelti "
                                              u"iš aplanko %1 (%3). Jūsų failai lieka aplanke %1 ir naudojami iš "
-                                             u"ten; niekas neprarasta. Kitą kartą paleidus programą bus bandoma "
-                                             u"perkelti dar kartą."),
-                .NotAnswering = QStringLiteral(u"Fodrina jau veikia šiam naudotojui, bet jos langas neatsako. "
-                                               u"Uždarykite jį (arba išjunkite programą) ir vėl paleiskite Fodrina."),
+                                             u"ten; nieko neprarasta. Kitą kartą paleidus programą perkelti bus "
+                                             u"bandoma vėl."),
+                .NotAnswering = QStringLiteral(u"„Fodrina“ jau paleista šio naudotojo paskyroje, bet jos langas "
+                                               u"nereaguoja. Užverkite jį (arba išjunkite programą) ir vėl paleiskite "
+                                               u"programą „Fodrina“."),
             },
         .Everyday =
             {
@@ -1410,18 +1419,18 @@ LanguageTexts LithuanianTexts()
                 .DateButtonTip = QStringLiteral(u"Pasirinkti dieną kalendoriuje"),
                 .CalendarName = QStringLiteral(u"Dienoraščio kalendorius: dienos su sąrašu paryškintos"),
                 .DayTotal = QStringLiteral(u"%1 kcal"),
-                .MenuItemAddOtherDay = QStringLiteral(u"Pridėti kitos dienos sąrašą…"),
+                .MenuItemAddOtherDay = QStringLiteral(u"Pridėti pasirinktos dienos sąrašą…"),
                 .MenuItemBringBackCleared = QStringLiteral(u"Grąžinti išvalytą sąrašą"),
-                .ChooseDayTitle = QStringLiteral(u"Pridėti kitos dienos sąrašą"),
+                .ChooseDayTitle = QStringLiteral(u"Pridėti pasirinktos dienos sąrašą"),
                 .AddDayButton = QStringLiteral(u"Pridėti"),
                 .OtherDayIsEmpty = QStringLiteral(u"%1: sąrašo nėra."),
                 .UndoAction = QStringLiteral(u"Atšaukti paskutinį sąrašo pakeitimą"),
                 .RedoAction = QStringLiteral(u"Pakartoti sąrašo pakeitimą"),
                 .ReplaceUnreadDayQuestion =
-                    QStringLiteral(u"Failo %1\nnepavyko perskaityti, kai buvo atverta ši diena, todėl čia rodomame "
-                                   u"sąraše gali trūkti to, kas yra faile. Pakeisti failą čia rodomu sąrašu?"),
+                    QStringLiteral(u"Failo %1\nnepavyko nuskaityti, kai buvo rodoma ši diena, todėl čia rodomame "
+                                   u"sąraše gali trūkti to, kas yra faile. Perrašyti failą čia rodomu sąrašu?"),
                 .ReplaceChangedDayQuestion =
-                    QStringLiteral(u"Failą %1\npakeitė kita programa po to, kai Fodrina jį perskaitė. Pakeisti jį "
+                    QStringLiteral(u"Failą %1\npakeitė kita programa po to, kai Fodrina jį nuskaitė. Perrašyti jį "
                                    u"čia rodomu sąrašu?"),
                 .CannotWriteDiary =
                     QStringLiteral(u"Nepavyksta išsaugoti dienoraščio aplanke\n%1\n\n%2\n\nSąrašas lieka lange; "
@@ -1436,14 +1445,14 @@ LanguageTexts LithuanianTexts()
                 .TabSheet = QStringLiteral(u"Pažanga"),
                 .RangeLabel = QStringLiteral(u"Rodyti"),
                 .RangeItems = {QStringLiteral(u"4 savaitės"), QStringLiteral(u"3 mėnesiai"), QStringLiteral(u"1 metai"),
-                               QStringLiteral(u"Viskas")},
+                               QStringLiteral(u"Visas laikotarpis")},
                 .WeightChartName = QStringLiteral(u"Svorio diagrama"),
                 .IntakeChartName = QStringLiteral(u"Kilokalorijų per dieną diagrama"),
                 .WeekTableName = QStringLiteral(u"Savaitės"),
-                .TrendLine = QStringLiteral(u"Tendencija %1 kg, %2 kg per savaitę per paskutines %3"),
-                .Weeks = {QStringLiteral(u"%1 savaitę"), QStringLiteral(u"%1 savaites"),
+                .TrendLine = QStringLiteral(u"Tendencija %1 kg, %2 kg per savaitę (laikotarpis – %3)"),
+                .Weeks = {QStringLiteral(u"%1 savaitė"), QStringLiteral(u"%1 savaitės"),
                           QStringLiteral(u"%1 savaičių")},
-                .Days = {QStringLiteral(u"%1 dieną"), QStringLiteral(u"%1 dienas"), QStringLiteral(u"%1 dienų")},
+                .Days = {QStringLiteral(u"%1 diena"), QStringLiteral(u"%1 dienos"), QStringLiteral(u"%1 dienų")},
                 .NoTrend = QStringLiteral(u"Tendencijai reikia bent dviejų svėrimų. Įrašykite svorį žemiau arba "
                                           u"paspauskite „Apskaičiuoti“ asmeninių duomenų puslapyje."),
                 .TrendNoRate = QStringLiteral(
@@ -1453,30 +1462,31 @@ LanguageTexts LithuanianTexts()
                 .WeighInTip = QStringLiteral(u"%1: %2 kg, tendencija %3 kg"),
                 .IntakeChartWhat = QStringLiteral(u"Stulpeliai – kiekvienos dienos su sąrašu kilokalorijos; dienos "
                                                   u"be sąrašo paliekamos tuščios. Linija – jūsų dienos norma, %4 kcal. "
-                                                  u"Vidutiniškai %1 kcal per %2 iš %3 d."),
+                                                  u"Vidutiniškai %1 kcal per dieną; dienų su sąrašu: %2 iš %3."),
                 .NoIntake = QStringLiteral(u"Šiame laikotarpyje dar nėra dienų su sąrašu. Linija – jūsų dienos "
                                            u"norma, %1 kcal."),
                 .IntakeTip = QStringLiteral(u"%1: %2 kcal"),
                 .ReadingDiary = QStringLiteral(u"Skaitomas dienoraštis…"),
                 .DiaryNotRead = QStringLiteral(
-                    u"Nepavyko perskaityti dienoraščio. Atidarykite šį puslapį dar kartą ir bandykite iš naujo."),
+                    u"Nepavyko nuskaityti dienoraščio. Atidarykite šį puslapį dar kartą ir bandykite iš naujo."),
                 .WeightDateLabel = QStringLiteral(u"Diena"),
                 .WeightKgLabel = QStringLiteral(u"Svoris, kg"),
                 .SaveWeightButton = QStringLiteral(u"Įrašyti svorį"),
                 .RemoveWeightButton = QStringLiteral(u"Pašalinti"),
-                .WeightNotAllowed = QStringLiteral(u"Svoris turi būti skaičius, didesnis už 0 ir ne didesnis "
+                .WeightNotAllowed = QStringLiteral(u"Svoris turi būti skaičius, didesnis nei 0 ir ne didesnis "
                                                    u"kaip 500 kg."),
-                .BadWeightLines = QStringLiteral(u"%1, %2 eilutė: tai ne diena su svoriu. Tokios eilutės (iš viso "
-                                                 u"%3) lieka faile nepakeistos ir neįskaičiuojamos."),
+                .BadWeightLines = QStringLiteral(
+                    u"%1, %2 eilutėje nėra datos ir svorio (reikia: data;svoris). Tokios eilutės (iš viso "
+                    u"%3) lieka faile nepakeistos ir neįskaičiuojamos."),
                 .EstimateTitle = QStringLiteral(u"Kiek iš tikrųjų sudeginate"),
                 .FormulaTarget = QStringLiteral(u"Pagal formulę (asmeniniai duomenys): %1 kcal per dieną."),
                 .CurrentTarget = QStringLiteral(u"Jūsų dabartinė dienos norma: %1 kcal."),
                 .EstimateLine = QStringLiteral(u"Pagal dienoraštį ir svorį: %1 kcal per dieną, tikėtina nuo %2 "
                                                u"iki %3. Dienų: %4, iš jų su sąrašu: %5; svėrimų: %6."),
                 .EstimateMissing = QStringLiteral(u"Įverčiui kol kas trūksta duomenų: reikia dar %1."),
-                .MoreDays = {QStringLiteral(u"%1 dienos nuo pirmojo svėrimo"),
-                             QStringLiteral(u"%1 dienų nuo pirmojo svėrimo"),
-                             QStringLiteral(u"%1 dienų nuo pirmojo svėrimo")},
+                .MoreDays = {QStringLiteral(u"%1 dienos po pirmojo svėrimo"),
+                             QStringLiteral(u"%1 dienų po pirmojo svėrimo"),
+                             QStringLiteral(u"%1 dienų po pirmojo svėrimo")},
                 .MoreLoggedDays = {QStringLiteral(u"%1 dienos su sąrašu"), QStringLiteral(u"%1 dienų su sąrašu"),
                                    QStringLiteral(u"%1 dienų su sąrašu")},
                 .MoreWeighIns = {QStringLiteral(u"%1 svėrimo"), QStringLiteral(u"%1 svėrimų"),
@@ -1490,9 +1500,10 @@ LanguageTexts LithuanianTexts()
                 .DoubtPartlyLogged = QStringLiteral(u"dienos, kurių sąraše mažiau nei pusė jūsų bazinių metabolinių "
                                                     u"sąnaudų, – tikriausiai užrašytos ne visos (%1)"),
                 .DoubtNone = QStringLiteral(u"jūsų svoris ir sąrašai kol kas nesutampa"),
-                .UseEstimateButton = QStringLiteral(u"Naudoti kaip mano dienos normą"),
-                .EstimateUsed = QStringLiteral(u"Jūsų dienos norma dabar %1 kcal. „Apskaičiuoti“ asmeninių duomenų "
-                                               u"puslapyje grąžins normą pagal formulę."),
+                .UseEstimateButton = QStringLiteral(u"Nustatyti kaip dienos normą"),
+                .EstimateUsed =
+                    QStringLiteral(u"Jūsų dienos norma dabar %1 kcal. Mygtukas „Apskaičiuoti“ asmeninių duomenų "
+                                   u"puslapyje grąžins normą pagal formulę."),
                 .GoBackButton = QStringLiteral(u"Grąžinti apskaičiuotą normą"),
                 .GoBackTip = QStringLiteral(u"Grąžina %1 kcal dienos normą (Ctrl+Z)."),
                 .MacroTitle = QStringLiteral(u"Baltymų, riebalų ir angliavandenių normos"),
@@ -1500,9 +1511,9 @@ LanguageTexts LithuanianTexts()
                 .MacroGramsLine = QStringLiteral(u"Per dieną: baltymų %1 g, riebalų %2 g, angliavandenių %3 g."),
                 .MacroSharesSum = QStringLiteral(u"Dalių suma yra %1 %, o ne 100 %."),
                 .WeekTitles = {QStringLiteral(u"Savaitė nuo"), QStringLiteral(u"Vid. kcal"),
-                               QStringLiteral(u"Dienos su sąrašu"), QStringLiteral(u"Baltymai, g"),
+                               QStringLiteral(u"Dienų su sąrašu"), QStringLiteral(u"Baltymai, g"),
                                QStringLiteral(u"Riebalai, g"), QStringLiteral(u"Angliavandeniai, g"),
-                               QStringLiteral(u"Tendencija, kg")},
+                               QStringLiteral(u"Pokytis, kg/sav.")},
                 .WeekTableWhat = QStringLiteral(u"Viena eilutė – viena kalendorinė savaitė. Vidurkiai skaičiuojami "
                                                 u"iš dienų su sąrašu; būsimos dienos yra planai ir neįskaičiuojamos."),
                 .OfTarget = QStringLiteral(u"%1 iš %2"),
@@ -1511,7 +1522,7 @@ LanguageTexts LithuanianTexts()
             },
         .MeasureFaults =
             {
-                .MeasureGramsTooSmall = QStringLiteral(u"Mato svoris turi būti gramų skaičius, didesnis nei 0,5."),
+                .MeasureGramsTooSmall = QStringLiteral(u"Mato svoris turi būti didesnis nei 0,5 g."),
                 .NotUnderstoodTip =
                     QStringLiteral(u"Programa šio mato nesupranta: jis paliekamas toks, koks parašytas, ir "
                                    u"nesiūlomas porcijoms.\nRašykite „1 vienetas = 50 g“ arba „50 g“."),
@@ -1525,7 +1536,7 @@ LanguageTexts LithuanianTexts()
                     u"%1\nnepanašus į istoriją, kurią ši programa gali importuoti. Pirmoje eilutėje turi būti datos "
                     u"stulpelis ir produkto pavadinimas arba valgis su energijos stulpeliu, arba svorio stulpelis."),
                 .NoDiary = QStringLiteral(u"Dienyno aplanko nėra, todėl nėra kur importuoti ir ką eksportuoti."),
-                .DateOrderQuestion = QStringLiteral(u"Failo %1 datas galima perskaityti dvejopai. Kuri tai diena: %2?"),
+                .DateOrderQuestion = QStringLiteral(u"Failo %1 datas galima suprasti dvejopai. Kuri tai diena: %2?"),
                 .ExistingDaysQuestion =
                     QStringLiteral(u"Šio failo dienų, kurios jau turi savo sąrašą: %1.\nPridėti importuojamas eilutes "
                                    u"prie tų sąrašų, jomis pakeisti sąrašus ar palikti tas dienas, kokios yra?"),
@@ -1542,12 +1553,12 @@ LanguageTexts LithuanianTexts()
                 .SummaryLeft = QStringLiteral(u"Dienų su savo sąrašu, paliktų kaip buvo: %1"),
                 .SummaryAppended = QStringLiteral(u"Dienų su savo sąrašu, prie kurio pridėtos eilutės: %1"),
                 .SummaryReplaced = QStringLiteral(u"Dienų su savo sąrašu, kuris pakeistas: %1"),
-                .SummaryUnreadable = QStringLiteral(u"Dienų, kurių failo nepavyko perskaityti (neliesta): %1"),
+                .SummaryUnreadable = QStringLiteral(u"Dienų, kurių failo nepavyko nuskaityti (neliesta): %1"),
                 .SummaryWaiting = QStringLiteral(u"Dienų su dar neįrašytais pakeitimais (neliesta): %1"),
                 .SummarySkipped = QStringLiteral(u"Praleista eilučių: %1"),
                 .SkippedLine = QStringLiteral(u"%1 eilutė: %2"),
                 .SkippedMore = QStringLiteral(u"… ir dar %1"),
-                .SkipReasons = {QStringLiteral(u"nėra perskaitomos datos"), QStringLiteral(u"nėra pavadinimo"),
+                .SkipReasons = {QStringLiteral(u"nėra atpažįstamos datos"), QStringLiteral(u"nėra pavadinimo"),
                                 QStringLiteral(u"nėra energijos"), QStringLiteral(u"nėra svorio"),
                                 QStringLiteral(u"tekstas vietoj skaičiaus"), QStringLiteral(u"neįmanoma reikšmė")},
                 .ExportFirstDayTitle = QStringLiteral(u"Dienyno eksportas: pirmoji diena"),
@@ -1626,7 +1637,7 @@ LanguageTexts LithuanianTexts()
                 .BreakDishes = QStringLiteral(u"Patiekalai – ingredientais"),
                 .ReadingDays = QStringLiteral(u"Skaitomos dienos…"),
                 .NoListsInRange = QStringLiteral(u"Nė vieną iš šių dienų nėra sąrašo."),
-                .Close = QStringLiteral(u"Uždaryti"),
+                .Close = QStringLiteral(u"Užverti"),
             },
         .FitDay =
             {
@@ -1712,6 +1723,9 @@ LanguageTexts LithuanianTexts()
                 .FillGapListName = QStringLiteral(u"Produktai, kuriuose daugiausia šios medžiagos"),
                 .FillGapHint = QStringLiteral(u"Enter arba dukart spustelėjus produktas perkeliamas į porciją."),
             },
+        // The printed plan's forecast
+        .PrintedLosingPrefix = QStringLiteral(u"Svorio kritimas: "),
+        .PrintedGainingPrefix = QStringLiteral(u"Svorio prieaugis: "),
     };
 }
 

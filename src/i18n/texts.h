@@ -410,6 +410,9 @@ struct LanguageTexts
     FitDayTexts FitDay;
     // The Nutrients page
     NutrientsTexts Nutrients;
+    // The printed plan's forecast: the window's forecast words with prefixes that read as a neutral
+    // line on paper ("Weight loss: ..."), where the window speaks to the user.
+    QString PrintedLosingPrefix, PrintedGainingPrefix;
 };
 
 // Which of the three plural forms (one, few, many) goes with Count in Language: English one/many,

@@ -9,6 +9,7 @@
 #include <utility>
 
 using namespace Fodrina;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -392,6 +393,9 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Nutrients.FillGapNoData);
     FODRINA_TEXT(Nutrients.FillGapListName);
     FODRINA_TEXT(Nutrients.FillGapHint);
+    // The printed plan's forecast
+    FODRINA_TEXT(PrintedLosingPrefix);
+    FODRINA_TEXT(PrintedGainingPrefix);
 #undef FODRINA_TEXT
     return Texts;
 }
@@ -478,6 +482,50 @@ private Q_SLOTS:
         QFETCH(QList<int>, forms);
         for (qsizetype i = 0; i < counts.size(); ++i)
             QVERIFY2(PluralForm(language, counts[i]) == forms[i], qPrintable(QString::number(counts[i])));
+    }
+
+    // A count shown beside a fixed word must bring its own form: "1 неделя", "22 недели", "25 недель",
+    // "21 savaitė". The trend line takes its span in the nominative, so it agrees with no word of its
+    // own; the missing weigh-ins follow "need ... more" (the Lithuanian genitive).
+    void countForms_agreeWithTheirNumber_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<QStringList>("expected");
+        const QList<int> Counts{1, 2, 5, 11, 21, 22, 25, 111};
+        const auto Row = [&Counts](const char *Name, int Language, const char *Kind, const QString &Forms) {
+            QTest::newRow(Name) << Language << QString::fromLatin1(Kind) << Counts << Forms.split(u'|');
+        };
+        Row("en weeks", English, "Weeks", u"week|weeks|weeks|weeks|weeks|weeks|weeks|weeks"_s);
+        Row("en days", English, "Days", u"day|days|days|days|days|days|days|days"_s);
+        Row("en weigh-ins", English, "MoreWeighIns",
+            u"more weigh-in|more weigh-ins|more weigh-ins|more weigh-ins|more weigh-ins|more weigh-ins|more "
+            u"weigh-ins|more weigh-ins"_s);
+        Row("ru weeks", Russian, "Weeks", u"неделя|недели|недель|недель|неделя|недели|недель|недель"_s);
+        Row("ru days", Russian, "Days", u"день|дня|дней|дней|день|дня|дней|дней"_s);
+        Row("ru weigh-ins", Russian, "MoreWeighIns",
+            u"взвешивание|взвешивания|взвешиваний|взвешиваний|взвешивание|взвешивания|взвешиваний|взвешиваний"_s);
+        Row("lt weeks", Lithuanian, "Weeks",
+            u"savaitė|savaitės|savaitės|savaičių|savaitė|savaitės|savaitės|savaičių"_s);
+        Row("lt days", Lithuanian, "Days", u"diena|dienos|dienos|dienų|diena|dienos|dienos|dienų"_s);
+        Row("lt weigh-ins", Lithuanian, "MoreWeighIns",
+            u"svėrimo|svėrimų|svėrimų|svėrimų|svėrimo|svėrimų|svėrimų|svėrimų"_s);
+    }
+    void countForms_agreeWithTheirNumber()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, kind);
+        QFETCH(QList<int>, counts);
+        QFETCH(QStringList, expected);
+        const ProgressTexts &P = Table(language).Progress;
+        const std::array<QString, 3> &Forms = kind == u"Weeks"_s  ? P.Weeks
+                                              : kind == u"Days"_s ? P.Days
+                                                                  : P.MoreWeighIns;
+        for (qsizetype I = 0; I < counts.size(); ++I) {
+            const QString Shown = Forms[size_t(PluralForm(language, counts[I]))].arg(counts[I]);
+            QCOMPARE(Shown, QString::number(counts[I]) + u' ' + expected[I]);
+        }
     }
 
     void everyText_isFilled_data() { AddLanguageRows(); }
