@@ -33,23 +33,23 @@
     </message>
     <message>
         <source>Below the safe minimum of %1 kcal a day. Ask a doctor before eating this little.</source>
-        <translation>Mažiau nei saugus minimumas – %1 kcal per dieną. Prieš valgydami taip mažai, pasitarkite su gydytoju.</translation>
+        <translation>Mažiau už saugų minimumą (%1 kcal per dieną). Prieš valgydami taip mažai, pasitarkite su gydytoju.</translation>
     </message>
     <message>
         <source>Below your basal metabolic rate of %1 kcal a day. Ask a doctor before eating this little.</source>
-        <translation>Mažiau nei jūsų bazinės metabolinės sąnaudos – %1 kcal per dieną. Prieš valgydami taip mažai, pasitarkite su gydytoju.</translation>
+        <translation>Mažiau už jūsų bazines metabolines sąnaudas (%1 kcal per dieną). Prieš valgydami taip mažai, pasitarkite su gydytoju.</translation>
     </message>
     <message>
         <source>Too little: less than the target to lose 1 kg per week</source>
-        <translation>Per mažai: mažiau nei tikslas prarasti 1 kg per savaitę</translation>
+        <translation>Per mažai: mažiau už normą numesti 1 kg per savaitę</translation>
     </message>
     <message>
         <source>Rather little: between the targets to lose 1 kg and 0.5 kg per week</source>
-        <translation>Gana mažai: tarp tikslų prarasti 1 kg ir 0.5 kg per savaitę</translation>
+        <translation>Gana mažai: tarp normų numesti 1 kg ir 0,5 kg per savaitę</translation>
     </message>
     <message>
         <source>On track: between the target to lose 0.5 kg per week and the daily target</source>
-        <translation>Gerai: tarp tikslo prarasti 0.5 kg per savaitę ir dienos normos</translation>
+        <translation>Gerai: tarp normos numesti 0,5 kg per savaitę ir dienos normos</translation>
     </message>
     <message>
         <source>Too much: the daily target is reached or exceeded</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Add the list of another day…</source>
-        <translation>Pridėti kitos dienos sąrašą…</translation>
+        <translation>Pridėti pasirinktos dienos sąrašą…</translation>
     </message>
     <message>
         <source>Bring back the cleared list</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Add the list of another day</source>
-        <translation>Pridėti kitos dienos sąrašą</translation>
+        <translation>Pridėti pasirinktos dienos sąrašą</translation>
     </message>
     <message>
         <source>Add</source>
@@ -146,13 +146,13 @@
         <source>%1
 could not be read when this day was shown, so the list shown here may lack what the file holds. Replace the file with the list shown here?</source>
         <translation>Failo %1
-nepavyko perskaityti, kai buvo atverta ši diena, todėl čia rodomame sąraše gali trūkti to, kas yra faile. Pakeisti failą čia rodomu sąrašu?</translation>
+nepavyko nuskaityti, kai buvo rodoma ši diena, todėl čia rodomame sąraše gali trūkti to, kas yra faile. Perrašyti failą čia rodomu sąrašu?</translation>
     </message>
     <message>
         <source>%1
 was changed by another program since Fodrina read it. Replace it with the list shown here?</source>
         <translation>Failą %1
-pakeitė kita programa po to, kai Fodrina jį perskaitė. Pakeisti jį čia rodomu sąrašu?</translation>
+pakeitė kita programa po to, kai Fodrina jį nuskaitė. Perrašyti jį čia rodomu sąrašu?</translation>
     </message>
     <message>
         <source>The diary cannot be saved in the folder
@@ -367,11 +367,11 @@ Ar pridėti dar vieną tokiu pačiu pavadinimu?</translation>
     <name>Folders</name>
     <message>
         <source>Fodrina now keeps its files in %2, but could not move them there from %1 (%3). Your files stay in %1 and are used from there; nothing was lost. The move is tried again at the next start.</source>
-        <translation>Dabar Fodrina savo failus laiko aplanke %2, bet jų nepavyko perkelti iš aplanko %1 (%3). Jūsų failai lieka aplanke %1 ir naudojami iš ten; niekas neprarasta. Kitą kartą paleidus programą bus bandoma perkelti dar kartą.</translation>
+        <translation>Dabar Fodrina savo failus laiko aplanke %2, bet jų nepavyko perkelti iš aplanko %1 (%3). Jūsų failai lieka aplanke %1 ir naudojami iš ten; nieko neprarasta. Kitą kartą paleidus programą perkelti bus bandoma vėl.</translation>
     </message>
     <message>
         <source>Fodrina is already running for this user, but its window does not answer. Close it (or end the program) and start Fodrina again.</source>
-        <translation>Fodrina jau veikia šiam naudotojui, bet jos langas neatsako. Uždarykite jį (arba išjunkite programą) ir vėl paleiskite Fodrina.</translation>
+        <translation>„Fodrina“ jau paleista šio naudotojo paskyroje, bet jos langas nereaguoja. Užverkite jį (arba išjunkite programą) ir vėl paleiskite programą „Fodrina“.</translation>
     </message>
 </context>
 <context>
@@ -427,7 +427,7 @@ nepanašus į istoriją, kurią ši programa gali importuoti. Pirmoje eilutėje 
     </message>
     <message>
         <source>The dates in %1 can be read in two ways. Which day is %2?</source>
-        <translation>Failo %1 datas galima perskaityti dvejopai. Kuri tai diena: %2?</translation>
+        <translation>Failo %1 datas galima suprasti dvejopai. Kuri tai diena: %2?</translation>
     </message>
     <message>
         <source>Days in this file that already have a list of their own: %1.
@@ -487,7 +487,7 @@ Pakeisti tuos įrašus svoriu iš failo?</translation>
     </message>
     <message>
         <source>Days whose file could not be read, left alone: %1</source>
-        <translation>Dienų, kurių failo nepavyko perskaityti (neliesta): %1</translation>
+        <translation>Dienų, kurių failo nepavyko nuskaityti (neliesta): %1</translation>
     </message>
     <message>
         <source>Days with changes not yet saved, left alone: %1</source>
@@ -507,7 +507,7 @@ Pakeisti tuos įrašus svoriu iš failo?</translation>
     </message>
     <message>
         <source>no date that can be read</source>
-        <translation>nėra perskaitomos datos</translation>
+        <translation>nėra atpažįstamos datos</translation>
     </message>
     <message>
         <source>no name</source>
@@ -650,13 +650,13 @@ Failų joje: %2.</translation>
 Files in it: %2. Your present files are first kept as a copy of their own, %3. Fodrina then closes; start it again to work with the files put back.</source>
         <translation>Atkurti kopijos %1 failus?
 
-Failų joje: %2. Pirmiausia dabartiniai jūsų failai bus išsaugoti atskira kopija: %3. Tada Fodrina užsidarys; paleiskite ją iš naujo, kad dirbtumėte su atkurtais failais.</translation>
+Failų joje: %2. Pirmiausia dabartiniai jūsų failai bus išsaugoti atskira kopija: %3. Tada Fodrina bus užverta; paleiskite ją iš naujo, kad dirbtumėte su atkurtais failais.</translation>
     </message>
     <message>
         <source>The files of the copy are back. Fodrina closes now; start it again.
 
 Your files as they were are kept in %1.</source>
-        <translation>Kopijos failai atkurti. Fodrina dabar užsidarys; paleiskite ją iš naujo.
+        <translation>Kopijos failai atkurti. Fodrina dabar bus užverta; paleiskite ją iš naujo.
 
 Ankstesni jūsų failai išsaugoti: %1.</translation>
     </message>
@@ -664,7 +664,7 @@ Ankstesni jūsų failai išsaugoti: %1.</translation>
         <source>The copy %1 cannot be put back; nothing was changed.
 
 %2</source>
-        <translation>Kopijos %1 atkurti negalima; niekas nepakeista.
+        <translation>Kopijos %1 atkurti negalima; nieko nepakeista.
 
 %2</translation>
     </message>
@@ -908,7 +908,7 @@ Ankstesni jūsų failai išsaugoti: %1.</translation>
     </message>
     <message>
         <source>Protein %1 g (%2%) · fat %3 g (%4%) · carbohydrate %5 g (%6%) of the energy</source>
-        <translation>Baltymai %1 g (%2 %) · riebalai %3 g (%4 %) · angliavandeniai %5 g (%6 %) energijos</translation>
+        <translation>Baltymai %1 g (%2 % energijos) · riebalai %3 g (%4 %) · angliavandeniai %5 g (%6 %)</translation>
     </message>
     <message numerus="yes">
         <source>%n products without nutrient data</source>
@@ -971,7 +971,7 @@ Ankstesni jūsų failai išsaugoti: %1.</translation>
     <message>
         <source>Cannot read file &quot;%1&quot;:
 %2</source>
-        <translation>Nepavyksta perskaityti failo „%1“:
+        <translation>Nepavyksta nuskaityti failo „%1“:
 %2</translation>
     </message>
     <message>
@@ -992,11 +992,11 @@ Ankstesni jūsų failai išsaugoti: %1.</translation>
         <source>%1
 was changed by another program since Fodrina read it. Replace it with the table shown here?</source>
         <translation>Failą %1
-pakeitė kita programa po to, kai Fodrina jį perskaitė. Pakeisti jį čia rodoma lentele?</translation>
+pakeitė kita programa po to, kai Fodrina jį nuskaitė. Perrašyti jį čia rodoma lentele?</translation>
     </message>
     <message>
         <source>Another program changed it since Fodrina read it, and you chose to keep that version.</source>
-        <translation>Kita programa jį pakeitė po to, kai Fodrina jį perskaitė, ir jūs nusprendėte palikti tą versiją.</translation>
+        <translation>Kita programa jį pakeitė po to, kai Fodrina jį nuskaitė, ir jūs nusprendėte palikti tą versiją.</translation>
     </message>
     <message>
         <source>The product table could not be saved to
@@ -1006,7 +1006,7 @@ Close anyway? Your changes to the table will be lost.</source>
         <translation>Nepavyko išsaugoti produktų lentelės į failą
 %1
 
-Vis tiek uždaryti? Lentelės pakeitimai bus prarasti.</translation>
+Vis tiek užverti? Lentelės pakeitimai bus prarasti.</translation>
     </message>
     <message>
         <source>Product list files (*.cal)</source>
@@ -1198,12 +1198,20 @@ Nuo tada į ją pridėtų produktų negalima išsaugoti į šį failą: pakeitus
         <source>≥ at least: not every product of the list has a figure for this nutrient.</source>
         <translation>≥ ne mažiau: ne visiems sąrašo produktams ši vertė žinoma.</translation>
     </message>
+    <message>
+        <source>You will lose </source>
+        <translation>Svorio kritimas: </translation>
+    </message>
+    <message>
+        <source>You will gain </source>
+        <translation>Svorio prieaugis: </translation>
+    </message>
 </context>
 <context>
     <name>MeasureFaults</name>
     <message>
         <source>The weight of the measure must be a number of grams above 0.5.</source>
-        <translation>Mato svoris turi būti gramų skaičius, didesnis nei 0,5.</translation>
+        <translation>Mato svoris turi būti didesnis nei 0,5 g.</translation>
     </message>
     <message>
         <source>The program does not understand this measure, so it is kept as written and not offered for portions.
@@ -1232,7 +1240,7 @@ Rašykite „1 vienetas = 50 g“ arba „50 g“.</translation>
     </message>
     <message>
         <source>The weight of the measure must be a number of grams bigger than 0.</source>
-        <translation>Mato svoris turi būti gramų skaičius, didesnis nei 0.</translation>
+        <translation>Mato svoris turi būti didesnis nei 0 g.</translation>
     </message>
     <message>
         <source>“%1” is not a measure, so the measure was not changed.
@@ -1242,7 +1250,7 @@ Rašykite „1 vienetas = 50 g“ arba „50 g“, arba palikite langelį tušč
     </message>
     <message>
         <source>Enter adds one measure and Quantity counts measures; type grams to weigh instead.</source>
-        <translation>Enter prideda vieną matą, o „Kiekis“ skaičiuoja matus; norėdami sverti, įveskite gramus.</translation>
+        <translation>Enter prideda vieną matą; laukelyje „Kiekis“ nurodomas matų skaičius. Norėdami nurodyti svorį, įveskite gramus.</translation>
     </message>
     <message>
         <source>Save the list as a product</source>
@@ -1250,7 +1258,7 @@ Rašykite „1 vienetas = 50 g“ arba „50 g“, arba palikite langelį tušč
     </message>
     <message>
         <source>Product name</source>
-        <translation>Produkto pavadinimas</translation>
+        <translation>Patiekalo pavadinimas</translation>
     </message>
     <message>
         <source>Weight of the finished dish, g</source>
@@ -1266,15 +1274,15 @@ Rašykite „1 vienetas = 50 g“ arba „50 g“, arba palikite langelį tušč
     </message>
     <message>
         <source>The list is empty: there is nothing to save as a product.</source>
-        <translation>Sąrašas tuščias: nėra ką išsaugoti kaip produktą.</translation>
+        <translation>Sąrašas tuščias, todėl jo negalima išsaugoti kaip produkto.</translation>
     </message>
     <message>
         <source>Please enter the name of the product.</source>
-        <translation>Įveskite produkto pavadinimą.</translation>
+        <translation>Įveskite patiekalo pavadinimą.</translation>
     </message>
     <message>
         <source>The weight of the dish must be a number of grams from 1 to 100000 (100 kg).</source>
-        <translation>Patiekalo svoris turi būti gramų skaičius nuo 1 iki 100000 (100 kg).</translation>
+        <translation>Patiekalo svoris turi būti nuo 1 iki 100&#xa0;000 g (100 kg).</translation>
     </message>
     <message>
         <source>The number of servings must be a whole number bigger than 0, or left empty.</source>
@@ -1629,7 +1637,7 @@ Pridėti šios dienos sąrašą po jų sąrašo, juo pakeisti ar palikti tas die
     </message>
     <message>
         <source>Close</source>
-        <translation>Uždaryti</translation>
+        <translation>Užverti</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1675,7 @@ Pridėti šios dienos sąrašą po jų sąrašo, juo pakeisti ar palikti tas die
     </message>
     <message>
         <source>Everything</source>
-        <translation>Viskas</translation>
+        <translation>Visas laikotarpis</translation>
     </message>
     <message>
         <source>Weight chart</source>
@@ -1683,21 +1691,21 @@ Pridėti šios dienos sąrašą po jų sąrašo, juo pakeisti ar palikti tas die
     </message>
     <message>
         <source>Trend %1 kg, %2 kg a week over the last %3</source>
-        <translation>Tendencija %1 kg, %2 kg per savaitę per paskutines %3</translation>
+        <translation>Tendencija %1 kg, %2 kg per savaitę (laikotarpis – %3)</translation>
     </message>
     <message numerus="yes">
         <source>%n weeks</source>
         <translation>
-            <numerusform>%n savaitę</numerusform>
-            <numerusform>%n savaites</numerusform>
+            <numerusform>%n savaitė</numerusform>
+            <numerusform>%n savaitės</numerusform>
             <numerusform>%n savaičių</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
         <translation>
-            <numerusform>%n dieną</numerusform>
-            <numerusform>%n dienas</numerusform>
+            <numerusform>%n diena</numerusform>
+            <numerusform>%n dienos</numerusform>
             <numerusform>%n dienų</numerusform>
         </translation>
     </message>
@@ -1719,7 +1727,7 @@ Pridėti šios dienos sąrašą po jų sąrašo, juo pakeisti ar palikti tas die
     </message>
     <message>
         <source>Bars: kilocalories of each day with a list; days without one are left empty. Line: your daily target, %4 kcal. Average %1 kcal on %2 of %3 days.</source>
-        <translation>Stulpeliai – kiekvienos dienos su sąrašu kilokalorijos; dienos be sąrašo paliekamos tuščios. Linija – jūsų dienos norma, %4 kcal. Vidutiniškai %1 kcal per %2 iš %3 d.</translation>
+        <translation>Stulpeliai – kiekvienos dienos su sąrašu kilokalorijos; dienos be sąrašo paliekamos tuščios. Linija – jūsų dienos norma, %4 kcal. Vidutiniškai %1 kcal per dieną; dienų su sąrašu: %2 iš %3.</translation>
     </message>
     <message>
         <source>No day in this range has a list yet. Line: your daily target, %1 kcal.</source>
@@ -1735,7 +1743,7 @@ Pridėti šios dienos sąrašą po jų sąrašo, juo pakeisti ar palikti tas die
     </message>
     <message>
         <source>The diary could not be read. Open this page again to try once more.</source>
-        <translation>Nepavyko perskaityti dienoraščio. Atidarykite šį puslapį dar kartą ir bandykite iš naujo.</translation>
+        <translation>Nepavyko nuskaityti dienoraščio. Atidarykite šį puslapį dar kartą ir bandykite iš naujo.</translation>
     </message>
     <message>
         <source>Day</source>
@@ -1755,11 +1763,11 @@ Pridėti šios dienos sąrašą po jų sąrašo, juo pakeisti ar palikti tas die
     </message>
     <message>
         <source>The weight must be a number bigger than 0 and at most 500 kg.</source>
-        <translation>Svoris turi būti skaičius, didesnis už 0 ir ne didesnis kaip 500 kg.</translation>
+        <translation>Svoris turi būti skaičius, didesnis nei 0 ir ne didesnis kaip 500 kg.</translation>
     </message>
     <message>
         <source>%1, line %2: this is not a day with a weight. Lines like this (%3 in all) stay in the file as they are and are left out.</source>
-        <translation>%1, %2 eilutė: tai ne diena su svoriu. Tokios eilutės (iš viso %3) lieka faile nepakeistos ir neįskaičiuojamos.</translation>
+        <translation>%1, %2 eilutėje nėra datos ir svorio (reikia: data;svoris). Tokios eilutės (iš viso %3) lieka faile nepakeistos ir neįskaičiuojamos.</translation>
     </message>
     <message>
         <source>What you really burn</source>
@@ -1784,9 +1792,9 @@ Pridėti šios dienos sąrašą po jų sąrašo, juo pakeisti ar palikti tas die
     <message numerus="yes">
         <source>%n more days since the first weigh-in</source>
         <translation>
-            <numerusform>%n dienos nuo pirmojo svėrimo</numerusform>
-            <numerusform>%n dienų nuo pirmojo svėrimo</numerusform>
-            <numerusform>%n dienų nuo pirmojo svėrimo</numerusform>
+            <numerusform>%n dienos po pirmojo svėrimo</numerusform>
+            <numerusform>%n dienų po pirmojo svėrimo</numerusform>
+            <numerusform>%n dienų po pirmojo svėrimo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1827,11 +1835,11 @@ Pridėti šios dienos sąrašą po jų sąrašo, juo pakeisti ar palikti tas die
     </message>
     <message>
         <source>Use as my daily target</source>
-        <translation>Naudoti kaip mano dienos normą</translation>
+        <translation>Nustatyti kaip dienos normą</translation>
     </message>
     <message>
         <source>Your daily target is now %1 kcal. Calculate on the Personal data page goes back to the formula.</source>
-        <translation>Jūsų dienos norma dabar %1 kcal. „Apskaičiuoti“ asmeninių duomenų puslapyje grąžins normą pagal formulę.</translation>
+        <translation>Jūsų dienos norma dabar %1 kcal. Mygtukas „Apskaičiuoti“ asmeninių duomenų puslapyje grąžins normą pagal formulę.</translation>
     </message>
     <message>
         <source>Go back to the calculated target</source>
@@ -1871,7 +1879,7 @@ Pridėti šios dienos sąrašą po jų sąrašo, juo pakeisti ar palikti tas die
     </message>
     <message>
         <source>Days with a list</source>
-        <translation>Dienos su sąrašu</translation>
+        <translation>Dienų su sąrašu</translation>
     </message>
     <message>
         <source>Protein, g</source>
@@ -1887,7 +1895,7 @@ Pridėti šios dienos sąrašą po jų sąrašo, juo pakeisti ar palikti tas die
     </message>
     <message>
         <source>Trend, kg</source>
-        <translation>Tendencija, kg</translation>
+        <translation>Pokytis, kg/sav.</translation>
     </message>
     <message>
         <source>One row per calendar week. Averages are of the days with a list; days ahead are plans and do not count.</source>

@@ -41,15 +41,15 @@
     </message>
     <message>
         <source>Too little: less than the target to lose 1 kg per week</source>
-        <translation>Слишком мало: меньше цели, чтобы терять 1 кг в неделю</translation>
+        <translation>Слишком мало: меньше нормы для похудения на 1 кг в неделю</translation>
     </message>
     <message>
         <source>Rather little: between the targets to lose 1 kg and 0.5 kg per week</source>
-        <translation>Маловато: между целями терять 1 кг и 0.5 кг в неделю</translation>
+        <translation>Маловато: между нормами для похудения на 1 и на 0,5 кг в неделю</translation>
     </message>
     <message>
         <source>On track: between the target to lose 0.5 kg per week and the daily target</source>
-        <translation>В норме: между целью терять 0.5 кг в неделю и дневной нормой</translation>
+        <translation>В норме: между нормой для похудения на 0,5 кг в неделю и дневной нормой</translation>
     </message>
     <message>
         <source>Too much: the daily target is reached or exceeded</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Add the list of another day…</source>
-        <translation>Добавить список другого дня…</translation>
+        <translation>Добавить список за другой день…</translation>
     </message>
     <message>
         <source>Bring back the cleared list</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Add the list of another day</source>
-        <translation>Добавить список другого дня</translation>
+        <translation>Добавить список за другой день</translation>
     </message>
     <message>
         <source>Add</source>
@@ -908,7 +908,7 @@ Your files as they were are kept in %1.</source>
     </message>
     <message>
         <source>Protein %1 g (%2%) · fat %3 g (%4%) · carbohydrate %5 g (%6%) of the energy</source>
-        <translation>Белки %1 г (%2 %) · жиры %3 г (%4 %) · углеводы %5 г (%6 %) энергии</translation>
+        <translation>Белки %1 г (%2 % энергии) · жиры %3 г (%4 %) · углеводы %5 г (%6 %)</translation>
     </message>
     <message numerus="yes">
         <source>%n products without nutrient data</source>
@@ -1198,17 +1198,25 @@ The products added to it since then cannot be saved to that file and are dropped
         <source>≥ at least: not every product of the list has a figure for this nutrient.</source>
         <translation>≥ не меньше: не для всех продуктов списка известно это значение.</translation>
     </message>
+    <message>
+        <source>You will lose </source>
+        <translation>Потеря веса: </translation>
+    </message>
+    <message>
+        <source>You will gain </source>
+        <translation>Набор веса: </translation>
+    </message>
 </context>
 <context>
     <name>MeasureFaults</name>
     <message>
         <source>The weight of the measure must be a number of grams above 0.5.</source>
-        <translation>Вес меры должен быть числом граммов больше 0,5.</translation>
+        <translation>Вес меры должен быть больше 0,5 г.</translation>
     </message>
     <message>
         <source>The program does not understand this measure, so it is kept as written and not offered for portions.
 Write it as “1 large = 50 g” or “50 g”.</source>
-        <translation>Программа не понимает эту меру: она сохранена как записана и не предлагается для порций.
+        <translation>Программа не понимает эту меру: она сохранена в том виде, как записана, но не используется для порций.
 Запишите её как «1 штука = 50 г» или «50 г».</translation>
     </message>
 </context>
@@ -1232,7 +1240,7 @@ Write it as “1 large = 50 g” or “50 g”.</source>
     </message>
     <message>
         <source>The weight of the measure must be a number of grams bigger than 0.</source>
-        <translation>Вес меры должен быть числом граммов больше 0.</translation>
+        <translation>Вес меры должен быть больше 0 г.</translation>
     </message>
     <message>
         <source>“%1” is not a measure, so the measure was not changed.
@@ -1242,7 +1250,7 @@ Write it as “1 large = 50 g” or “50 g”, or leave the cell empty to remov
     </message>
     <message>
         <source>Enter adds one measure and Quantity counts measures; type grams to weigh instead.</source>
-        <translation>Enter добавляет одну меру, а «Кол-во» считает меры; чтобы взвесить, введите граммы.</translation>
+        <translation>Enter добавляет одну меру; в поле «Кол-во» указывается число мер. Чтобы задать вес, введите граммы.</translation>
     </message>
     <message>
         <source>Save the list as a product</source>
@@ -1250,7 +1258,7 @@ Write it as “1 large = 50 g” or “50 g”, or leave the cell empty to remov
     </message>
     <message>
         <source>Product name</source>
-        <translation>Название продукта</translation>
+        <translation>Название блюда</translation>
     </message>
     <message>
         <source>Weight of the finished dish, g</source>
@@ -1266,15 +1274,15 @@ Write it as “1 large = 50 g” or “50 g”, or leave the cell empty to remov
     </message>
     <message>
         <source>The list is empty: there is nothing to save as a product.</source>
-        <translation>Список пуст: нечего сохранить как продукт.</translation>
+        <translation>Список пуст: нечего сохранять как продукт.</translation>
     </message>
     <message>
         <source>Please enter the name of the product.</source>
-        <translation>Пожалуйста, введите название продукта.</translation>
+        <translation>Пожалуйста, введите название блюда.</translation>
     </message>
     <message>
         <source>The weight of the dish must be a number of grams from 1 to 100000 (100 kg).</source>
-        <translation>Вес блюда должен быть числом граммов от 1 до 100000 (100 кг).</translation>
+        <translation>Вес блюда должен быть от 1 до 100&#xa0;000 г (100 кг).</translation>
     </message>
     <message>
         <source>The number of servings must be a whole number bigger than 0, or left empty.</source>
@@ -1282,7 +1290,7 @@ Write it as “1 large = 50 g” or “50 g”, or leave the cell empty to remov
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Отменить</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1675,7 @@ Add this day’s list after theirs, put it in their place, or leave them as they
     </message>
     <message>
         <source>Everything</source>
-        <translation>Всё время</translation>
+        <translation>За всё время</translation>
     </message>
     <message>
         <source>Weight chart</source>
@@ -1683,12 +1691,12 @@ Add this day’s list after theirs, put it in their place, or leave them as they
     </message>
     <message>
         <source>Trend %1 kg, %2 kg a week over the last %3</source>
-        <translation>Тренд %1 кг, %2 кг в неделю за последние %3</translation>
+        <translation>Тренд %1 кг, %2 кг в неделю (период: %3)</translation>
     </message>
     <message numerus="yes">
         <source>%n weeks</source>
         <translation>
-            <numerusform>%n неделю</numerusform>
+            <numerusform>%n неделя</numerusform>
             <numerusform>%n недели</numerusform>
             <numerusform>%n недель</numerusform>
         </translation>
@@ -1711,7 +1719,7 @@ Add this day’s list after theirs, put it in their place, or leave them as they
     </message>
     <message>
         <source>Points: your weigh-ins. Line: the trend, an average that smooths out day-to-day swings.</source>
-        <translation>Точки — ваши взвешивания. Линия — тренд, среднее, которое сглаживает колебания от дня ко дню.</translation>
+        <translation>Точки — ваши взвешивания. Линия — тренд, среднее, которое сглаживает ежедневные колебания.</translation>
     </message>
     <message>
         <source>%1: %2 kg, trend %3 kg</source>
@@ -1719,11 +1727,11 @@ Add this day’s list after theirs, put it in their place, or leave them as they
     </message>
     <message>
         <source>Bars: kilocalories of each day with a list; days without one are left empty. Line: your daily target, %4 kcal. Average %1 kcal on %2 of %3 days.</source>
-        <translation>Столбцы — килокалории каждого дня со списком; дни без списка остаются пустыми. Линия — ваша дневная норма, %4 ккал. В среднем %1 ккал за %2 из %3 дн.</translation>
+        <translation>Столбцы — килокалории каждого дня со списком; дни без списка остаются пустыми. Линия — ваша дневная норма, %4 ккал. В среднем %1 ккал в день; дней со списком: %2 из %3.</translation>
     </message>
     <message>
         <source>No day in this range has a list yet. Line: your daily target, %1 kcal.</source>
-        <translation>В этом промежутке пока нет дней со списком. Линия — ваша дневная норма, %1 ккал.</translation>
+        <translation>За этот период пока нет дней со списком. Линия — ваша дневная норма, %1 ккал.</translation>
     </message>
     <message>
         <source>%1: %2 kcal</source>
@@ -1759,11 +1767,11 @@ Add this day’s list after theirs, put it in their place, or leave them as they
     </message>
     <message>
         <source>%1, line %2: this is not a day with a weight. Lines like this (%3 in all) stay in the file as they are and are left out.</source>
-        <translation>%1, строка %2: это не день с весом. Такие строки (всего %3) остаются в файле как есть и не учитываются.</translation>
+        <translation>%1, строка %2 не распознана (нужно: дата;вес). Такие строки (всего %3) остаются в файле как есть и не учитываются.</translation>
     </message>
     <message>
         <source>What you really burn</source>
-        <translation>Сколько вы тратите на самом деле</translation>
+        <translation>Сколько вы расходуете на самом деле</translation>
     </message>
     <message>
         <source>By the formula (Personal data): %1 kcal a day.</source>
@@ -1784,9 +1792,9 @@ Add this day’s list after theirs, put it in their place, or leave them as they
     <message numerus="yes">
         <source>%n more days since the first weigh-in</source>
         <translation>
-            <numerusform>%n день с первого взвешивания</numerusform>
-            <numerusform>%n дня с первого взвешивания</numerusform>
-            <numerusform>%n дней с первого взвешивания</numerusform>
+            <numerusform>%n день после первого взвешивания</numerusform>
+            <numerusform>%n дня после первого взвешивания</numerusform>
+            <numerusform>%n дней после первого взвешивания</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1827,7 +1835,7 @@ Add this day’s list after theirs, put it in their place, or leave them as they
     </message>
     <message>
         <source>Use as my daily target</source>
-        <translation>Сделать моей дневной нормой</translation>
+        <translation>Сделать дневной нормой</translation>
     </message>
     <message>
         <source>Your daily target is now %1 kcal. Calculate on the Personal data page goes back to the formula.</source>
@@ -1867,7 +1875,7 @@ Add this day’s list after theirs, put it in their place, or leave them as they
     </message>
     <message>
         <source>Average kcal</source>
-        <translation>Средние ккал</translation>
+        <translation>Среднее, ккал</translation>
     </message>
     <message>
         <source>Days with a list</source>
@@ -1887,7 +1895,7 @@ Add this day’s list after theirs, put it in their place, or leave them as they
     </message>
     <message>
         <source>Trend, kg</source>
-        <translation>Тренд, кг</translation>
+        <translation>Изменение, кг/нед.</translation>
     </message>
     <message>
         <source>One row per calendar week. Averages are of the days with a list; days ahead are plans and do not count.</source>

@@ -428,6 +428,9 @@ struct LanguageTexts
     FitDayTexts FitDay;
     // The Nutrients page
     NutrientsTexts Nutrients;
+    // The printed plan's forecast: the window's forecast words with prefixes that read as a neutral
+    // line on paper ("Weight loss: ..."), where the window speaks to the user.
+    QString PrintedLosingPrefix, PrintedGainingPrefix;
 };
 
 // The table of Language 1..3, or nullptr for any other value: the caller then writes no text and

@@ -142,7 +142,11 @@ PlanSheet MealListPanel::PlanOfTheDay() const
     Sheet.ColumnTitles = ListOf(T.Share.MealTitles);
     Sheet.Rows = SharedMealRows(*Meals);
     Sheet.TotalRow = SharedMealTotals(*Meals, T.Share.PlanTotal);
-    const MealTotals Totals = Meals->Totals(Person->DailyTarget(), T.Forecast);
+    // On paper the forecast is a plain statement; the window's words address the user.
+    ForecastWords PrintedWords = T.Forecast;
+    PrintedWords.LosingPrefix = T.PrintedLosingPrefix;
+    PrintedWords.GainingPrefix = T.PrintedGainingPrefix;
+    const MealTotals Totals = Meals->Totals(Person->DailyTarget(), PrintedWords);
     Sheet.PercentLine =
         T.Share.PlanPercent.arg(Totals.TotalText, FloatToText(RoundHalfEven(Totals.Percent)) + E.PercentSign);
     Sheet.SplitTitle = T.Share.PlanSplit;

@@ -634,7 +634,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("qtCancel");     // Qt's own word for Cancel
         QTest::newRow("English") << 1 << QStringList{u"OK"_s, u"Cancel"_s} << QStringList{u"&Yes"_s, u"&No"_s}
                                  << u"Cancel"_s;
-        QTest::newRow("Russian") << 2 << QStringList{u"OK"_s, u"Отменить"_s} << QStringList{u"&Да"_s, u"&Нет"_s}
+        QTest::newRow("Russian") << 2 << QStringList{u"OK"_s, u"Отмена"_s} << QStringList{u"&Да"_s, u"&Нет"_s}
                                  << u"Отмена"_s;
         QTest::newRow("Lithuanian") << 3 << QStringList{u"Gerai"_s, u"Atšaukti"_s} << QStringList{u"&Taip"_s, u"&Ne"_s}
                                     << u"Cancel"_s;

@@ -561,7 +561,7 @@ void TestPersonalDataPage::losingTargetBelowSafeMinimum_isWarnedWithoutChangingI
         << 3 << false << "50"
         << "160"
         << "40" << 3 << None
-        << u"Mažiau nei saugus minimumas – 1200 kcal per dieną. Prieš valgydami taip mažai, pasitarkite su gydytoju."_s;
+        << u"Mažiau už saugų minimumą (1200 kcal per dieną). Prieš valgydami taip mažai, pasitarkite su gydytoju."_s;
     // A man of 60 kg, 165 cm, 60 years: rate 1336, target 2071, so 1571 and 1071 a day.
     QTest::newRow("en man below 1500")
         << 1 << true << "60"
@@ -583,9 +583,9 @@ void TestPersonalDataPage::losingTargetBelowSafeMinimum_isWarnedWithoutChangingI
         << 3 << true << "70"
         << "170"
         << "40" << 1
-        << u"Mažiau nei jūsų bazinės metabolinės sąnaudos – 1568 kcal per dieną. Prieš valgydami taip mažai, "
+        << u"Mažiau už jūsų bazines metabolines sąnaudas (1568 kcal per dieną). Prieš valgydami taip mažai, "
            u"pasitarkite su gydytoju."_s
-        << u"Mažiau nei jūsų bazinės metabolinės sąnaudos – 1568 kcal per dieną. Prieš valgydami taip mažai, "
+        << u"Mažiau už jūsų bazines metabolines sąnaudas (1568 kcal per dieną). Prieš valgydami taip mažai, "
            u"pasitarkite su gydytoju."_s;
     // An active young man: rate 1805, target 3430, both losing targets are safe.
     QTest::newRow("en both safe") << 1 << true << "80"

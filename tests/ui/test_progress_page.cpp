@@ -94,8 +94,8 @@ void TestProgressPage::tab_betweenTablesAndAbout_builtOnFirstShow_data()
     QTest::addColumn<QString>("Tab");
     QTest::addColumn<QString>("Button");
     QTest::newRow("English") << 1 << u"Progress"_s << u"Use as my daily target"_s;
-    QTest::newRow("Russian") << 2 << u"Прогресс"_s << u"Сделать моей дневной нормой"_s;
-    QTest::newRow("Lithuanian") << 3 << u"Pažanga"_s << u"Naudoti kaip mano dienos normą"_s;
+    QTest::newRow("Russian") << 2 << u"Прогресс"_s << u"Сделать дневной нормой"_s;
+    QTest::newRow("Lithuanian") << 3 << u"Pažanga"_s << u"Nustatyti kaip dienos normą"_s;
 }
 
 void TestProgressPage::tab_betweenTablesAndAbout_builtOnFirstShow()
@@ -129,7 +129,7 @@ void TestProgressPage::tab_betweenTablesAndAbout_builtOnFirstShow()
     // A language switch reaches the page that is already made.
     Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(Language == 1 ? 1 : 0);
     QCOMPARE(Named<QPushButton>(W, "UseEstimateButton")->text(),
-             Language == 1 ? u"Сделать моей дневной нормой"_s : u"Use as my daily target"_s);
+             Language == 1 ? u"Сделать дневной нормой"_s : u"Use as my daily target"_s);
     QCOMPARE(Named<QTabWidget>(W, "FodrinaPageControl")
                  ->tabText(Named<QTabWidget>(W, "FodrinaPageControl")->indexOf(Named<QWidget>(W, "AboutTabSheet"))),
              Language == 1 ? u"О программе"_s : u"About"_s);

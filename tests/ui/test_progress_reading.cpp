@@ -154,7 +154,7 @@ void TestProgressReading::throwInTheReader_reportedOnThePage_nextReadWorks()
     F.Page->SetLanguage(3);
     QVERIFY(F.DiaryIsIn());
     QCOMPARE(F.ReadingText()->text(),
-             u"Nepavyko perskaityti dienoraščio. Atidarykite šį puslapį dar kartą ir bandykite iš naujo."_s);
+             u"Nepavyko nuskaityti dienoraščio. Atidarykite šį puslapį dar kartą ir bandykite iš naujo."_s);
 
     F.Page->SetNutrientSource(MilkLookup);
     F.Page->Refresh();

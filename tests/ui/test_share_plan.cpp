@@ -344,6 +344,7 @@ void TestSharePlan::print_toFile_makesOnePagePlan_data()
                                             u"Похудение на 0,5 кг в неделю: 1500 ккал (75 %)"_s,
                                             u"Хлеб 200 518 17 6.6 96.6"_s,
                                             u"Итого: 518 ккал, 26 % дневной нормы"_s,
+                                            u"Потеря веса: 1 кг 482 г в неделю"_s,
                                             u"Страница 1 из 1"_s};
     QTest::newRow("Lithuanian") << int(Lithuanian) << QLocale(u"lt_LT"_s)
                                 << QStringList{u"Mitybos planas"_s,
@@ -351,6 +352,7 @@ void TestSharePlan::print_toFile_makesOnePagePlan_data()
                                                u"Svorio metimas po 1 kg per savaitę: 1000 kcal (50 %)"_s,
                                                u"Žuvis 200 200 40 4 0"_s,
                                                u"Energijos pasiskirstymas"_s,
+                                               u"Svorio kritimas: 1 kg 800 g per savaitę"_s,
                                                u"1 psl. iš 1"_s};
 }
 
