@@ -471,318 +471,301 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("English"), QStringLiteral(u"Русский"), QStringLiteral(u"Lietuvių")}));
     }
 
-}
-
-    // A count shown beside a fixed word must bring its own form: "1 неделя", "22 недели", "25 недель",
-    // "21 savaitė". The trend line takes its span in the nominative, so it agrees with no word of its
-    // own; the missing weigh-ins follow "need ... more" (the Lithuanian genitive).
     void countForms_agreeWithTheirNumber_data()
-{
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QList<int>>("counts");
-    QTest::addColumn<QStringList>("expected");
-    const QList<int> Counts{1, 2, 5, 11, 21, 22, 25, 111};
-    const auto Row = [&Counts](const char *Name, int Language, const char *Kind, const QString &Forms) {
-        QTest::newRow(Name) << Language << QString::fromLatin1(Kind) << Counts << Forms.split(u'|');
-    };
-    Row("en weeks", English, "Weeks", u"week|weeks|weeks|weeks|weeks|weeks|weeks|weeks"_s);
-    Row("en days", English, "Days", u"day|days|days|days|days|days|days|days"_s);
-    Row("en weigh-ins", English, "MoreWeighIns",
-        u"more weigh-in|more weigh-ins|more weigh-ins|more weigh-ins|more weigh-ins|more weigh-ins|more "
-        u"weigh-ins|more weigh-ins"_s);
-    Row("ru weeks", Russian, "Weeks", u"неделя|недели|недель|недель|неделя|недели|недель|недель"_s);
-    Row("ru days", Russian, "Days", u"день|дня|дней|дней|день|дня|дней|дней"_s);
-    Row("ru weigh-ins", Russian, "MoreWeighIns",
-        u"взвешивание|взвешивания|взвешиваний|взвешиваний|взвешивание|взвешивания|взвешиваний|взвешиваний"_s);
-    Row("lt weeks", Lithuanian, "Weeks", u"savaitė|savaitės|savaitės|savaičių|savaitė|savaitės|savaitės|savaičių"_s);
-    Row("lt days", Lithuanian, "Days", u"diena|dienos|dienos|dienų|diena|dienos|dienos|dienų"_s);
-    Row("lt weigh-ins", Lithuanian, "MoreWeighIns",
-        u"svėrimo|svėrimų|svėrimų|svėrimų|svėrimo|svėrimų|svėrimų|svėrimų"_s);
-}
-void countForms_agreeWithTheirNumber()
-{
-    QFETCH(int, language);
-    QFETCH(QString, kind);
-    QFETCH(QList<int>, counts);
-    QFETCH(QStringList, expected);
-    const ProgressTexts &P = Table(language).Progress;
-    const CountedText &Forms = kind == u"Weeks"_s ? P.Weeks : kind == u"Days"_s ? P.Days : P.MoreWeighIns;
-    for (qsizetype I = 0; I < counts.size(); ++I) {
-        const QString Shown = Forms(counts[I]);
-        QCOMPARE(Shown, QString::number(counts[I]) + u' ' + expected[I]);
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<QStringList>("expected");
+        const QList<int> Counts{1, 2, 5, 11, 21, 22, 25, 111};
+        const auto Row = [&Counts](const char *Name, int Language, const char *Kind, const QString &Forms) {
+            QTest::newRow(Name) << Language << QString::fromLatin1(Kind) << Counts << Forms.split(u'|');
+        };
+        Row("en weeks", English, "Weeks", u"week|weeks|weeks|weeks|weeks|weeks|weeks|weeks"_s);
+        Row("en days", English, "Days", u"day|days|days|days|days|days|days|days"_s);
+        Row("en weigh-ins", English, "MoreWeighIns",
+            u"more weigh-in|more weigh-ins|more weigh-ins|more weigh-ins|more weigh-ins|more weigh-ins|more "
+            u"weigh-ins|more weigh-ins"_s);
+        Row("ru weeks", Russian, "Weeks", u"неделя|недели|недель|недель|неделя|недели|недель|недель"_s);
+        Row("ru days", Russian, "Days", u"день|дня|дней|дней|день|дня|дней|дней"_s);
+        Row("ru weigh-ins", Russian, "MoreWeighIns",
+            u"взвешивание|взвешивания|взвешиваний|взвешиваний|взвешивание|взвешивания|взвешиваний|взвешиваний"_s);
+        Row("lt weeks", Lithuanian, "Weeks",
+            u"savaitė|savaitės|savaitės|savaičių|savaitė|savaitės|savaitės|savaičių"_s);
+        Row("lt days", Lithuanian, "Days", u"diena|dienos|dienos|dienų|diena|dienos|dienos|dienų"_s);
+        Row("lt weigh-ins", Lithuanian, "MoreWeighIns",
+            u"svėrimo|svėrimų|svėrimų|svėrimų|svėrimo|svėrimų|svėrimų|svėrimų"_s);
     }
-}
-
-void everyText_isFilled_data()
-{
-    AddLanguageRows();
-}
-void everyText_isFilled()
-{
-    QFETCH(int, language);
-    constexpr std::size_t Strings = (sizeof(LanguageTexts) - CountedTexts * sizeof(CountedText)) / sizeof(QString);
-    static_assert(Strings * sizeof(QString) + CountedTexts * sizeof(CountedText) == sizeof(LanguageTexts),
-                  "the table holds QStrings and counted texts only");
-    const QList<NamedText> Texts = NamedTexts(Table(language));
-    QCOMPARE(Texts.size(), qsizetype(Strings + CountedTexts));
-
-    QStringList Empty;
-    for (const NamedText &Text : Texts)
-        if (Text.second.isEmpty())
-            Empty.append(Text.first);
-    // A portion is never "unlimited"; that word alone is left blank.
-    QCOMPARE(Empty, QStringList{QStringLiteral("PortionWords.Unlimited")});
-}
-
-// A translation that lost a placeholder would show a figure's slot empty or a figure twice.
-void cuePatterns_holdEveryFigureOnce_data()
-{
-    AddLanguageRows();
-}
-void cuePatterns_holdEveryFigureOnce()
-{
-    QFETCH(int, language);
-    const CueTexts &C = Table(language).Cues;
-    const std::pair<QString, int> Patterns[] = {
-        {C.Calculation.Pattern, 4},       {C.SafeMinimum.BelowMinimum, 1}, {C.SafeMinimum.BelowBasalRate, 1},
-        {C.EnergyCheck.NutrientsOnly, 1}, {C.EnergyCheck.Agrees, 2},       {C.EnergyCheck.Differs, 2},
-    };
-    for (const auto &[Pattern, Figures] : Patterns) {
-        for (int N = 1; N <= 4; ++N)
-            QVERIFY2(Pattern.count(QStringLiteral("%%1").arg(N)) == (N <= Figures ? 1 : 0), qPrintable(Pattern));
+    void countForms_agreeWithTheirNumber()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, kind);
+        QFETCH(QList<int>, counts);
+        QFETCH(QStringList, expected);
+        const ProgressTexts &P = Table(language).Progress;
+        const CountedText &Forms = kind == u"Weeks"_s ? P.Weeks : kind == u"Days"_s ? P.Days : P.MoreWeighIns;
+        for (qsizetype I = 0; I < counts.size(); ++I) {
+            const QString Shown = Forms(counts[I]);
+            QCOMPARE(Shown, QString::number(counts[I]) + u' ' + expected[I]);
+        }
     }
-    // The marked energy line differs from the plain one by more than colour: it carries a symbol.
-    QVERIFY(C.EnergyCheck.Differs.startsWith(u'⚠'));
-    QVERIFY(!C.EnergyCheck.Agrees.contains(u'⚠'));
-}
 
-// The same for the preview of the fitted amounts.
-void fitPatterns_holdEveryFigureOnce_data()
-{
-    AddLanguageRows();
-}
-void fitPatterns_holdEveryFigureOnce()
-{
-    QFETCH(int, language);
-    const FitDayTexts &F = Table(language).FitDay;
-    const std::pair<QString, int> Patterns[] = {{F.Unmet, 4},    {F.Short, 1},   {F.Over, 1},   {F.LeftOut, 1},
-                                                {F.LockName, 1}, {F.MinName, 1}, {F.MaxName, 1}};
-    for (const auto &[Pattern, Figures] : Patterns) {
-        for (int N = 1; N <= 5; ++N)
-            QVERIFY2(Pattern.count(QStringLiteral("%%1").arg(N)) == (N <= Figures ? 1 : 0), qPrintable(Pattern));
+    void everyText_isFilled_data() { AddLanguageRows(); }
+    void everyText_isFilled()
+    {
+        QFETCH(int, language);
+        constexpr std::size_t Strings = (sizeof(LanguageTexts) - CountedTexts * sizeof(CountedText)) / sizeof(QString);
+        static_assert(Strings * sizeof(QString) + CountedTexts * sizeof(CountedText) == sizeof(LanguageTexts),
+                      "the table holds QStrings and counted texts only");
+        const QList<NamedText> Texts = NamedTexts(Table(language));
+        QCOMPARE(Texts.size(), qsizetype(Strings + CountedTexts));
+
+        QStringList Empty;
+        for (const NamedText &Text : Texts)
+            if (Text.second.isEmpty())
+                Empty.append(Text.first);
+        // A portion is never "unlimited"; that word alone is left blank.
+        QCOMPARE(Empty, QStringList{QStringLiteral("PortionWords.Unlimited")});
     }
-}
 
-// The same for the Progress page, whose patterns carry up to nine figures.
-void progressPatterns_holdEveryFigureOnce_data()
-{
-    AddLanguageRows();
-}
-void progressPatterns_holdEveryFigureOnce()
-{
-    QFETCH(int, language);
-    const ProgressTexts &P = Table(language).Progress;
-    const std::pair<QString, int> Patterns[] = {
-        {P.TrendLine, 3},      {P.WeighInTip, 3},      {P.IntakeChartWhat, 4},     {P.NoIntake, 1},
-        {P.IntakeTip, 2},      {P.BadWeightLines, 3},  {P.FormulaTarget, 1},       {P.CurrentTarget, 1},
-        {P.EstimateLine, 6},   {P.EstimateMissing, 1}, {P.EstimateUsed, 1},        {P.MacroGramsLine, 3},
-        {P.MacroSharesSum, 1}, {P.OfTarget, 2},        {P.NutrientTargetsLine, 9},
-    };
-    for (const auto &[Pattern, Figures] : Patterns) {
-        for (int N = 1; N <= 9; ++N)
-            QVERIFY2(Pattern.count(QStringLiteral("%%1").arg(N)) == (N <= Figures ? 1 : 0), qPrintable(Pattern));
+    // A translation that lost a placeholder would show a figure's slot empty or a figure twice.
+    void cuePatterns_holdEveryFigureOnce_data() { AddLanguageRows(); }
+    void cuePatterns_holdEveryFigureOnce()
+    {
+        QFETCH(int, language);
+        const CueTexts &C = Table(language).Cues;
+        const std::pair<QString, int> Patterns[] = {
+            {C.Calculation.Pattern, 4},       {C.SafeMinimum.BelowMinimum, 1}, {C.SafeMinimum.BelowBasalRate, 1},
+            {C.EnergyCheck.NutrientsOnly, 1}, {C.EnergyCheck.Agrees, 2},       {C.EnergyCheck.Differs, 2},
+        };
+        for (const auto &[Pattern, Figures] : Patterns) {
+            for (int N = 1; N <= 4; ++N)
+                QVERIFY2(Pattern.count(QStringLiteral("%%1").arg(N)) == (N <= Figures ? 1 : 0), qPrintable(Pattern));
+        }
+        // The marked energy line differs from the plain one by more than colour: it carries a symbol.
+        QVERIFY(C.EnergyCheck.Differs.startsWith(u'⚠'));
+        QVERIFY(!C.EnergyCheck.Agrees.contains(u'⚠'));
     }
-}
 
-void exactText_data()
-{
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("expected");
-    const auto Row = [](const char *Name, int Language, const char *Field, const QString &Expected) {
-        QTest::newRow(Name) << Language << QString::fromLatin1(Field) << Expected;
-    };
-
-    Row("en title", English, "WindowTitle", QStringLiteral("Fodrina"));
-    Row("en Weigth column", English, "MealGridTitles[1]", QStringLiteral("Weigth"));
-    Row("en hidden Weigth column", English, "MealGridTitles[3]", QStringLiteral("Weigth"));
-    Row("en Moderatetely, en dash", English, "ActivityItems[3]",
-        QStringLiteral(u"Moderatetely Active – exercise/sports 3-5 times/week"));
-    Row("en kcalc with blank before %", English, "TargetWords.Unit100", QStringLiteral(" kcalc (100 %)"));
-    Row("en kcalc open", English, "TargetWords.UnitOpen", QStringLiteral(" kcalc ("));
-    Row("en realy, ends in line feed", English, "DeleteQuestion", QStringLiteral("Do you realy want to delete\n"));
-    Row("en weigth message", English, "WeightMustBePositive",
-        QStringLiteral("The weigth of the product must be bigger than 0 grams."));
-    Row("en result suffix", English, "ResultSuffix", QStringLiteral(" kilocalories per day to maintain your weight"));
-    Row("en per-day kilogram word", English, "PerDayWords.Kilogram", QStringLiteral(" kg "));
-    Row("en loading notice", English, "LoadingProductTable", QStringLiteral("Loading product list table..."));
-    Row("en about line 5, curly quotes", English, "AboutLine5",
-        QStringLiteral(u"“Fodrina” allows adding of new products/entries into the product list table."));
-    Row("en file filter", English, "MealListFileFilter", QStringLiteral("Product list files (*.cal)"));
-
-    Row("ru title", Russian, "WindowTitle", QStringLiteral("Fodrina"));
-    Row("ru first page", Russian, "PersonalDataTabSheet", QStringLiteral(u"Личные данные"));
-    Row("ru activity 4 ends in a blank", Russian, "ActivityItems[4]",
-        QStringLiteral(u"Очень активный – физические упражнения 6-7 раз в неделю "));
-    Row("ru delete question ends in line feed", Russian, "DeleteQuestion",
-        QStringLiteral(u"Действительно хотите удалить\n"));
-    Row("ru loading notice with yo", Russian, "LoadingProductTable",
-        QStringLiteral(u"Идёт загрузка списка продуктов..."));
-    Row("ru product grid keeps Latin kcal", Russian, "ProductGridTitles[1]", QStringLiteral("kcal/100 g"));
-    Row("ru meal list translates kcal", Russian, "MealGridTitles[2]", QStringLiteral(u"ккал/100 г"));
-    Row("ru unit open", Russian, "TargetWords.UnitOpen", QStringLiteral(u" ккал ("));
-    Row("ru portion kilogram word", Russian, "PortionWords.Kilogram", QStringLiteral(u" кг "));
-    Row("ru portion gram word", Russian, "PortionWords.Gram", QStringLiteral(u" г"));
-    Row("ru about version prefix", Russian, "AboutVersionPrefix", QStringLiteral(u"Fodrina в. "));
-    Row("ru about line 5, guillemets", Russian, "AboutLine5",
-        QStringLiteral(u"«Fodrina» позволяет добавлять новые продукты в таблицу списка продуктов."));
-    Row("ru file filter", Russian, "MealListFileFilter", QStringLiteral("Product list files (*.cal)"));
-
-    Row("lt title", Lithuanian, "WindowTitle", QStringLiteral("Fodrina"));
-    Row("lt short empty-list prompt", Lithuanian, "Forecast.EmptyList",
-        QStringLiteral(u"Pasirink ir pridėk produktus"));
-    Row("lt long cleared-list prompt", Lithuanian, "ClearedListPrompt",
-        QStringLiteral(u"Pasirinkite ir pridėkite produktus"));
-    Row("lt unlimited", Lithuanian, "PerDayWords.Unlimited", QStringLiteral("neribotai"));
-    Row("lt delete question ends in line feed", Lithuanian, "DeleteQuestion",
-        QStringLiteral("Ar tikrai norite ištrinti\n"));
-    Row("lt grams per week", Lithuanian, "Forecast.GramsPerWeek", QStringLiteral(u" g per savaitę"));
-    Row("lt compiled for", Lithuanian, "AboutCompiledFor",
-        QStringLiteral("Fodrina sukompiliuotas operacinei sistemai "));
-    Row("lt about line 5, low quotes", Lithuanian, "AboutLine5",
-        QStringLiteral(u"„Fodrina“ leidžia pridėti naujus produktus į produktų sąrašą."));
-    Row("lt file filter", Lithuanian, "MealListFileFilter", QStringLiteral("Product list files (*.cal)"));
-    Row("en progress tab", English, "Progress.TabSheet", QStringLiteral("Progress"));
-    Row("ru progress tab", Russian, "Progress.TabSheet", QStringLiteral(u"Прогресс"));
-    Row("lt progress tab", Lithuanian, "Progress.TabSheet", QStringLiteral(u"Pažanga"));
-    Row("en use estimate", English, "Progress.UseEstimateButton", QStringLiteral("Use as my daily target"));
-    Row("en fit menu item, ellipsis", English, "FitDay.MenuItem", QStringLiteral(u"Fit the amounts to my targets…"));
-}
-void exactText()
-{
-    QFETCH(int, language);
-    QFETCH(QString, field);
-    QFETCH(QString, expected);
-    QCOMPARE(TextNamed(Table(language), field), expected);
-}
-
-void lithuanian_writesWeightsAndTargetsWithTheEnglishWords()
-{
-    const LanguageTexts &En = Table(English);
-    const LanguageTexts &Lt = Table(Lithuanian);
-    QCOMPARE(Lt.TargetWords.Unit100, En.TargetWords.Unit100);
-    QCOMPARE(Lt.TargetWords.UnitOpen, En.TargetWords.UnitOpen);
-    QCOMPARE(Lt.TargetWords.Close, En.TargetWords.Close);
-    QCOMPARE(Lt.PortionWords.Kilogram, En.PortionWords.Kilogram);
-    QCOMPARE(Lt.PortionWords.Gram, En.PortionWords.Gram);
-    QCOMPARE(Lt.PerDayWords.Kilogram, En.PerDayWords.Kilogram);
-    QCOMPARE(Lt.PerDayWords.Gram, En.PerDayWords.Gram);
-    QCOMPARE(Lt.Forecast.Kilogram, En.Forecast.Kilogram);
-}
-
-void clearedListPrompt_differsFromEmptyListPromptInLithuanianOnly()
-{
-    QCOMPARE(Table(English).ClearedListPrompt, Table(English).Forecast.EmptyList);
-    QCOMPARE(Table(Russian).ClearedListPrompt, Table(Russian).Forecast.EmptyList);
-    QVERIFY(Table(Lithuanian).ClearedListPrompt != Table(Lithuanian).Forecast.EmptyList);
-}
-
-void fileMessages_showNameAndReason_data()
-{
-    AddLanguageRows();
-}
-void fileMessages_showNameAndReason()
-{
-    QFETCH(int, language);
-    const LanguageTexts &T = Table(language);
-    const QString Name = QStringLiteral("/home/user/lunch.ca");
-    const QString Reason = QStringLiteral("Permission denied");
-
-    for (const QString &Message : {T.CannotReadFile, T.CannotWriteFile}) {
-        QVERIFY2(Message.contains(QStringLiteral("%1")) && Message.contains(QStringLiteral("%2")), qPrintable(Message));
-        const QString Shown = Message.arg(Name, Reason);
-        QVERIFY(Shown.indexOf(Name) >= 0);
-        QVERIFY(Shown.indexOf(Reason) > Shown.indexOf(Name));
+    // The same for the preview of the fitted amounts.
+    void fitPatterns_holdEveryFigureOnce_data() { AddLanguageRows(); }
+    void fitPatterns_holdEveryFigureOnce()
+    {
+        QFETCH(int, language);
+        const FitDayTexts &F = Table(language).FitDay;
+        const std::pair<QString, int> Patterns[] = {{F.Unmet, 4},    {F.Short, 1},   {F.Over, 1},   {F.LeftOut, 1},
+                                                    {F.LockName, 1}, {F.MinName, 1}, {F.MaxName, 1}};
+        for (const auto &[Pattern, Figures] : Patterns) {
+            for (int N = 1; N <= 5; ++N)
+                QVERIFY2(Pattern.count(QStringLiteral("%%1").arg(N)) == (N <= Figures ? 1 : 0), qPrintable(Pattern));
+        }
     }
-    QVERIFY(T.CloseWithoutSaving.contains(QStringLiteral("%1")));
-    QVERIFY(!T.CloseWithoutSaving.contains(QStringLiteral("%2")));
-    QVERIFY(T.CloseWithoutSaving.arg(Name).contains(Name));
-}
 
-void aboutLines_placeFactsAndTexts_data()
-{
-    QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("versionLine");
-    QTest::addColumn<QString>("buildLine");
-    QTest::newRow("English") << int(English) << QStringLiteral("Fodrina v. 2.0")
-                             << QStringLiteral("Fodrina compiled for Linux 64-bit, compilation date: 2024/08/13, "
-                                               "time: 04:32");
-    QTest::newRow("Russian") << int(Russian) << QStringLiteral(u"Fodrina в. 2.0")
-                             << QStringLiteral(u"Fodrina скомпилированный для Linux 64-bit, дата компиляции: "
-                                               u"2024/08/13, время: 04:32");
-    QTest::newRow("Lithuanian") << int(Lithuanian) << QStringLiteral("Fodrina v. 2.0")
-                                << QStringLiteral("Fodrina sukompiliuotas operacinei sistemai Linux 64-bit, "
-                                                  "kompiliavimo data: 2024/08/13, laikas: 04:32");
-}
-void aboutLines_placeFactsAndTexts()
-{
-    QFETCH(int, language);
-    QFETCH(QString, versionLine);
-    QFETCH(QString, buildLine);
-    const LanguageTexts &T = Table(language);
+    // The same for the Progress page, whose patterns carry up to nine figures.
+    void progressPatterns_holdEveryFigureOnce_data() { AddLanguageRows(); }
+    void progressPatterns_holdEveryFigureOnce()
+    {
+        QFETCH(int, language);
+        const ProgressTexts &P = Table(language).Progress;
+        const std::pair<QString, int> Patterns[] = {
+            {P.TrendLine, 3},      {P.WeighInTip, 3},      {P.IntakeChartWhat, 4},     {P.NoIntake, 1},
+            {P.IntakeTip, 2},      {P.BadWeightLines, 3},  {P.FormulaTarget, 1},       {P.CurrentTarget, 1},
+            {P.EstimateLine, 6},   {P.EstimateMissing, 1}, {P.EstimateUsed, 1},        {P.MacroGramsLine, 3},
+            {P.MacroSharesSum, 1}, {P.OfTarget, 2},        {P.NutrientTargetsLine, 9},
+        };
+        for (const auto &[Pattern, Figures] : Patterns) {
+            for (int N = 1; N <= 9; ++N)
+                QVERIFY2(Pattern.count(QStringLiteral("%%1").arg(N)) == (N <= Figures ? 1 : 0), qPrintable(Pattern));
+        }
+    }
 
-    AboutFacts Facts;
-    Facts.ProgramVersion = QStringLiteral("2.0");
-    Facts.PlatformName = QStringLiteral("Linux 64-bit");
-    Facts.BuildDate = QStringLiteral("2024/08/13");
-    Facts.BuildTime = QStringLiteral("04:32");
-    Facts.WebAddress = QStringLiteral("https://brevane.example.org/fodrina");
-    Facts.IniFileName = QStringLiteral("/home/user/.config/Fodrina/Fodrina.ini");
-    Facts.EnglishProductTableFileName = QStringLiteral("/home/user/.config/Fodrina/Fodrina_en.txt");
-    Facts.RussianProductTableFileName = QString(); // an unknown path stays an empty line
-    Facts.LithuanianProductTableFileName = QStringLiteral("/home/user/.config/Fodrina/Fodrina_lt.txt");
-    Facts.DiaryFolder = QStringLiteral("/home/user/Sync/Diary");
+    void exactText_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("expected");
+        const auto Row = [](const char *Name, int Language, const char *Field, const QString &Expected) {
+            QTest::newRow(Name) << Language << QString::fromLatin1(Field) << Expected;
+        };
 
-    const QStringList Lines = AboutLines(T, Facts);
-    QCOMPARE(Lines.size(), 23);
-    // Lines are numbered from 1 as on the page.
-    const auto Line = [&Lines](int Number) { return Lines.at(Number - 1); };
-    QCOMPARE(Line(1), versionLine);
-    QCOMPARE(Line(3), T.AboutLine3);
-    QCOMPARE(Line(5), T.AboutLine5);
-    QCOMPARE(Line(6), T.AboutLine6);
-    QCOMPARE(Line(7), T.AboutLine7);
-    QCOMPARE(Line(9), T.AboutLine9);
-    QCOMPARE(Line(10), Facts.WebAddress);
-    QCOMPARE(Line(12), buildLine);
-    QCOMPARE(Line(14), T.AboutIniLocation);
-    QCOMPARE(Line(15), Facts.IniFileName);
-    QCOMPARE(Line(17), T.AboutTablesLocation);
-    QCOMPARE(Line(18), Facts.EnglishProductTableFileName);
-    QCOMPARE(Line(19), QString());
-    QCOMPARE(Line(20), Facts.LithuanianProductTableFileName);
-    QCOMPARE(Line(22), T.Diary.AboutDiaryLocation);
-    QCOMPARE(Line(23), Facts.DiaryFolder);
-    for (int Empty : {2, 4, 8, 11, 13, 16, 21})
-        QVERIFY2(Line(Empty).isEmpty(), qPrintable(QString::number(Empty)));
-}
+        Row("en title", English, "WindowTitle", QStringLiteral("Fodrina"));
+        Row("en Weigth column", English, "MealGridTitles[1]", QStringLiteral("Weigth"));
+        Row("en hidden Weigth column", English, "MealGridTitles[3]", QStringLiteral("Weigth"));
+        Row("en Moderatetely, en dash", English, "ActivityItems[3]",
+            QStringLiteral(u"Moderatetely Active – exercise/sports 3-5 times/week"));
+        Row("en kcalc with blank before %", English, "TargetWords.Unit100", QStringLiteral(" kcalc (100 %)"));
+        Row("en kcalc open", English, "TargetWords.UnitOpen", QStringLiteral(" kcalc ("));
+        Row("en realy, ends in line feed", English, "DeleteQuestion", QStringLiteral("Do you realy want to delete\n"));
+        Row("en weigth message", English, "WeightMustBePositive",
+            QStringLiteral("The weigth of the product must be bigger than 0 grams."));
+        Row("en result suffix", English, "ResultSuffix",
+            QStringLiteral(" kilocalories per day to maintain your weight"));
+        Row("en per-day kilogram word", English, "PerDayWords.Kilogram", QStringLiteral(" kg "));
+        Row("en loading notice", English, "LoadingProductTable", QStringLiteral("Loading product list table..."));
+        Row("en about line 5, curly quotes", English, "AboutLine5",
+            QStringLiteral(u"“Fodrina” allows adding of new products/entries into the product list table."));
+        Row("en file filter", English, "MealListFileFilter", QStringLiteral("Product list files (*.cal)"));
 
-void platformName_namesTheSystemBuiltFor()
-{
-    // Not a fixed name: the About page must tell the truth about this build.
+        Row("ru title", Russian, "WindowTitle", QStringLiteral("Fodrina"));
+        Row("ru first page", Russian, "PersonalDataTabSheet", QStringLiteral(u"Личные данные"));
+        Row("ru activity 4 ends in a blank", Russian, "ActivityItems[4]",
+            QStringLiteral(u"Очень активный – физические упражнения 6-7 раз в неделю "));
+        Row("ru delete question ends in line feed", Russian, "DeleteQuestion",
+            QStringLiteral(u"Действительно хотите удалить\n"));
+        Row("ru loading notice with yo", Russian, "LoadingProductTable",
+            QStringLiteral(u"Идёт загрузка списка продуктов..."));
+        Row("ru product grid keeps Latin kcal", Russian, "ProductGridTitles[1]", QStringLiteral("kcal/100 g"));
+        Row("ru meal list translates kcal", Russian, "MealGridTitles[2]", QStringLiteral(u"ккал/100 г"));
+        Row("ru unit open", Russian, "TargetWords.UnitOpen", QStringLiteral(u" ккал ("));
+        Row("ru portion kilogram word", Russian, "PortionWords.Kilogram", QStringLiteral(u" кг "));
+        Row("ru portion gram word", Russian, "PortionWords.Gram", QStringLiteral(u" г"));
+        Row("ru about version prefix", Russian, "AboutVersionPrefix", QStringLiteral(u"Fodrina в. "));
+        Row("ru about line 5, guillemets", Russian, "AboutLine5",
+            QStringLiteral(u"«Fodrina» позволяет добавлять новые продукты в таблицу списка продуктов."));
+        Row("ru file filter", Russian, "MealListFileFilter", QStringLiteral("Product list files (*.cal)"));
+
+        Row("lt title", Lithuanian, "WindowTitle", QStringLiteral("Fodrina"));
+        Row("lt short empty-list prompt", Lithuanian, "Forecast.EmptyList",
+            QStringLiteral(u"Pasirink ir pridėk produktus"));
+        Row("lt long cleared-list prompt", Lithuanian, "ClearedListPrompt",
+            QStringLiteral(u"Pasirinkite ir pridėkite produktus"));
+        Row("lt unlimited", Lithuanian, "PerDayWords.Unlimited", QStringLiteral("neribotai"));
+        Row("lt delete question ends in line feed", Lithuanian, "DeleteQuestion",
+            QStringLiteral("Ar tikrai norite ištrinti\n"));
+        Row("lt grams per week", Lithuanian, "Forecast.GramsPerWeek", QStringLiteral(u" g per savaitę"));
+        Row("lt compiled for", Lithuanian, "AboutCompiledFor",
+            QStringLiteral("Fodrina sukompiliuotas operacinei sistemai "));
+        Row("lt about line 5, low quotes", Lithuanian, "AboutLine5",
+            QStringLiteral(u"„Fodrina“ leidžia pridėti naujus produktus į produktų sąrašą."));
+        Row("lt file filter", Lithuanian, "MealListFileFilter", QStringLiteral("Product list files (*.cal)"));
+        Row("en progress tab", English, "Progress.TabSheet", QStringLiteral("Progress"));
+        Row("ru progress tab", Russian, "Progress.TabSheet", QStringLiteral(u"Прогресс"));
+        Row("lt progress tab", Lithuanian, "Progress.TabSheet", QStringLiteral(u"Pažanga"));
+        Row("en use estimate", English, "Progress.UseEstimateButton", QStringLiteral("Use as my daily target"));
+        Row("en fit menu item, ellipsis", English, "FitDay.MenuItem",
+            QStringLiteral(u"Fit the amounts to my targets…"));
+    }
+    void exactText()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, field);
+        QFETCH(QString, expected);
+        QCOMPARE(TextNamed(Table(language), field), expected);
+    }
+
+    void lithuanian_writesWeightsAndTargetsWithTheEnglishWords()
+    {
+        const LanguageTexts &En = Table(English);
+        const LanguageTexts &Lt = Table(Lithuanian);
+        QCOMPARE(Lt.TargetWords.Unit100, En.TargetWords.Unit100);
+        QCOMPARE(Lt.TargetWords.UnitOpen, En.TargetWords.UnitOpen);
+        QCOMPARE(Lt.TargetWords.Close, En.TargetWords.Close);
+        QCOMPARE(Lt.PortionWords.Kilogram, En.PortionWords.Kilogram);
+        QCOMPARE(Lt.PortionWords.Gram, En.PortionWords.Gram);
+        QCOMPARE(Lt.PerDayWords.Kilogram, En.PerDayWords.Kilogram);
+        QCOMPARE(Lt.PerDayWords.Gram, En.PerDayWords.Gram);
+        QCOMPARE(Lt.Forecast.Kilogram, En.Forecast.Kilogram);
+    }
+
+    void clearedListPrompt_differsFromEmptyListPromptInLithuanianOnly()
+    {
+        QCOMPARE(Table(English).ClearedListPrompt, Table(English).Forecast.EmptyList);
+        QCOMPARE(Table(Russian).ClearedListPrompt, Table(Russian).Forecast.EmptyList);
+        QVERIFY(Table(Lithuanian).ClearedListPrompt != Table(Lithuanian).Forecast.EmptyList);
+    }
+
+    void fileMessages_showNameAndReason_data() { AddLanguageRows(); }
+    void fileMessages_showNameAndReason()
+    {
+        QFETCH(int, language);
+        const LanguageTexts &T = Table(language);
+        const QString Name = QStringLiteral("/home/user/lunch.ca");
+        const QString Reason = QStringLiteral("Permission denied");
+
+        for (const QString &Message : {T.CannotReadFile, T.CannotWriteFile}) {
+            QVERIFY2(Message.contains(QStringLiteral("%1")) && Message.contains(QStringLiteral("%2")),
+                     qPrintable(Message));
+            const QString Shown = Message.arg(Name, Reason);
+            QVERIFY(Shown.indexOf(Name) >= 0);
+            QVERIFY(Shown.indexOf(Reason) > Shown.indexOf(Name));
+        }
+        QVERIFY(T.CloseWithoutSaving.contains(QStringLiteral("%1")));
+        QVERIFY(!T.CloseWithoutSaving.contains(QStringLiteral("%2")));
+        QVERIFY(T.CloseWithoutSaving.arg(Name).contains(Name));
+    }
+
+    void aboutLines_placeFactsAndTexts_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("versionLine");
+        QTest::addColumn<QString>("buildLine");
+        QTest::newRow("English") << int(English) << QStringLiteral("Fodrina v. 2.0")
+                                 << QStringLiteral("Fodrina compiled for Linux 64-bit, compilation date: 2024/08/13, "
+                                                   "time: 04:32");
+        QTest::newRow("Russian") << int(Russian) << QStringLiteral(u"Fodrina в. 2.0")
+                                 << QStringLiteral(u"Fodrina скомпилированный для Linux 64-bit, дата компиляции: "
+                                                   u"2024/08/13, время: 04:32");
+        QTest::newRow("Lithuanian") << int(Lithuanian) << QStringLiteral("Fodrina v. 2.0")
+                                    << QStringLiteral("Fodrina sukompiliuotas operacinei sistemai Linux 64-bit, "
+                                                      "kompiliavimo data: 2024/08/13, laikas: 04:32");
+    }
+    void aboutLines_placeFactsAndTexts()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, versionLine);
+        QFETCH(QString, buildLine);
+        const LanguageTexts &T = Table(language);
+
+        AboutFacts Facts;
+        Facts.ProgramVersion = QStringLiteral("2.0");
+        Facts.PlatformName = QStringLiteral("Linux 64-bit");
+        Facts.BuildDate = QStringLiteral("2024/08/13");
+        Facts.BuildTime = QStringLiteral("04:32");
+        Facts.WebAddress = QStringLiteral("https://brevane.example.org/fodrina");
+        Facts.IniFileName = QStringLiteral("/home/user/.config/Fodrina/Fodrina.ini");
+        Facts.EnglishProductTableFileName = QStringLiteral("/home/user/.config/Fodrina/Fodrina_en.txt");
+        Facts.RussianProductTableFileName = QString(); // an unknown path stays an empty line
+        Facts.LithuanianProductTableFileName = QStringLiteral("/home/user/.config/Fodrina/Fodrina_lt.txt");
+        Facts.DiaryFolder = QStringLiteral("/home/user/Sync/Diary");
+
+        const QStringList Lines = AboutLines(T, Facts);
+        QCOMPARE(Lines.size(), 23);
+        // Lines are numbered from 1 as on the page.
+        const auto Line = [&Lines](int Number) { return Lines.at(Number - 1); };
+        QCOMPARE(Line(1), versionLine);
+        QCOMPARE(Line(3), T.AboutLine3);
+        QCOMPARE(Line(5), T.AboutLine5);
+        QCOMPARE(Line(6), T.AboutLine6);
+        QCOMPARE(Line(7), T.AboutLine7);
+        QCOMPARE(Line(9), T.AboutLine9);
+        QCOMPARE(Line(10), Facts.WebAddress);
+        QCOMPARE(Line(12), buildLine);
+        QCOMPARE(Line(14), T.AboutIniLocation);
+        QCOMPARE(Line(15), Facts.IniFileName);
+        QCOMPARE(Line(17), T.AboutTablesLocation);
+        QCOMPARE(Line(18), Facts.EnglishProductTableFileName);
+        QCOMPARE(Line(19), QString());
+        QCOMPARE(Line(20), Facts.LithuanianProductTableFileName);
+        QCOMPARE(Line(22), T.Diary.AboutDiaryLocation);
+        QCOMPARE(Line(23), Facts.DiaryFolder);
+        for (int Empty : {2, 4, 8, 11, 13, 16, 21})
+            QVERIFY2(Line(Empty).isEmpty(), qPrintable(QString::number(Empty)));
+    }
+
+    void platformName_namesTheSystemBuiltFor()
+    {
+        // Not a fixed name: the About page must tell the truth about this build.
 #if defined(Q_OS_LINUX)
-    QCOMPARE(PlatformName(), sizeof(void *) == 8 ? QStringLiteral("Linux 64-bit") : QStringLiteral("Linux 32-bit"));
+        QCOMPARE(PlatformName(), sizeof(void *) == 8 ? QStringLiteral("Linux 64-bit") : QStringLiteral("Linux 32-bit"));
 #elif defined(Q_OS_MACOS)
-    QCOMPARE(PlatformName(), QStringLiteral("macOS 64-bit"));
+        QCOMPARE(PlatformName(), QStringLiteral("macOS 64-bit"));
 #elif defined(Q_OS_WIN)
-    QVERIFY(PlatformName().startsWith(QStringLiteral("Windows ")));
+        QVERIFY(PlatformName().startsWith(QStringLiteral("Windows ")));
 #else
-    QSKIP("no known name for this system");
+        QSKIP("no known name for this system");
 #endif
-}
-}
-;
+    }
+};
 
 QTEST_GUILESS_MAIN(TestTexts)
 #include "test_texts.moc"
