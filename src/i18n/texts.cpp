@@ -665,6 +665,28 @@ LanguageTexts EnglishTexts()
         // The printed plan's forecast
         .PrintedLosingPrefix = QStringLiteral(u"You will lose "),
         .PrintedGainingPrefix = QStringLiteral(u"You will gain "),
+        .ProductDetails =
+            {
+                .MenuItem = QStringLiteral(u"Nutrients of the product…"),
+                .Title = QStringLiteral(u"%1: nutrients per 100 g"),
+                .Titles = {QStringLiteral(u"Nutrient"), QStringLiteral(u"Per 100 g"), QStringLiteral(u"Unit")},
+                .TableName = QStringLiteral(u"Nutrients of the product per 100 g"),
+                .Hint = QStringLiteral(u"An empty cell means the amount is not known, which is not the same as 0. "
+                                       u"Type an amount (with a point or a comma) and press Enter; OK keeps the "
+                                       u"changes."),
+                .NotANumber = QStringLiteral(u"%2: \"%1\" is not an amount. Type a number such as 2.5 or 2,5, or "
+                                             u"leave the cell empty if the amount is not known."),
+                .Negative = QStringLiteral(u"%1: an amount cannot be below 0."),
+                .MoreThanWhole = QStringLiteral(u"%2: %1 is more than 100 g of a product can hold."),
+                .SaturatesLabel = QStringLiteral(u"of which saturates, g"),
+                .SugarsLabel = QStringLiteral(u"of which sugars, g"),
+                .FibreLabel = QStringLiteral(u"Fibre, g"),
+                .SaltLabel = QStringLiteral(u"Salt, g"),
+                .SaltName = QStringLiteral(u"Salt"),
+                .SaturatesAboveFat = QStringLiteral(u"Saturated fat (%1 g) cannot be more than all the fat (%2 g)."),
+                .SugarsAboveCarbohydrate =
+                    QStringLiteral(u"Sugars (%1 g) cannot be more than all the carbohydrate (%2 g)."),
+            },
     };
 }
 
@@ -1193,6 +1215,29 @@ LanguageTexts RussianTexts()
         // The printed plan's forecast
         .PrintedLosingPrefix = QStringLiteral(u"Потеря веса: "),
         .PrintedGainingPrefix = QStringLiteral(u"Набор веса: "),
+        .ProductDetails =
+            {
+                .MenuItem = QStringLiteral(u"Пищевые вещества продукта…"),
+                .Title = QStringLiteral(u"%1: пищевые вещества на 100 г"),
+                .Titles = {QStringLiteral(u"Вещество"), QStringLiteral(u"На 100 г"), QStringLiteral(u"Ед. изм.")},
+                .TableName = QStringLiteral(u"Пищевые вещества продукта на 100 г"),
+                .Hint = QStringLiteral(u"Пустая клетка — количество неизвестно, а это не то же самое, что 0. "
+                                       u"Введите количество (через точку или запятую) и нажмите Enter; OK "
+                                       u"сохранит изменения."),
+                .NotANumber = QStringLiteral(u"%2: «%1» — не число. Введите количество, например 2,5 или 2.5, "
+                                             u"или оставьте клетку пустой, если оно неизвестно."),
+                .Negative = QStringLiteral(u"%1: количество не может быть меньше 0."),
+                .MoreThanWhole = QStringLiteral(u"%2: %1 — больше, чем может содержаться в 100 г продукта."),
+                .SaturatesLabel = QStringLiteral(u"в т. ч. насыщенные, г"),
+                .SugarsLabel = QStringLiteral(u"в т. ч. сахара, г"),
+                .FibreLabel = QStringLiteral(u"Клетчатка, г"),
+                .SaltLabel = QStringLiteral(u"Соль, г"),
+                .SaltName = QStringLiteral(u"Соль"),
+                .SaturatesAboveFat =
+                    QStringLiteral(u"Насыщенных жиров (%1 г) не может быть больше, чем всех жиров (%2 г)."),
+                .SugarsAboveCarbohydrate =
+                    QStringLiteral(u"Сахаров (%1 г) не может быть больше, чем всех углеводов (%2 г)."),
+            },
     };
 }
 
@@ -1726,6 +1771,29 @@ LanguageTexts LithuanianTexts()
         // The printed plan's forecast
         .PrintedLosingPrefix = QStringLiteral(u"Svorio kritimas: "),
         .PrintedGainingPrefix = QStringLiteral(u"Svorio prieaugis: "),
+        .ProductDetails =
+            {
+                .MenuItem = QStringLiteral(u"Produkto maistinės medžiagos…"),
+                .Title = QStringLiteral(u"%1: maistinės medžiagos 100 g"),
+                .Titles = {QStringLiteral(u"Medžiaga"), QStringLiteral(u"Kiekis 100 g"), QStringLiteral(u"Mat. vnt.")},
+                .TableName = QStringLiteral(u"Produkto maistinės medžiagos 100 g"),
+                .Hint = QStringLiteral(u"Tuščias langelis reiškia, kad kiekis nežinomas, o tai ne tas pats, kas 0. "
+                                       u"Įveskite kiekį (su tašku arba kableliu) ir paspauskite Enter; „Gerai“ "
+                                       u"išsaugo pakeitimus."),
+                .NotANumber = QStringLiteral(u"%2: „%1“ – ne skaičius. Įveskite kiekį, pvz., 2,5 arba 2.5, arba "
+                                             u"palikite langelį tuščią, jei kiekis nežinomas."),
+                .Negative = QStringLiteral(u"%1: kiekis negali būti mažesnis už 0."),
+                .MoreThanWhole = QStringLiteral(u"%2: %1 – daugiau, nei gali būti 100 g produkto."),
+                .SaturatesLabel = QStringLiteral(u"iš kurių sočiosios, g"),
+                .SugarsLabel = QStringLiteral(u"iš kurių cukrūs, g"),
+                .FibreLabel = QStringLiteral(u"Skaidulinės medžiagos, g"),
+                .SaltLabel = QStringLiteral(u"Druska, g"),
+                .SaltName = QStringLiteral(u"Druska"),
+                .SaturatesAboveFat =
+                    QStringLiteral(u"Sočiųjų riebalų rūgščių (%1 g) negali būti daugiau nei visų riebalų (%2 g)."),
+                .SugarsAboveCarbohydrate =
+                    QStringLiteral(u"Cukrų (%1 g) negali būti daugiau nei visų angliavandenių (%2 g)."),
+            },
     };
 }
 
