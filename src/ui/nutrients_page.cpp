@@ -632,7 +632,7 @@ void NutrientsPage::FillGap(Nutrient Which)
     if (Table) {
         std::vector<ProductAmount> Products;
         for (int Row = 1; Row < Table->RowCount(); ++Row) {
-            const std::optional<double> Value = Table->RowAt(Row).Nutrients().Value(Which);
+            const std::optional<double> Value = Table->RowAt(Row).NutrientValue(Which);
             if (!Value || !(*Value > 0))
                 continue;
             Products.push_back({Row, TextToFloat(Table->RowAt(Row).CellView(ProductColumn::Energy), 0), *Value});
