@@ -10,6 +10,7 @@
 #include "ui/meal_list_panel.h"
 #include "ui/named_control.h"
 #include "ui/nutrients_page.h"
+#include "ui/product_nutrients_dialog.h"
 #include "ui/save_list_dialog.h"
 #include "ui/shopping_list_dialog.h"
 
@@ -156,8 +157,27 @@ int main(int argc, char *argv[])
         Named<QLineEdit>(Form, "ProteinEdit")->setText(QStringLiteral("3"));
         Named<QLineEdit>(Form, "FatEdit")->setText(QStringLiteral("1"));
         Named<QLineEdit>(Form, "CarbohydrateEdit")->setText(QStringLiteral("20"));
+        Named<QLineEdit>(Form, "SaturatesEdit")->setText(QStringLiteral("0,2"));
+        Named<QLineEdit>(Form, "SugarsEdit")->setText(QStringLiteral("0,9"));
+        Named<QLineEdit>(Form, "FibreEdit")->setText(QStringLiteral("2,7"));
+        Named<QLineEdit>(Form, "SaltEdit")->setText(QStringLiteral("0,01"));
         Ok = Ok && Save(Form, Output + QStringLiteral("/add-product-%1.png").arg(QLatin1String(Codes[Language])));
         Named<QPushButton>(Form, "CancelAddProductButton")->click();
+
+        // Every nutrient of the product found last, from the grid's pop-up menu.
+        Named<QLineEdit>(Form, "SearchEdit")->setText(QString::fromUtf8(Searches[Language][0]));
+        bool Shown = false;
+        QTimer::singleShot(0, &Form, [&] {
+            auto *Details = qobject_cast<ProductNutrientsDialog *>(QApplication::activeModalWidget());
+            if (!Details)
+                return;
+            Shown = QTest::qWaitForWindowExposed(Details) &&
+                    Save(*Details,
+                         Output + QStringLiteral("/product-nutrients-%1.png").arg(QLatin1String(Codes[Language])));
+            Details->reject();
+        });
+        Named<QAction>(Form, "MenuItemProductNutrients")->trigger();
+        Ok = Ok && Shown;
 
         Named<QTabWidget>(Form, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(Form, "AboutTabSheet"));
         Ok = Ok && Save(Form, Output + QStringLiteral("/about-%1.png").arg(QLatin1String(Codes[Language])));

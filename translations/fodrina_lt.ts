@@ -1652,6 +1652,77 @@ Pridėti šios dienos sąrašą po jų sąrašo, juo pakeisti ar palikti tas die
     </message>
 </context>
 <context>
+    <name>ProductDetails</name>
+    <message>
+        <source>Nutrients of the product…</source>
+        <translation>Produkto maistinės medžiagos…</translation>
+    </message>
+    <message>
+        <source>%1: nutrients per 100 g</source>
+        <translation>%1: maistinės medžiagos 100 g</translation>
+    </message>
+    <message>
+        <source>Nutrient</source>
+        <translation>Medžiaga</translation>
+    </message>
+    <message>
+        <source>Per 100 g</source>
+        <translation>Kiekis 100 g</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Mat. vnt.</translation>
+    </message>
+    <message>
+        <source>Nutrients of the product per 100 g</source>
+        <translation>Produkto maistinės medžiagos 100 g</translation>
+    </message>
+    <message>
+        <source>An empty cell means the amount is not known, which is not the same as 0. Type an amount (with a point or a comma) and press Enter; OK keeps the changes.</source>
+        <translation>Tuščias langelis reiškia, kad kiekis nežinomas, o tai ne tas pats, kas 0. Įveskite kiekį (su tašku arba kableliu) ir paspauskite Enter; „Gerai“ išsaugo pakeitimus.</translation>
+    </message>
+    <message>
+        <source>%2: &quot;%1&quot; is not an amount. Type a number such as 2.5 or 2,5, or leave the cell empty if the amount is not known.</source>
+        <translation>%2: „%1“ – ne skaičius. Įveskite kiekį, pvz., 2,5 arba 2.5, arba palikite langelį tuščią, jei kiekis nežinomas.</translation>
+    </message>
+    <message>
+        <source>%1: an amount cannot be below 0.</source>
+        <translation>%1: kiekis negali būti mažesnis už 0.</translation>
+    </message>
+    <message>
+        <source>%2: %1 is more than 100 g of a product can hold.</source>
+        <translation>%2: %1 – daugiau, nei gali būti 100 g produkto.</translation>
+    </message>
+    <message>
+        <source>of which saturates, g</source>
+        <translation>iš kurių sočiosios, g</translation>
+    </message>
+    <message>
+        <source>of which sugars, g</source>
+        <translation>iš kurių cukrūs, g</translation>
+    </message>
+    <message>
+        <source>Fibre, g</source>
+        <translation>Skaidulinės medžiagos, g</translation>
+    </message>
+    <message>
+        <source>Salt, g</source>
+        <translation>Druska, g</translation>
+    </message>
+    <message>
+        <source>Salt</source>
+        <translation>Druska</translation>
+    </message>
+    <message>
+        <source>Saturated fat (%1 g) cannot be more than all the fat (%2 g).</source>
+        <translation>Sočiųjų riebalų rūgščių (%1 g) negali būti daugiau nei visų riebalų (%2 g).</translation>
+    </message>
+    <message>
+        <source>Sugars (%1 g) cannot be more than all the carbohydrate (%2 g).</source>
+        <translation>Cukrų (%1 g) negali būti daugiau nei visų angliavandenių (%2 g).</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>Progress</source>

@@ -1652,6 +1652,77 @@ Add this day’s list after theirs, put it in their place, or leave them as they
     </message>
 </context>
 <context>
+    <name>ProductDetails</name>
+    <message>
+        <source>Nutrients of the product…</source>
+        <translation>Пищевые вещества продукта…</translation>
+    </message>
+    <message>
+        <source>%1: nutrients per 100 g</source>
+        <translation>%1: пищевые вещества на 100 г</translation>
+    </message>
+    <message>
+        <source>Nutrient</source>
+        <translation>Вещество</translation>
+    </message>
+    <message>
+        <source>Per 100 g</source>
+        <translation>На 100 г</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Ед. изм.</translation>
+    </message>
+    <message>
+        <source>Nutrients of the product per 100 g</source>
+        <translation>Пищевые вещества продукта на 100 г</translation>
+    </message>
+    <message>
+        <source>An empty cell means the amount is not known, which is not the same as 0. Type an amount (with a point or a comma) and press Enter; OK keeps the changes.</source>
+        <translation>Пустая клетка — количество неизвестно, а это не то же самое, что 0. Введите количество (через точку или запятую) и нажмите Enter; OK сохранит изменения.</translation>
+    </message>
+    <message>
+        <source>%2: &quot;%1&quot; is not an amount. Type a number such as 2.5 or 2,5, or leave the cell empty if the amount is not known.</source>
+        <translation>%2: «%1» — не число. Введите количество, например 2,5 или 2.5, или оставьте клетку пустой, если оно неизвестно.</translation>
+    </message>
+    <message>
+        <source>%1: an amount cannot be below 0.</source>
+        <translation>%1: количество не может быть меньше 0.</translation>
+    </message>
+    <message>
+        <source>%2: %1 is more than 100 g of a product can hold.</source>
+        <translation>%2: %1 — больше, чем может содержаться в 100 г продукта.</translation>
+    </message>
+    <message>
+        <source>of which saturates, g</source>
+        <translation>в т. ч. насыщенные, г</translation>
+    </message>
+    <message>
+        <source>of which sugars, g</source>
+        <translation>в т. ч. сахара, г</translation>
+    </message>
+    <message>
+        <source>Fibre, g</source>
+        <translation>Клетчатка, г</translation>
+    </message>
+    <message>
+        <source>Salt, g</source>
+        <translation>Соль, г</translation>
+    </message>
+    <message>
+        <source>Salt</source>
+        <translation>Соль</translation>
+    </message>
+    <message>
+        <source>Saturated fat (%1 g) cannot be more than all the fat (%2 g).</source>
+        <translation>Насыщенных жиров (%1 г) не может быть больше, чем всех жиров (%2 г).</translation>
+    </message>
+    <message>
+        <source>Sugars (%1 g) cannot be more than all the carbohydrate (%2 g).</source>
+        <translation>Сахаров (%1 г) не может быть больше, чем всех углеводов (%2 г).</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>Progress</source>

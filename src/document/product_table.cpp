@@ -8,10 +8,34 @@
 #include <QHash>
 #include <QSet>
 #include <QTimer>
+#include <QUndoStack>
+#include <functional>
 
 namespace Fodrina {
 
-ProductTable::ProductTable(QObject *Parent) : RowTable(ProductColumnCount, ProductCellCount, Parent)
+namespace {
+
+// The nutrients of a row changed: redo puts in After, undo Before; both mark the table changed,
+// since either may differ from what the file holds.
+class NutrientsStep : public QUndoCommand
+{
+public:
+    NutrientsStep(std::function<void(const NutrientValues &)> Put, NutrientValues Before, NutrientValues After)
+        : Put(std::move(Put)), Before(std::move(Before)), After(std::move(After))
+    {
+    }
+    void redo() override { Put(After); }
+    void undo() override { Put(Before); }
+
+private:
+    std::function<void(const NutrientValues &)> Put;
+    NutrientValues Before, After;
+};
+
+} // namespace
+
+ProductTable::ProductTable(QObject *Parent)
+    : RowTable(ProductColumnCount, ProductCellCount, Parent), Steps(new QUndoStack(this))
 {
     // Worked out for the rows on screen: a load makes no text for every row.
     SetComputedColumns({ProductColumn::PerDay, ProductColumn::Measure, ProductColumn::FitsToday});
@@ -73,6 +97,7 @@ bool ProductTable::Load()
     for (const TableRow &R : Read)
         Search.Append(R.CellView(ProductColumn::Name), R.CellView(ProductColumn::OtherNames));
     ReplaceRows(std::move(Read));
+    Steps->clear();
     MakeSearchWordsLater();
     return Found;
 }
@@ -81,6 +106,7 @@ void ProductTable::Unload()
 {
     ReplaceRows({});
     Search.Clear();
+    Steps->clear();
 }
 
 void ProductTable::DropChanges()
@@ -263,7 +289,21 @@ void ProductTable::Delete(int Row)
         return;
     RemoveRow(Row);
     Search.Remove(Row);
+    Steps->clear();
     IsChanged = true;
+}
+
+bool ProductTable::ChangeNutrients(int Row, const NutrientValues &Values)
+{
+    if (Row < 1 || Row >= RowCount() || RowAt(Row).Nutrients() == Values)
+        return false;
+    Steps->push(new NutrientsStep(
+        [this, Row](const NutrientValues &Put) {
+            Rows[size_t(Row - 1)].SetNutrients(Put);
+            IsChanged = true;
+        },
+        RowAt(Row).Nutrients(), Values));
+    return true;
 }
 
 // No ";" or line break may reach the table file, and the search and the per-day column follow an

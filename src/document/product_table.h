@@ -18,6 +18,8 @@
 #include <chrono>
 #include <optional>
 
+class QUndoStack;
+
 namespace Fodrina {
 
 // A product as a portion takes it: its name, its energy and nutrients per 100 g as written in the
@@ -82,6 +84,13 @@ public:
             const QString &Carbohydrate, const Measure &HouseholdMeasure = {}, const QString &OtherNames = {},
             const NutrientValues &More = {});
     void Delete(int Row);
+    // The nutrients beyond the macros of a row (1..), as one step of History() that marks the table
+    // changed; undo puts back what the row held. False (and no step) outside the table or when the
+    // row holds these values already.
+    bool ChangeNutrients(int Row, const NutrientValues &Values);
+    // The steps that changed the rows' nutrients. It ends whenever rows are read, dropped or deleted:
+    // a step names its row by number.
+    QUndoStack &History() const { return *Steps; }
 
     // Protein, fat and carbohydrate per 100 g of the products of these names (the first product of
     // each name) and their other nutrients, in one pass over the table.
@@ -155,6 +164,7 @@ private:
     double DayKcal = 0;                           // the shown day's list, for the "what fits today" column
     mutable QHash<double, QString> FitsAmounts;   // per energy, for the target, the day and the words shown
     QString NotUnderstoodTip;
+    QUndoStack *Steps = nullptr;
 };
 
 } // namespace Fodrina

@@ -770,6 +770,34 @@ LanguageTexts TranslatedTexts(const Translation &T)
         // The printed plan's forecast
         .PrintedLosingPrefix = T.translate("Main", "You will lose "),
         .PrintedGainingPrefix = T.translate("Main", "You will gain "),
+        .ProductDetails =
+            {
+                .MenuItem = T.translate("ProductDetails", "Nutrients of the product…"),
+                .Title = T.translate("ProductDetails", "%1: nutrients per 100 g"),
+                .Titles =
+                    {
+                        T.translate("ProductDetails", "Nutrient"),
+                        T.translate("ProductDetails", "Per 100 g"),
+                        T.translate("ProductDetails", "Unit"),
+                    },
+                .TableName = T.translate("ProductDetails", "Nutrients of the product per 100 g"),
+                .Hint = T.translate("ProductDetails",
+                                    "An empty cell means the amount is not known, which is not the same as 0. Type an "
+                                    "amount (with a point or a comma) and press Enter; OK keeps the changes."),
+                .NotANumber = T.translate("ProductDetails", "%2: \"%1\" is not an amount. Type a number such as 2.5 or "
+                                                            "2,5, or leave the cell empty if the amount is not known."),
+                .Negative = T.translate("ProductDetails", "%1: an amount cannot be below 0."),
+                .MoreThanWhole = T.translate("ProductDetails", "%2: %1 is more than 100 g of a product can hold."),
+                .SaturatesLabel = T.translate("ProductDetails", "of which saturates, g"),
+                .SugarsLabel = T.translate("ProductDetails", "of which sugars, g"),
+                .FibreLabel = T.translate("ProductDetails", "Fibre, g"),
+                .SaltLabel = T.translate("ProductDetails", "Salt, g"),
+                .SaltName = T.translate("ProductDetails", "Salt"),
+                .SaturatesAboveFat =
+                    T.translate("ProductDetails", "Saturated fat (%1 g) cannot be more than all the fat (%2 g)."),
+                .SugarsAboveCarbohydrate =
+                    T.translate("ProductDetails", "Sugars (%1 g) cannot be more than all the carbohydrate (%2 g)."),
+            },
     };
 }
 

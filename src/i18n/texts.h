@@ -321,6 +321,25 @@ struct NutrientsTexts
     QString FillGapHint;                  // how a product goes into the portion
 };
 
+// A product's nutrients in detail (the product grid's pop-up item and its dialog) and the
+// add-new-product panel's fields for what a label gives after the macros.
+struct ProductDetailsTexts
+{
+    QString MenuItem;              // "Nutrients of the product…"
+    QString Title;                 // %1 the product's name
+    std::array<QString, 3> Titles; // nutrient, amount per 100 g, unit
+    QString TableName;             // the table for assistive technology
+    QString Hint;                  // under the table: what an empty cell means, how to type
+    QString NotANumber;            // %1 the text typed, %2 the nutrient
+    QString Negative;              // %1 the nutrient
+    QString MoreThanWhole;         // %1 the amount with its unit, %2 the nutrient
+    // The panel's row, in the order of a label: saturates under fat, sugars under carbohydrate.
+    QString SaturatesLabel, SugarsLabel, FibreLabel, SaltLabel;
+    QString SaltName;                // salt in messages, as NutrientNames name the others
+    QString SaturatesAboveFat;       // %1 saturates, %2 fat, in grams
+    QString SugarsAboveCarbohydrate; // %1 sugars, %2 carbohydrate, in grams
+};
+
 struct LanguageTexts
 {
     // Window and pages
@@ -431,6 +450,8 @@ struct LanguageTexts
     // The printed plan's forecast: the window's forecast words with prefixes that read as a neutral
     // line on paper ("Weight loss: ..."), where the window speaks to the user.
     QString PrintedLosingPrefix, PrintedGainingPrefix;
+    // A product's nutrients in detail and the add-new-product panel's label fields
+    ProductDetailsTexts ProductDetails;
 };
 
 // The table of Language 1..3, or nullptr for any other value: the caller then writes no text and

@@ -276,6 +276,16 @@ struct PackedNutrients
         return {Begin, In};
     }
 
+    // The amount of Which in Block (null: nothing known).
+    static std::optional<double> Value(const quint8 *Block, Nutrient Which)
+    {
+        const int Index = static_cast<int>(Which);
+        if (!Block || Index < 0 || Index >= NutrientCount || !(Known(Block) & BitOf(Which)))
+            return std::nullopt;
+        const quint8 *In = AmountAt(Block, Index).first;
+        return ReadAmount(In);
+    }
+
     static std::unique_ptr<quint8[]> Make(const Parts &Made)
     {
         if (!Made.Known && Made.Unknown.isEmpty())
@@ -352,11 +362,31 @@ qsizetype NutrientValues::HeapBytes() const
 
 std::optional<double> NutrientValues::Value(Nutrient Which) const
 {
-    const int Index = static_cast<int>(Which);
-    if (!Data || Index < 0 || Index >= NutrientCount || !(PackedNutrients::Known(Data.get()) & BitOf(Which)))
+    return PackedNutrients::Value(Data.get(), Which);
+}
+
+QByteArrayView NutrientValues::Packed() const
+{
+    if (!Data)
+        return {};
+    return QByteArrayView(Data.get(), PackedNutrients::Size(Data.get()));
+}
+
+NutrientValues NutrientValues::FromPacked(QByteArrayView Bytes)
+{
+    NutrientValues Result;
+    if (Bytes.size() < PackedNutrients::HeaderSize)
+        return Result;
+    Result.Data = std::make_unique_for_overwrite<quint8[]>(size_t(Bytes.size()));
+    std::memcpy(Result.Data.get(), Bytes.data(), size_t(Bytes.size()));
+    return Result;
+}
+
+std::optional<double> NutrientValues::ValueInPacked(QByteArrayView Bytes, Nutrient Which)
+{
+    if (Bytes.size() < PackedNutrients::HeaderSize)
         return std::nullopt;
-    const quint8 *In = PackedNutrients::AmountAt(Data.get(), Index).first;
-    return PackedNutrients::ReadAmount(In);
+    return PackedNutrients::Value(reinterpret_cast<const quint8 *>(Bytes.data()), Which);
 }
 
 void NutrientValues::Set(Nutrient Which, double Amount)

@@ -10,6 +10,7 @@
 // separated by a blank, in the order of the enumeration. A nutrient added later is one more key, so
 // the field never changes shape; a key this version does not know is kept and written back as it came.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -103,6 +104,14 @@ public:
     static NutrientValues FromFieldText(QStringView Field);
 
     friend bool operator==(const NutrientValues &A, const NutrientValues &B);
+
+    // The compact form as bytes, for a holder that keeps it inside an allocation of its own (a
+    // table row); empty when nothing is known. Equal values have equal bytes.
+    QByteArrayView Packed() const;
+    // Back from such bytes (empty: nothing known).
+    static NutrientValues FromPacked(QByteArrayView Bytes);
+    // The amount of Which in such bytes, without making a NutrientValues.
+    static std::optional<double> ValueInPacked(QByteArrayView Bytes, Nutrient Which);
 
 private:
     // One block: the mask of known nutrients, the known amounts one after the other (a decimal of

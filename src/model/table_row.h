@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One row of a string table (a product of the product table, a row of the meal list) held as a
-// single string: the cells one after the other, each followed by one separator character, and the
-// end of every cell. One allocation per row instead of one per cell keeps a table of 100,000
-// products small and quick to load; a product table line ("Milk;64;3.2;3.6;4.8;") is already in
-// this form, so loading needs no copy of the cells.
+// single block: the end of every cell, the cells one after the other, each followed by one separator
+// character ("Milk;64;3.2;3.6;4.8;", the form of a product table line), and the row's nutrients.
+// One allocation per row, a row itself one pointer, keeps a table of 100,000 products with every
+// nutrient small and quick to load. Copies share the block (a snapshot for another thread costs no
+// text); a change makes a new one.
 
 #include "model/nutrients.h"
 
@@ -12,6 +13,8 @@
 #include <QStringList>
 #include <QStringView>
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace Fodrina {
 
@@ -21,6 +24,11 @@ public:
     static constexpr int MaxColumns = 12;
 
     TableRow() = default;
+    TableRow(const TableRow &Other) noexcept;
+    TableRow &operator=(const TableRow &Other) noexcept;
+    TableRow(TableRow &&Other) noexcept : Data(std::exchange(Other.Data, nullptr)) {}
+    TableRow &operator=(TableRow &&Other) noexcept;
+    ~TableRow();
     // Empty cells.
     explicit TableRow(int ColumnCount);
     // The cells of Cells, at most MaxColumns; missing cells up to ColumnCount are empty.
@@ -33,7 +41,7 @@ public:
     // cells (the fields, then empty ones); FieldCount is at most ColumnCount.
     static TableRow FromLine(QStringView Line, int FieldCount, int ColumnCount);
 
-    int ColumnCount() const { return Columns; }
+    int ColumnCount() const;
     QStringView CellView(int Column) const;
     QString Cell(int Column) const { return CellView(Column).toString(); }
     void SetCell(int Column, const QString &Text);
@@ -45,23 +53,20 @@ public:
     QString Line(int Count, int RequiredCount) const;
 
     // The nutrients beyond the macros that the row carries as numbers (of 100 g of a product, of a
-    // meal row's portion): no cell, so a table of rows without them costs one pointer a row.
-    const NutrientValues &Nutrients() const { return More; }
-    void SetNutrients(NutrientValues Values) { More = std::move(Values); }
+    // meal row's portion): no cell, but their compact form at the end of the row's block.
+    NutrientValues Nutrients() const;
+    // One of them without a copy of the others (a look through every product).
+    std::optional<double> NutrientValue(Nutrient Which) const;
+    void SetNutrients(const NutrientValues &Values);
 
     // The same cells with the same texts, and the same nutrients.
-    friend bool operator==(const TableRow &A, const TableRow &B)
-    {
-        return A.Columns == B.Columns && A.Ends == B.Ends && A.Text == B.Text && A.More == B.More;
-    }
+    friend bool operator==(const TableRow &A, const TableRow &B);
 
 private:
-    QString Text;
-    // End of cell i; its separator follows. 32 bits keep a row of 12 columns as small as one of 6
-    // was with 64: a row's text is held below 2^31 characters.
-    std::array<qint32, MaxColumns> Ends{};
-    int Columns = 0;
-    NutrientValues More;
+    struct Block;
+    explicit TableRow(Block *Made) : Data(Made) {}
+    // Null for a row of no cells and no nutrients.
+    Block *Data = nullptr;
 };
 
 // The table files have no escaping: a ";" would end the cell and a line break the line at the next

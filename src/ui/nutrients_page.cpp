@@ -12,7 +12,6 @@
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QComboBox>
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,7 +21,6 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 #include <exception>
 
@@ -227,20 +225,13 @@ private:
 
 // --- the page ---
 
-struct NutrientsPage::DiaryReading
-{
-    IntakeHistory History;
-    quint64 Generation = 0;
-    bool Failed = false;
-};
-
 NutrientsPage::NutrientsPage(const DayJournal &Day, const Profile &Person, QWidget *Parent)
     : QWidget(Parent), Day(Day), Person(Person)
 {
     setObjectName(QStringLiteral("NutrientsPage"));
+    Diary = new DiaryReader(LegacyCodePageOf(Language), this);
+    connect(Diary, &DiaryReader::Finished, this, &NutrientsPage::DiaryReadFinished);
     Build();
-    DiaryWatcher = new QFutureWatcher<DiaryReading>(this);
-    connect(DiaryWatcher, &QFutureWatcherBase::finished, this, &NutrientsPage::DiaryReadFinished);
     connect(&Day, &DayJournal::Changed, this, &NutrientsPage::ShowFigures);
     connect(&Person, &Profile::TargetChanged, this, &NutrientsPage::ShowFigures);
     ApplyTexts();
@@ -360,18 +351,15 @@ void NutrientsPage::ApplyTexts()
 
 void NutrientsPage::SetDiaryFolder(const QString &Folder)
 {
-    if (Folder == History.Folder())
+    if (!Diary->SetFolder(Folder))
         return;
-    History.SetFolder(Folder);
-    ++ReadGeneration;
-    DiaryReadFailed = false;
     ShowFigures();
     Refresh();
 }
 
 void NutrientsPage::SetNutrientSource(std::function<NutrientLookup()> Source)
 {
-    NutrientSource = std::move(Source);
+    Diary->SetNutrientSource(std::move(Source));
 }
 
 void NutrientsPage::SetProductTable(std::function<const ProductTable *()> Current)
@@ -391,8 +379,7 @@ void NutrientsPage::SetLanguage(int NewLanguage)
         GapNutrient.reset();
         Gap.clear();
         GapNames.clear();
-        ++ReadGeneration;
-        ReadAllAgain = true;
+        Diary->ReadAllAgain(LegacyCodePageOf(Language));
         Refresh();
     }
     ShowGap();
@@ -425,21 +412,6 @@ void NutrientsPage::showEvent(QShowEvent *Event)
 
 // --- the diary's other days, read away from the window's thread ---
 
-NutrientsPage::DiaryReading NutrientsPage::ReadDiary(IntakeHistory History, LegacyCodePage CodePage,
-                                                     NutrientLookup Lookup, quint64 Generation)
-{
-    // Runs on a pool thread with values only; nothing leaves it.
-    DiaryReading Reading;
-    Reading.Generation = Generation;
-    try {
-        History.Refresh(CodePage, Lookup);
-        Reading.History = std::move(History);
-    } catch (...) {
-        Reading.Failed = true;
-    }
-    return Reading;
-}
-
 void NutrientsPage::Refresh()
 {
     if (Range_ != NutrientRange::Day)
@@ -448,48 +420,25 @@ void NutrientsPage::Refresh()
 
 void NutrientsPage::StartDiaryRead()
 {
-    if (History.Folder().isEmpty())
-        return;
-    if (DiaryReadPending) {
-        ReadAgain = true;
-        return;
-    }
-    IntakeHistory Copy = History;
-    if (std::exchange(ReadAllAgain, false))
-        Copy.Forget();
-    DiaryWatcher->setFuture(QtConcurrent::run(&NutrientsPage::ReadDiary, std::move(Copy), LegacyCodePageOf(Language),
-                                              NutrientSource ? NutrientSource() : NutrientLookup(), ReadGeneration));
-    DiaryReadPending = true;
-    ShowFigures();
+    if (Diary->Start())
+        ShowFigures();
 }
 
-void NutrientsPage::DiaryReadFinished()
+void NutrientsPage::DiaryReadFinished(bool Current)
 {
-    DiaryReadPending = false;
-    DiaryReading Reading;
-    try {
-        Reading = DiaryWatcher->result();
-    } catch (...) {
-        Reading.Failed = true;
-        Reading.Generation = ReadGeneration;
-    }
-    const bool Current = Reading.Generation == ReadGeneration;
-    if (Current) {
-        DiaryReadFailed = Reading.Failed;
-        if (!Reading.Failed)
-            History = std::move(Reading.History);
-    }
-    if (std::exchange(ReadAgain, false))
-        StartDiaryRead();
     ShowFigures();
-    if (Current && !Reading.Failed)
+    if (Current && !Diary->Failed())
         Q_EMIT DiaryRead();
+}
+
+bool NutrientsPage::ReadingDiary() const
+{
+    return Diary->Reading();
 }
 
 void NutrientsPage::DropDiaryRead()
 {
-    ++ReadGeneration;
-    ReadAgain = false;
+    Diary->Drop();
 }
 
 // --- the figures ---
@@ -510,15 +459,15 @@ void NutrientsPage::ShowFigures()
         const int Days = Range_ == NutrientRange::SevenDays ? 7 : 30;
         const QDate First = Last.addDays(1 - Days);
         // The shown day as the list holds it now; the others as the diary was last read.
-        for (auto Found = History.Days().lower_bound(First); Found != History.Days().end() && Found->first < Last;
-             ++Found)
+        for (auto Found = Diary->History().Days().lower_bound(First);
+             Found != Diary->History().Days().end() && Found->first < Last; ++Found)
             Shown.AddDay(Found->second.More, Found->second.Kcal);
         Shown.AddDay(Today.More, Today.Kcal);
         Period = Shown.Days > 0 ? N.RangeLine.arg(N.DaysWithList(Shown.Days), DayText(First), DayText(Last))
                                 : N.NoDays.arg(DayText(First), DayText(Last));
-        if (DiaryReadPending)
+        if (Diary->Reading())
             Period += QStringLiteral(" — ") + T().Progress.ReadingDiary;
-        else if (DiaryReadFailed)
+        else if (Diary->Failed())
             Period += QStringLiteral(" — ") + T().Progress.DiaryNotRead;
     }
     PeriodText->setText(Period);
@@ -630,7 +579,7 @@ void NutrientsPage::FillGap(Nutrient Which)
     if (Table) {
         std::vector<ProductAmount> Products;
         for (int Row = 1; Row < Table->RowCount(); ++Row) {
-            const std::optional<double> Value = Table->RowAt(Row).Nutrients().Value(Which);
+            const std::optional<double> Value = Table->RowAt(Row).NutrientValue(Which);
             if (!Value || !(*Value > 0))
                 continue;
             Products.push_back({Row, TextToFloat(Table->RowAt(Row).CellView(ProductColumn::Energy), 0), *Value});

@@ -9,6 +9,7 @@
 
 #include "model/nutrient_report.h"
 #include "storage/intake_history.h"
+#include "ui/diary_reader.h"
 
 #include <QWidget>
 #include <functional>
@@ -18,7 +19,6 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableView;
-template <typename T> class QFutureWatcher;
 
 namespace Fodrina {
 
@@ -50,7 +50,7 @@ public:
     void ShowFigures();
     // Reads the diary's days that changed since the last read, when a range of days is shown.
     void Refresh();
-    bool ReadingDiary() const { return DiaryReadPending; }
+    bool ReadingDiary() const;
     // A read still running is never shown: the window closes.
     void DropDiaryRead();
 
@@ -70,13 +70,10 @@ protected:
     void showEvent(QShowEvent *Event) override;
 
 private:
-    struct DiaryReading;
-    static DiaryReading ReadDiary(IntakeHistory History, LegacyCodePage CodePage, NutrientLookup Lookup,
-                                  quint64 Generation);
     void Build();
     void ApplyTexts();
     void StartDiaryRead();
-    void DiaryReadFinished();
+    void DiaryReadFinished(bool Current);
     void RangeComboBoxChange(int Index);
     void FillGapButtonClick();
     void FillGapOrderChange();
@@ -91,11 +88,7 @@ private:
     NutrientIntake Shown;
     std::vector<NutrientFigure> Rows;
 
-    IntakeHistory History;
-    std::function<NutrientLookup()> NutrientSource;
-    QFutureWatcher<DiaryReading> *DiaryWatcher = nullptr;
-    quint64 ReadGeneration = 0;
-    bool DiaryReadPending = false, ReadAgain = false, ReadAllAgain = false, DiaryReadFailed = false;
+    DiaryReader *Diary = nullptr;
 
     std::function<const ProductTable *()> CurrentTable;
     std::optional<Nutrient> GapNutrient;

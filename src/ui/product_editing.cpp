@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Editing the product table: the add-new-product panel with its measure and energy check, editing
-// cells in place, deleting products.
+// Editing the product table: the add-new-product panel with its measure, energy check and label
+// fields, editing cells in place, deleting products, a product's nutrients in detail.
 
 #include "document/product_table.h"
 #include "i18n/texts.h"
 #include "model/energy.h"
 #include "model/number_text.h"
+#include "model/nutrient_entry.h"
 #include "model/portions.h"
 #include "ui/dialogs.h"
+#include "ui/product_nutrients_dialog.h"
 #include "ui/product_tables_page.h"
 #include "ui_product_tables_page.h"
 
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QUndoStack>
 #include <algorithm>
 #include <utility>
 
@@ -48,6 +53,7 @@ void ProductTablesPage::AddNewProductFromSearch()
     for (QLineEdit *Edit :
          {Form->ProteinEdit, Form->FatEdit, Form->CarbohydrateEdit, Form->MeasureNameEdit, Form->MeasureGramsEdit})
         Edit->clear();
+    ClearLabelFields();
     Form->AddNewProductkcalEdit->setText(QStringLiteral("0"));
     Form->AddNewProductkcalEdit->selectAll(); // typed figures take the place of the 0
     Form->AddNewProductkcalEdit->setFocus(Qt::OtherFocusReason);
@@ -77,13 +83,17 @@ void ProductTablesPage::AddNewProductButtonClick()
     const std::optional<Measure> HouseholdMeasure = NewProductMeasure();
     if (!HouseholdMeasure || !Table)
         return;
+    const std::optional<NutrientValues> LabelValues = NewProductLabelValues();
+    if (!LabelValues)
+        return;
     AddProduct(Form->AddNewProductNameEdit->text(), EnergyPer100gText(Kcal, Grams), Form->ProteinEdit->text(),
-               Form->FatEdit->text(), Form->CarbohydrateEdit->text(), *HouseholdMeasure);
+               Form->FatEdit->text(), Form->CarbohydrateEdit->text(), *HouseholdMeasure, *LabelValues);
 
     Form->AddNewProductNameEdit->clear();
     Form->AddNewProductkcalEdit->clear();
     Form->MeasureNameEdit->clear();
     Form->MeasureGramsEdit->clear();
+    ClearLabelFields(); // they were this product's: none of them is offered to the next one
     Form->AddNewProductGramsEdit->setText(QStringLiteral("100"));
     Form->AddNewProductPanel->hide();
     // Added for a search that found nothing: it is the product of the portion now being made.
@@ -203,6 +213,112 @@ std::optional<Measure> ProductTablesPage::NewProductMeasure()
         return std::nullopt;
     }
     return Measure{Form->MeasureNameEdit->text().trimmed(), Grams};
+}
+
+std::optional<NutrientValues> ProductTablesPage::NewProductLabelValues()
+{
+    const LanguageTexts &T = MessageTexts();
+    struct Field
+    {
+        QLineEdit *Edit;
+        Nutrient Which;
+        QString Name;
+    };
+    const Field Fields[] = {
+        {Form->SaturatesEdit, Nutrient::SaturatedFat, T.NutrientNames[size_t(Nutrient::SaturatedFat)]},
+        {Form->SugarsEdit, Nutrient::Sugars, T.NutrientNames[size_t(Nutrient::Sugars)]},
+        {Form->FibreEdit, Nutrient::Fiber, T.NutrientNames[size_t(Nutrient::Fiber)]},
+        {Form->SaltEdit, Nutrient::Sodium, T.ProductDetails.SaltName},
+    };
+    const auto Refuse = [this](QLineEdit *Edit, const QString &Said) {
+        Dialogs::ShowMessage(window(), Said);
+        Edit->setFocus(Qt::OtherFocusReason);
+        Edit->selectAll();
+        return std::nullopt;
+    };
+    NutrientValues Values;
+    std::optional<double> Saturates, Sugars;
+    for (const Field &F : Fields) {
+        // Every field is in grams, salt too: it is kept as the sodium it holds.
+        const QString Text = F.Edit->text().trimmed();
+        const TypedAmount Typed = ReadAmountPer100g(Text, NutrientUnit::Gram);
+        switch (Typed.Fault) {
+        case AmountFault::None: break;
+        case AmountFault::NotANumber: return Refuse(F.Edit, T.ProductDetails.NotANumber.arg(Text, F.Name));
+        case AmountFault::Negative: return Refuse(F.Edit, T.ProductDetails.Negative.arg(F.Name));
+        case AmountFault::MoreThanWhole:
+            return Refuse(F.Edit, T.ProductDetails.MoreThanWhole.arg(Text + u' ' + T.NutrientUnits[0], F.Name));
+        }
+        if (!Typed.Value)
+            continue;
+        Values.Set(F.Which, F.Which == Nutrient::Sodium ? SodiumMgOfSaltG(*Typed.Value) : *Typed.Value);
+        if (F.Which == Nutrient::SaturatedFat)
+            Saturates = Typed.Value;
+        else if (F.Which == Nutrient::Sugars)
+            Sugars = Typed.Value;
+    }
+    const auto Whole = [](const QLineEdit *Edit) -> std::optional<double> {
+        const QString Text = Edit->text().trimmed();
+        return Text.isEmpty() ? std::nullopt : std::optional<double>(TextToFloat(Text, 0));
+    };
+    const std::optional<double> Fat = Whole(Form->FatEdit), Carbohydrate = Whole(Form->CarbohydrateEdit);
+    switch (CheckLabelParts(Fat, Saturates, Carbohydrate, Sugars)) {
+    case LabelFault::None: break;
+    case LabelFault::SaturatesAboveFat:
+        return Refuse(Form->SaturatesEdit,
+                      T.ProductDetails.SaturatesAboveFat.arg(FloatToText(*Saturates), FloatToText(*Fat)));
+    case LabelFault::SugarsAboveCarbohydrate:
+        return Refuse(Form->SugarsEdit,
+                      T.ProductDetails.SugarsAboveCarbohydrate.arg(FloatToText(*Sugars), FloatToText(*Carbohydrate)));
+    }
+    return Values;
+}
+
+void ProductTablesPage::ClearLabelFields()
+{
+    for (QLineEdit *Edit : {Form->SaturatesEdit, Form->SugarsEdit, Form->FibreEdit, Form->SaltEdit})
+        Edit->clear();
+}
+
+void ProductTablesPage::MenuItemProductNutrientsClick()
+{
+    StringGrid *Grid = Form->ProductStringGrid;
+    const int Row = Grid->Row();
+    if (!Table || Row < 1 || Row >= Table->RowCount())
+        return;
+    Grid->CommitOpenEdit(); // a name being typed is the name the dialog shows
+    ProductNutrientsDialog Dialog(MessageTexts(), Table->Cells(ProductColumn::Name, Row), Table->RowAt(Row).Nutrients(),
+                                  window());
+    if (Dialog.exec() == QDialog::Accepted)
+        Table->ChangeNutrients(Row, Dialog.Values());
+    Grid->setFocus(Qt::OtherFocusReason);
+}
+
+void ProductTablesPage::PopUpMenuAtCurrentCell()
+{
+    StringGrid *Grid = Form->ProductStringGrid;
+    const QRect Cell = Grid->visualRect(Grid->currentIndex());
+    const QPoint At = Cell.isValid() ? Cell.bottomLeft() : QPoint(0, 0);
+    PopupMenuProductStringGrid->popup(Grid->viewport()->mapToGlobal(At));
+}
+
+bool ProductTablesPage::GridUndoKey(QEvent *Event)
+{
+    if (!Table || (Event->type() != QEvent::ShortcutOverride && Event->type() != QEvent::KeyPress))
+        return false;
+    const QKeySequence Pressed(static_cast<QKeyEvent *>(Event)->keyCombination());
+    QUndoStack &Steps = Table->History();
+    const bool Undo = Pressed == QKeySequence(Qt::CTRL | Qt::Key_Z) && Steps.canUndo();
+    const bool Redo =
+        (Pressed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) || Pressed == QKeySequence(Qt::CTRL | Qt::Key_Y)) &&
+        Steps.canRedo();
+    if (!Undo && !Redo)
+        return false; // the window's keys: the meal list's undo
+    // Taken from the window's undo of the meal list (the override), done on the key press.
+    if (Event->type() == QEvent::KeyPress)
+        Undo ? Steps.undo() : Steps.redo();
+    Event->accept();
+    return true;
 }
 
 void ProductTablesPage::ProductMeasureRejected(int, const QString &Text)

@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -43,6 +44,7 @@ ProductTablesPage::ProductTablesPage(QWidget *Parent) : QWidget(Parent), Form(st
     PopupMenuProductStringGrid->setObjectName(QStringLiteral("PopupMenuProductStringGrid"));
     PopupMenuProductStringGrid->addActions(
         {Form->MenuItemEditProduct, Form->MenuItemDeleteSelectedProduct, Form->MenuItemAddNewProduct});
+    PopupMenuProductStringGrid->addAction(Form->MenuItemProductNutrients);
 
     // The grid grows with the page; the search row and the meal list keep their distance to its
     // bottom edge.
@@ -60,6 +62,7 @@ ProductTablesPage::ProductTablesPage(QWidget *Parent) : QWidget(Parent), Form(st
     for (QLineEdit *Edit : {Form->AddNewProductNameEdit, Form->AddNewProductkcalEdit, Form->ProteinEdit, Form->FatEdit,
                             Form->CarbohydrateEdit})
         Edit->clear();
+    ClearLabelFields();
     Form->AddNewProductGramsEdit->setText(QStringLiteral("100"));
     Form->AddNewProductPanel->hide();
     QPalette PanelPalette = Form->AddNewProductPanel->palette();
@@ -82,6 +85,7 @@ ProductTablesPage::~ProductTablesPage()
     Form->ProductStringGrid->SetTable(nullptr);
     Form->SearchEdit->removeEventFilter(this);
     Form->AddNewProductPanel->removeEventFilter(this);
+    Form->ProductStringGrid->removeEventFilter(this);
     Form->MealListPanel->disconnect(this);
 }
 
@@ -100,6 +104,17 @@ void ProductTablesPage::WireEvents()
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Grid, &QWidget::customContextMenuRequested, this,
             [this, Grid](const QPoint &At) { PopupMenuProductStringGrid->popup(Grid->viewport()->mapToGlobal(At)); });
+    // The menu key (a context menu asked for by the keyboard) and Shift+F10 open it under the
+    // current cell; Ctrl+Z there takes back a change of nutrients (eventFilter).
+    Grid->installEventFilter(this);
+    auto *GridMenuKey = new QAction(this);
+    GridMenuKey->setObjectName(QStringLiteral("ProductGridMenuKey"));
+    GridMenuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    GridMenuKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    Grid->addAction(GridMenuKey);
+    connect(GridMenuKey, &QAction::triggered, this, &ProductTablesPage::PopUpMenuAtCurrentCell);
+    connect(PopupMenuProductStringGrid, &QMenu::aboutToShow, this,
+            [this] { Form->MenuItemProductNutrients->setEnabled(Table && Form->ProductStringGrid->Row() >= 1); });
     connect(Form->KgKcalSwitch, &QCheckBox::toggled, this, &ProductTablesPage::KgKcalSwitchChange);
     connect(Form->SearchEdit, &QLineEdit::textChanged, this, &ProductTablesPage::SearchEditChange);
     connect(Form->SearchEdit, &QLineEdit::returnPressed, this, &ProductTablesPage::SearchEditReturnPressed);
@@ -138,6 +153,8 @@ void ProductTablesPage::WireEvents()
     connect(Form->MenuItemDeleteSelectedProduct, &QAction::triggered, this,
             &ProductTablesPage::MenuItemDeleteSelectedProductClick);
     connect(Form->MenuItemAddNewProduct, &QAction::triggered, this, &ProductTablesPage::MenuItemAddNewProductClick);
+    connect(Form->MenuItemProductNutrients, &QAction::triggered, this,
+            &ProductTablesPage::MenuItemProductNutrientsClick);
     for (QLineEdit *Edit : {Form->AddNewProductkcalEdit, Form->AddNewProductGramsEdit, Form->ProteinEdit, Form->FatEdit,
                             Form->CarbohydrateEdit})
         connect(Edit, &QLineEdit::textChanged, this, &ProductTablesPage::ShowEnergyCheck);
@@ -166,6 +183,11 @@ void ProductTablesPage::WireTypingRules()
         {Form->CarbohydrateEdit, TypingRule::Digits(5)},
         {Form->MeasureNameEdit, TypingRule::FreeText()},
         {Form->MeasureGramsEdit, TypingRule::MeasureGrams(9)},
+        // Amounts per 100 g: digits and one point or comma.
+        {Form->SaturatesEdit, TypingRule::MeasureGrams(9)},
+        {Form->SugarsEdit, TypingRule::MeasureGrams(9)},
+        {Form->FibreEdit, TypingRule::MeasureGrams(9)},
+        {Form->SaltEdit, TypingRule::MeasureGrams(9)},
     };
     for (const auto &[Edit, Rule] : Rules)
         ApplyTypingRule(Edit, Rule);
@@ -180,6 +202,14 @@ bool ProductTablesPage::eventFilter(QObject *Watched, QEvent *Event)
         const auto Reason = static_cast<QFocusEvent *>(Event)->reason();
         if (Reason != Qt::ActiveWindowFocusReason && Reason != Qt::PopupFocusReason)
             SearchEditExit();
+    } else if (Watched == Form->ProductStringGrid) {
+        if (Event->type() == QEvent::ContextMenu &&
+            static_cast<QContextMenuEvent *>(Event)->reason() == QContextMenuEvent::Keyboard) {
+            PopUpMenuAtCurrentCell();
+            return true;
+        }
+        if (GridUndoKey(Event))
+            return true;
     } else if (Watched == Form->AddNewProductPanel &&
                (Event->type() == QEvent::MouseMove || Event->type() == QEvent::MouseButtonPress ||
                 Event->type() == QEvent::MouseButtonRelease)) {
@@ -253,6 +283,11 @@ void ProductTablesPage::SetLanguage(const LanguageTexts *T)
     Form->MenuItemEditProduct->setText(T->MenuItemEditProduct);
     Form->MenuItemDeleteSelectedProduct->setText(T->MenuItemDeleteSelectedProduct);
     Form->MenuItemAddNewProduct->setText(T->MenuItemAddNewProduct);
+    Form->MenuItemProductNutrients->setText(T->ProductDetails.MenuItem);
+    Form->SaturatesLabel->setText(T->ProductDetails.SaturatesLabel);
+    Form->SugarsLabel->setText(T->ProductDetails.SugarsLabel);
+    Form->FibreLabel->setText(T->ProductDetails.FibreLabel);
+    Form->SaltLabel->setText(T->ProductDetails.SaltLabel);
     // The grid has no label of its own: it is named for assistive technology.
     Form->ProductStringGrid->setAccessibleName(T->ProductGridName);
     ShowEnergyCheck();

@@ -5,10 +5,11 @@
 // on a product row, and the meal list panel at its foot. The page works on the product table it is
 // given; the window loads, writes and switches the tables.
 //   product_tables_page.cpp  the view, the grid's typing rules, the search, the measure hint
-//   product_editing.cpp      adding, editing and deleting products; the new product's measure and
-//                            energy check
+//   product_editing.cpp      adding, editing and deleting products; the new product's measure,
+//                            energy check and label fields; a product's nutrients in detail
 
 #include "model/measures.h"
+#include "model/nutrients.h"
 
 #include <QWidget>
 #include <memory>
@@ -83,6 +84,9 @@ public:
     void MenuItemEditProductClick();
     void ProductStringGridEditingDone();
     void MenuItemDeleteSelectedProductClick();
+    // Every nutrient of the current product in a dialog; what OK keeps is one step Ctrl+Z in the
+    // grid takes back.
+    void MenuItemProductNutrientsClick();
     void ShowEnergyCheck();
     // The table refused the text typed into a Measure cell (reported after the edit has ended).
     void ProductMeasureRejected(int Row, const QString &Text);
@@ -126,6 +130,14 @@ private:
     // The measure typed in the add-new-product panel (none when its grams box is empty); nothing
     // when its grams are not a number above 0, which is reported.
     std::optional<Measure> NewProductMeasure();
+    // What the panel's label fields give (saturates, sugars, fibre, salt as sodium); nothing when
+    // one of them is refused, which is reported.
+    std::optional<NutrientValues> NewProductLabelValues();
+    void ClearLabelFields();
+    // The grid's pop-up menu under its current cell, for the keyboard.
+    void PopUpMenuAtCurrentCell();
+    // Ctrl+Z and the redo keys in the grid take back (or make again) a change of nutrients.
+    bool GridUndoKey(QEvent *Event);
     void ShowMeasureHint(const QString &Hint, const QString &Tip);
     void FitMeasureHint();
 

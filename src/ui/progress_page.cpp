@@ -13,7 +13,6 @@
 #include <QDateEdit>
 #include <QDateTimeAxis>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QGraphicsItem>
 #include <QGraphicsSceneHoverEvent>
 #include <QGridLayout>
@@ -30,9 +29,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
-#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <utility>
 
@@ -337,22 +334,13 @@ private:
 
 // --- the page ---
 
-// What a read of the diary gives back to the window's thread.
-struct ProgressPage::DiaryReading
-{
-    IntakeHistory History;
-    quint64 Generation = 0;
-    bool Failed = false;
-    QString Failure; // the reason, for the tooltip
-};
-
 ProgressPage::ProgressPage(WeightLogAccess &WeightFile, const Profile &Person, QWidget *Parent)
     : QWidget(Parent), WeightFile(WeightFile), Person(Person)
 {
     setObjectName(QStringLiteral("ProgressPage"));
+    Diary = new DiaryReader(LegacyCodePageOf(Language), this);
+    connect(Diary, &DiaryReader::Finished, this, &ProgressPage::DiaryReadFinished);
     Build();
-    DiaryWatcher = new QFutureWatcher<DiaryReading>(this);
-    connect(DiaryWatcher, &QFutureWatcherBase::finished, this, &ProgressPage::DiaryReadFinished);
     // Over the intake chart, which waits for the days: the layout stays as it is.
     DiaryReadingText = new QLabel(IntakeChartView);
     DiaryReadingText->setObjectName(QStringLiteral("DiaryReadingText"));
@@ -481,8 +469,8 @@ void ProgressPage::Build()
     TargetSeries->attachAxis(IntakeKcal);
     IntakeBars = new IntakeBarsItem(IntakeChart, TargetSeries, [this](const QPointF &Point, bool State) {
         const QDate Day = DayOfMs(Point.x());
-        const auto Found = History.Days().find(Day);
-        if (!State || Found == History.Days().end()) {
+        const auto Found = Diary->History().Days().find(Day);
+        if (!State || Found == Diary->History().Days().end()) {
             QToolTip::hideText();
             return;
         }
@@ -597,11 +585,8 @@ QString ProgressPage::DayText(QDate Day) const
 
 void ProgressPage::SetDiaryFolder(const QString &Folder)
 {
-    if (Folder == History.Folder())
+    if (!Diary->SetFolder(Folder))
         return;
-    History.SetFolder(Folder);
-    ++ReadGeneration;
-    DiaryReadFailed = false;
     if (Opened) {
         ShowAll();
         StartDiaryRead();
@@ -610,7 +595,7 @@ void ProgressPage::SetDiaryFolder(const QString &Folder)
 
 void ProgressPage::SetNutrientSource(std::function<NutrientLookup()> Source)
 {
-    NutrientSource = std::move(Source);
+    Diary->SetNutrientSource(std::move(Source));
 }
 
 void ProgressPage::SetToday(QDate Day)
@@ -634,8 +619,7 @@ void ProgressPage::SetLanguage(int NewLanguage)
     ShowAll();
     // Another code page and another product table for rows without nutrients: every day is read
     // again, and a read under the old language is not shown.
-    ++ReadGeneration;
-    ReadAllAgain = true;
+    Diary->ReadAllAgain(LegacyCodePageOf(Language));
     if (Opened)
         StartDiaryRead();
     ShowDiaryReadState();
@@ -713,8 +697,8 @@ QDate ProgressPage::RangeStart() const
     QDate First = Day.addDays(-27);
     if (!Weights.empty())
         First = std::min(First, Weights.front().Day);
-    if (!History.Days().empty())
-        First = std::min(First, History.Days().begin()->first);
+    if (!Diary->History().Days().empty())
+        First = std::min(First, Diary->History().Days().begin()->first);
     return First;
 }
 
@@ -750,69 +734,18 @@ void ProgressPage::Refresh()
     StartDiaryRead();
 }
 
-ProgressPage::DiaryReading ProgressPage::ReadDiary(IntakeHistory History, LegacyCodePage CodePage,
-                                                   NutrientLookup Lookup, quint64 Generation)
-{
-    // Runs on a pool thread with values only; nothing it meets leaves it (the diary names its own
-    // unreadable days, here they count as days without a list).
-    DiaryReading Reading;
-    Reading.Generation = Generation;
-    try {
-        History.Refresh(CodePage, Lookup);
-        Reading.History = std::move(History);
-    } catch (...) {
-        Reading.Failed = true;
-        try {
-            std::rethrow_exception(std::current_exception());
-        } catch (const std::exception &Error) {
-            try {
-                Reading.Failure = QString::fromLocal8Bit(Error.what());
-            } catch (...) {
-            }
-        } catch (...) {
-        }
-    }
-    return Reading;
-}
-
 void ProgressPage::StartDiaryRead()
 {
-    if (History.Folder().isEmpty())
-        return;
-    if (DiaryReadPending) {
-        ReadAgain = true; // when this one is in
-        return;
-    }
-    IntakeHistory Copy = History;
-    if (std::exchange(ReadAllAgain, false))
-        Copy.Forget();
-    DiaryWatcher->setFuture(QtConcurrent::run(&ProgressPage::ReadDiary, std::move(Copy), LegacyCodePageOf(Language),
-                                              NutrientSource ? NutrientSource() : NutrientLookup(), ReadGeneration));
-    DiaryReadPending = true;
-    ShowDiaryReadState();
+    if (Diary->Start())
+        ShowDiaryReadState();
 }
 
-void ProgressPage::DiaryReadFinished()
+void ProgressPage::DiaryReadFinished(bool Current)
 {
-    DiaryReadPending = false;
-    DiaryReading Reading;
-    try {
-        Reading = DiaryWatcher->result();
-    } catch (...) {
-        Reading.Failed = true; // the pool reported an exception of its own
-        Reading.Generation = ReadGeneration;
-    }
-    const bool Current = Reading.Generation == ReadGeneration;
-    if (Current) {
-        DiaryReadFailed = Reading.Failed;
-        DiaryReadingText->setToolTip(Reading.Failure);
-        if (!Reading.Failed)
-            History = std::move(Reading.History);
-    }
-    if (std::exchange(ReadAgain, false))
-        StartDiaryRead();
+    if (Current)
+        DiaryReadingText->setToolTip(Diary->Failure());
     ShowDiaryReadState();
-    if (Current && !Reading.Failed) {
+    if (Current && !Diary->Failed()) {
         ShowAll();
         Q_EMIT DiaryRead();
     }
@@ -820,13 +753,12 @@ void ProgressPage::DiaryReadFinished()
 
 bool ProgressPage::ReadingDiary() const
 {
-    return DiaryReadPending;
+    return Diary->Reading();
 }
 
 void ProgressPage::DropDiaryRead()
 {
-    ++ReadGeneration;
-    ReadAgain = false;
+    Diary->Drop();
 }
 
 void ProgressPage::ShowDiaryReadState()
@@ -840,12 +772,12 @@ void ProgressPage::ShowDiaryReadState()
     const int Wide = DiaryReadingText->fontMetrics().horizontalAdvance(Text) + 2 * DiaryReadingText->margin() + 4;
     DiaryReadingText->resize(std::min(Wide, Room), 0);
     DiaryReadingText->resize(DiaryReadingText->width(), DiaryReadingText->heightForWidth(DiaryReadingText->width()));
-    DiaryReadingText->setVisible(Reading || DiaryReadFailed);
+    DiaryReadingText->setVisible(Reading || Diary->Failed());
 }
 
 void ProgressPage::ShowAll()
 {
-    CurrentEstimate = EstimateExpenditure(History.Days(), Weights, Today(), Person.BasalMetabolicRate());
+    CurrentEstimate = EstimateExpenditure(Diary->History().Days(), Weights, Today(), Person.BasalMetabolicRate());
     ShowWeightChart();
     ShowIntakeChart();
     ShowWeeks();
@@ -918,7 +850,7 @@ void ProgressPage::ShowIntakeChart()
     QList<IntakeBarsItem::Bar> Bars;
     double High = DailyTarget, Sum = 0;
     int Logged = 0; // the days with a list before today: today is not over
-    const IntakeByDay &Days = History.Days();
+    const IntakeByDay &Days = Diary->History().Days();
     // A bar a day while the days are fewer than the plot's columns; beyond that a bar a column, as
     // high as the highest day in it, from its first day with a list to its last.
     const int Columns = PlotColumns(IntakeChartView);
@@ -958,8 +890,8 @@ void ProgressPage::ShowIntakeChart()
 void ProgressPage::ShowWeeks()
 {
     const ProgressTexts &P = T().Progress;
-    Weeks->Set(WeeksOf(History.Days(), Trend, RangeStart(), Today(), Today()), P.WeekTitles, P.OfTarget, DailyTarget,
-               MacroTargetGrams(Targets, DailyTarget), CollationLocale(Language));
+    Weeks->Set(WeeksOf(Diary->History().Days(), Trend, RangeStart(), Today(), Today()), P.WeekTitles, P.OfTarget,
+               DailyTarget, MacroTargetGrams(Targets, DailyTarget), CollationLocale(Language));
 }
 
 void ProgressPage::ShowEstimate()

@@ -10,6 +10,7 @@
 #include "model/progress.h"
 #include "storage/intake_history.h"
 #include "storage/weight_log.h"
+#include "ui/diary_reader.h"
 
 #include <QDate>
 #include <QWidget>
@@ -23,7 +24,6 @@ class QChartView;
 class QComboBox;
 class QDateEdit;
 class QDateTimeAxis;
-template <typename T> class QFutureWatcher;
 class QLabel;
 class QLineEdit;
 class QLineSeries;
@@ -85,7 +85,7 @@ public:
 
     // What the page shows, for the window and for tests.
     const ExpenditureEstimate &Estimate() const { return CurrentEstimate; }
-    const IntakeHistory &Intake() const { return History; }
+    const IntakeHistory &Intake() const { return Diary->History(); }
     const std::vector<WeighIn> &WeighIns() const { return Weights; }
     QDate RangeStart() const;
     // "Use as my daily target" was pressed and the target it set is still in use: Ctrl+Z on the
@@ -118,11 +118,8 @@ private Q_SLOTS:
     void RangeComboBoxChange(int Index);
 
 private:
-    struct DiaryReading;
-    static DiaryReading ReadDiary(IntakeHistory History, LegacyCodePage CodePage, NutrientLookup Lookup,
-                                  quint64 Generation);
     void StartDiaryRead();
-    void DiaryReadFinished();
+    void DiaryReadFinished(bool Current);
     void ShowDiaryReadState();
     void Build();
     void ApplyTexts();
@@ -140,13 +137,9 @@ private:
 
     WeightLogAccess &WeightFile;
     const Profile &Person;
-    IntakeHistory History;
-    // The diary read: a result of another generation than the present one is dropped.
-    QFutureWatcher<DiaryReading> *DiaryWatcher = nullptr;
-    std::function<NutrientLookup()> NutrientSource;
-    quint64 ReadGeneration = 0;
-    // Pending: a read was started and its result is not yet taken in.
-    bool Opened = false, DiaryReadPending = false, ReadAgain = false, ReadAllAgain = false, DiaryReadFailed = false;
+    // The diary's days, read away from the window's thread.
+    DiaryReader *Diary = nullptr;
+    bool Opened = false;
     QLabel *DiaryReadingText = nullptr;
     std::vector<WeighIn> Weights;
     WeightTrend Trend;

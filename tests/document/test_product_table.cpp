@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 using namespace Fodrina;
 using namespace StorageTest;
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void search_followsEditsMadeBeforeAndAfterItsWords();
     void handWrittenMeasure_keptAsWrittenAndUsedOnlyWhenUnderstood_data();
     void handWrittenMeasure_keptAsWrittenAndUsedOnlyWhenUnderstood();
+    void changedNutrients_areOneUndoableStepWrittenOnSave();
+    void nutrientSteps_endWhenRowsShift();
 
 private:
     QTemporaryDir Dir;
@@ -553,6 +556,79 @@ void TestProductTable::handWrittenMeasure_keptAsWrittenAndUsedOnlyWhenUnderstood
         Table.Save();
         QCOMPARE(ReadBytes(File), Content);
     }
+}
+
+// The details of a row change as one step: undo and redo put them back and forth, the table is
+// marked changed either way, a pair of a key this version does not know stays, and a save writes
+// the row's nutrients field after its five fields.
+void TestProductTable::changedNutrients_areOneUndoableStepWrittenOnSave()
+{
+    QTemporaryDir Dir;
+    const QString File = Dir.filePath(u"Fodrina_en.txt"_s);
+    QVERIFY(WriteBytes(File, "Milk;64;3.2;3.6;4.8;;;;Calcium=113 Omega3=0.1;\nApple;52;0.26;0.17;13.81;\n"));
+    ProductTable Table;
+    Table.SetFile(File, QLocale(QLocale::English), LegacyCodePage::Windows1252);
+    QVERIFY(Table.Load());
+    QCOMPARE(Names(Table), (QStringList{u"Apple"_s, u"Milk"_s}));
+    const NutrientValues Before = Table.RowAt(2).Nutrients();
+    NutrientValues After = Before;
+    After.Set(Nutrient::Sugars, 5.1);
+    After.Set(Nutrient::Sodium, 44);
+    After.Clear(Nutrient::Calcium);
+
+    QVERIFY(!Table.ChangeNutrients(2, Before)); // nothing new: no step, no change
+    QVERIFY(!Table.ChangeNutrients(3, After));  // no such row
+    QVERIFY(!Table.Changed());
+    QCOMPARE(Table.History().count(), 0);
+
+    QVERIFY(Table.ChangeNutrients(2, After));
+    QVERIFY(Table.Changed());
+    QCOMPARE(Table.History().count(), 1);
+    QCOMPARE(Table.RowAt(2).Nutrients().FieldText(), u"Sugar_Tot=5.1 Sodium=44 Omega3=0.1"_s);
+    QVERIFY(Table.RowAt(1).Nutrients().IsEmpty());
+    Table.Save();
+    QCOMPARE(ReadBytes(File),
+             QByteArray("Apple;52;0.26;0.17;13.81;\nMilk;64;3.2;3.6;4.8;;;;Sugar_Tot=5.1 Sodium=44 Omega3=0.1;\n"));
+
+    Table.History().undo();
+    QCOMPARE(Table.RowAt(2).Nutrients(), Before);
+    QVERIFY(Table.Changed()); // the file holds the step undone now
+    Table.Save();
+    QCOMPARE(ReadBytes(File),
+             QByteArray("Apple;52;0.26;0.17;13.81;\nMilk;64;3.2;3.6;4.8;;;;Calcium=113 Omega3=0.1;\n"));
+    Table.History().redo();
+    QCOMPARE(Table.RowAt(2).Nutrients(), After);
+    QVERIFY(Table.Changed());
+}
+
+// A step names its row by number: once rows are deleted, read again or dropped it could land on
+// another product, so the history ends there; a product added at the end keeps it.
+void TestProductTable::nutrientSteps_endWhenRowsShift()
+{
+    QTemporaryDir Dir;
+    const QString File = Dir.filePath(u"Fodrina_en.txt"_s);
+    QVERIFY(WriteBytes(File, Fixture));
+    ProductTable Table;
+    Table.SetFile(File, QLocale(QLocale::English), LegacyCodePage::Windows1252);
+    QVERIFY(Table.Load());
+    NutrientValues Fibre;
+    Fibre.Set(Nutrient::Fiber, 2.4);
+    const auto Change = [&] {
+        QVERIFY(Table.ChangeNutrients(2, Fibre));
+        Fibre.Set(Nutrient::Fiber, Fibre.Value(Nutrient::Fiber).value() + 1);
+    };
+
+    Change();
+    Table.Add(u"Kefir"_s, u"41"_s, u"3.3"_s, u"1"_s, u"4"_s);
+    QVERIFY(Table.History().canUndo());
+    Table.Delete(1);
+    QVERIFY(!Table.History().canUndo());
+    Change();
+    QVERIFY(Table.Load());
+    QVERIFY(!Table.History().canUndo());
+    Change();
+    Table.Unload();
+    QVERIFY(!Table.History().canUndo());
 }
 
 QTEST_GUILESS_MAIN(TestProductTable)

@@ -403,6 +403,21 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     // The printed plan's forecast
     FODRINA_TEXT(PrintedLosingPrefix);
     FODRINA_TEXT(PrintedGainingPrefix);
+    FODRINA_TEXT(ProductDetails.MenuItem);
+    FODRINA_TEXT(ProductDetails.Title);
+    AddArray("ProductDetails.Titles", T.ProductDetails.Titles);
+    FODRINA_TEXT(ProductDetails.TableName);
+    FODRINA_TEXT(ProductDetails.Hint);
+    FODRINA_TEXT(ProductDetails.NotANumber);
+    FODRINA_TEXT(ProductDetails.Negative);
+    FODRINA_TEXT(ProductDetails.MoreThanWhole);
+    FODRINA_TEXT(ProductDetails.SaturatesLabel);
+    FODRINA_TEXT(ProductDetails.SugarsLabel);
+    FODRINA_TEXT(ProductDetails.FibreLabel);
+    FODRINA_TEXT(ProductDetails.SaltLabel);
+    FODRINA_TEXT(ProductDetails.SaltName);
+    FODRINA_TEXT(ProductDetails.SaturatesAboveFat);
+    FODRINA_TEXT(ProductDetails.SugarsAboveCarbohydrate);
 #undef FODRINA_TEXT
     return Texts;
 }

@@ -21,6 +21,10 @@ private Q_SLOTS:
     void setCell_shiftsLaterCells_data();
     void setCell_shiftsLaterCells();
     void setCell_leavesTheLineItCameFromAlone();
+    void setCell_keepsEveryCellAcrossLongAndShortRows_data();
+    void setCell_keepsEveryCellAcrossLongAndShortRows();
+    void copy_isLeftAloneWhenTheOtherChanges();
+    void nutrients_stayWithTheRowThroughCellChanges();
     void cleanCellText_removesSeparatorsAndLineBreaks_data();
     void cleanCellText_removesSeparatorsAndLineBreaks();
 };
@@ -213,6 +217,91 @@ void TestTableRow::setCell_leavesTheLineItCameFromAlone()
     Row.SetCell(0, QStringLiteral("Kefir"));
     QCOMPARE(Line, Copy);
     QCOMPARE(Row.Cell(0), QStringLiteral("Kefir"));
+}
+
+// A row keeps its cell ends in 16 bits up to 65,535 characters and in 32 beyond: a cell pasted
+// longer than that, or shortened again, must leave every other cell where it was.
+void TestTableRow::setCell_keepsEveryCellAcrossLongAndShortRows_data()
+{
+    QTest::addColumn<int>("Before"); // length of the name cell in the line read
+    QTest::addColumn<int>("After");  // and after SetCell
+
+    QTest::newRow("short to long") << 4 << 70000;
+    QTest::newRow("long to short") << 70000 << 4;
+    QTest::newRow("long to longer") << 70000 << 140000;
+    QTest::newRow("to the last narrow length") << 4 << 65535 - int(QStringLiteral(";64;3.2;3.6;4.8;;").size());
+    QTest::newRow("to one past it") << 4 << 65536 - int(QStringLiteral(";64;3.2;3.6;4.8;;").size());
+}
+
+void TestTableRow::setCell_keepsEveryCellAcrossLongAndShortRows()
+{
+    QFETCH(int, Before);
+    QFETCH(int, After);
+
+    TableRow Row = TableRow::FromLine(QString(Before, u'a') + QStringLiteral(";64;3.2;3.6;4.8;"), 5, 6);
+    QCOMPARE(Row.Cell(0).size(), qsizetype(Before));
+    QCOMPARE(Row.Cell(4), QStringLiteral("4.8"));
+    Row.SetCell(0, QString(After, u'b'));
+    QCOMPARE(Row.Cell(4), QStringLiteral("4.8"));
+    Row.SetCell(5, QStringLiteral("3125"));
+    QCOMPARE(Row.Cell(0), QString(After, u'b'));
+    QCOMPARE(CellsOf(Row).mid(1), (QStringList{QStringLiteral("64"), QStringLiteral("3.2"), QStringLiteral("3.6"),
+                                               QStringLiteral("4.8"), QStringLiteral("3125")}));
+    QCOMPARE(Row.Line(5), QString(After, u'b') + QStringLiteral(";64;3.2;3.6;4.8;"));
+    QCOMPARE(TableRow::FromLine(Row.Line(6), 6, 6), Row);
+}
+
+// Copies share the row's text until one of them changes (a snapshot handed to another thread).
+void TestTableRow::copy_isLeftAloneWhenTheOtherChanges()
+{
+    TableRow Row = TableRow::FromLine(QStringLiteral("Milk;64;3.2;3.6;4.8;"), 5, 6);
+    Row.SetNutrients(NutrientValues::FromFieldText(u"Fiber_TD=0 Calcium=113"));
+    const TableRow Copy = Row;
+    QCOMPARE(Copy, Row);
+
+    Row.SetCell(0, QStringLiteral("Kefir"));
+    Row.SetNutrients(NutrientValues::FromFieldText(u"Calcium=120"));
+    QVERIFY(!(Copy == Row));
+    QCOMPARE(Copy.Cell(0), QStringLiteral("Milk"));
+    QVERIFY(Copy.NutrientValue(Nutrient::Calcium) == std::optional<double>(113));
+    QVERIFY(Copy.NutrientValue(Nutrient::Fiber) == std::optional<double>(0));
+
+    TableRow Assigned;
+    Assigned = Copy;
+    Row = std::move(Assigned);
+    QCOMPARE(Row, Copy);
+    QCOMPARE(Row.Nutrients().FieldText(), QStringLiteral("Fiber_TD=0 Calcium=113"));
+}
+
+// The nutrients live in the row's block beside the cells: a change of either keeps the other, and
+// a known 0 stays apart from an unknown amount.
+void TestTableRow::nutrients_stayWithTheRowThroughCellChanges()
+{
+    const NutrientValues Values = NutrientValues::FromFieldText(u"Fiber_TD=2.4 Sugar_Tot=0 Vit_K=0.123456 Later=7");
+    TableRow Row = TableRow::FromLine(QStringLiteral("Apple;52;0.3;0.2;14;"), 5, 8);
+    QVERIFY(Row.Nutrients().IsEmpty());
+    QVERIFY(Row.NutrientValue(Nutrient::Fiber) == std::nullopt);
+    Row.SetNutrients(Values);
+    Row.SetCell(6, QStringLiteral("1 medium"));
+    Row.SetCell(0, QStringLiteral("Apple, raw, with skin"));
+    QCOMPARE(Row.Nutrients(), Values);
+    QCOMPARE(Row.Nutrients().FieldText(), Values.FieldText());
+    QVERIFY(Row.NutrientValue(Nutrient::Sugars) == std::optional<double>(0));
+    QVERIFY(Row.NutrientValue(Nutrient::Calcium) == std::nullopt);
+    QCOMPARE(Row.Cell(6), QStringLiteral("1 medium"));
+    QCOMPARE(Row.Line(5), QStringLiteral("Apple, raw, with skin;52;0.3;0.2;14;"));
+
+    Row.SetNutrients({});
+    QVERIFY(Row.Nutrients().IsEmpty());
+    QCOMPARE(Row, TableRow::FromLine(QStringLiteral("Apple, raw, with skin;52;0.3;0.2;14;;1 medium;"), 7, 8));
+
+    // A row without cells may still carry nutrients, and is empty again without them.
+    TableRow Empty;
+    Empty.SetNutrients(Values);
+    QCOMPARE(Empty.Nutrients(), Values);
+    QCOMPARE(Empty.ColumnCount(), 0);
+    Empty.SetNutrients({});
+    QCOMPARE(Empty, TableRow());
 }
 
 void TestTableRow::cleanCellText_removesSeparatorsAndLineBreaks_data()

@@ -165,7 +165,7 @@ void TestFigureCues::energyLine_comparesNutrientsWhileTyping()
     const QRect Designed = Named<QFrame>(W, "AddNewProductPanel")->geometry();
     // Nothing typed yet: no line, and the panel as it was designed.
     QVERIFY(Named<QLabel>(W, "EnergyCheckText")->isHidden());
-    QCOMPARE(Designed.size(), QSize(609, 137));
+    QCOMPARE(Designed.size(), QSize(609, 183));
 
     Type(Named<QLineEdit>(W, "ProteinEdit"), u"10"_s);
     Type(Named<QLineEdit>(W, "FatEdit"), u"5"_s);

@@ -176,7 +176,7 @@ private Q_SLOTS:
         TFodrinaForm &W = *Win.W;
         Named<QAction>(W, "MenuItemAddNewProduct")->trigger();
         QCOMPARE(Named<QFrame>(W, "AddNewProductPanel")->size(),
-                 QSize(609, 137)); // the measure row fits its designed size
+                 QSize(609, 183)); // the measure row fits its designed size
         Named<QLineEdit>(W, "AddNewProductNameEdit")->setText(u"Yogurt"_s);
         Named<QLineEdit>(W, "AddNewProductkcalEdit")->setText(u"61"_s);
         Named<QLineEdit>(W, "MeasureNameEdit")->setText(u"1 cup"_s);

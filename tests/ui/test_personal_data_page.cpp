@@ -155,7 +155,7 @@ void TestPersonalDataPage::controls_haveDesignedNamesAndPlaces()
         {"Lose1kgPerWeekEdit", {160, 687, 128, 23}},
         {"Lose05kgPerWeekEdit", {344, 687, 128, 23}},
         {"MaintainYourWeightEdit", {520, 687, 128, 23}},
-        {"AddNewProductPanel", {8, 184, 609, 137}},
+        {"AddNewProductPanel", {8, 184, 609, 183}},
     };
     for (const auto &Control : Designed) {
         auto *Widget = W.findChild<QWidget *>(QString::fromLatin1(Control.Name));

@@ -98,7 +98,8 @@ void TestProductEditing::popupMenu_offersEditDeleteAdd()
     QStringList Items;
     for (const QAction *Action : Named<QMenu>(W, "PopupMenuProductStringGrid")->actions())
         Items.append(Action->text());
-    QCOMPARE(Items, (QStringList{u"Edit product"_s, u"Delete selected product"_s, u"Add new product"_s}));
+    QCOMPARE(Items, (QStringList{u"Edit product"_s, u"Delete selected product"_s, u"Add new product"_s,
+                                 u"Nutrients of the product…"_s}));
 }
 
 void TestProductEditing::panel_opensReadyAndReturnLeadsThroughIt()
