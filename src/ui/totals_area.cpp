@@ -2,6 +2,7 @@
 #include "ui/totals_area.h"
 
 #include "document/profile.h"
+#include "i18n/display_format.h"
 #include "i18n/texts.h"
 #include "model/energy.h"
 #include "ui/anchors.h"
@@ -190,7 +191,8 @@ void TotalsArea::ShowTargetWarnings()
 void TotalsArea::ShowFigures(const MealTotals &Totals)
 {
     Total = Totals.Total;
-    Form->TotalCaloriesEdit->setText(Totals.TotalText);
+    Form->TotalCaloriesEdit->setText(Texts ? DisplayFigure(LanguageOfTexts(*Texts), Totals.TotalText)
+                                           : Totals.TotalText);
     Form->TotalCaloriesColorBox->SetColors(ColourOf(Totals.Colour), ColourOf(Totals.Colour));
     ShowStatusCue(StatusCueOf(Totals.Colour, Totals.Percent));
     Form->TotalCaloriesPercentLabel->setText(Totals.PercentText);
