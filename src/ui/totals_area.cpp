@@ -2,7 +2,6 @@
 #include "ui/totals_area.h"
 
 #include "document/profile.h"
-#include "i18n/display_format.h"
 #include "i18n/texts.h"
 #include "model/energy.h"
 #include "ui/anchors.h"
@@ -191,8 +190,7 @@ void TotalsArea::ShowTargetWarnings()
 void TotalsArea::ShowFigures(const MealTotals &Totals)
 {
     Total = Totals.Total;
-    Form->TotalCaloriesEdit->setText(Texts ? DisplayFigure(LanguageOfTexts(*Texts), Totals.TotalText)
-                                           : Totals.TotalText);
+    Form->TotalCaloriesEdit->setText(Totals.TotalText);
     Form->TotalCaloriesColorBox->SetColors(ColourOf(Totals.Colour), ColourOf(Totals.Colour));
     ShowStatusCue(StatusCueOf(Totals.Colour, Totals.Percent));
     Form->TotalCaloriesPercentLabel->setText(Totals.PercentText);

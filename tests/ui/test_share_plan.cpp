@@ -391,7 +391,7 @@ void TestSharePlan::print_toFile_makesOnePagePlan_data()
                                             u"Дневные нормы"_s,
                                             u"Сохранение веса: 2000 ккал (100 %)"_s,
                                             u"Похудение на 0,5 кг в неделю: 1500 ккал (75 %)"_s,
-                                            u"Хлеб 200 518 17 6.6 96.6"_s,
+                                            u"Хлеб 200 518 17 6,6 96,6"_s,
                                             u"Итого: 518 ккал, 26 % дневной нормы"_s,
                                             u"Страница 1 из 1"_s};
     QTest::newRow("Lithuanian") << int(Lithuanian) << QLocale(u"lt_LT"_s)
