@@ -56,7 +56,7 @@ QStringList SharedNutrientTitles(const std::array<QString, NutrientCount> &Names
 }
 
 QList<QStringList> SharedNutrientTotals(const MealList &Meals, const std::array<QString, NutrientCount> &Names,
-                                        const std::array<QString, 3> &Units)
+                                        const std::array<QString, 3> &Units, const NumberStyle &Style)
 {
     const NutrientSums Sums = Meals.Sum().More;
     QList<QStringList> Lines;
@@ -66,8 +66,8 @@ QList<QStringList> SharedNutrientTotals(const MealList &Meals, const std::array<
         if (Total.RowsKnown == 0)
             continue;
         const QString AtLeast = Total.RowsUnknown > 0 ? QStringLiteral("\u2265 ") : QString();
-        Lines.append({Names[size_t(I)],
-                      AtLeast + FloatToText(RoundedAmount(Total.Amount)) + u' ' + Units[size_t(InfoOf(Which).Unit)]});
+        Lines.append({Names[size_t(I)], AtLeast + StyledNumberText(FloatToText(RoundedAmount(Total.Amount)), Style) +
+                                            u' ' + Units[size_t(InfoOf(Which).Unit)]});
     }
     return Lines;
 }

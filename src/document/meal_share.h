@@ -5,6 +5,7 @@
 // nutrients of every row and of the whole list.
 
 #include "document/meal_list.h"
+#include "model/number_text.h"
 
 #include <QList>
 #include <QStringList>
@@ -29,8 +30,9 @@ QList<QStringList> SharedNutrientRows(const MealList &Meals);
 // The titles of those columns, each with its unit: "Calcium, mg". Units by NutrientUnit.
 QStringList SharedNutrientTitles(const std::array<QString, NutrientCount> &Names, const std::array<QString, 3> &Units);
 // The list's amount of each nutrient that any row knows, as a name and the amount (RoundedAmount)
-// with its unit, "≥ " before it where some rows do not know it: "Calcium", "≥ 404 mg".
+// with its unit, "≥ " before it where some rows do not know it: "Calcium", "≥ 404 mg"; the amount
+// written in Style, as the reader's language writes it.
 QList<QStringList> SharedNutrientTotals(const MealList &Meals, const std::array<QString, NutrientCount> &Names,
-                                        const std::array<QString, 3> &Units);
+                                        const std::array<QString, 3> &Units, const NumberStyle &Style = {});
 
 } // namespace Fodrina

@@ -8,9 +8,13 @@
 
 #include "i18n/texts.h"
 
+#include "model/languages.h"
+
 #include <QTranslator>
 
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace Fodrina {
 
@@ -805,7 +809,10 @@ LanguageTexts TranslatedTexts(const Translation &T)
 
 QStringList LanguageNames()
 {
-    return {QStringLiteral(u"English"), QStringLiteral(u"Русский"), QStringLiteral(u"Lietuvių")};
+    QStringList Names;
+    for (const LanguageInfo &Language : Languages())
+        Names.append(QString::fromUtf8(Language.Name));
+    return Names;
 }
 
 const LanguageTexts *TextsFor(int Language)
@@ -817,15 +824,27 @@ const LanguageTexts *TextsFor(int Language)
         T.ProductGridTitles[ProductColumn::FitsToday] = T.PlanWeek.FitsTodayTitle;
         return T;
     };
-    // The translations live as long as the tables: their counted texts ask them for their forms.
-    static const Translation EnglishForms(QStringLiteral("en")), RussianTexts(QStringLiteral("ru")),
-        LithuanianTexts(QStringLiteral("lt"));
-    static const std::array<LanguageTexts, 3> Tables{Finished(TranslatedTexts(EnglishForms)),
-                                                     Finished(TranslatedTexts(RussianTexts)),
-                                                     Finished(TranslatedTexts(LithuanianTexts))};
-    if (Language < English || Language > Lithuanian)
-        return nullptr;
-    return &Tables[static_cast<std::size_t>(Language - English)];
+    // A translation lives as long as its table: the counted texts ask it for their forms.
+    struct Table
+    {
+        explicit Table(const char *Code) : Source(QString::fromLatin1(Code)) {}
+        Translation Source;
+        LanguageTexts Texts;
+    };
+    static const std::vector<std::unique_ptr<Table>> Tables = [&Finished] {
+        std::vector<std::unique_ptr<Table>> All;
+        for (const LanguageInfo &Info : Languages()) {
+            auto One = std::make_unique<Table>(Info.FileCode);
+            One->Texts = Finished(TranslatedTexts(One->Source));
+            All.push_back(std::move(One));
+        }
+        return All;
+    }();
+    const auto Languages_ = Languages();
+    for (std::size_t I = 0; I < Languages_.size(); ++I)
+        if (Languages_[I].Code == Language)
+            return &Tables[I]->Texts;
+    return nullptr;
 }
 
 QStringList AboutLines(const LanguageTexts &Texts, const AboutFacts &Facts)
@@ -877,11 +896,7 @@ QString PlatformName()
 
 QLocale CollationLocale(int Language)
 {
-    switch (Language) {
-    case Russian: return QLocale(QLocale::Russian, QLocale::Russia);
-    case Lithuanian: return QLocale(QLocale::Lithuanian, QLocale::Lithuania);
-    default: return QLocale(QLocale::English, QLocale::UnitedStates);
-    }
+    return LocaleOf(Language);
 }
 
 } // namespace Fodrina

@@ -63,14 +63,15 @@ DailyTargetTexts DailyTargetTextsOf(double DailyTarget, const DailyTargetWords &
     return Texts;
 }
 
-QString CalculationTextOf(const CalculationFigures &Figures, const CalculationWords &Words)
+QString CalculationTextOf(const CalculationFigures &Figures, const CalculationWords &Words, const NumberStyle &Style)
 {
     const double Factor = ActivityFactor(Figures.ActivityType);
     const double Product = Figures.BasalMetabolicRate * Factor;
     if (Factor == 0 || !std::isfinite(Product) || RoundHalfEven(Product) != Figures.DailyTarget)
         return {};
-    return Words.Pattern.arg(FloatToText(RoundHalfEven(Figures.BasalMetabolicRate)), FloatToText(Factor),
-                             Words.ActivityNames[size_t(Figures.ActivityType)], FloatToText(Figures.DailyTarget));
+    auto Styled = [&](double Value) { return StyledNumberText(FloatToText(Value), Style); };
+    return Words.Pattern.arg(Styled(RoundHalfEven(Figures.BasalMetabolicRate)), Styled(Factor),
+                             Words.ActivityNames[size_t(Figures.ActivityType)], Styled(Figures.DailyTarget));
 }
 
 std::optional<SafeMinimumWarning> SafeMinimumWarningOf(double Target, Sex Sex, double BasalMetabolicRate)

@@ -3,6 +3,8 @@
 // Energy needs: the basal metabolic rate (Mifflin-St Jeor), the daily target for an activity level
 // and the two losing targets. Pure arithmetic in double precision.
 
+#include "model/number_text.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -66,8 +68,10 @@ struct CalculationWords
 // "Basal metabolic rate 1568 kcal × 1.2 (sedentary) = 1881 kcal": the rate rounded as the result
 // message rounds the target, the factor and short name of the activity, the target. Empty when the
 // target did not come from the rate and the factor (an activity outside 0..5, a rate that is not
-// finite), so the line never shows arithmetic that does not add up.
-QString CalculationTextOf(const CalculationFigures &Figures, const CalculationWords &Words);
+// finite), so the line never shows arithmetic that does not add up. The figures are written in Style
+// ("× 1,55" in a language with the decimal comma).
+QString CalculationTextOf(const CalculationFigures &Figures, const CalculationWords &Words,
+                          const NumberStyle &Style = {});
 
 // The least a losing target may be without a doctor's advice: 1200 kcal a day for a woman, 1500 for
 // a man, or the basal metabolic rate (rounded) when that is higher.

@@ -174,6 +174,34 @@ qint32 TextToInt(QStringView Text, qint32 Default)
     return Value;
 }
 
+QString StyledNumberText(QStringView PlainText, const NumberStyle &Style)
+{
+    if (!IsDecimalNumber(PlainText))
+        return PlainText.toString();
+    qsizetype Pos = PlainText.front() == u'-' || PlainText.front() == u'+' ? 1 : 0;
+    const qsizetype IntegerStart = Pos;
+    Pos = SkipDigits(PlainText, Pos);
+    const qsizetype IntegerDigits = Pos - IntegerStart;
+    QString Text = PlainText.first(IntegerStart).toString();
+    constexpr qsizetype FewestGroupedDigits = 5;
+    const bool Grouped = !Style.GroupSeparator.isEmpty() && IntegerDigits >= FewestGroupedDigits;
+    for (qsizetype I = 0; I < IntegerDigits; ++I) {
+        if (Grouped && I > 0 && (IntegerDigits - I) % 3 == 0)
+            Text += Style.GroupSeparator;
+        Text += PlainText[IntegerStart + I];
+    }
+    for (const QChar Char : PlainText.sliced(Pos))
+        Text += Char == u'.' ? Style.DecimalMark : Char;
+    return Text;
+}
+
+QString StyledNumber(double Value, int Decimals, const NumberStyle &Style)
+{
+    const double Scale = std::pow(10.0, std::clamp(Decimals, 0, 9));
+    const double Rounded = HoldFinite(RoundHalfEven(Value * Scale) / Scale);
+    return StyledNumberText(FloatToText(Rounded), Style);
+}
+
 double RoundHalfEven(double Value)
 {
     // The default rounding mode rounds halves to even; nearbyint raises no inexact flag.

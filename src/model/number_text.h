@@ -40,4 +40,21 @@ double Floor(double Value);
 double HoldFinite(double Value);
 double HoldFinite(long double Value);
 
+// How the window, the print and the tooltips write a figure. The default is the form above (a point,
+// no grouping); a language may ask for a decimal comma and a separator between groups of three
+// digits, which goes in only from five digits on ("12 345", never "1 234").
+struct NumberStyle
+{
+    QChar DecimalMark = u'.';
+    QString GroupSeparator; // empty: no grouping
+};
+
+// PlainText written in Style: a number as FloatToText writes it ("-12345.5", "1.5E-6") gets the
+// style's decimal mark and grouping; any other text comes back unchanged.
+QString StyledNumberText(QStringView PlainText, const NumberStyle &Style);
+
+// Value rounded half to even to at most Decimals places (trailing zeros dropped, as FloatToText
+// drops them), written in Style: 81.55 with 1 gives "81.6" or "81,6".
+QString StyledNumber(double Value, int Decimals, const NumberStyle &Style);
+
 } // namespace Fodrina

@@ -11,8 +11,9 @@ QString GuardedAgainstFormula(const QString &Text)
 {
     if (Text.isEmpty())
         return Text;
-    // What the program writes as a figure: an optional minus, digits, a point, an exponent.
-    static const QRegularExpression PlainNumber(QStringLiteral(R"(^-?[0-9]+(\.[0-9]+)?(E[-+]?[0-9]+)?$)"),
+    // What the program writes as a figure: an optional minus, digits, a point (or the decimal comma
+    // of a reader's language), an exponent.
+    static const QRegularExpression PlainNumber(QStringLiteral(R"(^-?[0-9]+([.,][0-9]+)?(E[-+]?[0-9]+)?$)"),
                                                 QRegularExpression::CaseInsensitiveOption);
     if (Text.front() == u'-' && PlainNumber.match(Text).hasMatch())
         return Text;
@@ -34,10 +35,21 @@ QString SharedFigure(QStringView Cell)
     return FloatToText(TextToFloat(Cell, 0));
 }
 
-QString CsvField(const QString &Text)
+QList<QStringList> WithDecimalComma(QList<QStringList> Rows)
 {
-    const bool Quoted = Text.contains(u',') || Text.contains(u'"') || Text.contains(u'\n') || Text.contains(u'\r') ||
-                        (!Text.isEmpty() && (Text.front().isSpace() || Text.back().isSpace()));
+    static const QRegularExpression Decimal(QStringLiteral(R"(^-?[0-9]+\.[0-9]+(E[-+]?[0-9]+)?$)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    for (QStringList &Row : Rows)
+        for (QString &Cell : Row)
+            if (Decimal.match(Cell).hasMatch())
+                Cell.replace(u'.', u',');
+    return Rows;
+}
+
+QString CsvField(const QString &Text, QChar Delimiter)
+{
+    const bool Quoted = Text.contains(Delimiter) || Text.contains(u'"') || Text.contains(u'\n') ||
+                        Text.contains(u'\r') || (!Text.isEmpty() && (Text.front().isSpace() || Text.back().isSpace()));
     if (!Quoted)
         return Text;
     QString Inner = Text;
@@ -64,9 +76,10 @@ QString JoinRows(const QList<QStringList> &Rows, QChar Separator, const QString 
 
 } // namespace
 
-QString CsvText(const QList<QStringList> &Rows)
+QString CsvText(const QList<QStringList> &Rows, QChar Delimiter)
 {
-    return JoinRows(Rows, u',', QStringLiteral("\r\n"), CsvField);
+    return JoinRows(Rows, Delimiter, QStringLiteral("\r\n"),
+                    [Delimiter](const QString &Field) { return CsvField(Field, Delimiter); });
 }
 
 QString TabSeparatedText(const QList<QStringList> &Rows)

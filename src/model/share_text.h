@@ -20,12 +20,17 @@ QString GuardedAgainstFormula(const QString &Text);
 // that is no number ("=1+1" gives "0", "+4" gives "4").
 QString SharedFigure(QStringView Cell);
 
-// One field of a CSV line (RFC 4180): in double quotes, inner quotes doubled, when it holds a
-// comma, a quote, a line feed or a carriage return, or begins or ends with a blank; as it is otherwise.
-QString CsvField(const QString &Text);
+// One field of a CSV line (RFC 4180): in double quotes, inner quotes doubled, when it holds the
+// delimiter, a quote, a line feed or a carriage return, or begins or ends with a blank; as it is otherwise.
+QString CsvField(const QString &Text, QChar Delimiter = u',');
 
-// Every row as a CSV line ended by CRLF, every field guarded against formulas.
-QString CsvText(const QList<QStringList> &Rows);
+// Every row as a CSV line ended by CRLF, the fields parted by Delimiter, every field guarded against
+// formulas.
+QString CsvText(const QList<QStringList> &Rows, QChar Delimiter = u',');
+
+// The rows with a decimal comma in every number the program wrote with a point ("-1.5" gives
+// "-1,5"), for a reader whose spreadsheet reads the comma; every other cell stays as it is.
+QList<QStringList> WithDecimalComma(QList<QStringList> Rows);
 
 // Every row as a line of tab-separated fields ended by LF, as spreadsheets take a paste. A tab or a
 // line break inside a field would start a new cell or row: it becomes a blank. Every field is

@@ -87,9 +87,9 @@ std::vector<ShoppingItem> ShoppingListOf(const std::vector<std::vector<TableRow>
 }
 
 QString ShoppingAmountText(double Grams, const Measure &HouseholdMeasure, const QString &CountPattern,
-                           const QString &Gram)
+                           const QString &Gram, const NumberStyle &Style)
 {
-    const QString GramsText = FloatToText(RoundHalfEven(Grams)) + Gram;
+    const QString GramsText = StyledNumberText(FloatToText(RoundHalfEven(Grams)), Style) + Gram;
     const double Each = TextToFloat(HouseholdMeasure.Grams, 0);
     if (!(Each > 0))
         return GramsText;
@@ -99,9 +99,10 @@ QString ShoppingAmountText(double Grams, const Measure &HouseholdMeasure, const 
     QString Name = HouseholdMeasure.Name.trimmed();
     if (Name.startsWith(QStringLiteral("1 ")))
         Name = Name.sliced(2).trimmed();
-    const QString CountText = FloatToText(Count);
-    const QString Counted = Name.isEmpty() ? CountText + QStringLiteral(" \u00D7 ") + FloatToText(Each) + Gram
-                                           : CountPattern.arg(CountText, Name);
+    const QString CountText = StyledNumberText(FloatToText(Count), Style);
+    const QString Counted =
+        Name.isEmpty() ? CountText + QStringLiteral(" \u00D7 ") + StyledNumberText(FloatToText(Each), Style) + Gram
+                       : CountPattern.arg(CountText, Name);
     return Counted + QStringLiteral(", ") + GramsText;
 }
 

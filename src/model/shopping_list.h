@@ -5,6 +5,7 @@
 // food's household measure where it has one ("12 large, 600 g").
 
 #include "model/measures.h"
+#include "model/number_text.h"
 #include "model/table_row.h"
 
 #include <QHash>
@@ -46,8 +47,8 @@ std::vector<ShoppingItem> ShoppingListOf(const std::vector<std::vector<TableRow>
 // "12 large, 600 g" for 600 g of a food measured in "1 large" of 50 g: the count to one decimal
 // ("2.5 large"), written by CountPattern (%1 the count, %2 the measure's name without a leading
 // "1 "); "600 g" alone without a measure or when the count rounds to 0. Gram is the unit with its
-// leading blank; the grams are whole.
+// leading blank; the grams are whole. The figures are written in Style ("2,5 large" with the decimal comma).
 QString ShoppingAmountText(double Grams, const Measure &HouseholdMeasure, const QString &CountPattern,
-                           const QString &Gram);
+                           const QString &Gram, const NumberStyle &Style = {});
 
 } // namespace Fodrina

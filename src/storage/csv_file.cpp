@@ -15,14 +15,20 @@ QString CsvFileName(const QString &ChosenName)
     return ChosenName + QStringLiteral(".csv");
 }
 
-QByteArray CsvFileBytes(const QList<QStringList> &Rows)
+CsvStyle CsvStyleFor(const NumberStyle &Numbers)
 {
-    return QByteArrayLiteral("\xEF\xBB\xBF") + CsvText(Rows).toUtf8();
+    return Numbers.DecimalMark == u',' ? CsvStyle{u';', true} : CsvStyle{u',', false};
 }
 
-void WriteCsvFile(const QString &FileName, const QList<QStringList> &Rows)
+QByteArray CsvFileBytes(const QList<QStringList> &Rows, CsvStyle Style)
 {
-    WriteFileAtomically(FileName, CsvFileBytes(Rows));
+    return QByteArrayLiteral("\xEF\xBB\xBF") +
+           CsvText(Style.DecimalComma ? WithDecimalComma(Rows) : Rows, Style.Delimiter).toUtf8();
+}
+
+void WriteCsvFile(const QString &FileName, const QList<QStringList> &Rows, CsvStyle Style)
+{
+    WriteFileAtomically(FileName, CsvFileBytes(Rows, Style));
 }
 
 } // namespace Fodrina

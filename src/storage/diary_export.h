@@ -9,6 +9,7 @@
 
 #include "model/progress.h"
 #include "model/table_row.h"
+#include "storage/csv_file.h"
 
 #include <QChar>
 #include <QDate>
@@ -18,12 +19,6 @@
 #include <vector>
 
 namespace Fodrina {
-
-struct CsvStyle
-{
-    QChar Delimiter = u',';
-    bool DecimalComma = false;
-};
 
 // The column titles in the reader's language.
 struct DiaryExportTitles

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/diary_controls.h"
 
+#include "i18n/display_format.h"
 #include "i18n/texts.h"
 #include "model/day_sum.h"
+#include "model/languages.h"
 #include "model/number_text.h"
 #include "storage/diary.h"
 #include "ui/dialogs.h"
@@ -83,11 +85,7 @@ const LanguageTexts &DiaryControls::Words() const
 
 QLocale DiaryControls::DateLocale() const
 {
-    switch (Language) {
-    case Russian: return QLocale(QLocale::Russian, QLocale::Russia);
-    case Lithuanian: return QLocale(QLocale::Lithuanian, QLocale::Lithuania);
-    default: return QLocale(QLocale::English, QLocale::UnitedKingdom);
-    }
+    return LocaleOf(Language);
 }
 
 void DiaryControls::SetLanguage(int Shown, const LanguageTexts *T)
@@ -112,7 +110,7 @@ void DiaryControls::ShowDate()
 {
     if (!Journal.Day().isValid())
         return;
-    Panel->ShowDay(Journal.Day(), DateLocale().toString(Journal.Day(), Words().Diary.DateFormat));
+    Panel->ShowDay(Journal.Day(), DisplayDate(Language, Journal.Day(), DateForm::LongWithWeekday));
     Panel->PlaceAbove(Forecast);
 }
 
@@ -142,7 +140,7 @@ void DiaryControls::MarkMonth(QCalendarWidget *Calendar, int Year, int Month) co
     for (auto It = Days.constBegin(); It != Days.constEnd(); ++It) {
         QTextCharFormat Format;
         Format.setFontWeight(QFont::Bold);
-        Format.setToolTip(Total.arg(FloatToText(RoundHalfEven(It.value()))));
+        Format.setToolTip(Total.arg(DisplayNumber(Language, It.value(), 0)));
         Calendar->setDateTextFormat(It.key(), Format);
     }
 }
@@ -165,7 +163,8 @@ void DiaryControls::AddOtherDayList()
         return DayUnreadable(Error);
     }
     if (DaySumOf(Rows).Rows == 0) // blank lines only: no list
-        return Dialogs::ShowMessage(&Window, D.OtherDayIsEmpty.arg(DateLocale().toString(*Chosen, D.DateFormat)));
+        return Dialogs::ShowMessage(&Window,
+                                    D.OtherDayIsEmpty.arg(DisplayDate(Language, *Chosen, DateForm::LongWithWeekday)));
     Journal.Append(std::move(Rows));
 }
 

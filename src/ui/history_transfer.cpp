@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/history_transfer.h"
 
+#include "i18n/display_format.h"
 #include "i18n/texts.h"
 #include "model/day_sum.h"
 #include "storage/csv_file.h"
@@ -28,15 +29,6 @@ namespace {
 
 // The rows listed by line in the summary; the rest are counted.
 constexpr int SkippedRowsListed = 20;
-
-QLocale LocaleOf(int Language)
-{
-    switch (Language) {
-    case Russian: return QLocale(QLocale::Russian, QLocale::Russia);
-    case Lithuanian: return QLocale(QLocale::Lithuanian, QLocale::Lithuania);
-    default: return QLocale(QLocale::English, QLocale::UnitedStates);
-    }
-}
 
 QString Native(const QString &FileName)
 {
@@ -83,7 +75,7 @@ const LanguageTexts &HistoryTransfer::Words() const
 
 QString HistoryTransfer::DateText(const QDate &Day) const
 {
-    return LocaleOf(Language).toString(Day, Words().Diary.DateFormat);
+    return DisplayDate(Language, Day, DateForm::LongWithWeekday);
 }
 
 void HistoryTransfer::MenuItemImportHistoryClick()
@@ -275,7 +267,7 @@ void HistoryTransfer::MenuItemExportDiaryClick()
                                    T.CarbohydrateTitle,  T.PortionsTitle, T.WeightTitle};
     // What a spreadsheet of the language opens in columns: "," and points in English, ";" and
     // decimal commas in Russian and Lithuanian.
-    const CsvStyle Style = Language == Russian || Language == Lithuanian ? CsvStyle{u';', true} : CsvStyle{u',', false};
+    const CsvStyle Style = CsvStyleFor(NumberStyleOf(Language));
     QStringList Written{Native(FileName), Native(TotalsName)};
     const bool Done = ReportFileError(&Window, W, [&] {
         WriteFileAtomically(FileName, CsvBytes(DiaryPortionTable(Range, Titles, Style), Style.Delimiter));

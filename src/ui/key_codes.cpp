@@ -54,7 +54,10 @@ QString CleanInsertedText(const QString &Before, const QString &After, TypingRul
     const QString Changed = After.sliced(Prefix, After.size() - Prefix - Suffix);
     // Text put in whole (pasted, dropped) gets "," for ";" and a blank for a line break, as every
     // cell the user fills gets them; a single character is a key, and a typed ";" is refused.
-    const QString Inserted = Rule.Of == TypingRule::Kind::Text && Changed.size() > 1 ? CleanCellText(Changed) : Changed;
+    QString Inserted = Rule.Of == TypingRule::Kind::Text && Changed.size() > 1 ? CleanCellText(Changed) : Changed;
+    // A decimal comma, as Russian and Lithuanian write it, goes in as the point the figure is kept with.
+    if (Rule.Of == TypingRule::Kind::Decimal)
+        Inserted.replace(u',', u'.');
     QString Kept;
     for (const QChar Char : Inserted) {
         if (CharAllowed(Char, Left + Kept + Right, Rule))

@@ -15,7 +15,7 @@ struct TypingRule
 {
     enum class Kind {
         Digits,       // digits only
-        Decimal,      // digits and one point
+        Decimal,      // digits and one point; a comma typed or pasted goes in as the point
         MeasureGrams, // digits and one decimal separator, a point or a comma (read as a point)
         Text,         // any text but ";" (it would split the table file's line) and line breaks: typed
                       // ones are refused, pasted ones become "," and a blank

@@ -6,6 +6,7 @@
 #include "document/meal_list.h"
 #include "document/product_table.h"
 #include "document/profile.h"
+#include "i18n/display_format.h"
 #include "i18n/texts.h"
 #include "model/meal_totals.h"
 #include "model/number_text.h"
@@ -308,7 +309,7 @@ void MealListPanel::ShowNutrientTotals()
     QString Line;
     const NutrientTotals Totals = Meals->Nutrition();
     if (Meals->RowCount() > 1) {
-        auto Whole = [](double Value) { return FloatToText(RoundHalfEven(Value)); };
+        auto Whole = [this](double Value) { return DisplayNumber(Language, Value, 0); };
         // Each nutrient against its target: "Protein 48 of 70 g (14 %)".
         const auto Targets = MacroTargetGrams(Macros, Person->DailyTarget());
         Line = Texts->Progress.NutrientTargetsLine

@@ -4,6 +4,7 @@
 #include "document/day_journal.h"
 #include "document/product_table.h"
 #include "document/profile.h"
+#include "i18n/display_format.h"
 #include "i18n/texts.h"
 #include "model/number_text.h"
 #include "storage/shipped_references.h"
@@ -41,21 +42,20 @@ QString UnitName(int Language, NutrientUnit Unit)
     return (Texts ? *Texts : *TextsFor(English)).NutrientUnits[size_t(Unit)];
 }
 
-// An amount with as many decimals as it needs: 1234, 56.7, 0.89.
-QString Figure(double Value)
+// An amount with as many decimals as it needs, as Language writes it: 1234, 56.7, 0.89 (0,89).
+QString Figure(int Language, double Value)
 {
-    const double Scale = Value >= 100 ? 1 : Value >= 10 ? 10 : 100;
-    return FloatToText(RoundHalfEven(Value * Scale) / Scale);
+    return DisplayNumber(Language, Value, Value >= 100 ? 0 : Value >= 10 ? 1 : 2);
 }
 
 QString Amount(double Value, Nutrient Which, int Language)
 {
-    return Figure(Value) + u' ' + UnitName(Language, InfoOf(Which).Unit);
+    return Figure(Language, Value) + u' ' + UnitName(Language, InfoOf(Which).Unit);
 }
 
-QString Whole(double Value)
+QString Whole(int Language, double Value)
 {
-    return FloatToText(RoundHalfEven(Value));
+    return DisplayNumber(Language, Value, 0);
 }
 
 QString CueSymbol(NutrientCue Cue)
@@ -446,15 +446,14 @@ void NutrientsPage::DropDiaryRead()
 void NutrientsPage::ShowFigures()
 {
     const NutrientsTexts &N = T().Nutrients;
-    const QLocale Locale = CollationLocale(Language);
-    const auto DayText = [&](QDate D) { return Locale.toString(D, QStringLiteral("d MMM yyyy")); };
+    const auto DayText = [&](QDate D) { return DisplayDate(Language, D, DateForm::Day); };
     const QDate Last = Day.Day();
     const DaySum Today = Day.Meals().Sum();
     Shown = NutrientIntake();
     QString Period;
     if (Range_ == NutrientRange::Day) {
         Shown.AddDay(Today.More, Today.Kcal);
-        Period = Today.Rows > 0 ? Locale.toString(Last, QLocale::LongFormat) : N.NoList.arg(DayText(Last));
+        Period = Today.Rows > 0 ? DisplayDate(Language, Last, DateForm::Long) : N.NoList.arg(DayText(Last));
     } else {
         const int Days = Range_ == NutrientRange::SevenDays ? 7 : 30;
         const QDate First = Last.addDays(1 - Days);
@@ -519,21 +518,21 @@ void NutrientsPage::ShowFigures()
         }
         QString CueWord;
         if (F.Which == Nutrient::SaturatedFat && F.EnergyShare) {
-            R.Cells[ShareColumn] = CueSymbol(F.Cue) + u' ' + Bound(N.Percent.arg(Whole(*F.EnergyShare)));
+            R.Cells[ShareColumn] = CueSymbol(F.Cue) + u' ' + Bound(N.Percent.arg(Whole(Language, *F.EnergyShare)));
             R.Bar = *F.EnergyShare / SaturatedFatEnergyShareLimit;
-            Notes << N.SaturatedFatNote.arg(Whole(*F.EnergyShare));
+            Notes << N.SaturatedFatNote.arg(Whole(Language, *F.EnergyShare));
             if (F.Cue != NutrientCue::None)
                 CueWord = N.EnergyCueWords[F.Cue == NutrientCue::AboveLimit ? 1 : 0];
         } else if (F.Share) {
-            R.Cells[ShareColumn] = CueSymbol(F.Cue) + u' ' + Bound(N.Percent.arg(Whole(*F.Share)));
+            R.Cells[ShareColumn] = CueSymbol(F.Cue) + u' ' + Bound(N.Percent.arg(Whole(Language, *F.Share)));
             R.Bar = *F.Share / 100;
             if (F.Cue != NutrientCue::None)
                 CueWord = N.CueWords[size_t(F.Cue) - 1];
         }
         if (F.Salt)
-            Notes << N.SaltNote.arg(Figure(*F.Salt));
+            Notes << N.SaltNote.arg(Figure(Language, *F.Salt));
         if (F.Which == Nutrient::Sugars && F.EnergyShare)
-            Notes << N.SugarsNote.arg(Whole(*F.EnergyShare));
+            Notes << N.SugarsNote.arg(Whole(Language, *F.EnergyShare));
         if (F.Which == Nutrient::Cholesterol)
             Notes << N.CholesterolNote;
         if (F.Which == Nutrient::MonounsaturatedFat || F.Which == Nutrient::PolyunsaturatedFat)
@@ -613,8 +612,8 @@ void NutrientsPage::ShowGap()
         const QString Unit = UnitName(Language, InfoOf(*GapNutrient).Unit);
         for (size_t I = 0; I < Gap.size(); ++I)
             List.push_back({GapNames.value(qsizetype(I)),
-                            Gap[I].Per100kcal ? Figure(*Gap[I].Per100kcal) + u' ' + Unit : QString(),
-                            Figure(Gap[I].Per100g) + u' ' + Unit});
+                            Gap[I].Per100kcal ? Figure(Language, *Gap[I].Per100kcal) + u' ' + Unit : QString(),
+                            Figure(Language, Gap[I].Per100g) + u' ' + Unit});
     } else {
         FillGapText->clear();
     }

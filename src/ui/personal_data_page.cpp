@@ -2,6 +2,7 @@
 #include "ui/personal_data_page.h"
 
 #include "document/profile.h"
+#include "i18n/display_format.h"
 #include "i18n/texts.h"
 #include "model/energy.h"
 #include "model/number_text.h"
@@ -81,7 +82,8 @@ void PersonalDataPage::SetLanguage(const LanguageTexts &T)
 void PersonalDataPage::ShowCalculation(const LanguageTexts &T)
 {
     const std::optional<CalculationFigures> &Last = Person.LastCalculation();
-    Form->CalculationText->setText(Last ? CalculationTextOf(*Last, T.Cues.Calculation) : QString());
+    Form->CalculationText->setText(
+        Last ? CalculationTextOf(*Last, T.Cues.Calculation, NumberStyleOf(LanguageOfTexts(T))) : QString());
     Form->CalculationText->adjustSize();
     // Below the result message however many lines it takes, never above its designed place.
     const int DesignedTop = 47;

@@ -5,6 +5,7 @@
 
 #include "document/meal_list.h"
 #include "document/product_table.h"
+#include "i18n/display_format.h"
 #include "i18n/texts.h"
 #include "model/number_text.h"
 #include "model/share_text.h"
@@ -191,7 +192,8 @@ void MealListPanel::ShoppingListExportClick()
     QList<QStringList> Rows = Shopping->Rows();
     const auto &Titles = MessageTexts().PlanWeek.ShoppingColumns;
     Rows.prepend(QStringList(Titles.begin(), Titles.end()));
-    ReportFileError(Shopping, MessageTexts(), [&] { WriteCsvFile(FileName, Rows); });
+    ReportFileError(Shopping, MessageTexts(),
+                    [&] { WriteCsvFile(FileName, Rows, CsvStyleFor(NumberStyleOf(Language))); });
 }
 
 void MealListPanel::ShoppingListPrintClick()
@@ -205,9 +207,8 @@ void MealListPanel::ShoppingListPrintClick()
         return;
     PlanSheet Sheet;
     Sheet.Title = T.PlanWeek.ShoppingTitle;
-    const QLocale Dates = CollationLocale(Language);
-    Sheet.TargetsTitle = T.PlanWeek.ShoppingRange.arg(Dates.toString(Shopping->FirstDay(), QLocale::LongFormat),
-                                                      Dates.toString(Shopping->LastDay(), QLocale::LongFormat));
+    Sheet.TargetsTitle = T.PlanWeek.ShoppingRange.arg(DisplayDate(Language, Shopping->FirstDay(), DateForm::Long),
+                                                      DisplayDate(Language, Shopping->LastDay(), DateForm::Long));
     Sheet.ColumnTitles = {T.PlanWeek.ShoppingColumns[0], T.PlanWeek.ShoppingColumns[1], T.PlanWeek.ShoppingColumns[3]};
     for (const QStringList &Row : Shopping->Rows())
         Sheet.Rows.append({Row.value(0), Row.value(1), Row.value(3)});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/progress_page.h"
 
+#include "i18n/display_format.h"
 #include "model/number_text.h"
 #include "storage/text_file.h"
 #include "ui/dialogs.h"
@@ -64,25 +65,27 @@ QDate DayOfMs(double Value)
     return QDateTime::fromMSecsSinceEpoch(qint64(Value)).date();
 }
 
-QString Whole(double Value)
+// The figures as the interface's language writes them (a decimal comma in Russian and Lithuanian).
+QString Whole(int Language, double Value)
 {
-    return FloatToText(RoundHalfEven(Value));
+    return DisplayNumber(Language, Value, 0);
 }
 
 // One decimal place for a weight: 72.4.
-QString Kg(double Value)
+QString Kg(int Language, double Value)
 {
-    return FloatToText(RoundHalfEven(Value * 10) / 10);
+    return DisplayNumber(Language, Value, 1);
 }
 
 // A change with its sign, the minus as a typographic one: −0.45, +0.1, 0.
-QString Signed(double Value, int Decimals)
+QString Signed(int Language, double Value, int Decimals)
 {
     const double Scale = std::pow(10.0, Decimals);
     const double Rounded = RoundHalfEven(Value * Scale) / Scale;
     if (Rounded == 0)
         return QStringLiteral("0");
-    return (Rounded < 0 ? QStringLiteral(u"\u2212") : QStringLiteral("+")) + FloatToText(std::abs(Rounded));
+    return (Rounded < 0 ? QStringLiteral(u"\u2212") : QStringLiteral("+")) +
+           DisplayNumber(Language, std::abs(Rounded), Decimals);
 }
 
 const std::array<double, 3> KcalPerGram{4, 9, 4};
@@ -189,15 +192,12 @@ bool WeightLogAccess::Store(QWidget *Parent, const LanguageTexts &Texts, QDate D
 
 // --- the week table: one row per calendar week, the latest first ---
 
-// A day as the page writes it everywhere, in the interface's language: 14 Dec 2026.
-const QString DayFormat = QStringLiteral("d MMM yyyy");
-
 class WeekTableModel : public QAbstractTableModel
 {
 public:
     using QAbstractTableModel::QAbstractTableModel;
     void Set(std::vector<WeekSummary> NewWeeks, const std::array<QString, 7> &NewTitles, const QString &NewOfTarget,
-             double NewKcalTarget, const std::array<double, 3> &NewGramTargets, const QLocale &NewLocale)
+             double NewKcalTarget, const std::array<double, 3> &NewGramTargets, int NewLanguage)
     {
         beginResetModel();
         Weeks = std::move(NewWeeks);
@@ -206,7 +206,7 @@ public:
         OfTarget = NewOfTarget;
         KcalTarget = NewKcalTarget;
         GramTargets = NewGramTargets;
-        Locale = NewLocale;
+        Language = NewLanguage;
         endResetModel();
     }
     int rowCount(const QModelIndex &Parent = {}) const override { return Parent.isValid() ? 0 : int(Weeks.size()); }
@@ -228,16 +228,17 @@ public:
         const WeekSummary &W = Weeks[size_t(Index.row())];
         const bool Logged = W.DaysLogged > 0;
         switch (Index.column()) {
-        case 0: return Locale.toString(W.Monday, DayFormat);
-        case 1: return Logged ? OfTarget.arg(Whole(W.AverageKcal), Whole(KcalTarget)) : QString();
+        case 0: return DisplayDate(Language, W.Monday, DateForm::Day);
+        case 1: return Logged ? OfTarget.arg(Whole(Language, W.AverageKcal), Whole(Language, KcalTarget)) : QString();
         case 2: return QString::number(W.DaysLogged);
         case 3:
         case 4:
         case 5: {
             const size_t N = size_t(Index.column() - 3);
-            return Logged ? OfTarget.arg(Whole(W.AverageGrams[N]), Whole(GramTargets[N])) : QString();
+            return Logged ? OfTarget.arg(Whole(Language, W.AverageGrams[N]), Whole(Language, GramTargets[N]))
+                          : QString();
         }
-        case 6: return W.TrendChange ? Signed(*W.TrendChange, 2) : QString();
+        case 6: return W.TrendChange ? Signed(Language, *W.TrendChange, 2) : QString();
         }
         return {};
     }
@@ -248,7 +249,7 @@ private:
     QString OfTarget;
     double KcalTarget = 0;
     std::array<double, 3> GramTargets{};
-    QLocale Locale;
+    int Language = English;
 };
 
 // --- the intake bars ---
@@ -427,8 +428,8 @@ void ProgressPage::Build()
             return;
         }
         QToolTip::showText(QCursor::pos(),
-                           T().Progress.WeighInTip.arg(DayText(Found->Day), Kg(Found->Kg),
-                                                       Kg(Trend.At(Found->Day).value_or(Found->Kg))),
+                           T().Progress.WeighInTip.arg(DayText(Found->Day), Kg(Language, Found->Kg),
+                                                       Kg(Language, Trend.At(Found->Day).value_or(Found->Kg))),
                            WeightChartView);
     });
 
@@ -474,7 +475,8 @@ void ProgressPage::Build()
             QToolTip::hideText();
             return;
         }
-        QToolTip::showText(QCursor::pos(), T().Progress.IntakeTip.arg(DayText(Day), Whole(Found->second.Kcal)),
+        QToolTip::showText(QCursor::pos(),
+                           T().Progress.IntakeTip.arg(DayText(Day), Whole(Language, Found->second.Kcal)),
                            IntakeChartView);
     });
     connect(IntakeChart, &QChart::plotAreaChanged, this, [this] { IntakeBars->PlotAreaChanged(); });
@@ -580,7 +582,7 @@ const LanguageTexts &ProgressPage::T() const
 
 QString ProgressPage::DayText(QDate Day) const
 {
-    return CollationLocale(Language).toString(Day, DayFormat);
+    return DisplayDate(Language, Day, DateForm::Day);
 }
 
 void ProgressPage::SetDiaryFolder(const QString &Folder)
@@ -667,15 +669,19 @@ void ProgressPage::ApplyTexts()
     FatTargetLabel->setText(Titles[4].section(u',', 0, 0));
     CarbohydrateTargetLabel->setText(Titles[5].section(u',', 0, 0));
     WeekTableText->setText(P.WeekTableWhat);
-    const QLocale Locale = CollationLocale(Language);
+    // The axes' figures with the language's decimal mark; their few digits need no grouping.
+    QLocale Locale = DateLocaleOf(Language);
+    Locale.setNumberOptions(QLocale::OmitGroupSeparator);
     WeightChart->setLocale(Locale);
+    WeightChart->setLocalizeNumbers(true);
     WeightDateEdit->setLocale(Locale); // the day in the interface's language
     IntakeChart->setLocale(Locale);
+    IntakeChart->setLocalizeNumbers(true);
 }
 
 void ProgressPage::SetDayAxisFormat(QDateTimeAxis *Axis, QDate From, QDate To)
 {
-    const QString Format = From.daysTo(To) >= 366 ? QStringLiteral("MMM yyyy") : QStringLiteral("d MMM");
+    const QString Format = DateFormatOf(Language, From.daysTo(To) >= 366 ? DateForm::AxisMonth : DateForm::AxisDay);
     if (Axis->format() != Format)
         Axis->setFormat(Format);
 }
@@ -831,10 +837,10 @@ void ProgressPage::ShowWeightChart()
     const int RangeWeeks = std::max(1, int((From.daysTo(To) + 1 + 6) / 7));
     if (const auto Change = Drawn ? TrendChangeOver(Trend, Weights, To, RangeWeeks) : std::nullopt) {
         const QString Span = Change->Days % 7 == 0 ? P.Weeks(Change->Days / 7) : P.Days(Change->Days);
-        Text = P.TrendLine.arg(Kg(Change->Trend), Signed(Change->KgPerWeek, 2), Span) + QStringLiteral("\n\n") +
-               P.WeightChartWhat;
+        Text = P.TrendLine.arg(Kg(Language, Change->Trend), Signed(Language, Change->KgPerWeek, 2), Span) +
+               QStringLiteral("\n\n") + P.WeightChartWhat;
     } else if (Drawn) {
-        Text = P.TrendNoRate.arg(Kg(*Trend.At(To))) + QStringLiteral("\n\n") + P.WeightChartWhat;
+        Text = P.TrendNoRate.arg(Kg(Language, *Trend.At(To))) + QStringLiteral("\n\n") + P.WeightChartWhat;
     } else {
         Text = P.NoTrend;
     }
@@ -880,9 +886,11 @@ void ProgressPage::ShowIntakeChart()
     IntakeDays->setRange(QDateTime(From, QTime(0, 0)), QDateTime(To.addDays(1), QTime(0, 0)));
     SetValueRange(IntakeKcal, 0, std::ceil(std::max(High, 100.0) * 1.1 / 100) * 100);
     IntakeBars->Set(std::move(Bars));
-    const QString Text =
-        Logged > 0 ? P.IntakeChartWhat.arg(Whole(Sum / Logged)).arg(Logged).arg(From.daysTo(To)).arg(Whole(DailyTarget))
-                   : P.NoIntake.arg(Whole(DailyTarget));
+    const QString Text = Logged > 0 ? P.IntakeChartWhat.arg(Whole(Language, Sum / Logged))
+                                          .arg(Logged)
+                                          .arg(From.daysTo(To))
+                                          .arg(Whole(Language, DailyTarget))
+                                    : P.NoIntake.arg(Whole(Language, DailyTarget));
     IntakeChartText->setText(Text);
     IntakeChartView->setAccessibleDescription(Text);
 }
@@ -891,36 +899,37 @@ void ProgressPage::ShowWeeks()
 {
     const ProgressTexts &P = T().Progress;
     Weeks->Set(WeeksOf(Diary->History().Days(), Trend, RangeStart(), Today(), Today()), P.WeekTitles, P.OfTarget,
-               DailyTarget, MacroTargetGrams(Targets, DailyTarget), CollationLocale(Language));
+               DailyTarget, MacroTargetGrams(Targets, DailyTarget), Language);
 }
 
 void ProgressPage::ShowEstimate()
 {
     const ProgressTexts &P = T().Progress;
-    FormulaTargetText->setText(P.FormulaTarget.arg(Whole(FormulaTarget)) + u' ' +
-                               P.CurrentTarget.arg(Whole(DailyTarget)));
+    FormulaTargetText->setText(P.FormulaTarget.arg(Whole(Language, FormulaTarget)) + u' ' +
+                               P.CurrentTarget.arg(Whole(Language, DailyTarget)));
     const ExpenditureEstimate &E = CurrentEstimate;
     QString Text;
     if (E.Ready && E.Believable) {
         // Widened to whole tens, so that the range shown still holds the estimate shown.
         const double Low = std::floor(E.Low / 10) * 10, High = std::ceil(E.High / 10) * 10;
-        Text = P.EstimateLine.arg(Whole(E.Kcal), FloatToText(Low), FloatToText(High))
+        Text = P.EstimateLine.arg(Whole(Language, E.Kcal), Whole(Language, Low), Whole(Language, High))
                    .arg(E.DaysCovered)
                    .arg(E.DaysLogged)
                    .arg(E.WeighIns);
         if (CanGoBack() && DailyTarget == EstimateTaken)
-            Text += u'\n' + P.EstimateUsed.arg(Whole(DailyTarget));
+            Text += u'\n' + P.EstimateUsed.arg(Whole(Language, DailyTarget));
     } else if (E.Ready) {
         QStringList Doubts;
         if (E.JumpKg != 0)
-            Doubts.append(P.DoubtJump.arg(Signed(E.JumpKg, 1), DayText(E.JumpDay)));
+            Doubts.append(P.DoubtJump.arg(Signed(Language, E.JumpKg, 1), DayText(E.JumpDay)));
         if (E.PartlyLoggedDays > 0)
             Doubts.append(P.DoubtPartlyLogged.arg(E.PartlyLoggedDays));
         if (E.FewWeighIns)
             Doubts.append(P.DoubtFewWeighIns.arg(E.WeighIns));
         if (Doubts.isEmpty())
             Doubts.append(P.DoubtNone);
-        Text = P.EstimateNotBelievable.arg(Doubts.join(QStringLiteral("; ")), Whole(Person.BasalMetabolicRate()));
+        Text = P.EstimateNotBelievable.arg(Doubts.join(QStringLiteral("; ")),
+                                           Whole(Language, Person.BasalMetabolicRate()));
     } else {
         QStringList Missing;
         auto Add = [&](const CountedText &Forms, int Count) {
@@ -938,7 +947,7 @@ void ProgressPage::ShowEstimate()
     UseEstimateButton->setEnabled(E.Ready && E.Believable && RoundHalfEven(E.Kcal) != DailyTarget);
     GoBackButton->setVisible(CanGoBack());
     if (CanGoBack())
-        GoBackButton->setToolTip(P.GoBackTip.arg(Whole(*TargetBeforeEstimate)));
+        GoBackButton->setToolTip(P.GoBackTip.arg(Whole(Language, *TargetBeforeEstimate)));
 }
 
 void ProgressPage::ShowMacroTargets()
@@ -953,11 +962,12 @@ void ProgressPage::ShowMacroTargets()
         if (!Edits[N]->hasFocus() || Edits[N]->text().isEmpty())
             Edits[N]->setText(FloatToText(Targets.Values[N]));
     const auto Grams = MacroTargetGrams(Targets, DailyTarget);
-    QString Text = P.MacroGramsLine.arg(Whole(Grams[0]), Whole(Grams[1]), Whole(Grams[2]));
+    QString Text =
+        P.MacroGramsLine.arg(Whole(Language, Grams[0]), Whole(Language, Grams[1]), Whole(Language, Grams[2]));
     if (!Targets.InGrams) {
         const double Sum = Targets.Values[0] + Targets.Values[1] + Targets.Values[2];
         if (std::abs(Sum - 100) > 0.001)
-            Text += u' ' + P.MacroSharesSum.arg(FloatToText(Sum));
+            Text += u' ' + P.MacroSharesSum.arg(DisplayFigure(Language, FloatToText(Sum)));
     }
     MacroGramsText->setText(Text);
 }

@@ -6,6 +6,7 @@
 #include "document/meal_list.h"
 #include "document/meal_share.h"
 #include "document/profile.h"
+#include "i18n/display_format.h"
 #include "i18n/texts.h"
 #include "model/energy.h"
 #include "model/number_text.h"
@@ -30,15 +31,6 @@
 namespace Fodrina {
 
 namespace {
-
-QLocale DateLocaleOf(int Language)
-{
-    switch (Language) {
-    case Russian: return QLocale(QLocale::Russian, QLocale::Russia);
-    case Lithuanian: return QLocale(QLocale::Lithuanian, QLocale::Lithuania);
-    default: return QLocale(QLocale::English, QLocale::UnitedStates);
-    }
-}
 
 QStringList ListOf(const std::array<QString, 6> &Titles)
 {
@@ -119,7 +111,8 @@ void MealListPanel::MenuItemExportSelectedProductsListClick()
         Rows[Row] += Nutrients.value(Row);
     Rows.prepend(ListOf(MessageTexts().Share.MealTitles) +
                  SharedNutrientTitles(MessageTexts().NutrientNames, MessageTexts().NutrientUnits));
-    ReportFileError(window(), MessageTexts(), [&] { WriteCsvFile(FileName, Rows); });
+    ReportFileError(window(), MessageTexts(),
+                    [&] { WriteCsvFile(FileName, Rows, CsvStyleFor(NumberStyleOf(Language))); });
 }
 
 PlanSheet MealListPanel::PlanOfTheDay() const
@@ -129,7 +122,7 @@ PlanSheet MealListPanel::PlanOfTheDay() const
     const LanguageTexts &T = MessageTexts();
     PlanSheet Sheet;
     Sheet.Title = T.Share.PlanTitle.arg(
-        DateLocaleOf(Language).toString(ShownDay.isValid() ? ShownDay : QDate::currentDate(), QLocale::LongFormat));
+        DisplayDate(Language, ShownDay.isValid() ? ShownDay : QDate::currentDate(), DateForm::Long));
     Sheet.TargetsTitle = T.Share.PlanTargets;
     // Headings with the figures of the current target, in the words and per cent sign of the page's
     // language (the window's edits keep the words of the language of the last calculation).
@@ -142,13 +135,21 @@ PlanSheet MealListPanel::PlanOfTheDay() const
     Sheet.ColumnTitles = ListOf(T.Share.MealTitles);
     Sheet.Rows = SharedMealRows(*Meals);
     Sheet.TotalRow = SharedMealTotals(*Meals, T.Share.PlanTotal);
+    // The figures as the window's language writes them; the names stay as they are.
+    const auto ShowFigures = [this](QStringList &Row) {
+        for (qsizetype Col = 1; Col < Row.size(); ++Col)
+            Row[Col] = DisplayFigure(Language, Row[Col]);
+    };
+    for (QStringList &Row : Sheet.Rows)
+        ShowFigures(Row);
+    ShowFigures(Sheet.TotalRow);
     // On paper the forecast is a plain statement; the window's words address the user.
     ForecastWords PrintedWords = T.Forecast;
     PrintedWords.LosingPrefix = T.PrintedLosingPrefix;
     PrintedWords.GainingPrefix = T.PrintedGainingPrefix;
     const MealTotals Totals = Meals->Totals(Person->DailyTarget(), PrintedWords);
     Sheet.PercentLine =
-        T.Share.PlanPercent.arg(Totals.TotalText, FloatToText(RoundHalfEven(Totals.Percent)) + E.PercentSign);
+        T.Share.PlanPercent.arg(DisplayFigure(Language, Totals.TotalText), DisplayPercent(Language, Totals.Percent));
     Sheet.SplitTitle = T.Share.PlanSplit;
     Sheet.Shares = Meals->Nutrition().Shares;
     Sheet.SplitLine = Form->NutrientTotalsText->text();
@@ -156,7 +157,7 @@ PlanSheet MealListPanel::PlanOfTheDay() const
     Sheet.Forecast = Totals.OutputText;
     Sheet.PageWords = T.Share.PlanPage;
     Sheet.NutrientsTitle = T.PlanNutrients;
-    Sheet.NutrientRows = SharedNutrientTotals(*Meals, T.NutrientNames, T.NutrientUnits);
+    Sheet.NutrientRows = SharedNutrientTotals(*Meals, T.NutrientNames, T.NutrientUnits, NumberStyleOf(Language));
     const auto AtLeast = [](const QStringList &Line) { return Line.value(1).startsWith(QChar(0x2265)); };
     if (std::any_of(Sheet.NutrientRows.cbegin(), Sheet.NutrientRows.cend(), AtLeast))
         Sheet.NutrientsNote = T.PlanNutrientsAtLeast;

@@ -2,6 +2,7 @@
 #include "ui/shopping_list_dialog.h"
 
 #include "document/row_table.h"
+#include "i18n/display_format.h"
 #include "i18n/texts.h"
 #include "storage/diary_range.h"
 #include "storage/dish_file.h"
@@ -217,7 +218,8 @@ QList<QStringList> ShoppingListDialog::Rows() const
     const QString &Gram = Texts->PerDayWords.Gram;
     for (const ShoppingItem &Item : Items)
         Result.append({Item.Name,
-                       ShoppingAmountText(Item.Grams, Measures.value(Item.Name), Texts->PlanWeek.MeasureCount, Gram),
+                       ShoppingAmountText(Item.Grams, Measures.value(Item.Name), Texts->PlanWeek.MeasureCount, Gram,
+                                          NumberStyleOf(LanguageOfTexts(*Texts))),
                        ShoppingAmountText(Item.Grams, {}, {}, QString()), QString::number(Item.Days)});
     return Result;
 }

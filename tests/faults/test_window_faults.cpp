@@ -126,8 +126,8 @@ void TestWindowFaults::pastedText_keepsWhatTheKeysCouldType_data()
                                                 << "" << false << "1.2.3" << Route::CtrlV << "1.23";
     QTest::newRow("kcal: point already there") << "AddNewProductkcalEdit"
                                                << "2.5" << false << ".7" << Route::CtrlV << "2.57";
-    QTest::newRow("kcal: comma and blank") << "AddNewProductkcalEdit"
-                                           << "" << false << "2,5 0" << Route::CtrlV << "250";
+    QTest::newRow("kcal: comma as the point, blank") << "AddNewProductkcalEdit"
+                                                     << "" << false << "2,5 0" << Route::CtrlV << "2.50";
     QTest::newRow("grams of panel: negative") << "AddNewProductGramsEdit"
                                               << "100" << true << "-50" << Route::CtrlV << "50";
     // The measure's boxes have a paste rule as well as a key rule, and it is the same rule.

@@ -73,6 +73,17 @@ private Q_SLOTS:
         QCOMPARE(CsvText(Rows), u"Product,kcal,fat\r\n'=1+1,-5,'@SUM(1)\r\n\"Bread, rye\",1.5,'=A1\r\n"_s);
     }
 
+    // Russian and Lithuanian spreadsheets: ";" between fields and decimal commas in the figures only;
+    // a negative figure with its comma is still no formula, a name's comma needs no quotes.
+    void csvText_withSemicolonsAndDecimalCommas()
+    {
+        const QList<QStringList> Rows{{u"Продукт"_s, u"Вес, г"_s, u"Жиры, г"_s},
+                                      {u"Bread, rye"_s, u"-1.5"_s, u"1.5E-6"_s},
+                                      {u"1.5 kg; cake"_s, u"600"_s, u"=A1"_s}};
+        QCOMPARE(CsvText(WithDecimalComma(Rows), u';'),
+                 u"Продукт;Вес, г;Жиры, г\r\nBread, rye;-1,5;1,5E-6\r\n\"1.5 kg; cake\";600;'=A1\r\n"_s);
+    }
+
     void sharedFigure_isTheNumberTheSumsCount_data()
     {
         QTest::addColumn<QString>("Cell");

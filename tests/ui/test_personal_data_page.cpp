@@ -496,11 +496,11 @@ void TestPersonalDataPage::calculationLine_showsTheArithmeticInEveryLanguage_dat
     QTest::addColumn<QString>("Moderate");
     QTest::newRow("English") << 1 << u"Basal metabolic rate 1568 kcal × 1.2 (sedentary) = 1881 kcal"_s
                              << u"Basal metabolic rate 1568 kcal × 1.55 (moderately active) = 2430 kcal"_s;
-    QTest::newRow("Russian") << 2 << u"Базовая скорость метаболизма 1568 ккал × 1.2 (сидячий образ жизни) = 1881 ккал"_s
-                             << u"Базовая скорость метаболизма 1568 ккал × 1.55 (среднеактивный) = 2430 ккал"_s;
+    QTest::newRow("Russian") << 2 << u"Базовая скорость метаболизма 1568 ккал × 1,2 (сидячий образ жизни) = 1881 ккал"_s
+                             << u"Базовая скорость метаболизма 1568 ккал × 1,55 (среднеактивный) = 2430 ккал"_s;
     QTest::newRow("Lithuanian")
-        << 3 << u"Bazinės metabolinės sąnaudos 1568 kcal × 1.2 (sėslus) = 1881 kcal"_s
-        << u"Bazinės metabolinės sąnaudos 1568 kcal × 1.55 (vidutiniškai aktyvus) = 2430 kcal"_s;
+        << 3 << u"Bazinės metabolinės sąnaudos 1568 kcal × 1,2 (sėslus) = 1881 kcal"_s
+        << u"Bazinės metabolinės sąnaudos 1568 kcal × 1,55 (vidutiniškai aktyvus) = 2430 kcal"_s;
 }
 
 void TestPersonalDataPage::calculationLine_showsTheArithmeticInEveryLanguage()

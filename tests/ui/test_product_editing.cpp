@@ -266,7 +266,7 @@ void TestProductEditing::panelKeyFilter_data()
     QTest::newRow("energy: keypad digit and decimal key")
         << Energy << "1" << Keys({Qt::Key_2, Qt::Key_Period}, Qt::KeypadModifier) << "12.";
     QTest::newRow("energy: second point refused") << Energy << "12.5" << Keys({Qt::Key_Period}) << "12.5";
-    QTest::newRow("energy: comma refused") << Energy << "12" << Keys({Qt::Key_Comma}) << "12";
+    QTest::newRow("energy: comma goes in as the point") << Energy << "12" << Keys({Qt::Key_Comma}) << "12.";
     QTest::newRow("energy: letter and minus refused") << Energy << "12" << Keys({Qt::Key_E, Qt::Key_Minus}) << "12";
     QTest::newRow("energy: 62nd character") << Energy << Digits61 << Keys({Qt::Key_1}) << Digits61 + u'1';
     QTest::newRow("energy: 63rd character refused")

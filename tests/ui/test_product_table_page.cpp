@@ -444,7 +444,7 @@ void TestProductTablePage::cellEditor_takesItsColumnsRule_data()
     QTest::newRow("first point") << 1 << u"12"_s << Keys({Qt::Key_Period}) << QString() << u"12."_s;
     QTest::newRow("lone point into an empty cell") << 2 << u""_s << Keys({Qt::Key_Period}) << QString() << u"."_s;
     QTest::newRow("second point") << 1 << u"12.5"_s << Keys({Qt::Key_Period}) << QString() << u"12.5"_s;
-    QTest::newRow("comma") << 1 << u"12"_s << Keys({Qt::Key_Comma}) << QString() << u"12"_s;
+    QTest::newRow("comma goes in as the point") << 1 << u"12"_s << Keys({Qt::Key_Comma}) << QString() << u"12."_s;
     QTest::newRow("letter, minus, blank")
         << 3 << u"12"_s << Keys({Qt::Key_A, Qt::Key_Minus, Qt::Key_Space}) << QString() << u"12"_s;
     QTest::newRow("65 characters: digit") << 1 << Long << Keys({Qt::Key_0}) << QString() << Long;

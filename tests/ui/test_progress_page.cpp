@@ -82,6 +82,8 @@ private Q_SLOTS:
     void estimate_notBelievable_saysWhy_offersNothing();
     void estimate_tooLittleData_saysWhatIsMissing();
     void rangeSwitch_readsNothing_weeksFollowRange();
+    void figuresAndDays_asTheLanguageWritesThem_data();
+    void figuresAndDays_asTheLanguageWritesThem();
     void macroTargets_inGrams_storedAndShownInWeeks();
     void everything_yearsOfWeighIns_drawnPerColumn_peaksKept();
     void charts_firstDrawnLate_axisLabelsWhole_data();
@@ -384,6 +386,47 @@ void TestProgressPage::rangeSwitch_readsNothing_weeksFollowRange()
     QVERIFY(Named<QLabel>(P, "WeightChartText")
                 ->text()
                 .startsWith(u"Trend 78.4 kg, \u22120.45 kg a week over the last 27 days"_s));
+}
+
+void TestProgressPage::figuresAndDays_asTheLanguageWritesThem_data()
+{
+    QTest::addColumn<int>("Language");
+    QTest::addColumn<QString>("Monday");
+    QTest::addColumn<QString>("Change");
+    QTest::addColumn<QString>("Trend");
+    QTest::newRow("English") << 1 << u"28 Dec 2026"_s << u"\u22120.7"_s << u"Trend 78.4 kg, \u22120.45 kg a week"_s;
+    QTest::newRow("Russian") << 2 << u"28 дек. 2026"_s << u"\u22120,7"_s << u"Тренд 78,4 кг, \u22120,45 кг в неделю"_s;
+    QTest::newRow("Lithuanian") << 3 << u"2026-12-28"_s << u"\u22120,7"_s
+                                << u"Tendencija 78,4 kg, \u22120,45 kg per savaitę"_s;
+}
+
+// The page's figures take the language's decimal mark and its days the language's order, while a
+// weight typed with a decimal comma is kept (and written) with the point.
+void TestProgressPage::figuresAndDays_asTheLanguageWritesThem()
+{
+    QFETCH(int, Language);
+    QFETCH(QString, Monday);
+    QFETCH(QString, Change);
+    QFETCH(QString, Trend);
+    FormFixture F("[Calories]\nfirst_run_of_program=0\n");
+    WriteFourWeeks(F);
+    TFodrinaForm &W = F.Start();
+    QVERIFY(ShowActive(W));
+    Named<QComboBox>(W, "LanguageComboBox")->setCurrentIndex(Language - 1);
+    ProgressPage &P = OpenProgress(W);
+    Named<QComboBox>(P, "RangeComboBox")->setCurrentIndex(int(ProgressRange::FourWeeks));
+    const QAbstractItemModel *Weeks = Named<QTableView>(P, "WeekTable")->model();
+    QCOMPARE(Weeks->index(0, 0).data().toString(), Monday);
+    QCOMPARE(Weeks->index(0, 6).data().toString(), Change);
+    QVERIFY2(Named<QLabel>(P, "WeightChartText")->text().startsWith(Trend),
+             qPrintable(Named<QLabel>(P, "WeightChartText")->text()));
+
+    Named<QDateEdit>(P, "WeightDateEdit")->setDate(QDate(2026, 12, 27));
+    Named<QLineEdit>(P, "WeightKgEdit")->setFocus();
+    QTest::keyClicks(Named<QLineEdit>(P, "WeightKgEdit"), u"77,5"_s);
+    QCOMPARE(Named<QLineEdit>(P, "WeightKgEdit")->text(), u"77.5"_s);
+    QTest::keyClick(Named<QLineEdit>(P, "WeightKgEdit"), Qt::Key_Return);
+    QVERIFY(F.Read(F.UserFolder() + u"Weight.txt"_s).contains("\n2026-12-27;77.5;\n"));
 }
 
 void TestProgressPage::macroTargets_inGrams_storedAndShownInWeeks()

@@ -6,6 +6,8 @@
 // skipped, saying so, where the tool is missing.
 
 #include "form_fixture.h"
+#include "model/imported_values.h"
+#include "storage/csv_reader.h"
 #include "ui/plan_print.h"
 
 #include <QApplication>
@@ -81,6 +83,8 @@ private Q_SLOTS:
     void ctrlC_onProductGrid_copiesCurrentRow();
     void formulasInCells_leaveAsTextOrAsTheNumbersCounted();
     void export_writesCsvWithMarkAndTitles();
+    void export_readsBackInEachLanguage_data();
+    void export_readsBackInEachLanguage();
     void export_asksBeforeReplacing_data();
     void export_asksBeforeReplacing();
     void export_failedWrite_isReported();
@@ -240,19 +244,64 @@ void TestSharePlan::export_writesCsvWithMarkAndTitles()
     Dialogs::QueueFileName(F.Path(u"diena"_s)); // the dialog adds ".csv"
     Named<QAction>(W, "MenuItemExportSelectedProductsList")->trigger();
     // The other nutrients follow in the order of the enumeration, each with its unit, every one
-    // of them whether a row knows it or not.
-    const QString Titles =
-        u"Produktas,\"Svoris, g\",\"Energija, kcal\",\"Baltymai, g\",\"Riebalai, g\",\"Angliavandeniai, g\","
-        u"\"Skaidulinės medžiagos, g\",\"Cukrūs, g\",\"Sočiosios riebalų rūgštys, g\","
-        u"\"Mononesočiosios riebalų rūgštys, g\",\"Polinesočiosios riebalų rūgštys, g\",\"Cholesterolis, mg\","
-        u"\"Kalcis, mg\",\"Geležis, mg\",\"Magnis, mg\",\"Fosforas, mg\",\"Kalis, mg\",\"Natris, mg\",\"Cinkas, mg\","
-        u"\"Varis, mg\",\"Manganas, mg\",\"Selenas, µg\",\"Vitaminas C, mg\",\"Tiaminas (B1), mg\","
-        u"\"Riboflavinas (B2), mg\",\"Niacinas (B3), mg\",\"Pantoteno rūgštis (B5), mg\",\"Vitaminas B6, mg\","
-        u"\"Folatai, µg\",\"Cholinas, mg\",\"Vitaminas B12, µg\",\"Vitaminas A, µg\",\"Vitaminas E, mg\","
-        u"\"Vitaminas K, µg\""_s;
+    // of them whether a row knows it or not. Lithuanian spreadsheets take ";" and decimal commas.
+    const QString Titles = u"Produktas;Svoris, g;Energija, kcal;Baltymai, g;Riebalai, g;Angliavandeniai, g;"
+                           u"Skaidulinės medžiagos, g;Cukrūs, g;Sočiosios riebalų rūgštys, g;"
+                           u"Mononesočiosios riebalų rūgštys, g;Polinesočiosios riebalų rūgštys, g;Cholesterolis, mg;"
+                           u"Kalcis, mg;Geležis, mg;Magnis, mg;Fosforas, mg;Kalis, mg;Natris, mg;Cinkas, mg;"
+                           u"Varis, mg;Manganas, mg;Selenas, µg;Vitaminas C, mg;Tiaminas (B1), mg;"
+                           u"Riboflavinas (B2), mg;Niacinas (B3), mg;Pantoteno rūgštis (B5), mg;Vitaminas B6, mg;"
+                           u"Folatai, µg;Cholinas, mg;Vitaminas B12, µg;Vitaminas A, µg;Vitaminas E, mg;"
+                           u"Vitaminas K, µg"_s;
     QCOMPARE(F.Read(F.Path(u"diena.csv"_s)),
-             "\xEF\xBB\xBF" + (Titles + u"\r\nŽuvis,250,250,50,5,0,,,,,,125,,1.25,,,,,,,,,,,,,,,,,,,,\r\n"_s).toUtf8());
+             "\xEF\xBB\xBF" + (Titles + u"\r\nŽuvis;250;250;50;5;0;;;;;;125;;1,25;;;;;;;;;;;;;;;;;;;;\r\n"_s).toUtf8());
     QCOMPARE(Dialogs::TakeShown(), QList<Dialogs::Shown>());
+}
+
+void TestSharePlan::export_readsBackInEachLanguage_data()
+{
+    QTest::addColumn<int>("Language");
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QChar>("Delimiter");
+    QTest::addColumn<QString>("Iron");
+    QTest::newRow("English: commas and points") << int(English) << u"Fish"_s << QChar(u',') << u"1.25"_s;
+    QTest::newRow("Russian: semicolons and decimal commas") << int(Russian) << u"Рыба"_s << QChar(u';') << u"1,25"_s;
+    QTest::newRow("Lithuanian: semicolons and decimal commas")
+        << int(Lithuanian) << u"Žuvis"_s << QChar(u';') << u"1,25"_s;
+}
+
+// What the export writes in each language reads back through the program's own CSV reader (the
+// history import's): the delimiter found from the header row, every figure the number it was.
+void TestSharePlan::export_readsBackInEachLanguage()
+{
+    QFETCH(int, Language);
+    QFETCH(QString, Name);
+    QFETCH(QChar, Delimiter);
+    QFETCH(QString, Iron);
+    FormFixture F;
+    const char *Files[] = {"", "Fodrina_en.txt", "Fodrina_ru.txt", "Fodrina_lt.txt"};
+    F.Write(F.Path(u"program/Resources/"_s + QLatin1String(Files[Language])),
+            (Name + u";100;20;2.5;0;;;;Iron=0.5;\n"_s).toUtf8());
+    TFodrinaForm &W = F.Start();
+    SetLanguage(W, Language);
+    AddPortion(W, Name.left(3), u"250"_s);
+    Dialogs::QueueFileName(F.Path(u"day.csv"_s));
+    Named<QAction>(W, "MenuItemExportSelectedProductsList")->trigger();
+
+    const QByteArray Bytes = F.Read(F.Path(u"day.csv"_s));
+    QVERIFY(Bytes.startsWith("\xEF\xBB\xBF"));
+    const CsvTable Table = CsvTableOfBytes(Bytes);
+    QCOMPARE(Table.Delimiter, Delimiter);
+    QCOMPARE(Table.Rows.size(), size_t(2));
+    QCOMPARE(Table.Rows[0].value(0), TextsFor(Language)->Share.MealTitles[0]);
+    const QStringList &Row = Table.Rows[1];
+    QCOMPARE(Row.value(0), Name);
+    QCOMPARE(Row.value(13), Iron); // the iron column, after the six and seven other nutrients
+    const bool DecimalComma = Delimiter == u';';
+    const std::array<double, 5> Figures{250, 250, 50, 6.25, 0};
+    for (int Col = 1; Col <= 5; ++Col)
+        QCOMPARE(ImportedNumber(Row.value(Col), DecimalComma), Figures[size_t(Col - 1)]);
+    QCOMPARE(ImportedNumber(Row.value(13), DecimalComma), 1.25);
 }
 
 void TestSharePlan::export_asksBeforeReplacing_data()
@@ -342,7 +391,7 @@ void TestSharePlan::print_toFile_makesOnePagePlan_data()
                                             u"Дневные нормы"_s,
                                             u"Сохранение веса: 2000 ккал (100 %)"_s,
                                             u"Похудение на 0,5 кг в неделю: 1500 ккал (75 %)"_s,
-                                            u"Хлеб 200 518 17 6.6 96.6"_s,
+                                            u"Хлеб 200 518 17 6,6 96,6"_s,
                                             u"Итого: 518 ккал, 26 % дневной нормы"_s,
                                             u"Потеря веса: 1 кг 482 г в неделю"_s,
                                             u"Страница 1 из 1"_s};

@@ -111,6 +111,15 @@ void TestTypingRules::everyWayIn_keepsTheEditsRule_data()
                                       << ".";
     QTest::newRow("kcal: paste past 62 characters")
         << "AddNewProductkcalEdit" << QString(60, u'9') << Way::Paste << "1234" << QString(60, u'9') + u"12"_s;
+    QTest::newRow("kcal: typed decimal comma goes in as the point") << "AddNewProductkcalEdit"
+                                                                    << "12" << Way::Keys << ",5"
+                                                                    << "12.5";
+    QTest::newRow("grams: pasted decimal comma goes in as the point") << "AddNewProductGramsEdit"
+                                                                      << "" << Way::Paste << "7,25"
+                                                                      << "7.25";
+    QTest::newRow("kcal: comma after the point refused") << "AddNewProductkcalEdit"
+                                                         << "1.5" << Way::Keys << ",2"
+                                                         << "1.52";
     QTest::newRow("fat: dropped digits past five") << "FatEdit"
                                                    << "1234" << Way::Drop << "567"
                                                    << "12345";
