@@ -237,7 +237,6 @@ LanguageTexts EnglishTexts()
                         .Kilogram = QStringLiteral(u" kg "),
                         .Gram = QStringLiteral(u" g")},
         // A portion is never "unlimited": that word stays empty in every language.
-        .PortionWords = {.Unlimited = QString(), .Kilogram = QStringLiteral(u" kg "), .Gram = QStringLiteral(u" g")},
         .Forecast = {.LosingPrefix = QStringLiteral(u"You will lose "),
                      .GainingPrefix = QStringLiteral(u"You will gain "),
                      .Kilogram = QStringLiteral(u" kg "),
@@ -797,7 +796,6 @@ LanguageTexts RussianTexts()
         .PerDayWords = {.Unlimited = QStringLiteral(u"неограниченно"),
                         .Kilogram = QStringLiteral(u" кг "),
                         .Gram = QStringLiteral(u" г")},
-        .PortionWords = {.Unlimited = QString(), .Kilogram = QStringLiteral(u" кг "), .Gram = QStringLiteral(u" г")},
         .Forecast = {.LosingPrefix = QStringLiteral(u"Потеряешь "),
                      .GainingPrefix = QStringLiteral(u"Прибавишь "),
                      .Kilogram = QStringLiteral(u" кг "),
@@ -1362,7 +1360,6 @@ LanguageTexts LithuanianTexts()
         .PerDayWords = {.Unlimited = QStringLiteral(u"neribotai"),
                         .Kilogram = QStringLiteral(u" kg "),
                         .Gram = QStringLiteral(u" g")},
-        .PortionWords = {.Unlimited = QString(), .Kilogram = QStringLiteral(u" kg "), .Gram = QStringLiteral(u" g")},
         .Forecast = {.LosingPrefix = QStringLiteral(u"Tu prarasi "),
                      .GainingPrefix = QStringLiteral(u"Tu priaugsi "),
                      .Kilogram = QStringLiteral(u" kg "),

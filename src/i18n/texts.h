@@ -388,7 +388,6 @@ struct LanguageTexts
     // Words of the arithmetic
     DailyTargetWords TargetWords; // " kcalc (100 %)", " kcalc (", "%)"; Lithuanian uses the English
     AmountWords PerDayWords;      // "unlimited", " kg ", " g"
-    AmountWords PortionWords;     // Unlimited unused; " kg ", " g" (Lithuanian uses the English)
     ForecastWords Forecast;       // prefixes, per-week words, the short empty-list prompt
     QString ClearedListPrompt;    // OutputText after "Clear all" (the longer Lithuanian form)
 

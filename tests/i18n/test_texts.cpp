@@ -94,9 +94,6 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(PerDayWords.Unlimited);
     FODRINA_TEXT(PerDayWords.Kilogram);
     FODRINA_TEXT(PerDayWords.Gram);
-    FODRINA_TEXT(PortionWords.Unlimited);
-    FODRINA_TEXT(PortionWords.Kilogram);
-    FODRINA_TEXT(PortionWords.Gram);
     FODRINA_TEXT(Forecast.LosingPrefix);
     FODRINA_TEXT(Forecast.GainingPrefix);
     FODRINA_TEXT(Forecast.Kilogram);
@@ -529,8 +526,7 @@ private Q_SLOTS:
         for (const NamedText &Text : Texts)
             if (Text.second.isEmpty())
                 Empty.append(Text.first);
-        // A portion is never "unlimited"; that word alone is left blank.
-        QCOMPARE(Empty, QStringList{QStringLiteral("PortionWords.Unlimited")});
+        QCOMPARE(Empty, QStringList());
     }
 
     // A translation that lost a placeholder would show a figure's slot empty or a figure twice.
@@ -622,8 +618,6 @@ private Q_SLOTS:
         Row("ru product grid keeps Latin kcal", Russian, "ProductGridTitles[1]", QStringLiteral("kcal/100 g"));
         Row("ru meal list translates kcal", Russian, "MealGridTitles[2]", QStringLiteral(u"ккал/100 г"));
         Row("ru unit open", Russian, "TargetWords.UnitOpen", QStringLiteral(u" ккал ("));
-        Row("ru portion kilogram word", Russian, "PortionWords.Kilogram", QStringLiteral(u" кг "));
-        Row("ru portion gram word", Russian, "PortionWords.Gram", QStringLiteral(u" г"));
         Row("ru about version prefix", Russian, "AboutVersionPrefix", QStringLiteral(u"Fodrina в. "));
         Row("ru about line 5, guillemets", Russian, "AboutLine5",
             QStringLiteral(u"«Fodrina» позволяет добавлять новые продукты в таблицу списка продуктов."));
@@ -665,8 +659,6 @@ private Q_SLOTS:
         QCOMPARE(Lt.TargetWords.Unit100, En.TargetWords.Unit100);
         QCOMPARE(Lt.TargetWords.UnitOpen, En.TargetWords.UnitOpen);
         QCOMPARE(Lt.TargetWords.Close, En.TargetWords.Close);
-        QCOMPARE(Lt.PortionWords.Kilogram, En.PortionWords.Kilogram);
-        QCOMPARE(Lt.PortionWords.Gram, En.PortionWords.Gram);
         QCOMPARE(Lt.PerDayWords.Kilogram, En.PerDayWords.Kilogram);
         QCOMPARE(Lt.PerDayWords.Gram, En.PerDayWords.Gram);
         QCOMPARE(Lt.Forecast.Kilogram, En.Forecast.Kilogram);
