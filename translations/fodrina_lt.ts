@@ -241,6 +241,157 @@ Ar pridėti dar vieną tokiu pačiu pavadinimu?</translation>
     </message>
 </context>
 <context>
+    <name>FileReasons</name>
+    <message>
+        <source>Access denied</source>
+        <translation>Prieiga uždrausta</translation>
+    </message>
+    <message>
+        <source>There is no such file or folder</source>
+        <translation>Tokio failo ar aplanko nėra</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Diskas pilnas</translation>
+    </message>
+    <message>
+        <source>Your disk quota is used up</source>
+        <translation>Jūsų disko kvota išnaudota</translation>
+    </message>
+    <message>
+        <source>The disk is read-only</source>
+        <translation>Į šį diską galima tik skaityti, ne rašyti</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>Tai aplankas, o ne failas</translation>
+    </message>
+    <message>
+        <source>A part of the path is a file, not a folder</source>
+        <translation>Dalis kelio yra failas, o ne aplankas</translation>
+    </message>
+    <message>
+        <source>A file or folder of that name exists already</source>
+        <translation>Failas ar aplankas tokiu pavadinimu jau yra</translation>
+    </message>
+    <message>
+        <source>Too many files are open</source>
+        <translation>Atverta per daug failų</translation>
+    </message>
+    <message>
+        <source>Input/output error: the disk or the device failed</source>
+        <translation>Įvesties ir išvesties klaida: sutriko diskas ar įrenginys</translation>
+    </message>
+    <message>
+        <source>The name is too long</source>
+        <translation>Pavadinimas per ilgas</translation>
+    </message>
+    <message>
+        <source>The path has too many links (perhaps they go round in a loop)</source>
+        <translation>Kelyje per daug nuorodų (galbūt jos sudaro ratą)</translation>
+    </message>
+    <message>
+        <source>The file is in use</source>
+        <translation>Failas užimtas</translation>
+    </message>
+    <message>
+        <source>The file is too large</source>
+        <translation>Failas per didelis</translation>
+    </message>
+    <message>
+        <source>There is not enough memory</source>
+        <translation>Nepakanka atminties</translation>
+    </message>
+    <message>
+        <source>System error %1</source>
+        <translation>Sistemos klaida %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>Failo nepavyko atverti</translation>
+    </message>
+    <message>
+        <source>The file could not be read</source>
+        <translation>Failo nepavyko perskaityti</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Failo nepavyko įrašyti</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one</source>
+        <translation>Naujojo failo nepavyko įrašyti senojo vietoje</translation>
+    </message>
+    <message>
+        <source>The file could not be removed</source>
+        <translation>Failo nepavyko pašalinti</translation>
+    </message>
+    <message>
+        <source>The disk is full or the system is out of resources</source>
+        <translation>Diskas pilnas arba sistemai trūksta išteklių</translation>
+    </message>
+    <message>
+        <source>The cause is not known</source>
+        <translation>Priežastis nežinoma</translation>
+    </message>
+    <message>
+        <source>No file name was given</source>
+        <translation>Nenurodytas failo pavadinimas</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made</source>
+        <translation>Nepavyksta sukurti aplanko</translation>
+    </message>
+    <message>
+        <source>No diary file for this date</source>
+        <translation>Šiai datai nėra dienoraščio failo</translation>
+    </message>
+    <message>
+        <source>Its original bytes cannot be kept: %1 and the next nine names are taken</source>
+        <translation>Nepavyksta išsaugoti pradinio failo turinio: pavadinimas %1 ir devyni paskesni jau užimti</translation>
+    </message>
+    <message>
+        <source>This name has no place in a copy of the files</source>
+        <translation>Tokio pavadinimo failų kopijoje būti negali</translation>
+    </message>
+    <message>
+        <source>It would end up outside its folder</source>
+        <translation>Failas atsidurtų už savo aplanko ribų</translation>
+    </message>
+    <message>
+        <source>A folder on the way is a link</source>
+        <translation>Vienas iš kelio aplankų yra nuoroda</translation>
+    </message>
+    <message>
+        <source>A link stands in its place and cannot be removed</source>
+        <translation>Jo vietoje yra nuoroda, kurios nepavyksta pašalinti</translation>
+    </message>
+    <message>
+        <source>The archive cannot be made</source>
+        <translation>Nepavyksta sukurti archyvo</translation>
+    </message>
+    <message>
+        <source>It lies inside the folder to be moved</source>
+        <translation>Jis yra perkeliamo aplanko viduje</translation>
+    </message>
+    <message>
+        <source>The link cannot be made again</source>
+        <translation>Nepavyksta iš naujo sukurti nuorodos</translation>
+    </message>
+    <message>
+        <source>The copy differs from the original</source>
+        <translation>Kopija skiriasi nuo originalo</translation>
+    </message>
+    <message>
+        <source>Something is in the way: a file, or a link or folder of another user</source>
+        <translation>Trukdo failas, nuoroda arba kito naudotojo aplankas</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>FitDay</name>
     <message>
         <source>Fit the amounts to my targets…</source>
@@ -1638,17 +1789,6 @@ Pridėti šios dienos sąrašą po jų sąrašo, juo pakeisti ar palikti tas die
     <message>
         <source>Close</source>
         <translation>Užverti</translation>
-    </message>
-</context>
-<context>
-    <name>PortionWords</name>
-    <message>
-        <source> kg </source>
-        <translation> kg </translation>
-    </message>
-    <message>
-        <source> g</source>
-        <translation> g</translation>
     </message>
 </context>
 <context>

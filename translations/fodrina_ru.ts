@@ -241,6 +241,157 @@ Add another one with the same name?</source>
     </message>
 </context>
 <context>
+    <name>FileReasons</name>
+    <message>
+        <source>Access denied</source>
+        <translation>Нет доступа</translation>
+    </message>
+    <message>
+        <source>There is no such file or folder</source>
+        <translation>Нет такого файла или папки</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Диск заполнен</translation>
+    </message>
+    <message>
+        <source>Your disk quota is used up</source>
+        <translation>Ваша дисковая квота исчерпана</translation>
+    </message>
+    <message>
+        <source>The disk is read-only</source>
+        <translation>Диск доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file</source>
+        <translation>Это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>A part of the path is a file, not a folder</source>
+        <translation>Часть пути — файл, а не папка</translation>
+    </message>
+    <message>
+        <source>A file or folder of that name exists already</source>
+        <translation>Файл или папка с таким именем уже существует</translation>
+    </message>
+    <message>
+        <source>Too many files are open</source>
+        <translation>Открыто слишком много файлов</translation>
+    </message>
+    <message>
+        <source>Input/output error: the disk or the device failed</source>
+        <translation>Ошибка ввода-вывода: сбой диска или устройства</translation>
+    </message>
+    <message>
+        <source>The name is too long</source>
+        <translation>Слишком длинное имя</translation>
+    </message>
+    <message>
+        <source>The path has too many links (perhaps they go round in a loop)</source>
+        <translation>В пути слишком много ссылок (возможно, они замкнуты в круг)</translation>
+    </message>
+    <message>
+        <source>The file is in use</source>
+        <translation>Файл занят</translation>
+    </message>
+    <message>
+        <source>The file is too large</source>
+        <translation>Файл слишком велик</translation>
+    </message>
+    <message>
+        <source>There is not enough memory</source>
+        <translation>Недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>System error %1</source>
+        <translation>Системная ошибка %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>Файл не удалось открыть</translation>
+    </message>
+    <message>
+        <source>The file could not be read</source>
+        <translation>Файл не удалось прочитать</translation>
+    </message>
+    <message>
+        <source>The file could not be written</source>
+        <translation>Файл не удалось записать</translation>
+    </message>
+    <message>
+        <source>The new file could not take the place of the old one</source>
+        <translation>Новый файл не удалось поставить на место старого</translation>
+    </message>
+    <message>
+        <source>The file could not be removed</source>
+        <translation>Файл не удалось удалить</translation>
+    </message>
+    <message>
+        <source>The disk is full or the system is out of resources</source>
+        <translation>Диск заполнен, или системе не хватает ресурсов</translation>
+    </message>
+    <message>
+        <source>The cause is not known</source>
+        <translation>Причина неизвестна</translation>
+    </message>
+    <message>
+        <source>No file name was given</source>
+        <translation>Не указано имя файла</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made</source>
+        <translation>Не удаётся создать папку</translation>
+    </message>
+    <message>
+        <source>No diary file for this date</source>
+        <translation>Для этой даты нет файла дневника</translation>
+    </message>
+    <message>
+        <source>Its original bytes cannot be kept: %1 and the next nine names are taken</source>
+        <translation>Не удаётся сохранить исходное содержимое файла: имя %1 и девять следующих заняты</translation>
+    </message>
+    <message>
+        <source>This name has no place in a copy of the files</source>
+        <translation>Такого имени не может быть в копии файлов</translation>
+    </message>
+    <message>
+        <source>It would end up outside its folder</source>
+        <translation>Файл оказался бы за пределами своей папки</translation>
+    </message>
+    <message>
+        <source>A folder on the way is a link</source>
+        <translation>Одна из папок на пути — ссылка</translation>
+    </message>
+    <message>
+        <source>A link stands in its place and cannot be removed</source>
+        <translation>На его месте ссылка, и её не удаётся удалить</translation>
+    </message>
+    <message>
+        <source>The archive cannot be made</source>
+        <translation>Не удаётся создать архив</translation>
+    </message>
+    <message>
+        <source>It lies inside the folder to be moved</source>
+        <translation>Она находится внутри переносимой папки</translation>
+    </message>
+    <message>
+        <source>The link cannot be made again</source>
+        <translation>Не удаётся заново создать ссылку</translation>
+    </message>
+    <message>
+        <source>The copy differs from the original</source>
+        <translation>Копия отличается от оригинала</translation>
+    </message>
+    <message>
+        <source>Something is in the way: a file, or a link or folder of another user</source>
+        <translation>Мешает файл, ссылка или папка другого пользователя</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>FitDay</name>
     <message>
         <source>Fit the amounts to my targets…</source>
@@ -1638,17 +1789,6 @@ Add this day’s list after theirs, put it in their place, or leave them as they
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
-    </message>
-</context>
-<context>
-    <name>PortionWords</name>
-    <message>
-        <source> kg </source>
-        <translation> кг </translation>
-    </message>
-    <message>
-        <source> g</source>
-        <translation> г</translation>
     </message>
 </context>
 <context>

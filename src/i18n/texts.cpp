@@ -177,12 +177,6 @@ LanguageTexts TranslatedTexts(const Translation &T)
                 .Gram = T.translate("PerDayWords", " g"),
             },
         // A portion is never "unlimited": that word stays empty in every language.
-        .PortionWords =
-            {
-                .Unlimited = QString(),
-                .Kilogram = T.translate("PortionWords", " kg "),
-                .Gram = T.translate("PortionWords", " g"),
-            },
         .Forecast =
             {
                 .LosingPrefix = T.translate("Forecast", "You will lose "),
@@ -801,6 +795,50 @@ LanguageTexts TranslatedTexts(const Translation &T)
                     T.translate("ProductDetails", "Saturated fat (%1 g) cannot be more than all the fat (%2 g)."),
                 .SugarsAboveCarbohydrate =
                     T.translate("ProductDetails", "Sugars (%1 g) cannot be more than all the carbohydrate (%2 g)."),
+            },
+        .FileReasons =
+            {
+                .AccessDenied = T.translate("FileReasons", "Access denied"),
+                .NotFound = T.translate("FileReasons", "There is no such file or folder"),
+                .NoSpace = T.translate("FileReasons", "The disk is full"),
+                .QuotaExceeded = T.translate("FileReasons", "Your disk quota is used up"),
+                .ReadOnlyDisk = T.translate("FileReasons", "The disk is read-only"),
+                .IsFolder = T.translate("FileReasons", "This is a folder, not a file"),
+                .NotFolder = T.translate("FileReasons", "A part of the path is a file, not a folder"),
+                .AlreadyExists = T.translate("FileReasons", "A file or folder of that name exists already"),
+                .TooManyOpenFiles = T.translate("FileReasons", "Too many files are open"),
+                .InputOutput = T.translate("FileReasons", "Input/output error: the disk or the device failed"),
+                .NameTooLong = T.translate("FileReasons", "The name is too long"),
+                .TooManyLinks =
+                    T.translate("FileReasons", "The path has too many links (perhaps they go round in a loop)"),
+                .InUse = T.translate("FileReasons", "The file is in use"),
+                .TooLarge = T.translate("FileReasons", "The file is too large"),
+                .NoMemory = T.translate("FileReasons", "There is not enough memory"),
+                .SystemError = T.translate("FileReasons", "System error %1"),
+                .OpenFailed = T.translate("FileReasons", "The file could not be opened"),
+                .ReadFailed = T.translate("FileReasons", "The file could not be read"),
+                .WriteFailed = T.translate("FileReasons", "The file could not be written"),
+                .RenameFailed = T.translate("FileReasons", "The new file could not take the place of the old one"),
+                .RemoveFailed = T.translate("FileReasons", "The file could not be removed"),
+                .ResourceFailed = T.translate("FileReasons", "The disk is full or the system is out of resources"),
+                .UnknownFailure = T.translate("FileReasons", "The cause is not known"),
+                .NoFileName = T.translate("FileReasons", "No file name was given"),
+                .FolderNotMade = T.translate("FileReasons", "The folder cannot be made"),
+                .NoDiaryFile = T.translate("FileReasons", "No diary file for this date"),
+                .OriginalBytesNotKept =
+                    T.translate("FileReasons",
+                                "Its original bytes cannot be kept: %1 and the next nine names are taken"),
+                .NotInCopy = T.translate("FileReasons", "This name has no place in a copy of the files"),
+                .OutsideFolder = T.translate("FileReasons", "It would end up outside its folder"),
+                .IsLink = T.translate("FileReasons", "A folder on the way is a link"),
+                .LinkInPlace = T.translate("FileReasons", "A link stands in its place and cannot be removed"),
+                .ArchiveNotMade = T.translate("FileReasons", "The archive cannot be made"),
+                .InsideMovedFolder = T.translate("FileReasons", "It lies inside the folder to be moved"),
+                .LinkNotMade = T.translate("FileReasons", "The link cannot be made again"),
+                .CopyDiffers = T.translate("FileReasons", "The copy differs from the original"),
+                .PlaceTaken =
+                    T.translate("FileReasons", "Something is in the way: a file, or a link or folder of another user"),
+                .WithDetail = T.translate("FileReasons", "%1 (%2)"),
             },
     };
 }

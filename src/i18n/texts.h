@@ -340,6 +340,50 @@ struct ProductDetailsTexts
     QString SugarsAboveCarbohydrate; // %1 sugars, %2 carbohydrate, in grams
 };
 
+// Why a file could not be read or written, as the second line of CannotReadFile and CannotWriteFile
+// (and the like): by the system's error number, by what Qt reported when the system gave none, and
+// the program's own causes. No final full stop: WithDetail may follow.
+struct FileReasonTexts
+{
+    QString AccessDenied;     // EACCES, EPERM
+    QString NotFound;         // ENOENT
+    QString NoSpace;          // ENOSPC
+    QString QuotaExceeded;    // EDQUOT
+    QString ReadOnlyDisk;     // EROFS
+    QString IsFolder;         // EISDIR
+    QString NotFolder;        // ENOTDIR
+    QString AlreadyExists;    // EEXIST, ENOTEMPTY
+    QString TooManyOpenFiles; // EMFILE, ENFILE
+    QString InputOutput;      // EIO
+    QString NameTooLong;      // ENAMETOOLONG
+    QString TooManyLinks;     // ELOOP
+    QString InUse;            // EBUSY, ETXTBSY
+    QString TooLarge;         // EFBIG, EOVERFLOW
+    QString NoMemory;         // ENOMEM
+    QString SystemError;      // %1 the error number: one the program has no words for
+    QString OpenFailed;       // what Qt reported when the system gave no number
+    QString ReadFailed;
+    QString WriteFailed;
+    QString RenameFailed;
+    QString RemoveFailed;
+    QString ResourceFailed;
+    QString UnknownFailure;
+    QString NoFileName; // the program's own causes
+    QString FolderNotMade;
+    QString NoDiaryFile;          // a day outside the years the diary keeps
+    QString OriginalBytesNotKept; // %1 the first name for a copy of the day's original bytes
+    QString NotInCopy;            // an entry of a copy that belongs to neither of its folders
+    QString OutsideFolder;
+    QString IsLink;
+    QString LinkInPlace;
+    QString ArchiveNotMade;
+    QString InsideMovedFolder; // the new per-user folder lies in the older one
+    QString LinkNotMade;
+    QString CopyDiffers;
+    QString PlaceTaken; // a file, or a link or folder of another user, is where the folder must go
+    QString WithDetail; // %1 a reason above, %2 the system's own words for it
+};
+
 struct LanguageTexts
 {
     // Window and pages
@@ -381,7 +425,6 @@ struct LanguageTexts
     // Words of the arithmetic
     DailyTargetWords TargetWords; // " kcalc (100 %)", " kcalc (", "%)"; Lithuanian uses the English
     AmountWords PerDayWords;      // "unlimited", " kg ", " g"
-    AmountWords PortionWords;     // Unlimited unused; " kg ", " g" (Lithuanian uses the English)
     ForecastWords Forecast;       // prefixes, per-week words, the short empty-list prompt
     QString ClearedListPrompt;    // OutputText after "Clear all" (the longer Lithuanian form)
 
@@ -452,6 +495,8 @@ struct LanguageTexts
     QString PrintedLosingPrefix, PrintedGainingPrefix;
     // A product's nutrients in detail and the add-new-product panel's label fields
     ProductDetailsTexts ProductDetails;
+    // Failure reasons of files in the user's language
+    FileReasonTexts FileReasons;
 };
 
 // The table of Language 1..3, or nullptr for any other value: the caller then writes no text and

@@ -307,19 +307,22 @@ void PutBackFiles(const std::vector<ArchiveFile> &Files, const BackupFolders &Fo
 {
     for (const ArchiveFile &File : Files) {
         if (!NameProblem(File.Name).isEmpty())
-            throw FileError(FileError::Operation::Write, File.Name, QStringLiteral("Not a name of the copy"));
+            throw FileError(FileError::Operation::Write, File.Name, QStringLiteral("Not a name of the copy"),
+                            FileError::Problem::NotInCopy);
         QString Base;
         const QString Target = TargetOf(File.Name, Folders, &Base);
         if (Base.isEmpty() || !Target.startsWith(Base + u'/'))
-            throw FileError(FileError::Operation::Write, Target, QStringLiteral("Outside the folder"));
+            throw FileError(FileError::Operation::Write, Target, QStringLiteral("Outside the folder"),
+                            FileError::Problem::OutsideFolder);
         // Nothing is written through a link below the folder: it could lead anywhere.
         for (QString Folder = QFileInfo(Target).path(); Folder.size() > Base.size(); Folder = QFileInfo(Folder).path())
             if (QFileInfo(Folder).isSymLink())
-                throw FileError(FileError::Operation::Write, Folder, QStringLiteral("Is a link"));
-        if (!QDir().mkpath(QFileInfo(Target).path()))
-            throw FileError(FileError::Operation::Write, Target, QStringLiteral("The folder cannot be made"));
+                throw FileError(FileError::Operation::Write, Folder, QStringLiteral("Is a link"),
+                                FileError::Problem::IsLink);
+        MakeFolder(QFileInfo(Target).path());
         if (QFileInfo(Target).isSymLink() && !QFile::remove(Target))
-            throw FileError(FileError::Operation::Write, Target, QStringLiteral("A link stands in its place"));
+            throw FileError(FileError::Operation::Write, Target, QStringLiteral("A link stands in its place"),
+                            FileError::Problem::LinkInPlace);
         WriteFileAtomically(Target, File.Bytes);
     }
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace Fodrina {
 
@@ -67,9 +68,12 @@ void KeepLegacyBytes(const QString &File)
         }
     }
     // Rather no change of the day than its original bytes lost.
-    throw FileError(
+    FileError Error(
         FileError::Operation::Write, File,
-        QStringLiteral("Its original bytes cannot be kept: %1 and the next nine names are taken").arg(First));
+        QStringLiteral("Its original bytes cannot be kept: %1 and the next nine names are taken").arg(First),
+        FileError::Problem::OriginalBytesNotKept);
+    Error.Argument = First;
+    throw Error;
 }
 
 } // namespace
@@ -127,18 +131,19 @@ void WriteDiaryDay(const QString &Folder, const QDate &Date, const QStringList &
 {
     const QString File = DiaryDayFile(Folder, Date);
     if (File.isEmpty())
-        throw FileError(FileError::Operation::Write, Folder, QStringLiteral("No diary file for this date"));
+        throw FileError(FileError::Operation::Write, Folder, QStringLiteral("No diary file for this date"),
+                        FileError::Problem::NoDiaryFile);
     KeepLegacyBytes(File);
     if (Lines.isEmpty()) {
         QFile Existing(File);
+        errno = 0;
         if (Existing.exists() && !Existing.remove())
-            throw FileError(FileError::Operation::Write, File, Existing.errorString());
+            throw FileError::OfDevice(FileError::Operation::Write, File, Existing, errno);
         if (Stamp)
             *Stamp = FileStamp{};
         return;
     }
-    if (!QFileInfo(Folder).isDir() && !QDir().mkpath(Folder))
-        throw FileError(FileError::Operation::Write, Folder, QStringLiteral("The folder cannot be made"));
+    MakeFolder(Folder);
     WriteMealList(File, Lines);
     if (Stamp) {
         try {

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <iterator>
@@ -41,7 +40,7 @@ private:
 
 FileError ReadError(const QString &FileName, int Error)
 {
-    return FileError(FileError::Operation::Read, FileName, QString::fromLocal8Bit(std::strerror(Error)));
+    return FileError::OfSystem(FileError::Operation::Read, FileName, Error);
 }
 
 // The whole of an open regular file of about Size bytes.

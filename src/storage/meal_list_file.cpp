@@ -14,6 +14,13 @@ QString MealListFileName(const QString &ChosenName)
     return ChosenName + QStringLiteral(".ca");
 }
 
+AmountWords MealListWeightWords(int Language)
+{
+    if (Language == 2)
+        return {QString(), QStringLiteral(u" кг "), QStringLiteral(u" г")};
+    return {QString(), QStringLiteral(" kg "), QStringLiteral(" g")};
+}
+
 TableRow MealRowFromLine(QStringView Line)
 {
     TableRow Row = TableRow::FromLine(Line, MealFieldCount, MealColumnCount);

@@ -5,6 +5,7 @@
 // the portion ("Fiber_TD=3.6 Calcium=9", see model/nutrients.h) where any is known.
 
 #include "model/columns.h"
+#include "model/portions.h"
 #include "model/table_row.h"
 #include "storage/text_file.h"
 
@@ -17,6 +18,12 @@ namespace Fodrina {
 // The name with whatever follows the last dot of its file-name part replaced by "ca", or ".ca"
 // appended when that part has no dot: lunch.txt -> lunch.ca, day.1 -> day.ca, menu -> menu.ca.
 QString MealListFileName(const QString &ChosenName);
+
+// The words of a portion's weight ("1 kg 250 g", "250 г") in the Weight field, by the language the
+// portion was added in: " kg " and " g", in Russian (2) " кг " and " г". They are file data like any
+// other field, kept here rather than among the interface texts so that no translation can change
+// what meal list and day files hold. Any number but 2 gives the English words; Unlimited is empty.
+AmountWords MealListWeightWords(int Language);
 
 // One line of a meal list file as a row of MealColumnCount cells and its nutrients, and the line a
 // row is written as: a row without nutrients beyond the five fields as older versions wrote it.

@@ -114,11 +114,6 @@ FolderPlace UserDataPlace(const QString &HomeFolder)
 #endif
 }
 
-QString SystemReason(int Error)
-{
-    return QString::fromLocal8Bit(std::strerror(Error));
-}
-
 bool Exists(const QString &Path)
 {
     struct stat Status = {};
@@ -148,8 +143,9 @@ bool HoldsMovedNote(const QString &Folder)
 
 // Copies From's tree into the empty folder To, reading every copy back. Links are made again as
 // links; anything that is not a file, a folder or a link stops the copy.
-QString CopyTree(const QString &From, const QString &To)
+std::optional<FileError> CopyTree(const QString &From, const QString &To)
 {
+    using Op = FileError::Operation;
     QDirIterator It(From, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (It.hasNext()) {
@@ -158,31 +154,38 @@ QString CopyTree(const QString &From, const QString &To)
         const QString Target = WithSlash(To) + QDir(From).relativeFilePath(Source);
         if (Info.isSymLink()) {
             if (!QFile::link(Info.symLinkTarget(), Target))
-                return Source + QStringLiteral(": the link could not be made again");
+                return FileError(Op::Write, Source, QStringLiteral("the link could not be made again"),
+                                 FileError::Problem::LinkNotMade);
         } else if (Info.isDir()) {
-            if (!QDir().mkpath(Target))
-                return Target + QStringLiteral(": the folder could not be made");
+            try {
+                MakeFolder(Target);
+            } catch (const FileError &Error) {
+                return Error;
+            }
             QFile::setPermissions(Target, Info.permissions());
         } else if (Info.isFile()) {
             QByteArray Bytes;
             try {
                 Bytes = ReadFileBytes(Source);
             } catch (const FileError &Error) {
-                return Source + QStringLiteral(": ") + Error.Reason;
+                return Error;
             }
             QFile Copy(Target);
+            errno = 0;
             if (!Copy.open(QIODevice::WriteOnly) || Copy.write(Bytes) != Bytes.size() || !Copy.flush())
-                return Target + QStringLiteral(": ") + Copy.errorString();
+                return FileError::OfDevice(Op::Write, Target, Copy, errno);
             Copy.close();
             QFile::setPermissions(Target, Info.permissions());
             QFile Check(Target);
             if (!Check.open(QIODevice::ReadOnly) || Check.readAll() != Bytes)
-                return Target + QStringLiteral(": the copy differs from the original");
+                return FileError(Op::Write, Target, QStringLiteral("the copy differs from the original"),
+                                 FileError::Problem::CopyDiffers);
         } else {
-            return Source + QStringLiteral(": not a regular file");
+            return FileError(Op::Read, Source, QStringLiteral("not a regular file"),
+                             FileError::Problem::NotRegularFile);
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 // Path with every link and "." or ".." of its existing part resolved; the part that does not exist
@@ -279,34 +282,43 @@ FolderMove MoveUserFolder(const QString &From, const QString &To, bool AllowRena
     Move.To = WithSlash(To);
     const QString Source = WithoutSlash(From);
     const QString Target = WithoutSlash(To);
-    auto Fail = [&Move](const QString &Reason) {
+    auto Fail = [&Move](const FileError &Error) {
         Move.Result = FolderMove::Outcome::Failed;
-        Move.Reason = Reason;
+        Move.Reason = Error.FileName + QStringLiteral(": ") + Error.Reason;
+        Move.Failure = Error;
         return Move;
     };
+    using Op = FileError::Operation;
     if (Exists(Target))
-        return Fail(Target + QStringLiteral(": exists already"));
+        return Fail(FileError::OfSystem(Op::Write, Target, EEXIST));
     // A folder cannot hold its own copy: the copy would copy itself until the path is too long.
     if (SameOrBelow(ResolvedPath(Target), ResolvedPath(Source)))
-        return Fail(Target + QStringLiteral(": lies inside the folder to be moved"));
+        return Fail(FileError(Op::Write, Target, QStringLiteral("lies inside the folder to be moved"),
+                              FileError::Problem::InsideMovedFolder));
     const QString Parent = QFileInfo(Target).path();
-    if (!QDir().mkpath(Parent) || !QFileInfo(Parent).isDir())
-        return Fail(Parent + QStringLiteral(": the folder could not be made"));
+    try {
+        MakeFolder(Parent);
+    } catch (const FileError &Error) {
+        return Fail(Error);
+    }
 
     // A rename fails across file systems (EXDEV) and wherever the system will not move a folder.
     const bool Renamed =
         AllowRename && ::rename(QFile::encodeName(Source).constData(), QFile::encodeName(Target).constData()) == 0;
     if (!Renamed) {
         // Copied into a staging folder first, so that To never exists half-filled.
+        errno = 0;
         QTemporaryDir Staging(Target + StagingInfix + QStringLiteral("XXXXXX"));
-        if (!Staging.isValid())
-            return Fail(Parent + QStringLiteral(": ") + Staging.errorString());
-        const QString Problem = CopyTree(Source, Staging.path());
-        if (!Problem.isEmpty())
-            return Fail(Problem);
+        if (!Staging.isValid()) {
+            FileError Error(Op::Write, Parent, Staging.errorString(), FileError::Problem::FolderNotMade);
+            Error.ErrorNumber = errno;
+            return Fail(Error);
+        }
+        if (const std::optional<FileError> Problem = CopyTree(Source, Staging.path()))
+            return Fail(*Problem);
         QFile::setPermissions(Staging.path(), QFileInfo(Source).permissions());
         if (::rename(QFile::encodeName(Staging.path()).constData(), QFile::encodeName(Target).constData()) != 0)
-            return Fail(Target + QStringLiteral(": ") + SystemReason(errno));
+            return Fail(FileError::OfSystem(Op::Write, Target, errno));
         Staging.setAutoRemove(false);
         // Everything is in the new place now; what cannot be removed of the old one stays there.
         QDir(Source).removeRecursively();
@@ -398,10 +410,12 @@ StorageLocations PrepareStorage(const QString &HomeFolder, const QString &Execut
         if (SafeBelow(Place.Root, Place.Folder, {})) {
             L.Move = MoveUserFolder(Legacy, Place.Folder);
         } else {
+            const FileError Taken(
+                FileError::Operation::Write, Place.Folder,
+                QStringLiteral("cannot be made here (a file, or a link or folder of another user, is in the way)"),
+                FileError::Problem::PlaceTaken);
             L.Move = {FolderMove::Outcome::Failed, Legacy, Place.Folder,
-                      Place.Folder +
-                          QStringLiteral(
-                              ": cannot be made here (a file, or a link or folder of another user, is in the way)")};
+                      Place.Folder + QStringLiteral(": ") + Taken.Reason, Taken};
         }
         if (L.Move.Result == FolderMove::Outcome::Failed)
             Place = {HomeFolder, Legacy};

@@ -4,7 +4,10 @@
 // editable product tables, and the shipped tables beside the program. On Linux the per-user folder
 // is in the XDG data folder; a folder left by an older version in ~/Library is moved there once.
 
+#include "storage/text_file.h"
+
 #include <QString>
+#include <optional>
 
 namespace Fodrina {
 
@@ -14,10 +17,12 @@ struct FolderMove
     enum class Outcome {
         NothingToMove, // no older folder, or the new one was there already (the older one is left alone)
         Moved,         // everything is in the new place; the older place holds only a note
-        Failed,        // the older folder is whole and stays in use; Reason says why
+        Failed,        // the older folder is whole and stays in use; Failure says why
     };
     Outcome Result = Outcome::NothingToMove;
-    QString From, To, Reason;
+    QString From, To;
+    QString Reason;                   // the file and why, in English, for logs
+    std::optional<FileError> Failure; // the file and the cause, for the window to tell
 };
 
 struct StorageLocations

@@ -3,6 +3,7 @@
 
 #include "model/languages.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHashFunctions>
@@ -105,17 +106,31 @@ QString DecodeLegacy(QByteArrayView Bytes, LegacyCodePage CodePage)
     return Text;
 }
 
-QString SystemReason(int Error)
-{
-    return QString::fromLocal8Bit(std::strerror(Error));
-}
-
 } // namespace
 
 FileError::FileError(Operation Op, const QString &FileName, const QString &Reason, Problem Kind)
     : std::runtime_error((FileName + QStringLiteral(": ") + Reason).toStdString()), Op(Op), FileName(FileName),
       Reason(Reason), Kind(Kind)
 {
+}
+
+FileError FileError::OfSystem(Operation Op, const QString &FileName, int Number)
+{
+    FileError Error(Op, FileName, QString::fromLocal8Bit(std::strerror(Number)));
+    Error.ErrorNumber = Number;
+    return Error;
+}
+
+FileError FileError::OfDevice(Operation Op, const QString &FileName, const QFileDevice &File, int Number)
+{
+    FileError Error(Op, FileName, File.errorString());
+    Error.DeviceError = File.error();
+    // Qt words the number it failed on with qt_error_string; a number it does not speak of was left
+    // by some other call and would give a wrong reason. A short write leaves Qt without an error of
+    // its own: then the number is the failed write's.
+    if (Number != 0 && (File.error() == QFileDevice::NoError || Error.Reason.contains(qt_error_string(Number))))
+        Error.ErrorNumber = Number;
+    return Error;
 }
 
 LegacyCodePage LegacyCodePageOf(int Language)
@@ -250,37 +265,39 @@ QByteArray LinesToBytes(const QStringList &Lines)
 
 QByteArray ReadFileBytes(const QString &FileName, FileStamp *Stamp)
 {
-    const auto Fail = [&](const QString &Reason, FileError::Problem Kind = FileError::Problem::System) {
-        return FileError(FileError::Operation::Read, FileName, Reason, Kind);
-    };
+    const auto Fail = [&](int Number) { return FileError::OfSystem(FileError::Operation::Read, FileName, Number); };
     // Opened without blocking and its type checked on the open descriptor: opening a pipe for
     // reading waits for a writer forever, and a file could be swapped for one between a check by
     // name and the open.
     const QByteArray LocalName = QFile::encodeName(FileName);
     const int Descriptor = ::open(LocalName.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (Descriptor < 0)
-        throw Fail(SystemReason(errno));
+        throw Fail(errno);
     struct stat Status = {};
     if (::fstat(Descriptor, &Status) != 0) {
         const int Error = errno;
         ::close(Descriptor);
-        throw Fail(SystemReason(Error));
+        throw Fail(Error);
     }
     if (!S_ISREG(Status.st_mode)) {
         ::close(Descriptor);
         if (S_ISDIR(Status.st_mode))
-            throw Fail(QStringLiteral("Is a directory"));
-        throw Fail(QStringLiteral("Not a regular file"), FileError::Problem::NotRegularFile);
+            throw Fail(EISDIR);
+        throw FileError(FileError::Operation::Read, FileName, QStringLiteral("Not a regular file"),
+                        FileError::Problem::NotRegularFile);
     }
     // A regular file reads the same with or without O_NONBLOCK; QFile takes the descriptor over.
     QFile File;
+    errno = 0;
     if (!File.open(Descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const int Error = errno;
         ::close(Descriptor);
-        throw Fail(File.errorString());
+        throw FileError::OfDevice(FileError::Operation::Read, FileName, File, Error);
     }
+    errno = 0;
     QByteArray Bytes = File.readAll();
     if (File.error() != QFileDevice::NoError)
-        throw Fail(File.errorString());
+        throw FileError::OfDevice(FileError::Operation::Read, FileName, File, errno);
     if (Stamp) {
         Stamp->Exists = true;
         Stamp->Size = Bytes.size();
@@ -326,22 +343,44 @@ bool FileChangedSince(const QString &FileName, const FileStamp &Stamp)
     }
 }
 
+void MakeFolder(const QString &Folder)
+{
+    errno = 0;
+    if (QFileInfo(Folder).isDir() || QDir().mkpath(Folder))
+        return;
+    const int Number = errno;
+    FileError Error(FileError::Operation::Write, Folder, QStringLiteral("The folder cannot be made"),
+                    FileError::Problem::FolderNotMade);
+    if (Number != 0) {
+        Error.ErrorNumber = Number;
+        Error.Reason += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(Number));
+    }
+    throw Error;
+}
+
 void WriteFileAtomically(const QString &FileName, const QByteArray &Bytes)
 {
+    const auto Fail = [&FileName](const QSaveFile &File, int Number) {
+        return FileError::OfDevice(FileError::Operation::Write, FileName, File, Number);
+    };
     if (FileName.isEmpty())
-        throw FileError(FileError::Operation::Write, FileName, QStringLiteral("No file name"));
+        throw FileError(FileError::Operation::Write, FileName, QStringLiteral("No file name"),
+                        FileError::Problem::NoFileName);
     if (QFileInfo(FileName).isDir())
-        throw FileError(FileError::Operation::Write, FileName, QStringLiteral("Is a directory"));
+        throw FileError::OfSystem(FileError::Operation::Write, FileName, EISDIR);
     QSaveFile File(FileName);
+    errno = 0;
     if (!File.open(QIODevice::WriteOnly))
-        throw FileError(FileError::Operation::Write, FileName, File.errorString());
+        throw Fail(File, errno);
+    errno = 0;
     if (File.write(Bytes) != Bytes.size() || !File.flush()) {
-        const QString Reason = File.errorString();
+        const FileError Error = Fail(File, errno);
         File.cancelWriting();
-        throw FileError(FileError::Operation::Write, FileName, Reason);
+        throw Error;
     }
+    errno = 0;
     if (!File.commit())
-        throw FileError(FileError::Operation::Write, FileName, File.errorString());
+        throw Fail(File, errno);
 }
 
 } // namespace Fodrina

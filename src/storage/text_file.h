@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -12,22 +13,52 @@
 
 namespace Fodrina {
 
-// A file that could not be read or written: its name and the system's reason. Thrown by storage,
-// caught at the edge of the window's handler and shown there in the current language.
+// A file that could not be read or written: its name and why. Thrown by storage, caught at the edge
+// of the window's handler and told there in the current language: storage holds no user text, only
+// the cause (Kind, and for a system failure the error number or Qt's error code).
 class FileError : public std::runtime_error
 {
 public:
     enum class Operation { Read, Write };
-    // What went wrong, for the window to say in its language; System carries the system's reason
-    // text. Reason always holds an English text as well.
+    // System: the system refused; ErrorNumber (errno) says why, or when the system set none,
+    // DeviceError (what QFile or QSaveFile reported). The others are the program's own causes.
     // KeptChangedFile: not written because another program changed the file since it was read and
     // the user chose to keep that version.
-    enum class Problem { System, NotRegularFile, NotText, KeptChangedFile };
+    enum class Problem {
+        System,
+        NotRegularFile,
+        NotText,
+        KeptChangedFile,
+        NoFileName,
+        FolderNotMade,
+        NoDiaryFile,
+        OriginalBytesNotKept, // Argument: the first name a copy of a day's legacy bytes could have
+        NotInCopy,            // an archive entry that belongs to neither folder of a copy
+        OutsideFolder,        // an archive entry that would land outside its folder
+        IsLink,               // a folder on the way is a symbolic link
+        LinkInPlace,          // a symbolic link stands where the file goes and cannot be removed
+        ArchiveNotMade,       // the archive library failed; Reason holds its text
+        InsideMovedFolder,    // the new per-user folder lies inside the older one
+        LinkNotMade,          // a symbolic link could not be made again in the new folder
+        CopyDiffers,          // a copied file does not read back as the original
+        PlaceTaken,           // a file, or a link or folder of another user, is where a folder must go
+    };
+    // Reason is the system's, Qt's or the library's own text (English), or an English account of
+    // the program's own cause: a detail for the message and for logs, never the sentence shown.
     FileError(Operation Op, const QString &FileName, const QString &Reason, Problem Kind = Problem::System);
+    // The system's error number Number (errno) and its text.
+    static FileError OfSystem(Operation Op, const QString &FileName, int Number);
+    // What File reported after a failed call, with errno as it was right after that call (set to
+    // 0 before it): the number is kept only when it is the one Qt's text speaks of, or Qt has
+    // reported no error of its own.
+    static FileError OfDevice(Operation Op, const QString &FileName, const QFileDevice &File, int Number);
     Operation Op;
     QString FileName;
     QString Reason;
     Problem Kind = Problem::System;
+    int ErrorNumber = 0; // errno; 0 when the system set none
+    QFileDevice::FileError DeviceError = QFileDevice::NoError;
+    QString Argument; // what the cause speaks of, where it needs one (see Problem)
 };
 
 // Legacy is text that was not valid UTF-8 and was read in a legacy code page; it is written back
@@ -89,6 +120,10 @@ void RequireText(const QString &FileName, QStringView Text);
 // though it was missing, another size or other bytes. A file that can no longer be read counts as
 // changed. Only its bytes count: a new modification time over the same bytes is no change.
 bool FileChangedSince(const QString &FileName, const FileStamp &Stamp);
+
+// Makes Folder with every missing parent, unless it is a folder already. Throws FileError
+// (Problem::FolderNotMade, with the system's error number when it gave one).
+void MakeFolder(const QString &Folder);
 
 // Replaces the file in one step (QSaveFile: written beside it, then renamed over it), so a crash or
 // a full disk never leaves a half-written file. Throws FileError.

@@ -27,7 +27,8 @@ qsizetype WriteCopy(const QString &FileName, const BackupFolders &Folders)
     try {
         Bytes = MakeArchive(Files);
     } catch (const std::runtime_error &Error) {
-        throw FileError(FileError::Operation::Write, FileName, QString::fromUtf8(Error.what()));
+        throw FileError(FileError::Operation::Write, FileName, QString::fromUtf8(Error.what()),
+                        FileError::Problem::ArchiveNotMade);
     }
     WriteFileAtomically(FileName, Bytes);
     return qsizetype(Files.size());
@@ -87,8 +88,7 @@ bool RestoreFromCopy(QWidget *Parent, const BackupFolders &Folders, const Langua
         return false;
     // Nothing is lost: the files as they are now go into a copy of their own before any is replaced.
     if (!ReportFileError(Parent, T, [&] {
-            if (!QDir().mkpath(QFileInfo(Kept).path()))
-                throw FileError(FileError::Operation::Write, Kept, QStringLiteral("The folder cannot be made"));
+            MakeFolder(QFileInfo(Kept).path());
             WriteCopy(Kept, Folders);
         }))
         return false;

@@ -177,8 +177,11 @@ void TFodrinaForm::FormCreate()
     // new per-user folder and are used where they are.
     if (Storage_.Move.Result == FolderMove::Outcome::Failed)
         QTimer::singleShot(0, this, [this] {
-            Dialogs::ShowError(this, MessageTexts().Folders.MoveFailed.arg(Storage_.Move.From, Storage_.Move.To,
-                                                                           Storage_.Move.Reason));
+            const FolderMove &Move = Storage_.Move;
+            const QString Reason = Move.Failure ? Move.Failure->FileName + QStringLiteral(": ") +
+                                                      FileFailureReason(*Move.Failure, MessageTexts())
+                                                : Move.Reason;
+            Dialogs::ShowError(this, MessageTexts().Folders.MoveFailed.arg(Move.From, Move.To, Reason));
         });
     // The meal list shows today's list, not an empty one: the day is kept in the diary. Only this
     // one file is read.

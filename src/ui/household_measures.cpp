@@ -27,7 +27,7 @@ Measure MealListPanel::ChosenProductMeasure() const
 void MealListPanel::ShowMeasureHint()
 {
     const Measure M = ChosenProductMeasure();
-    const QString Hint = Texts ? MeasureText(M, Texts->PortionWords.Gram) : QString();
+    const QString Hint = Texts ? MeasureText(M, Texts->PerDayWords.Gram) : QString();
     const QString Tip = Hint.isEmpty() ? QString() : Hint + QStringLiteral("\n") + Texts->Measures.PortionHint;
     Q_EMIT MeasureHintChanged(Hint, Tip);
     Form->ProductGEdit->setToolTip(Tip);

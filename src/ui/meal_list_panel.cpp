@@ -224,7 +224,7 @@ void MealListPanel::AddProductButtonClick()
     const auto Portion =
         Journal->AddPortion(Chosen->Name, MeasureGrams ? 0 : ProductKg_, MeasureGrams ? 1 : ProductG_,
                             Quantity * (MeasureGrams ? 1000.0 * ProductKg_ + *MeasureGrams : 1), Chosen->Energy,
-                            {Chosen->Nutrients, Chosen->More}, MessageTexts().PortionWords);
+                            {Chosen->Nutrients, Chosen->More}, MealListWeightWords(Language));
     if (!Portion) {
         Dialogs::ShowMessage(window(), MessageTexts().PortionTooLarge);
         Form->QuantityEdit->setFocus(Qt::OtherFocusReason);
@@ -385,7 +385,7 @@ void MealListPanel::MenuItemFitAmountsClick()
         Dialogs::ShowMessage(window(), MessageTexts().FitDay.NothingToFit);
         return;
     }
-    FitDayDialog Dialog(MessageTexts().FitDay, MessageTexts().PortionWords, std::move(Day), window());
+    FitDayDialog Dialog(MessageTexts().FitDay, MealListWeightWords(Language), std::move(Day), window());
     if (Dialog.exec() == QDialog::Accepted)
         Journal->ChangeRows(Dialog.FittedList());
 }

@@ -102,9 +102,6 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(PerDayWords.Unlimited);
     FODRINA_TEXT(PerDayWords.Kilogram);
     FODRINA_TEXT(PerDayWords.Gram);
-    FODRINA_TEXT(PortionWords.Unlimited);
-    FODRINA_TEXT(PortionWords.Kilogram);
-    FODRINA_TEXT(PortionWords.Gram);
     FODRINA_TEXT(Forecast.LosingPrefix);
     FODRINA_TEXT(Forecast.GainingPrefix);
     FODRINA_TEXT(Forecast.Kilogram);
@@ -418,6 +415,43 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(ProductDetails.SaltName);
     FODRINA_TEXT(ProductDetails.SaturatesAboveFat);
     FODRINA_TEXT(ProductDetails.SugarsAboveCarbohydrate);
+    FODRINA_TEXT(FileReasons.AccessDenied);
+    FODRINA_TEXT(FileReasons.NotFound);
+    FODRINA_TEXT(FileReasons.NoSpace);
+    FODRINA_TEXT(FileReasons.QuotaExceeded);
+    FODRINA_TEXT(FileReasons.ReadOnlyDisk);
+    FODRINA_TEXT(FileReasons.IsFolder);
+    FODRINA_TEXT(FileReasons.NotFolder);
+    FODRINA_TEXT(FileReasons.AlreadyExists);
+    FODRINA_TEXT(FileReasons.TooManyOpenFiles);
+    FODRINA_TEXT(FileReasons.InputOutput);
+    FODRINA_TEXT(FileReasons.NameTooLong);
+    FODRINA_TEXT(FileReasons.TooManyLinks);
+    FODRINA_TEXT(FileReasons.InUse);
+    FODRINA_TEXT(FileReasons.TooLarge);
+    FODRINA_TEXT(FileReasons.NoMemory);
+    FODRINA_TEXT(FileReasons.SystemError);
+    FODRINA_TEXT(FileReasons.OpenFailed);
+    FODRINA_TEXT(FileReasons.ReadFailed);
+    FODRINA_TEXT(FileReasons.WriteFailed);
+    FODRINA_TEXT(FileReasons.RenameFailed);
+    FODRINA_TEXT(FileReasons.RemoveFailed);
+    FODRINA_TEXT(FileReasons.ResourceFailed);
+    FODRINA_TEXT(FileReasons.UnknownFailure);
+    FODRINA_TEXT(FileReasons.NoFileName);
+    FODRINA_TEXT(FileReasons.FolderNotMade);
+    FODRINA_TEXT(FileReasons.NoDiaryFile);
+    FODRINA_TEXT(FileReasons.OriginalBytesNotKept);
+    FODRINA_TEXT(FileReasons.NotInCopy);
+    FODRINA_TEXT(FileReasons.OutsideFolder);
+    FODRINA_TEXT(FileReasons.IsLink);
+    FODRINA_TEXT(FileReasons.LinkInPlace);
+    FODRINA_TEXT(FileReasons.ArchiveNotMade);
+    FODRINA_TEXT(FileReasons.InsideMovedFolder);
+    FODRINA_TEXT(FileReasons.LinkNotMade);
+    FODRINA_TEXT(FileReasons.CopyDiffers);
+    FODRINA_TEXT(FileReasons.PlaceTaken);
+    FODRINA_TEXT(FileReasons.WithDetail);
 #undef FODRINA_TEXT
     return Texts;
 }
@@ -539,8 +573,7 @@ private Q_SLOTS:
         for (const NamedText &Text : Texts)
             if (Text.second.isEmpty())
                 Empty.append(Text.first);
-        // A portion is never "unlimited"; that word alone is left blank.
-        QCOMPARE(Empty, QStringList{QStringLiteral("PortionWords.Unlimited")});
+        QCOMPARE(Empty, QStringList());
     }
 
     // A translation that lost a placeholder would show a figure's slot empty or a figure twice.
@@ -632,8 +665,6 @@ private Q_SLOTS:
         Row("ru product grid keeps Latin kcal", Russian, "ProductGridTitles[1]", QStringLiteral("kcal/100 g"));
         Row("ru meal list translates kcal", Russian, "MealGridTitles[2]", QStringLiteral(u"ккал/100 г"));
         Row("ru unit open", Russian, "TargetWords.UnitOpen", QStringLiteral(u" ккал ("));
-        Row("ru portion kilogram word", Russian, "PortionWords.Kilogram", QStringLiteral(u" кг "));
-        Row("ru portion gram word", Russian, "PortionWords.Gram", QStringLiteral(u" г"));
         Row("ru about version prefix", Russian, "AboutVersionPrefix", QStringLiteral(u"Fodrina в. "));
         Row("ru about line 5, guillemets", Russian, "AboutLine5",
             QStringLiteral(u"«Fodrina» позволяет добавлять новые продукты в таблицу списка продуктов."));
@@ -675,8 +706,6 @@ private Q_SLOTS:
         QCOMPARE(Lt.TargetWords.Unit100, En.TargetWords.Unit100);
         QCOMPARE(Lt.TargetWords.UnitOpen, En.TargetWords.UnitOpen);
         QCOMPARE(Lt.TargetWords.Close, En.TargetWords.Close);
-        QCOMPARE(Lt.PortionWords.Kilogram, En.PortionWords.Kilogram);
-        QCOMPARE(Lt.PortionWords.Gram, En.PortionWords.Gram);
         QCOMPARE(Lt.PerDayWords.Kilogram, En.PerDayWords.Kilogram);
         QCOMPARE(Lt.PerDayWords.Gram, En.PerDayWords.Gram);
         QCOMPARE(Lt.Forecast.Kilogram, En.Forecast.Kilogram);

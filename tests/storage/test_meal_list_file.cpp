@@ -33,6 +33,8 @@ private Q_SLOTS:
     void otherNutrients_followTheMacrosAndAreWrittenBack();
     void unusableFile_refusedWithItsReason_data();
     void unusableFile_refusedWithItsReason();
+    void weightWords_writeTheLanguagesFileBytes_data();
+    void weightWords_writeTheLanguagesFileBytes();
 };
 
 void TestMealListFile::mealListFileName_replacesLastExtensionWithCa_data()
@@ -329,6 +331,44 @@ void TestMealListFile::unusableFile_refusedWithItsReason()
         QCOMPARE(int(Error->Kind), Problem);
         QVERIFY(!Error->Reason.isEmpty());
     }
+}
+
+// The weight words are file data: a list written in each language holds the bytes it always did,
+// whatever the interface texts say.
+void TestMealListFile::weightWords_writeTheLanguagesFileBytes_data()
+{
+    QTest::addColumn<int>("Language");
+    QTest::addColumn<QByteArray>("Bytes");
+
+    const QByteArray English("Bread;1 kg 250 g;259;1250;3237.5;\nBread;150 g;259;150;388.5;\n");
+    QTest::newRow("English") << 1 << English;
+    QTest::newRow("Russian") << 2
+                             << QByteArray("Bread;1 \xD0\xBA\xD0\xB3 250 \xD0\xB3;259;1250;3237.5;\n"
+                                           "Bread;150 \xD0\xB3;259;150;388.5;\n");
+    QTest::newRow("Lithuanian writes the English words") << 3 << English;
+    QTest::newRow("no language") << 0 << English;
+}
+
+void TestMealListFile::weightWords_writeTheLanguagesFileBytes()
+{
+    QFETCH(int, Language);
+    QFETCH(QByteArray, Bytes);
+
+    QStringList Lines;
+    for (const auto &[Kg, G] : {std::pair{1, 250}, std::pair{0, 150}}) {
+        const std::optional<Portion> Made = PortionOf(Kg, G, 1, QStringLiteral("259"), MealListWeightWords(Language));
+        QVERIFY(Made);
+        TableRow Row = MealRowFromLine(u"Bread;;259;;;");
+        Row.SetCell(MealColumn::Weight, Made->WeightText);
+        Row.SetCell(MealColumn::Grams, Made->GramsText);
+        Row.SetCell(MealColumn::Kcal, Made->FinalKcalText);
+        Lines.append(MealLine(Row));
+    }
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString FileName = Dir.filePath(QStringLiteral("day.ca"));
+    WriteMealList(FileName, Lines);
+    QCOMPARE(ReadBytes(FileName), Bytes);
 }
 
 QTEST_GUILESS_MAIN(TestMealListFile)

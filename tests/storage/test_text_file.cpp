@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -208,10 +209,13 @@ void TestTextFile::writeFileAtomically_impossiblePath_throwsAndLeavesObstacle_da
 {
     QTest::addColumn<QString>("Target");   // relative to the temporary folder
     QTest::addColumn<QString>("Obstacle"); // what is in the way, made before the write
+    QTest::addColumn<int>("Number");       // the system's error number the window words the reason by
 
-    QTest::newRow("a folder where the file must go") << QStringLiteral("table.txt") << QStringLiteral("folder");
-    QTest::newRow("a parent that is a regular file") << QStringLiteral("plain.txt/table.txt") << QStringLiteral("file");
-    QTest::newRow("a parent that does not exist") << QStringLiteral("missing/table.txt") << QString();
+    QTest::newRow("a folder where the file must go")
+        << QStringLiteral("table.txt") << QStringLiteral("folder") << EISDIR;
+    QTest::newRow("a parent that is a regular file")
+        << QStringLiteral("plain.txt/table.txt") << QStringLiteral("file") << ENOTDIR;
+    QTest::newRow("a parent that does not exist") << QStringLiteral("missing/table.txt") << QString() << ENOENT;
 }
 
 void TestTextFile::writeFileAtomically_impossiblePath_throwsAndLeavesObstacle()
@@ -236,6 +240,8 @@ void TestTextFile::writeFileAtomically_impossiblePath_throwsAndLeavesObstacle()
     QCOMPARE(Error->Op, FileError::Operation::Write);
     QCOMPARE(Error->FileName, Name);
     QVERIFY2(!Error->Reason.trimmed().isEmpty(), "a failed write must say why");
+    QCOMPARE(Error->Kind, FileError::Problem::System);
+    QTEST(Error->ErrorNumber, "Number");
     QVERIFY(QString::fromUtf8(Error->what()).contains(Name));
     QCOMPARE(Snapshot(Dir.path()), Before);
 }
@@ -265,6 +271,7 @@ void TestTextFile::writeFileAtomically_failedWrite_keepsOldFileByteForByte()
     QCOMPARE(Error->Op, FileError::Operation::Write);
     QCOMPARE(Error->FileName, Name);
     QVERIFY(!Error->Reason.isEmpty());
+    QCOMPARE(Error->ErrorNumber, EFBIG); // taken from the failed write itself, not guessed afterwards
     QCOMPARE(ReadBytes(Name), Old);
     QCOMPARE(QDir(Dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("Fodrina_en.txt")});
@@ -293,6 +300,7 @@ void TestTextFile::readFileBytes_missingFileOrFolder_throws()
         QCOMPARE(Error->Op, FileError::Operation::Read);
         QCOMPARE(Error->FileName, Name);
         QVERIFY(!Error->Reason.isEmpty());
+        QCOMPARE(Error->ErrorNumber, MakeFolder ? EISDIR : ENOENT);
     }
 }
 
