@@ -219,7 +219,7 @@ void SetImportField(ImportColumns &Columns, const QStringList &Header, int Colum
 }
 
 ImportedProducts ReadImportedProducts(const CsvTable &Table, const ImportColumns &Columns, const QString &ServingName,
-                                      int Rows)
+                                      int Rows, int Made)
 {
     ImportedProducts Result;
     if (Table.Rows.empty())
@@ -309,6 +309,7 @@ ImportedProducts ReadImportedProducts(const CsvTable &Table, const ImportColumns
                 MacroSum += *Macros[m];
             }
         Absurd = Absurd || MacroSum > MostMacrosPer100g;
+        const bool Make = Made < 0 || int(Result.Products.size()) < Made;
         NutrientValues More;
         for (std::size_t Column = 0; Column < Count; ++Column)
             if (const std::optional<Nutrient> Which = NutrientOfField(Columns.Columns[Column].Field);
@@ -319,17 +320,21 @@ ImportedProducts ReadImportedProducts(const CsvTable &Table, const ImportColumns
                                                : Unit == NutrientUnit::Milligram ? 1e-3
                                                                                  : 1e-6);
                 Absurd = Absurd || Grams > 100;
-                More.Set(*Which, RoundedAmount(Amount));
+                if (Make)
+                    More.Set(*Which, RoundedAmount(Amount));
             }
         if (const std::optional<double> Salt = ValueOf(Columns.ColumnOf(ImportField::Salt))) {
             Absurd = Absurd || *Salt * Scale > 100;
-            if (!More.IsKnown(Nutrient::Sodium))
+            if (Make && !More.IsKnown(Nutrient::Sodium))
                 More.Set(Nutrient::Sodium, RoundedAmount(*Salt * Scale * SodiumMgPerGramOfSalt));
         }
         if (Absurd) {
             Skip(ProductSkipReason::Absurd);
             continue;
         }
+        ++Result.Accepted;
+        if (!Make)
+            continue;
         Measure Serving;
         if (HasServing) {
             Serving.Grams = MeasureGramsText(FloatToText(RoundHalfEven(ServingGrams * 10) / 10));

@@ -79,6 +79,7 @@ struct ImportedProducts
     std::vector<Product> Products;
     std::vector<int> Lines; // the line of each product
     std::vector<ProductSkip> Skipped;
+    int Accepted = 0; // the rows that give a product, made or only counted
 };
 
 // The rows of Table after its header (at most Rows of them; all when -1) read with Columns. Figures
@@ -88,9 +89,10 @@ struct ImportedProducts
 // nutrient in 100 g, protein, fat and carbohydrate above 100 g together, a serving of no grams or of
 // more than 10 kg. The energy is written whole, protein, fat and carbohydrate to two decimals, the
 // other nutrients to three significant digits; ServingName names a serving whose cell gives only
-// its grams ("1 serving").
+// its grams ("1 serving"). Only the first Made products (all when -1) are made, the others counted:
+// checking a large table again is quicker than making its products.
 ImportedProducts ReadImportedProducts(const CsvTable &Table, const ImportColumns &Columns, const QString &ServingName,
-                                      int Rows = -1);
+                                      int Rows = -1, int Made = -1);
 
 // How many of Products have a name that Existing (keys of ProductNameKey) holds.
 int CountExistingNames(const std::vector<Product> &Products, const QSet<QString> &Existing);

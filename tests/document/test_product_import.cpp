@@ -204,6 +204,11 @@ void TestProductImport::fileWithBadRows_givesTheGoodOnesAndListsTheOthersByLine(
     const ImportedProducts First = ReadImportedProducts(Table, Columns, u"1 serving"_s, 3);
     QCOMPARE(First.Products.size(), std::size_t(1));
     QCOMPARE(SkipsOf(First), (QStringList{u"3 no name"_s, u"4 no energy"_s}));
+    // Checking every row but making only the first products: the same count and skipped lines.
+    const ImportedProducts Counted = ReadImportedProducts(Table, Columns, u"1 serving"_s, -1, 1);
+    QCOMPARE(LinesOf(Counted), LinesOf(Read).mid(0, 1));
+    QCOMPARE(Counted.Accepted, 3);
+    QCOMPARE(SkipsOf(Counted), SkipsOf(Read));
 }
 
 void TestProductImport::rows_readAsTheirHeadersSay_data()
