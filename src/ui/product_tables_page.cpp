@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSignalBlocker>
 
@@ -81,6 +82,7 @@ ProductTablesPage::~ProductTablesPage()
     // own members, report nothing more to it.
     Form->ProductStringGrid->SetTable(nullptr);
     Form->SearchEdit->removeEventFilter(this);
+    Form->ProductStringGrid->removeEventFilter(this);
     Form->AddNewProductPanel->removeEventFilter(this);
     Form->MealListPanel->disconnect(this);
 }
@@ -114,6 +116,22 @@ void ProductTablesPage::WireEvents()
     CopyProductRowAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     Grid->addAction(CopyProductRowAction);
     connect(CopyProductRowAction, &QAction::triggered, this, &ProductTablesPage::CopyProductRow);
+
+    // Importing products; the grid's menu and Ctrl+Z in the grid take the last import back.
+    connect(Form->ImportProductsButton, &QPushButton::clicked, this, &ProductTablesPage::ImportProductsButtonClick);
+    MenuItemUndoImport = new QAction(this);
+    MenuItemUndoImport->setObjectName(QStringLiteral("MenuItemUndoImport"));
+    MenuItemUndoImport->setShortcut(QKeySequence::Undo); // shown in the menu; the grid's filter takes the key
+    MenuItemUndoImport->setShortcutContext(Qt::WidgetShortcut);
+    // In the menu, after its designed items, only while there is an import to take back.
+    connect(PopupMenuProductStringGrid, &QMenu::aboutToShow, this, [this] {
+        if (Table && Table->CanUndoImport())
+            PopupMenuProductStringGrid->addAction(MenuItemUndoImport);
+        else
+            PopupMenuProductStringGrid->removeAction(MenuItemUndoImport);
+    });
+    connect(MenuItemUndoImport, &QAction::triggered, this, &ProductTablesPage::MenuItemUndoImportClick);
+    Grid->installEventFilter(this);
 
     // Product editing
     Form->AddNewProductPanel->installEventFilter(this); // dragging
@@ -180,6 +198,14 @@ bool ProductTablesPage::eventFilter(QObject *Watched, QEvent *Event)
         const auto Reason = static_cast<QFocusEvent *>(Event)->reason();
         if (Reason != Qt::ActiveWindowFocusReason && Reason != Qt::PopupFocusReason)
             SearchEditExit();
+    } else if (Watched == Form->ProductStringGrid &&
+               (Event->type() == QEvent::ShortcutOverride || Event->type() == QEvent::KeyPress) &&
+               static_cast<QKeyEvent *>(Event)->matches(QKeySequence::Undo) && Table && Table->CanUndoImport()) {
+        // Ctrl+Z right after an import takes it back here, before the window's undo of the meal list.
+        Event->accept();
+        if (Event->type() == QEvent::KeyPress)
+            MenuItemUndoImportClick();
+        return true;
     } else if (Watched == Form->AddNewProductPanel &&
                (Event->type() == QEvent::MouseMove || Event->type() == QEvent::MouseButtonPress ||
                 Event->type() == QEvent::MouseButtonRelease)) {
@@ -253,6 +279,8 @@ void ProductTablesPage::SetLanguage(const LanguageTexts *T)
     Form->MenuItemEditProduct->setText(T->MenuItemEditProduct);
     Form->MenuItemDeleteSelectedProduct->setText(T->MenuItemDeleteSelectedProduct);
     Form->MenuItemAddNewProduct->setText(T->MenuItemAddNewProduct);
+    Form->ImportProductsButton->setText(T->ProductImport.ImportButton);
+    MenuItemUndoImport->setText(T->ProductImport.UndoMenuItem);
     // The grid has no label of its own: it is named for assistive technology.
     Form->ProductStringGrid->setAccessibleName(T->ProductGridName);
     ShowEnergyCheck();
