@@ -1863,6 +1863,237 @@ Pridėti šios dienos sąrašą po jų sąrašo, juo pakeisti ar palikti tas die
     </message>
 </context>
 <context>
+    <name>ProductImport</name>
+    <message>
+        <source>Import products…</source>
+        <translation>Importuoti produktus…</translation>
+    </message>
+    <message>
+        <source>Spreadsheet tables (CSV, TSV)</source>
+        <translation>Lentelės (CSV, TSV)</translation>
+    </message>
+    <message>
+        <source>Import products from %1</source>
+        <translation>Produktų importas iš %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no table of products.</source>
+        <translation>Faile %1 nėra produktų lentelės.</translation>
+    </message>
+    <message>
+        <source>Figures are given</source>
+        <translation>Vertės nurodytos</translation>
+    </message>
+    <message>
+        <source>per 100 g</source>
+        <translation>100 g</translation>
+    </message>
+    <message>
+        <source>per serving</source>
+        <translation>porcijai</translation>
+    </message>
+    <message>
+        <source>Not imported</source>
+        <translation>Neimportuoti</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Pavadinimas</translation>
+    </message>
+    <message>
+        <source>Serving size, g</source>
+        <translation>Porcijos dydis, g</translation>
+    </message>
+    <message>
+        <source>Energy, kcal</source>
+        <translation>Energija, kcal</translation>
+    </message>
+    <message>
+        <source>Energy, kJ</source>
+        <translation>Energija, kJ</translation>
+    </message>
+    <message>
+        <source>Protein, g</source>
+        <translation>Baltymai, g</translation>
+    </message>
+    <message>
+        <source>Fat, g</source>
+        <translation>Riebalai, g</translation>
+    </message>
+    <message>
+        <source>Carbohydrate, g</source>
+        <translation>Angliavandeniai, g</translation>
+    </message>
+    <message>
+        <source>Salt, g</source>
+        <translation>Druska, g</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>What the column %1 holds</source>
+        <translation>Ką nurodo stulpelis %1</translation>
+    </message>
+    <message>
+        <source>The first rows as they will be read, per 100 g. If a column is taken wrongly, choose what it holds in the list above it.</source>
+        <translation>Pirmosios eilutės taip, kaip bus nuskaitytos, 100 g. Jei stulpelis atpažintas neteisingai, sąraše virš jo pasirinkite, ką jis nurodo.</translation>
+    </message>
+    <message>
+        <source>The first rows as they will be read</source>
+        <translation>Pirmosios eilutės taip, kaip bus nuskaitytos</translation>
+    </message>
+    <message>
+        <source>Lines that will be skipped:</source>
+        <translation>Eilutės, kurios bus praleistos:</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1 eilutė: %2</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>nėra pavadinimo</translation>
+    </message>
+    <message>
+        <source>no energy</source>
+        <translation>nėra energinės vertės</translation>
+    </message>
+    <message>
+        <source>text where a number belongs</source>
+        <translation>tekstas vietoj skaičiaus</translation>
+    </message>
+    <message>
+        <source>a value out of range</source>
+        <translation>neįmanoma reikšmė</translation>
+    </message>
+    <message>
+        <source>no serving size</source>
+        <translation>nėra porcijos dydžio</translation>
+    </message>
+    <message>
+        <source>%1 product will be imported.</source>
+        <translation>Bus importuotas %1 produktas.</translation>
+    </message>
+    <message>
+        <source>%1 products will be imported.</source>
+        <comment>ProductImport.WillImport[1]</comment>
+        <translation>Bus importuoti %1 produktai.</translation>
+    </message>
+    <message>
+        <source>%1 products will be imported.</source>
+        <comment>ProductImport.WillImport[2]</comment>
+        <translation>Bus importuota %1 produktų.</translation>
+    </message>
+    <message>
+        <source>%1 line will be skipped.</source>
+        <translation>Bus praleista %1 eilutė.</translation>
+    </message>
+    <message>
+        <source>%1 lines will be skipped.</source>
+        <comment>ProductImport.WillSkip[1]</comment>
+        <translation>Bus praleistos %1 eilutės.</translation>
+    </message>
+    <message>
+        <source>%1 lines will be skipped.</source>
+        <comment>ProductImport.WillSkip[2]</comment>
+        <translation>Bus praleista %1 eilučių.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuoti</translation>
+    </message>
+    <message>
+        <source>%1 product of the file has a name that the table already has. What should be done with it?</source>
+        <translation>%1 failo produkto pavadinimas lentelėje jau yra. Ką su juo daryti?</translation>
+    </message>
+    <message>
+        <source>%1 products of the file have names that the table already has. What should be done with them?</source>
+        <translation>%1 failo produktų pavadinimai lentelėje jau yra. Ką su jais daryti?</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Praleisti</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Pakeisti</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Palikti abu</translation>
+    </message>
+    <message>
+        <source>%1 product added.</source>
+        <translation>Pridėtas %1 produktas.</translation>
+    </message>
+    <message>
+        <source>%1 products added.</source>
+        <comment>ProductImport.Added[1]</comment>
+        <translation>Pridėti %1 produktai.</translation>
+    </message>
+    <message>
+        <source>%1 products added.</source>
+        <comment>ProductImport.Added[2]</comment>
+        <translation>Pridėta %1 produktų.</translation>
+    </message>
+    <message>
+        <source>%1 product replaced.</source>
+        <translation>Pakeistas %1 produktas.</translation>
+    </message>
+    <message>
+        <source>%1 products replaced.</source>
+        <comment>ProductImport.Replaced[1]</comment>
+        <translation>Pakeisti %1 produktai.</translation>
+    </message>
+    <message>
+        <source>%1 products replaced.</source>
+        <comment>ProductImport.Replaced[2]</comment>
+        <translation>Pakeista %1 produktų.</translation>
+    </message>
+    <message>
+        <source>%1 product left out: the table has its name.</source>
+        <translation>Praleistas %1 produktas: toks pavadinimas lentelėje jau yra.</translation>
+    </message>
+    <message>
+        <source>%1 products left out: the table has their names.</source>
+        <comment>ProductImport.LeftOut[1]</comment>
+        <translation>Praleisti %1 produktai: tokie pavadinimai lentelėje jau yra.</translation>
+    </message>
+    <message>
+        <source>%1 products left out: the table has their names.</source>
+        <comment>ProductImport.LeftOut[2]</comment>
+        <translation>Praleista %1 produktų: tokie pavadinimai lentelėje jau yra.</translation>
+    </message>
+    <message>
+        <source>%1 line of the file skipped.</source>
+        <translation>Praleista %1 failo eilutė.</translation>
+    </message>
+    <message>
+        <source>%1 lines of the file skipped.</source>
+        <comment>ProductImport.SkippedLines[1]</comment>
+        <translation>Praleistos %1 failo eilutės.</translation>
+    </message>
+    <message>
+        <source>%1 lines of the file skipped.</source>
+        <comment>ProductImport.SkippedLines[2]</comment>
+        <translation>Praleista %1 failo eilučių.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the product table takes the import back.</source>
+        <translation>Ctrl+Z produktų lentelėje atšaukia importą.</translation>
+    </message>
+    <message>
+        <source>Undo the import</source>
+        <translation>Atšaukti importą</translation>
+    </message>
+    <message>
+        <source>kcal</source>
+        <translation>kcal</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>Progress</source>

@@ -1863,6 +1863,237 @@ Add this day’s list after theirs, put it in their place, or leave them as they
     </message>
 </context>
 <context>
+    <name>ProductImport</name>
+    <message>
+        <source>Import products…</source>
+        <translation>Импорт продуктов…</translation>
+    </message>
+    <message>
+        <source>Spreadsheet tables (CSV, TSV)</source>
+        <translation>Таблицы (CSV, TSV)</translation>
+    </message>
+    <message>
+        <source>Import products from %1</source>
+        <translation>Импорт продуктов из %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no table of products.</source>
+        <translation>В файле %1 нет таблицы продуктов.</translation>
+    </message>
+    <message>
+        <source>Figures are given</source>
+        <translation>Значения указаны</translation>
+    </message>
+    <message>
+        <source>per 100 g</source>
+        <translation>на 100 г</translation>
+    </message>
+    <message>
+        <source>per serving</source>
+        <translation>на порцию</translation>
+    </message>
+    <message>
+        <source>Not imported</source>
+        <translation>Не импортировать</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Serving size, g</source>
+        <translation>Размер порции, г</translation>
+    </message>
+    <message>
+        <source>Energy, kcal</source>
+        <translation>Энергия, ккал</translation>
+    </message>
+    <message>
+        <source>Energy, kJ</source>
+        <translation>Энергия, кДж</translation>
+    </message>
+    <message>
+        <source>Protein, g</source>
+        <translation>Белки, г</translation>
+    </message>
+    <message>
+        <source>Fat, g</source>
+        <translation>Жиры, г</translation>
+    </message>
+    <message>
+        <source>Carbohydrate, g</source>
+        <translation>Углеводы, г</translation>
+    </message>
+    <message>
+        <source>Salt, g</source>
+        <translation>Соль, г</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>What the column %1 holds</source>
+        <translation>Что содержит столбец %1</translation>
+    </message>
+    <message>
+        <source>The first rows as they will be read, per 100 g. If a column is taken wrongly, choose what it holds in the list above it.</source>
+        <translation>Первые строки в том виде, в каком они будут прочитаны, на 100 г. Если столбец распознан неверно, выберите его содержимое в списке над ним.</translation>
+    </message>
+    <message>
+        <source>The first rows as they will be read</source>
+        <translation>Первые строки в том виде, в каком они будут прочитаны</translation>
+    </message>
+    <message>
+        <source>Lines that will be skipped:</source>
+        <translation>Строки, которые будут пропущены:</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Строка %1: %2</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>нет названия</translation>
+    </message>
+    <message>
+        <source>no energy</source>
+        <translation>нет энергетической ценности</translation>
+    </message>
+    <message>
+        <source>text where a number belongs</source>
+        <translation>текст вместо числа</translation>
+    </message>
+    <message>
+        <source>a value out of range</source>
+        <translation>недопустимое значение</translation>
+    </message>
+    <message>
+        <source>no serving size</source>
+        <translation>нет размера порции</translation>
+    </message>
+    <message>
+        <source>%1 product will be imported.</source>
+        <translation>Будет импортирован %1 продукт.</translation>
+    </message>
+    <message>
+        <source>%1 products will be imported.</source>
+        <comment>ProductImport.WillImport[1]</comment>
+        <translation>Будут импортированы %1 продукта.</translation>
+    </message>
+    <message>
+        <source>%1 products will be imported.</source>
+        <comment>ProductImport.WillImport[2]</comment>
+        <translation>Будет импортировано %1 продуктов.</translation>
+    </message>
+    <message>
+        <source>%1 line will be skipped.</source>
+        <translation>Будет пропущена %1 строка.</translation>
+    </message>
+    <message>
+        <source>%1 lines will be skipped.</source>
+        <comment>ProductImport.WillSkip[1]</comment>
+        <translation>Будут пропущены %1 строки.</translation>
+    </message>
+    <message>
+        <source>%1 lines will be skipped.</source>
+        <comment>ProductImport.WillSkip[2]</comment>
+        <translation>Будет пропущено %1 строк.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импортировать</translation>
+    </message>
+    <message>
+        <source>%1 product of the file has a name that the table already has. What should be done with it?</source>
+        <translation>У %1 продукта из файла такое же название, как у продукта в таблице. Что с ним сделать?</translation>
+    </message>
+    <message>
+        <source>%1 products of the file have names that the table already has. What should be done with them?</source>
+        <translation>У %1 продуктов из файла такие же названия, как у продуктов в таблице. Что с ними сделать?</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation>Оставить оба</translation>
+    </message>
+    <message>
+        <source>%1 product added.</source>
+        <translation>Добавлен %1 продукт.</translation>
+    </message>
+    <message>
+        <source>%1 products added.</source>
+        <comment>ProductImport.Added[1]</comment>
+        <translation>Добавлено %1 продукта.</translation>
+    </message>
+    <message>
+        <source>%1 products added.</source>
+        <comment>ProductImport.Added[2]</comment>
+        <translation>Добавлено %1 продуктов.</translation>
+    </message>
+    <message>
+        <source>%1 product replaced.</source>
+        <translation>Заменён %1 продукт.</translation>
+    </message>
+    <message>
+        <source>%1 products replaced.</source>
+        <comment>ProductImport.Replaced[1]</comment>
+        <translation>Заменено %1 продукта.</translation>
+    </message>
+    <message>
+        <source>%1 products replaced.</source>
+        <comment>ProductImport.Replaced[2]</comment>
+        <translation>Заменено %1 продуктов.</translation>
+    </message>
+    <message>
+        <source>%1 product left out: the table has its name.</source>
+        <translation>Пропущен %1 продукт: такое название в таблице уже есть.</translation>
+    </message>
+    <message>
+        <source>%1 products left out: the table has their names.</source>
+        <comment>ProductImport.LeftOut[1]</comment>
+        <translation>Пропущено %1 продукта: такие названия в таблице уже есть.</translation>
+    </message>
+    <message>
+        <source>%1 products left out: the table has their names.</source>
+        <comment>ProductImport.LeftOut[2]</comment>
+        <translation>Пропущено %1 продуктов: такие названия в таблице уже есть.</translation>
+    </message>
+    <message>
+        <source>%1 line of the file skipped.</source>
+        <translation>Пропущена %1 строка файла.</translation>
+    </message>
+    <message>
+        <source>%1 lines of the file skipped.</source>
+        <comment>ProductImport.SkippedLines[1]</comment>
+        <translation>Пропущено %1 строки файла.</translation>
+    </message>
+    <message>
+        <source>%1 lines of the file skipped.</source>
+        <comment>ProductImport.SkippedLines[2]</comment>
+        <translation>Пропущено %1 строк файла.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the product table takes the import back.</source>
+        <translation>Ctrl+Z в таблице продуктов отменяет импорт.</translation>
+    </message>
+    <message>
+        <source>Undo the import</source>
+        <translation>Отменить импорт</translation>
+    </message>
+    <message>
+        <source>kcal</source>
+        <translation>ккал</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>Progress</source>

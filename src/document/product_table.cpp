@@ -47,6 +47,16 @@ ProductTable::ProductTable(QObject *Parent)
         const TableRow &R = RowAt(Row);
         return std::pair{R.CellView(ProductColumn::Name), R.CellView(ProductColumn::OtherNames)};
     });
+    // An import is taken back by putting the rows before it back: any other change of the rows
+    // since makes that impossible.
+    const auto ForgetImport = [this] {
+        if (!Importing)
+            LastImport.reset();
+    };
+    connect(this, &QAbstractItemModel::rowsInserted, this, ForgetImport);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, ForgetImport);
+    connect(this, &QAbstractItemModel::modelReset, this, ForgetImport);
+    connect(this, &RowTable::CellEdited, this, ForgetImport);
 }
 
 void ProductTable::MakeSearchWordsLater(std::chrono::milliseconds Delay)
@@ -297,6 +307,8 @@ bool ProductTable::ChangeNutrients(int Row, const NutrientValues &Values)
 {
     if (Row < 1 || Row >= RowCount() || RowAt(Row).Nutrients() == Values)
         return false;
+    // Putting back the rows from before an import would drop this change unasked.
+    LastImport.reset();
     Steps->push(new NutrientsStep(
         [this, Row](const NutrientValues &Put) {
             Rows[size_t(Row - 1)].SetNutrients(Put);
@@ -409,6 +421,119 @@ bool ProductTable::HasProductNamed(const QString &Name) const
         if (R.CellView(ProductColumn::Name).trimmed().compare(Wanted, Qt::CaseInsensitive) == 0)
             return true;
     return false;
+}
+
+QString ProductNameKey(QStringView Name)
+{
+    return Name.trimmed().toString().toCaseFolded();
+}
+
+struct ProductTable::ImportStep
+{
+    std::vector<TableRow> Rows;
+};
+
+QSet<QString> ProductTable::NameKeys() const
+{
+    QSet<QString> Keys;
+    Keys.reserve(qsizetype(Rows.size()));
+    for (const TableRow &R : Rows)
+        Keys.insert(ProductNameKey(R.CellView(ProductColumn::Name)));
+    return Keys;
+}
+
+namespace {
+
+// The row of a product as Add makes it.
+TableRow RowOfProduct(const Product &P, const QString &OtherNames)
+{
+    QStringList Cells(ProductCellCount);
+    Cells[ProductColumn::Name] = CleanCellText(P.Name).trimmed();
+    Cells[ProductColumn::Energy] = CleanCellText(P.Energy);
+    Cells[ProductColumn::Protein] = CleanCellText(P.Nutrients[0]);
+    Cells[ProductColumn::Fat] = CleanCellText(P.Nutrients[1]);
+    Cells[ProductColumn::Carbohydrate] = CleanCellText(P.Nutrients[2]);
+    Cells[ProductColumn::OtherNames] = OtherNames;
+    Cells[ProductColumn::MeasureGrams] = MeasureGramsText(P.HouseholdMeasure.Grams);
+    if (!Cells[ProductColumn::MeasureGrams].isEmpty())
+        Cells[ProductColumn::MeasureName] = CleanCellText(P.HouseholdMeasure.Name);
+    TableRow Row(Cells, ProductCellCount);
+    Row.SetNutrients(P.More);
+    return Row;
+}
+
+} // namespace
+
+ImportCounts ProductTable::Import(std::vector<Product> &&Products, ImportDuplicates Duplicates)
+{
+    ImportCounts Counts;
+    auto Before = std::make_shared<ImportStep>();
+    Before->Rows = Rows; // the texts are shared, not copied
+    QHash<QString, int> RowOfName;
+    if (Duplicates != ImportDuplicates::KeepBoth) {
+        RowOfName.reserve(qsizetype(Rows.size()));
+        for (int Row = 1; Row < RowCount(); ++Row)
+            if (QString Key = ProductNameKey(RowAt(Row).CellView(ProductColumn::Name)); !RowOfName.contains(Key))
+                RowOfName.insert(std::move(Key), Row);
+    }
+    Importing = true;
+    std::vector<TableRow> New;
+    New.reserve(Products.size());
+    for (const Product &P : Products) {
+        const auto Existing = Duplicates == ImportDuplicates::KeepBoth ? RowOfName.constEnd()
+                                                                       : RowOfName.constFind(ProductNameKey(P.Name));
+        if (Existing == RowOfName.constEnd()) {
+            New.push_back(RowOfProduct(P, {}));
+            ++Counts.Added;
+            continue;
+        }
+        if (Duplicates == ImportDuplicates::Skip) {
+            ++Counts.Skipped;
+            continue;
+        }
+        const int Row = *Existing;
+        TableRow &Old = Rows[std::size_t(Row - 1)];
+        TableRow Replacing = RowOfProduct(P, Old.Cell(ProductColumn::OtherNames));
+        if (Replacing.CellView(ProductColumn::MeasureGrams).isEmpty()) {
+            Replacing.SetCell(ProductColumn::MeasureName, Old.Cell(ProductColumn::MeasureName));
+            Replacing.SetCell(ProductColumn::MeasureGrams, Old.Cell(ProductColumn::MeasureGrams));
+        }
+        Old = std::move(Replacing);
+        Search.Replace(Row, Old.CellView(ProductColumn::Name), Old.CellView(ProductColumn::OtherNames));
+        Q_EMIT dataChanged(index(Row - 1, 0), index(Row - 1, ColCount() - 1), {Qt::DisplayRole, Qt::EditRole});
+        ++Counts.Replaced;
+    }
+    const int First = RowCount();
+    AppendRows(std::move(New));
+    for (int Row = First; Row < RowCount(); ++Row)
+        Search.Append(RowAt(Row).CellView(ProductColumn::Name), RowAt(Row).CellView(ProductColumn::OtherNames));
+    MakeSearchWordsLater();
+    Importing = false;
+    if (Counts.Added > 0 || Counts.Replaced > 0) {
+        IsChanged = true;
+        LastImport = std::move(Before);
+        // A replaced row is another product now: a change of nutrients made before cannot come back.
+        Steps->clear();
+    }
+    return Counts;
+}
+
+void ProductTable::UndoImport()
+{
+    if (!LastImport)
+        return;
+    const std::shared_ptr<ImportStep> Step = std::exchange(LastImport, nullptr);
+    Importing = true;
+    Search.Clear();
+    Search.Reserve(qsizetype(Step->Rows.size()));
+    for (const TableRow &R : Step->Rows)
+        Search.Append(R.CellView(ProductColumn::Name), R.CellView(ProductColumn::OtherNames));
+    ReplaceRows(std::move(Step->Rows));
+    Steps->clear();
+    MakeSearchWordsLater();
+    Importing = false;
+    // The file may hold the imported products by now: it is written again.
+    IsChanged = true;
 }
 
 } // namespace Fodrina

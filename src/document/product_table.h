@@ -14,8 +14,10 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QSet>
 #include <array>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 class QUndoStack;
@@ -39,6 +41,16 @@ struct Product
           HouseholdMeasure(std::move(Household)), More(std::move(Others))
     {
     }
+};
+
+// How a product's name compares with the table's: blanks around it and letter case aside.
+QString ProductNameKey(QStringView Name);
+
+// What an import does with a product whose name the table has already.
+enum class ImportDuplicates { Skip, Replace, KeepBoth };
+struct ImportCounts
+{
+    int Added = 0, Replaced = 0, Skipped = 0;
 };
 
 class ProductTable : public RowTable
@@ -128,6 +140,18 @@ public:
     qint32 SearchMatchPosition() const { return LastMatchPosition; }
     qint32 SearchWrapCount() const { return LastWrapCount; }
 
+    // --- importing products ---
+    // The keys (ProductNameKey) of the names the table holds.
+    QSet<QString> NameKeys() const;
+    // Products as last rows, in one step; a product whose name the table has takes the place of the
+    // first product of that name (keeping its other names, and its measure when the product brings
+    // none), is left out, or is added as well, as Duplicates says.
+    ImportCounts Import(std::vector<Product> &&Products, ImportDuplicates Duplicates);
+    // Whether the last import can be taken back: nothing changed the table's rows since.
+    bool CanUndoImport() const { return LastImport != nullptr; }
+    // The rows as they were before the last import.
+    void UndoImport();
+
 Q_SIGNALS:
     // The user's text for the Measure cell of Row did not read as a measure; the old one stays and
     // the edit is refused. Emitted inside the view's commit: connect it queued to show a message.
@@ -165,6 +189,9 @@ private:
     mutable QHash<double, QString> FitsAmounts;   // per energy, for the target, the day and the words shown
     QString NotUnderstoodTip;
     QUndoStack *Steps = nullptr;
+    struct ImportStep;
+    std::shared_ptr<ImportStep> LastImport; // the rows before the last import, while they can come back
+    bool Importing = false;                 // an import or its undo is changing the rows
 };
 
 } // namespace Fodrina

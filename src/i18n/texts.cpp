@@ -840,6 +840,101 @@ LanguageTexts TranslatedTexts(const Translation &T)
                     T.translate("FileReasons", "Something is in the way: a file, or a link or folder of another user"),
                 .WithDetail = T.translate("FileReasons", "%1 (%2)"),
             },
+        .ProductImport =
+            {
+                .ImportButton = T.translate("ProductImport", "Import products…"),
+                .FileFilter = T.translate("ProductImport", "Spreadsheet tables (CSV, TSV)"),
+                .DialogTitle = T.translate("ProductImport", "Import products from %1"),
+                .NoTable = T.translate("ProductImport", "%1 holds no table of products."),
+                .BasisLabel = T.translate("ProductImport", "Figures are given"),
+                .Bases =
+                    {
+                        T.translate("ProductImport", "per 100 g"),
+                        T.translate("ProductImport", "per serving"),
+                    },
+                .Fields =
+                    {
+                        T.translate("ProductImport", "Not imported"),
+                        T.translate("ProductImport", "Name"),
+                        T.translate("ProductImport", "Serving size, g"),
+                        T.translate("ProductImport", "Energy, kcal"),
+                        T.translate("ProductImport", "Energy, kJ"),
+                        T.translate("ProductImport", "Protein, g"),
+                        T.translate("ProductImport", "Fat, g"),
+                        T.translate("ProductImport", "Carbohydrate, g"),
+                        T.translate("ProductImport", "Salt, g"),
+                    },
+                .NutrientField = T.translate("ProductImport", "%1, %2"),
+                .ColumnName = T.translate("ProductImport", "What the column %1 holds"),
+                .PreviewLabel =
+                    T.translate("ProductImport", "The first rows as they will be read, per 100 g. If a column is taken "
+                                                 "wrongly, choose what it holds in the list above it."),
+                .PreviewName = T.translate("ProductImport", "The first rows as they will be read"),
+                .SkippedLabel = T.translate("ProductImport", "Lines that will be skipped:"),
+                .SkippedLine = T.translate("ProductImport", "Line %1: %2"),
+                .SkipReasons =
+                    {
+                        T.translate("ProductImport", "no name"),
+                        T.translate("ProductImport", "no energy"),
+                        T.translate("ProductImport", "text where a number belongs"),
+                        T.translate("ProductImport", "a value out of range"),
+                        T.translate("ProductImport", "no serving size"),
+                    },
+                .WillImport =
+                    {
+                        T.translate("ProductImport", "%1 product will be imported."),
+                        T.translate("ProductImport", "%1 products will be imported.", "ProductImport.WillImport[1]"),
+                        T.translate("ProductImport", "%1 products will be imported.", "ProductImport.WillImport[2]"),
+                    },
+                .WillSkip =
+                    {
+                        T.translate("ProductImport", "%1 line will be skipped."),
+                        T.translate("ProductImport", "%1 lines will be skipped.", "ProductImport.WillSkip[1]"),
+                        T.translate("ProductImport", "%1 lines will be skipped.", "ProductImport.WillSkip[2]"),
+                    },
+                .ImportButtonText = T.translate("ProductImport", "Import"),
+                .DuplicatesQuestion =
+                    {
+                        T.translate("ProductImport", "%1 product of the file has a name that the table already has. "
+                                                     "What should be done with it?"),
+                        T.translate("ProductImport", "%1 products of the file have names that the table already has. "
+                                                     "What should be done with them?"),
+                        T.translate("ProductImport", "%1 products of the file have names that the table already has. "
+                                                     "What should be done with them?"),
+                    },
+                .SkipButton = T.translate("ProductImport", "Skip"),
+                .ReplaceButton = T.translate("ProductImport", "Replace"),
+                .KeepBothButton = T.translate("ProductImport", "Keep both"),
+                .Added =
+                    {
+                        T.translate("ProductImport", "%1 product added."),
+                        T.translate("ProductImport", "%1 products added.", "ProductImport.Added[1]"),
+                        T.translate("ProductImport", "%1 products added.", "ProductImport.Added[2]"),
+                    },
+                .Replaced =
+                    {
+                        T.translate("ProductImport", "%1 product replaced."),
+                        T.translate("ProductImport", "%1 products replaced.", "ProductImport.Replaced[1]"),
+                        T.translate("ProductImport", "%1 products replaced.", "ProductImport.Replaced[2]"),
+                    },
+                .LeftOut =
+                    {
+                        T.translate("ProductImport", "%1 product left out: the table has its name."),
+                        T.translate("ProductImport", "%1 products left out: the table has their names.",
+                                    "ProductImport.LeftOut[1]"),
+                        T.translate("ProductImport", "%1 products left out: the table has their names.",
+                                    "ProductImport.LeftOut[2]"),
+                    },
+                .SkippedLines =
+                    {
+                        T.translate("ProductImport", "%1 line of the file skipped."),
+                        T.translate("ProductImport", "%1 lines of the file skipped.", "ProductImport.SkippedLines[1]"),
+                        T.translate("ProductImport", "%1 lines of the file skipped.", "ProductImport.SkippedLines[2]"),
+                    },
+                .UndoHint = T.translate("ProductImport", "Ctrl+Z in the product table takes the import back."),
+                .UndoMenuItem = T.translate("ProductImport", "Undo the import"),
+                .KcalUnit = T.translate("ProductImport", "kcal"),
+            },
     };
 }
 

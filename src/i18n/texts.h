@@ -384,6 +384,39 @@ struct FileReasonTexts
     QString WithDetail; // %1 a reason above, %2 the system's own words for it
 };
 
+// Importing products from a spreadsheet (the Product tables page)
+struct ProductImportTexts
+{
+    QString ImportButton;         // "Import products…"
+    QString FileFilter;           // the description of "*.csv *.tsv *.txt"
+    QString DialogTitle;          // %1 file
+    QString NoTable;              // %1 file: it holds no rows
+    QString BasisLabel;           // before the choice of the two bases
+    std::array<QString, 2> Bases; // per 100 g, per serving
+    // A column's drop-down, by ImportField up to the nutrients: not imported, name, serving size,
+    // energy in kcal and in kJ, protein, fat, carbohydrate, salt.
+    std::array<QString, 9> Fields;
+    QString NutrientField; // %1 a nutrient's name, %2 its unit: a nutrient in a column's drop-down
+    QString ColumnName;    // %1 the column's header: the name of its drop-down for assistive technology
+    QString PreviewLabel;  // over the preview of the first rows
+    QString PreviewName;   // the preview's name for assistive technology
+    QString SkippedLabel;  // over the lines that will be skipped
+    QString SkippedLine;   // %1 line number, %2 reason
+    // Why a line is skipped: no name, no energy, text where a number belongs, a value out of range,
+    // no serving size when the figures are per serving.
+    std::array<QString, 5> SkipReasons;
+    std::array<QString, 3> WillImport;         // "%1 products will be imported." by PluralForm
+    std::array<QString, 3> WillSkip;           // "%1 lines will be skipped." by PluralForm
+    QString ImportButtonText;                  // the dialog's button that imports
+    std::array<QString, 3> DuplicatesQuestion; // %1 products whose name the table has, by PluralForm
+    QString SkipButton, ReplaceButton, KeepBothButton;
+    // What the import did, by PluralForm: products added, replaced, left out, lines of the file skipped.
+    std::array<QString, 3> Added, Replaced, LeftOut, SkippedLines;
+    QString UndoHint;     // how the import is taken back
+    QString UndoMenuItem; // the product grid's pop-up item that takes it back
+    QString KcalUnit;     // after an energy in the preview
+};
+
 struct LanguageTexts
 {
     // Window and pages
@@ -497,6 +530,8 @@ struct LanguageTexts
     ProductDetailsTexts ProductDetails;
     // Failure reasons of files in the user's language
     FileReasonTexts FileReasons;
+    // Importing products from a spreadsheet
+    ProductImportTexts ProductImport;
 };
 
 // The table of Language 1..3, or nullptr for any other value: the caller then writes no text and

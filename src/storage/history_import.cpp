@@ -498,4 +498,61 @@ int ApplyWeighIns(WeightLog &Log, const WeighInPlan &Plan, bool Replace)
     return int(Plan.New.size() + (Replace ? Plan.Differing.size() : 0));
 }
 
+HeaderMatch MatchHeader(const QString &Text)
+{
+    HeaderMatch Match;
+    const Header H = HeaderOf(Text);
+    if (H.Name.isEmpty())
+        return Match;
+    const auto Nutrient = [&Match](Fodrina::Nutrient Which, double PerUnit) {
+        Match.Kind = HeaderKind::Nutrient;
+        Match.Which = Which;
+        Match.Factor = PerUnit / GramsPerNutrientUnit(InfoOf(Which).Unit);
+    };
+    // The same order of looking as the history's columns above.
+    if (const std::optional<Fodrina::Nutrient> Which = NutrientOfKey(H.Raw); Which && !H.Unit.isEmpty()) {
+        if (const double PerUnit = GramsPerUnit(H.Unit); PerUnit > 0)
+            Nutrient(*Which, PerUnit);
+        return Match;
+    }
+    if (const auto N = NutrientNames().constFind(H.Name); N != NutrientNames().cend()) {
+        const double Own = GramsPerNutrientUnit(InfoOf(N->Which).Unit);
+        if (const double PerUnit = H.Unit.isEmpty() ? (N->UnitImplied ? Own : 0) : GramsPerUnit(H.Unit); PerUnit > 0)
+            Nutrient(N->Which, PerUnit);
+        return Match;
+    }
+    Field F = FieldNames().value(H.Name, Field::None);
+    if (F == Field::None && (H.Name.contains(QStringLiteral("/100")) || H.Name.contains(QStringLiteral("per 100"))))
+        F = Field::EnergyPer100g;
+    const bool Kilojoules = H.Unit == u"kj" || H.Unit == u"кдж" || H.Name == u"kj" || H.Name == u"кдж";
+    if (F == Field::None && Kilojoules)
+        F = Field::Energy;
+    if (F == Field::Weight && GramsPerUnit(H.Unit) > 0)
+        F = Field::Grams;
+    const double PerUnit = GramsPerUnit(H.Unit);
+    switch (F) {
+    case Field::Name: Match.Kind = HeaderKind::Name; break;
+    case Field::Energy:
+        Match.Kind = HeaderKind::Energy;
+        Match.Factor = Kilojoules ? 1 / KilojoulesPerKcal : 1;
+        break;
+    case Field::EnergyPer100g: Match.Kind = HeaderKind::EnergyPer100g; break;
+    case Field::Protein: Match.Kind = HeaderKind::Protein; break;
+    case Field::Fat: Match.Kind = HeaderKind::Fat; break;
+    case Field::Carbohydrate: Match.Kind = HeaderKind::Carbohydrate; break;
+    case Field::Salt: Match.Kind = HeaderKind::Salt; break;
+    case Field::Grams:
+    case Field::Amount: Match.Kind = HeaderKind::Grams; break;
+    default: break;
+    }
+    if (Match.Kind != HeaderKind::Energy && Match.Kind != HeaderKind::EnergyPer100g && PerUnit > 0)
+        Match.Factor = PerUnit;
+    return Match;
+}
+
+double GramsPerHeaderUnit(const QString &Unit)
+{
+    return GramsPerUnit(Unit.trimmed().toLower());
+}
+
 } // namespace Fodrina

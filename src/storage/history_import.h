@@ -114,4 +114,20 @@ WeighInPlan PlanWeighIns(const WeightLog &Log, const std::vector<WeighIn> &Weigh
 // The new weigh-ins, and the differing ones when Replace, set in Log; how many.
 int ApplyWeighIns(WeightLog &Log, const WeighInPlan &Plan, bool Replace);
 
+// --- column headers, for other tables of foods ---
+
+// What one column header names, as the history's rows read it: "Energy (kJ)" is energy with the
+// factor 1 / 4.184 to kcal, "Sodium (g)" sodium with 1000 to its milligrams, "Salt, mg" salt with
+// 0.001 to grams, "Protein (g)" protein with 1; Grams stands for an amount or a weight in grams.
+enum class HeaderKind { None, Name, Energy, EnergyPer100g, Protein, Fat, Carbohydrate, Salt, Grams, Nutrient };
+struct HeaderMatch
+{
+    HeaderKind Kind = HeaderKind::None;
+    Nutrient Which = Nutrient::Fiber; // of a Nutrient
+    double Factor = 1;                // from the header's unit to kcal, grams or the nutrient's own unit
+};
+HeaderMatch MatchHeader(const QString &Text);
+// Grams per unit written in a header ("g" 1, "mg" 0.001, "мкг" 1e-6); 0 for no unit of mass.
+double GramsPerHeaderUnit(const QString &Unit);
+
 } // namespace Fodrina

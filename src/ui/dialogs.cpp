@@ -46,6 +46,7 @@ struct TestState
     QList<std::optional<DayRange>> DayRanges;
     QList<std::function<void(QDialog &)>> DayRangeKeys;
     QList<int> Choices;
+    QList<std::function<void(QDialog &)>> DialogKeys;
     bool RealModal = false;
 };
 
@@ -527,6 +528,22 @@ void QueueDayRangeKeys(const std::function<void(QDialog &)> &Drive)
 void QueueChoice(int Index)
 {
     Test().Choices.append(Index);
+}
+
+bool RunDialog(QDialog &Dialog)
+{
+    std::function<void(QDialog &)> Drive;
+    if (Test().On) {
+        if (Test().DialogKeys.isEmpty())
+            return false;
+        Drive = Test().DialogKeys.takeFirst();
+    }
+    return RunDriven(Dialog, Drive);
+}
+
+void QueueDialogKeys(const std::function<void(QDialog &)> &Drive)
+{
+    Test().DialogKeys.append(Drive);
 }
 
 void SetTestMode(bool On)

@@ -89,6 +89,8 @@ std::optional<DayRange> AskDayRange(QWidget *Parent, const QString &Title, const
 // A question whose answers are the buttons Choices (the first one the default); the index of the
 // answer, -1 when the box was closed without one.
 int Choose(QWidget *Parent, const QString &Text, const QStringList &Choices);
+// A dialog of the program's own (already built) run modally; true when it was accepted.
+bool RunDialog(QDialog &Dialog);
 
 // Test seam.
 enum class DialogKind { Message, Error, Question, Centred, Print, Dish, Day, DayRange, Choice };
@@ -122,5 +124,8 @@ void QueueDayRange(const std::optional<DayRange> &Range);
 void QueueDayRangeKeys(const std::function<void(QDialog &)> &Drive);
 // For Choose, which records its text; default -1.
 void QueueChoice(int Index);
+// For RunDialog: the real dialog is shown and Drive plays the user's keys on it; a dialog still
+// open when Drive returns is cancelled, and one with nothing queued is cancelled at once.
+void QueueDialogKeys(const std::function<void(QDialog &)> &Drive);
 
 } // namespace Fodrina::Dialogs

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Editing the product table: the add-new-product panel with its measure, energy check and label
-// fields, editing cells in place, deleting products, a product's nutrients in detail.
+// fields, editing cells in place, deleting products, a product's nutrients in detail, importing
+// products from a spreadsheet.
 
 #include "document/product_table.h"
 #include "i18n/texts.h"
@@ -8,11 +9,16 @@
 #include "model/number_text.h"
 #include "model/nutrient_entry.h"
 #include "model/portions.h"
+#include "storage/csv_reader.h"
 #include "ui/dialogs.h"
+#include "ui/file_error_report.h"
+#include "ui/product_import_dialog.h"
 #include "ui/product_nutrients_dialog.h"
 #include "ui/product_tables_page.h"
 #include "ui_product_tables_page.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -345,6 +351,88 @@ void ProductTablesPage::ShowEnergyCheck()
     Form->EnergyCheckText->setVisible(!Text.isEmpty());
     Panel->resize(Panel->width(),
                   Text.isEmpty() ? Height : std::max(Height, Form->EnergyCheckText->geometry().bottom() + 6));
+}
+
+namespace {
+
+int LanguageOfTexts(const LanguageTexts &Texts)
+{
+    for (const int Language : {English, Russian, Lithuanian})
+        if (TextsFor(Language) == &Texts)
+            return Language;
+    return English;
+}
+
+} // namespace
+
+void ProductTablesPage::ImportProductsButtonClick()
+{
+    if (!Table)
+        return;
+    EndEditing();
+    const LanguageTexts &W = MessageTexts();
+    const ProductImportTexts &T = W.ProductImport;
+    const int Language = LanguageOfTexts(W);
+    const QString FileName = Dialogs::GetOpenFileName(window(), T.FileFilter, QStringLiteral("*.csv *.tsv *.txt"));
+    if (FileName.isEmpty())
+        return;
+    CsvTable File;
+    if (!ReportFileError(window(), W, [&] { File = ReadCsvFile(FileName, LegacyCodePageOf(Language)); }))
+        return;
+    const QString Shown = QDir::toNativeSeparators(FileName);
+    if (File.Rows.size() < 2) {
+        Dialogs::ShowMessage(window(), T.NoTable.arg(Shown));
+        return;
+    }
+    ProductImportDialog Dialog(window(), File, QFileInfo(FileName).fileName(), W, Language);
+    if (!Dialogs::RunDialog(Dialog))
+        return;
+    const int SkippedLines = int(Dialog.Read().Skipped.size());
+    std::vector<Product> Products = Dialog.AllProducts();
+    if (Products.empty())
+        return;
+    // Names the table has already: one question for all of them.
+    ImportDuplicates Duplicates = ImportDuplicates::KeepBoth;
+    if (const int Existing = CountExistingNames(Products, Table->NameKeys()); Existing > 0) {
+        const int Answer =
+            Dialogs::Choose(window(), T.DuplicatesQuestion[std::size_t(PluralForm(Language, Existing))].arg(Existing),
+                            {T.SkipButton, T.ReplaceButton, T.KeepBothButton});
+        if (Answer < 0 || Answer > 2)
+            return;
+        Duplicates = std::array{ImportDuplicates::Skip, ImportDuplicates::Replace,
+                                ImportDuplicates::KeepBoth}[std::size_t(Answer)];
+    }
+    const ImportCounts Counts = Table->Import(std::move(Products), Duplicates);
+    if (Counts.Added > 0) {
+        // The first product added is current; the chosen product in the meal list panel stays.
+        Form->ProductStringGrid->DetachSelectCell();
+        Form->ProductStringGrid->SetRow(Table->RowCount() - Counts.Added);
+        Form->ProductStringGrid->AttachSelectCell();
+    }
+    Form->ProductStringGrid->setFocus(Qt::OtherFocusReason);
+
+    const auto Told = [Language](const std::array<QString, 3> &Forms, int Count) {
+        return Forms[std::size_t(PluralForm(Language, Count))].arg(Count);
+    };
+    QStringList Lines{Told(T.Added, Counts.Added)};
+    if (Counts.Replaced > 0)
+        Lines.append(Told(T.Replaced, Counts.Replaced));
+    if (Counts.Skipped > 0)
+        Lines.append(Told(T.LeftOut, Counts.Skipped));
+    if (SkippedLines > 0)
+        Lines.append(Told(T.SkippedLines, SkippedLines));
+    if (Table->CanUndoImport())
+        Lines.append(T.UndoHint);
+    Dialogs::ShowMessage(window(), Lines.join(u'\n'));
+}
+
+void ProductTablesPage::MenuItemUndoImportClick()
+{
+    if (!Table || !Table->CanUndoImport())
+        return;
+    EndEditing();
+    Table->UndoImport();
+    Form->ProductStringGrid->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace Fodrina

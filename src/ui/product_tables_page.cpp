@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSignalBlocker>
 
@@ -84,8 +85,8 @@ ProductTablesPage::~ProductTablesPage()
     // own members, report nothing more to it.
     Form->ProductStringGrid->SetTable(nullptr);
     Form->SearchEdit->removeEventFilter(this);
-    Form->AddNewProductPanel->removeEventFilter(this);
     Form->ProductStringGrid->removeEventFilter(this);
+    Form->AddNewProductPanel->removeEventFilter(this);
     Form->MealListPanel->disconnect(this);
 }
 
@@ -105,7 +106,7 @@ void ProductTablesPage::WireEvents()
     connect(Grid, &QWidget::customContextMenuRequested, this,
             [this, Grid](const QPoint &At) { PopupMenuProductStringGrid->popup(Grid->viewport()->mapToGlobal(At)); });
     // The menu key (a context menu asked for by the keyboard) and Shift+F10 open it under the
-    // current cell; Ctrl+Z there takes back a change of nutrients (eventFilter).
+    // current cell; Ctrl+Z there takes back an import or a change of nutrients (eventFilter).
     Grid->installEventFilter(this);
     auto *GridMenuKey = new QAction(this);
     GridMenuKey->setObjectName(QStringLiteral("ProductGridMenuKey"));
@@ -129,6 +130,21 @@ void ProductTablesPage::WireEvents()
     CopyProductRowAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     Grid->addAction(CopyProductRowAction);
     connect(CopyProductRowAction, &QAction::triggered, this, &ProductTablesPage::CopyProductRow);
+
+    // Importing products; the grid's menu and Ctrl+Z in the grid take the last import back.
+    connect(Form->ImportProductsButton, &QPushButton::clicked, this, &ProductTablesPage::ImportProductsButtonClick);
+    MenuItemUndoImport = new QAction(this);
+    MenuItemUndoImport->setObjectName(QStringLiteral("MenuItemUndoImport"));
+    MenuItemUndoImport->setShortcut(QKeySequence::Undo); // shown in the menu; the grid's filter takes the key
+    MenuItemUndoImport->setShortcutContext(Qt::WidgetShortcut);
+    // In the menu, after its designed items, only while there is an import to take back.
+    connect(PopupMenuProductStringGrid, &QMenu::aboutToShow, this, [this] {
+        if (Table && Table->CanUndoImport())
+            PopupMenuProductStringGrid->addAction(MenuItemUndoImport);
+        else
+            PopupMenuProductStringGrid->removeAction(MenuItemUndoImport);
+    });
+    connect(MenuItemUndoImport, &QAction::triggered, this, &ProductTablesPage::MenuItemUndoImportClick);
 
     // Product editing
     Form->AddNewProductPanel->installEventFilter(this); // dragging
@@ -206,6 +222,14 @@ bool ProductTablesPage::eventFilter(QObject *Watched, QEvent *Event)
         if (Event->type() == QEvent::ContextMenu &&
             static_cast<QContextMenuEvent *>(Event)->reason() == QContextMenuEvent::Keyboard) {
             PopUpMenuAtCurrentCell();
+            return true;
+        }
+        if ((Event->type() == QEvent::ShortcutOverride || Event->type() == QEvent::KeyPress) &&
+            static_cast<QKeyEvent *>(Event)->matches(QKeySequence::Undo) && Table && Table->CanUndoImport()) {
+            // Ctrl+Z right after an import takes it back here, before the window's undo of the meal list.
+            Event->accept();
+            if (Event->type() == QEvent::KeyPress)
+                MenuItemUndoImportClick();
             return true;
         }
         if (GridUndoKey(Event))
@@ -288,6 +312,8 @@ void ProductTablesPage::SetLanguage(const LanguageTexts *T)
     Form->SugarsLabel->setText(T->ProductDetails.SugarsLabel);
     Form->FibreLabel->setText(T->ProductDetails.FibreLabel);
     Form->SaltLabel->setText(T->ProductDetails.SaltLabel);
+    Form->ImportProductsButton->setText(T->ProductImport.ImportButton);
+    MenuItemUndoImport->setText(T->ProductImport.UndoMenuItem);
     // The grid has no label of its own: it is named for assistive technology.
     Form->ProductStringGrid->setAccessibleName(T->ProductGridName);
     ShowEnergyCheck();

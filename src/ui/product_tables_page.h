@@ -90,6 +90,13 @@ public:
     void ShowEnergyCheck();
     // The table refused the text typed into a Measure cell (reported after the edit has ended).
     void ProductMeasureRejected(int Row, const QString &Text);
+    // --- importing products ---
+    // "Import products…": a spreadsheet's table of foods into the table shown, after its preview
+    // and, for names the table has, one question for all of them.
+    void ImportProductsButtonClick();
+    // The last import taken back (the pop-up item, Ctrl+Z in the grid).
+    void MenuItemUndoImportClick();
+
     // Adds a product as the last row and makes it current; the chosen product stays as it was.
     int AddProduct(const QString &Name, const QString &Energy, const QString &Protein, const QString &Fat,
                    const QString &Carbohydrate, const Measure &HouseholdMeasure, const NutrientValues &More = {});
@@ -146,6 +153,7 @@ private:
     const LanguageTexts *Texts = nullptr;
     QMenu *PopupMenuProductStringGrid = nullptr;
     QAction *CopyProductRowAction = nullptr; // Ctrl+C on the product grid: the current row
+    QAction *MenuItemUndoImport = nullptr;   // the last import taken back, while it can be
     qint32 ProductNameListColumnWidth = 250;
     qint32 DeletedRowIndex_ = 0;
     bool AddNewProductPanelDragging_ = false;

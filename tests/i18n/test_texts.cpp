@@ -452,6 +452,34 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(FileReasons.CopyDiffers);
     FODRINA_TEXT(FileReasons.PlaceTaken);
     FODRINA_TEXT(FileReasons.WithDetail);
+    FODRINA_TEXT(ProductImport.ImportButton);
+    FODRINA_TEXT(ProductImport.FileFilter);
+    FODRINA_TEXT(ProductImport.DialogTitle);
+    FODRINA_TEXT(ProductImport.NoTable);
+    FODRINA_TEXT(ProductImport.BasisLabel);
+    AddArray("ProductImport.Bases", T.ProductImport.Bases);
+    AddArray("ProductImport.Fields", T.ProductImport.Fields);
+    FODRINA_TEXT(ProductImport.NutrientField);
+    FODRINA_TEXT(ProductImport.ColumnName);
+    FODRINA_TEXT(ProductImport.PreviewLabel);
+    FODRINA_TEXT(ProductImport.PreviewName);
+    FODRINA_TEXT(ProductImport.SkippedLabel);
+    FODRINA_TEXT(ProductImport.SkippedLine);
+    AddArray("ProductImport.SkipReasons", T.ProductImport.SkipReasons);
+    AddArray("ProductImport.WillImport", T.ProductImport.WillImport);
+    AddArray("ProductImport.WillSkip", T.ProductImport.WillSkip);
+    FODRINA_TEXT(ProductImport.ImportButtonText);
+    AddArray("ProductImport.DuplicatesQuestion", T.ProductImport.DuplicatesQuestion);
+    FODRINA_TEXT(ProductImport.SkipButton);
+    FODRINA_TEXT(ProductImport.ReplaceButton);
+    FODRINA_TEXT(ProductImport.KeepBothButton);
+    AddArray("ProductImport.Added", T.ProductImport.Added);
+    AddArray("ProductImport.Replaced", T.ProductImport.Replaced);
+    AddArray("ProductImport.LeftOut", T.ProductImport.LeftOut);
+    AddArray("ProductImport.SkippedLines", T.ProductImport.SkippedLines);
+    FODRINA_TEXT(ProductImport.UndoHint);
+    FODRINA_TEXT(ProductImport.UndoMenuItem);
+    FODRINA_TEXT(ProductImport.KcalUnit);
 #undef FODRINA_TEXT
     return Texts;
 }

@@ -842,8 +842,13 @@ void TestProductTablePage::tab_walksThePageInItsDesignedOrder_data()
                             u"SelectedProductstListStringGrid"_s,
                             u"TotalCaloriesEdit"_s,
                             u"OutputText"_s};
-    QTest::newRow("panel closed") << false << Before + After;
-    QTest::newRow("panel open") << true << Before + Panel + After;
+    // "Import products…" follows the search row.
+    const auto WithImport = [](QStringList Walk) {
+        Walk.insert(Walk.indexOf(u"FindPreviousButton"_s) + 1, u"ImportProductsButton"_s);
+        return Walk;
+    };
+    QTest::newRow("panel closed") << false << WithImport(Before + After);
+    QTest::newRow("panel open") << true << WithImport(Before + Panel + After);
 }
 
 void TestProductTablePage::tab_walksThePageInItsDesignedOrder()
