@@ -36,6 +36,58 @@
     </message>
 </context>
 <context>
+    <name>ProductImport</name>
+    <message numerus="yes">
+        <source>%n products will be imported.</source>
+        <translation>
+            <numerusform>%n product will be imported.</numerusform>
+            <numerusform>%n products will be imported.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines will be skipped.</source>
+        <translation>
+            <numerusform>%n line will be skipped.</numerusform>
+            <numerusform>%n lines will be skipped.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n products of the file have names that the table already has. What should be done with them?</source>
+        <translation>
+            <numerusform>%n product of the file has a name that the table already has. What should be done with it?</numerusform>
+            <numerusform>%n products of the file have names that the table already has. What should be done with them?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n products added.</source>
+        <translation>
+            <numerusform>%n product added.</numerusform>
+            <numerusform>%n products added.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n products replaced.</source>
+        <translation>
+            <numerusform>%n product replaced.</numerusform>
+            <numerusform>%n products replaced.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n products left out: the table has their names.</source>
+        <translation>
+            <numerusform>%n product left out: the table has its name.</numerusform>
+            <numerusform>%n products left out: the table has their names.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of the file skipped.</source>
+        <translation>
+            <numerusform>%n line of the file skipped.</numerusform>
+            <numerusform>%n lines of the file skipped.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message numerus="yes">
         <source>%n weeks</source>

@@ -1972,45 +1972,33 @@ Pridėti šios dienos sąrašą po jų sąrašo, juo pakeisti ar palikti tas die
         <source>no serving size</source>
         <translation>nėra porcijos dydžio</translation>
     </message>
-    <message>
-        <source>%1 product will be imported.</source>
-        <translation>Bus importuotas %1 produktas.</translation>
+    <message numerus="yes">
+        <source>%n products will be imported.</source>
+        <translation>
+            <numerusform>Bus importuotas %n produktas.</numerusform>
+            <numerusform>Bus importuoti %n produktai.</numerusform>
+            <numerusform>Bus importuota %n produktų.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 products will be imported.</source>
-        <comment>ProductImport.WillImport[1]</comment>
-        <translation>Bus importuoti %1 produktai.</translation>
-    </message>
-    <message>
-        <source>%1 products will be imported.</source>
-        <comment>ProductImport.WillImport[2]</comment>
-        <translation>Bus importuota %1 produktų.</translation>
-    </message>
-    <message>
-        <source>%1 line will be skipped.</source>
-        <translation>Bus praleista %1 eilutė.</translation>
-    </message>
-    <message>
-        <source>%1 lines will be skipped.</source>
-        <comment>ProductImport.WillSkip[1]</comment>
-        <translation>Bus praleistos %1 eilutės.</translation>
-    </message>
-    <message>
-        <source>%1 lines will be skipped.</source>
-        <comment>ProductImport.WillSkip[2]</comment>
-        <translation>Bus praleista %1 eilučių.</translation>
+    <message numerus="yes">
+        <source>%n lines will be skipped.</source>
+        <translation>
+            <numerusform>Bus praleista %n eilutė.</numerusform>
+            <numerusform>Bus praleistos %n eilutės.</numerusform>
+            <numerusform>Bus praleista %n eilučių.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import</source>
         <translation>Importuoti</translation>
     </message>
-    <message>
-        <source>%1 product of the file has a name that the table already has. What should be done with it?</source>
-        <translation>%1 failo produkto pavadinimas lentelėje jau yra. Ką su juo daryti?</translation>
-    </message>
-    <message>
-        <source>%1 products of the file have names that the table already has. What should be done with them?</source>
-        <translation>%1 failo produktų pavadinimai lentelėje jau yra. Ką su jais daryti?</translation>
+    <message numerus="yes">
+        <source>%n products of the file have names that the table already has. What should be done with them?</source>
+        <translation>
+            <numerusform>%n failo produkto pavadinimas lentelėje jau yra. Ką su juo daryti?</numerusform>
+            <numerusform>%n failo produktų pavadinimai lentelėje jau yra. Ką su jais daryti?</numerusform>
+            <numerusform>%n failo produktų pavadinimai lentelėje jau yra. Ką su jais daryti?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skip</source>
@@ -2024,61 +2012,37 @@ Pridėti šios dienos sąrašą po jų sąrašo, juo pakeisti ar palikti tas die
         <source>Keep both</source>
         <translation>Palikti abu</translation>
     </message>
-    <message>
-        <source>%1 product added.</source>
-        <translation>Pridėtas %1 produktas.</translation>
+    <message numerus="yes">
+        <source>%n products added.</source>
+        <translation>
+            <numerusform>Pridėtas %n produktas.</numerusform>
+            <numerusform>Pridėti %n produktai.</numerusform>
+            <numerusform>Pridėta %n produktų.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 products added.</source>
-        <comment>ProductImport.Added[1]</comment>
-        <translation>Pridėti %1 produktai.</translation>
+    <message numerus="yes">
+        <source>%n products replaced.</source>
+        <translation>
+            <numerusform>Pakeistas %n produktas.</numerusform>
+            <numerusform>Pakeisti %n produktai.</numerusform>
+            <numerusform>Pakeista %n produktų.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 products added.</source>
-        <comment>ProductImport.Added[2]</comment>
-        <translation>Pridėta %1 produktų.</translation>
+    <message numerus="yes">
+        <source>%n products left out: the table has their names.</source>
+        <translation>
+            <numerusform>Praleistas %n produktas: toks pavadinimas lentelėje jau yra.</numerusform>
+            <numerusform>Praleisti %n produktai: tokie pavadinimai lentelėje jau yra.</numerusform>
+            <numerusform>Praleista %n produktų: tokie pavadinimai lentelėje jau yra.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 product replaced.</source>
-        <translation>Pakeistas %1 produktas.</translation>
-    </message>
-    <message>
-        <source>%1 products replaced.</source>
-        <comment>ProductImport.Replaced[1]</comment>
-        <translation>Pakeisti %1 produktai.</translation>
-    </message>
-    <message>
-        <source>%1 products replaced.</source>
-        <comment>ProductImport.Replaced[2]</comment>
-        <translation>Pakeista %1 produktų.</translation>
-    </message>
-    <message>
-        <source>%1 product left out: the table has its name.</source>
-        <translation>Praleistas %1 produktas: toks pavadinimas lentelėje jau yra.</translation>
-    </message>
-    <message>
-        <source>%1 products left out: the table has their names.</source>
-        <comment>ProductImport.LeftOut[1]</comment>
-        <translation>Praleisti %1 produktai: tokie pavadinimai lentelėje jau yra.</translation>
-    </message>
-    <message>
-        <source>%1 products left out: the table has their names.</source>
-        <comment>ProductImport.LeftOut[2]</comment>
-        <translation>Praleista %1 produktų: tokie pavadinimai lentelėje jau yra.</translation>
-    </message>
-    <message>
-        <source>%1 line of the file skipped.</source>
-        <translation>Praleista %1 failo eilutė.</translation>
-    </message>
-    <message>
-        <source>%1 lines of the file skipped.</source>
-        <comment>ProductImport.SkippedLines[1]</comment>
-        <translation>Praleistos %1 failo eilutės.</translation>
-    </message>
-    <message>
-        <source>%1 lines of the file skipped.</source>
-        <comment>ProductImport.SkippedLines[2]</comment>
-        <translation>Praleista %1 failo eilučių.</translation>
+    <message numerus="yes">
+        <source>%n lines of the file skipped.</source>
+        <translation>
+            <numerusform>Praleista %n failo eilutė.</numerusform>
+            <numerusform>Praleistos %n failo eilutės.</numerusform>
+            <numerusform>Praleista %n failo eilučių.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ctrl+Z in the product table takes the import back.</source>

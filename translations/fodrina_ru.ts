@@ -1972,45 +1972,33 @@ Add this day’s list after theirs, put it in their place, or leave them as they
         <source>no serving size</source>
         <translation>нет размера порции</translation>
     </message>
-    <message>
-        <source>%1 product will be imported.</source>
-        <translation>Будет импортирован %1 продукт.</translation>
+    <message numerus="yes">
+        <source>%n products will be imported.</source>
+        <translation>
+            <numerusform>Будет импортирован %n продукт.</numerusform>
+            <numerusform>Будут импортированы %n продукта.</numerusform>
+            <numerusform>Будет импортировано %n продуктов.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 products will be imported.</source>
-        <comment>ProductImport.WillImport[1]</comment>
-        <translation>Будут импортированы %1 продукта.</translation>
-    </message>
-    <message>
-        <source>%1 products will be imported.</source>
-        <comment>ProductImport.WillImport[2]</comment>
-        <translation>Будет импортировано %1 продуктов.</translation>
-    </message>
-    <message>
-        <source>%1 line will be skipped.</source>
-        <translation>Будет пропущена %1 строка.</translation>
-    </message>
-    <message>
-        <source>%1 lines will be skipped.</source>
-        <comment>ProductImport.WillSkip[1]</comment>
-        <translation>Будут пропущены %1 строки.</translation>
-    </message>
-    <message>
-        <source>%1 lines will be skipped.</source>
-        <comment>ProductImport.WillSkip[2]</comment>
-        <translation>Будет пропущено %1 строк.</translation>
+    <message numerus="yes">
+        <source>%n lines will be skipped.</source>
+        <translation>
+            <numerusform>Будет пропущена %n строка.</numerusform>
+            <numerusform>Будут пропущены %n строки.</numerusform>
+            <numerusform>Будет пропущено %n строк.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Import</source>
         <translation>Импортировать</translation>
     </message>
-    <message>
-        <source>%1 product of the file has a name that the table already has. What should be done with it?</source>
-        <translation>У %1 продукта из файла такое же название, как у продукта в таблице. Что с ним сделать?</translation>
-    </message>
-    <message>
-        <source>%1 products of the file have names that the table already has. What should be done with them?</source>
-        <translation>У %1 продуктов из файла такие же названия, как у продуктов в таблице. Что с ними сделать?</translation>
+    <message numerus="yes">
+        <source>%n products of the file have names that the table already has. What should be done with them?</source>
+        <translation>
+            <numerusform>У %n продукта из файла такое же название, как у продукта в таблице. Что с ним сделать?</numerusform>
+            <numerusform>У %n продуктов из файла такие же названия, как у продуктов в таблице. Что с ними сделать?</numerusform>
+            <numerusform>У %n продуктов из файла такие же названия, как у продуктов в таблице. Что с ними сделать?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skip</source>
@@ -2024,61 +2012,37 @@ Add this day’s list after theirs, put it in their place, or leave them as they
         <source>Keep both</source>
         <translation>Оставить оба</translation>
     </message>
-    <message>
-        <source>%1 product added.</source>
-        <translation>Добавлен %1 продукт.</translation>
+    <message numerus="yes">
+        <source>%n products added.</source>
+        <translation>
+            <numerusform>Добавлен %n продукт.</numerusform>
+            <numerusform>Добавлено %n продукта.</numerusform>
+            <numerusform>Добавлено %n продуктов.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 products added.</source>
-        <comment>ProductImport.Added[1]</comment>
-        <translation>Добавлено %1 продукта.</translation>
+    <message numerus="yes">
+        <source>%n products replaced.</source>
+        <translation>
+            <numerusform>Заменён %n продукт.</numerusform>
+            <numerusform>Заменено %n продукта.</numerusform>
+            <numerusform>Заменено %n продуктов.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 products added.</source>
-        <comment>ProductImport.Added[2]</comment>
-        <translation>Добавлено %1 продуктов.</translation>
+    <message numerus="yes">
+        <source>%n products left out: the table has their names.</source>
+        <translation>
+            <numerusform>Пропущен %n продукт: такое название в таблице уже есть.</numerusform>
+            <numerusform>Пропущено %n продукта: такие названия в таблице уже есть.</numerusform>
+            <numerusform>Пропущено %n продуктов: такие названия в таблице уже есть.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 product replaced.</source>
-        <translation>Заменён %1 продукт.</translation>
-    </message>
-    <message>
-        <source>%1 products replaced.</source>
-        <comment>ProductImport.Replaced[1]</comment>
-        <translation>Заменено %1 продукта.</translation>
-    </message>
-    <message>
-        <source>%1 products replaced.</source>
-        <comment>ProductImport.Replaced[2]</comment>
-        <translation>Заменено %1 продуктов.</translation>
-    </message>
-    <message>
-        <source>%1 product left out: the table has its name.</source>
-        <translation>Пропущен %1 продукт: такое название в таблице уже есть.</translation>
-    </message>
-    <message>
-        <source>%1 products left out: the table has their names.</source>
-        <comment>ProductImport.LeftOut[1]</comment>
-        <translation>Пропущено %1 продукта: такие названия в таблице уже есть.</translation>
-    </message>
-    <message>
-        <source>%1 products left out: the table has their names.</source>
-        <comment>ProductImport.LeftOut[2]</comment>
-        <translation>Пропущено %1 продуктов: такие названия в таблице уже есть.</translation>
-    </message>
-    <message>
-        <source>%1 line of the file skipped.</source>
-        <translation>Пропущена %1 строка файла.</translation>
-    </message>
-    <message>
-        <source>%1 lines of the file skipped.</source>
-        <comment>ProductImport.SkippedLines[1]</comment>
-        <translation>Пропущено %1 строки файла.</translation>
-    </message>
-    <message>
-        <source>%1 lines of the file skipped.</source>
-        <comment>ProductImport.SkippedLines[2]</comment>
-        <translation>Пропущено %1 строк файла.</translation>
+    <message numerus="yes">
+        <source>%n lines of the file skipped.</source>
+        <translation>
+            <numerusform>Пропущена %n строка файла.</numerusform>
+            <numerusform>Пропущено %n строки файла.</numerusform>
+            <numerusform>Пропущено %n строк файла.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ctrl+Z in the product table takes the import back.</source>

@@ -880,57 +880,21 @@ LanguageTexts TranslatedTexts(const Translation &T)
                         T.translate("ProductImport", "a value out of range"),
                         T.translate("ProductImport", "no serving size"),
                     },
-                .WillImport =
-                    {
-                        T.translate("ProductImport", "%1 product will be imported."),
-                        T.translate("ProductImport", "%1 products will be imported.", "ProductImport.WillImport[1]"),
-                        T.translate("ProductImport", "%1 products will be imported.", "ProductImport.WillImport[2]"),
-                    },
-                .WillSkip =
-                    {
-                        T.translate("ProductImport", "%1 line will be skipped."),
-                        T.translate("ProductImport", "%1 lines will be skipped.", "ProductImport.WillSkip[1]"),
-                        T.translate("ProductImport", "%1 lines will be skipped.", "ProductImport.WillSkip[2]"),
-                    },
+                .WillImport = T.translate("ProductImport", "%n products will be imported.", nullptr, Counted),
+                .WillSkip = T.translate("ProductImport", "%n lines will be skipped.", nullptr, Counted),
                 .ImportButtonText = T.translate("ProductImport", "Import"),
-                .DuplicatesQuestion =
-                    {
-                        T.translate("ProductImport", "%1 product of the file has a name that the table already has. "
-                                                     "What should be done with it?"),
-                        T.translate("ProductImport", "%1 products of the file have names that the table already has. "
-                                                     "What should be done with them?"),
-                        T.translate("ProductImport", "%1 products of the file have names that the table already has. "
-                                                     "What should be done with them?"),
-                    },
+                .DuplicatesQuestion = T.translate(
+                    "ProductImport",
+                    "%n products of the file have names that the table already has. What should be done with them?",
+                    nullptr, Counted),
                 .SkipButton = T.translate("ProductImport", "Skip"),
                 .ReplaceButton = T.translate("ProductImport", "Replace"),
                 .KeepBothButton = T.translate("ProductImport", "Keep both"),
-                .Added =
-                    {
-                        T.translate("ProductImport", "%1 product added."),
-                        T.translate("ProductImport", "%1 products added.", "ProductImport.Added[1]"),
-                        T.translate("ProductImport", "%1 products added.", "ProductImport.Added[2]"),
-                    },
-                .Replaced =
-                    {
-                        T.translate("ProductImport", "%1 product replaced."),
-                        T.translate("ProductImport", "%1 products replaced.", "ProductImport.Replaced[1]"),
-                        T.translate("ProductImport", "%1 products replaced.", "ProductImport.Replaced[2]"),
-                    },
+                .Added = T.translate("ProductImport", "%n products added.", nullptr, Counted),
+                .Replaced = T.translate("ProductImport", "%n products replaced.", nullptr, Counted),
                 .LeftOut =
-                    {
-                        T.translate("ProductImport", "%1 product left out: the table has its name."),
-                        T.translate("ProductImport", "%1 products left out: the table has their names.",
-                                    "ProductImport.LeftOut[1]"),
-                        T.translate("ProductImport", "%1 products left out: the table has their names.",
-                                    "ProductImport.LeftOut[2]"),
-                    },
-                .SkippedLines =
-                    {
-                        T.translate("ProductImport", "%1 line of the file skipped."),
-                        T.translate("ProductImport", "%1 lines of the file skipped.", "ProductImport.SkippedLines[1]"),
-                        T.translate("ProductImport", "%1 lines of the file skipped.", "ProductImport.SkippedLines[2]"),
-                    },
+                    T.translate("ProductImport", "%n products left out: the table has their names.", nullptr, Counted),
+                .SkippedLines = T.translate("ProductImport", "%n lines of the file skipped.", nullptr, Counted),
                 .UndoHint = T.translate("ProductImport", "Ctrl+Z in the product table takes the import back."),
                 .UndoMenuItem = T.translate("ProductImport", "Undo the import"),
                 .KcalUnit = T.translate("ProductImport", "kcal"),

@@ -405,13 +405,13 @@ struct ProductImportTexts
     // Why a line is skipped: no name, no energy, text where a number belongs, a value out of range,
     // no serving size when the figures are per serving.
     std::array<QString, 5> SkipReasons;
-    std::array<QString, 3> WillImport;         // "%1 products will be imported." by PluralForm
-    std::array<QString, 3> WillSkip;           // "%1 lines will be skipped." by PluralForm
-    QString ImportButtonText;                  // the dialog's button that imports
-    std::array<QString, 3> DuplicatesQuestion; // %1 products whose name the table has, by PluralForm
+    CountedText WillImport;         // "%n products will be imported."
+    CountedText WillSkip;           // "%n lines will be skipped."
+    QString ImportButtonText;       // the dialog's button that imports
+    CountedText DuplicatesQuestion; // %n products whose name the table has
     QString SkipButton, ReplaceButton, KeepBothButton;
-    // What the import did, by PluralForm: products added, replaced, left out, lines of the file skipped.
-    std::array<QString, 3> Added, Replaced, LeftOut, SkippedLines;
+    // What the import did: products added, replaced, left out, lines of the file skipped.
+    CountedText Added, Replaced, LeftOut, SkippedLines;
     QString UndoHint;     // how the import is taken back
     QString UndoMenuItem; // the product grid's pop-up item that takes it back
     QString KcalUnit;     // after an energy in the preview

@@ -17,7 +17,7 @@ using NamedText = std::pair<QString, QString>;
 
 // The counted texts of a table hold no QString; each is listed by its forms for 1, 2 and 5, joined
 // by "|", and counted here.
-constexpr std::size_t CountedTexts = 9;
+constexpr std::size_t CountedTexts = 16;
 
 // Every text of a table under its field name. The table holds nothing but QStrings and the counted
 // texts, so its size tells how many there are; everyText_isFilled compares the two, and a field added
@@ -466,17 +466,17 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(ProductImport.SkippedLabel);
     FODRINA_TEXT(ProductImport.SkippedLine);
     AddArray("ProductImport.SkipReasons", T.ProductImport.SkipReasons);
-    AddArray("ProductImport.WillImport", T.ProductImport.WillImport);
-    AddArray("ProductImport.WillSkip", T.ProductImport.WillSkip);
+    AddCounted("ProductImport.WillImport", T.ProductImport.WillImport);
+    AddCounted("ProductImport.WillSkip", T.ProductImport.WillSkip);
     FODRINA_TEXT(ProductImport.ImportButtonText);
-    AddArray("ProductImport.DuplicatesQuestion", T.ProductImport.DuplicatesQuestion);
+    AddCounted("ProductImport.DuplicatesQuestion", T.ProductImport.DuplicatesQuestion);
     FODRINA_TEXT(ProductImport.SkipButton);
     FODRINA_TEXT(ProductImport.ReplaceButton);
     FODRINA_TEXT(ProductImport.KeepBothButton);
-    AddArray("ProductImport.Added", T.ProductImport.Added);
-    AddArray("ProductImport.Replaced", T.ProductImport.Replaced);
-    AddArray("ProductImport.LeftOut", T.ProductImport.LeftOut);
-    AddArray("ProductImport.SkippedLines", T.ProductImport.SkippedLines);
+    AddCounted("ProductImport.Added", T.ProductImport.Added);
+    AddCounted("ProductImport.Replaced", T.ProductImport.Replaced);
+    AddCounted("ProductImport.LeftOut", T.ProductImport.LeftOut);
+    AddCounted("ProductImport.SkippedLines", T.ProductImport.SkippedLines);
     FODRINA_TEXT(ProductImport.UndoHint);
     FODRINA_TEXT(ProductImport.UndoMenuItem);
     FODRINA_TEXT(ProductImport.KcalUnit);
