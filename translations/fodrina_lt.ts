@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lt_LT" sourcelanguage="en">
 <context>
+    <name>CopyEntries</name>
+    <message>
+        <source>no name</source>
+        <translation>be pavadinimo</translation>
+    </message>
+    <message>
+        <source>an absolute path</source>
+        <translation>absoliutusis kelias</translation>
+    </message>
+    <message>
+        <source>a backslash in the name</source>
+        <translation>pavadinime yra atvirkštinis brūkšnys</translation>
+    </message>
+    <message>
+        <source>a control character in the name</source>
+        <translation>pavadinime yra valdymo simbolis</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>per ilgas pavadinimas</translation>
+    </message>
+    <message>
+        <source>&quot;..&quot; or an empty part in the path</source>
+        <translation>kelyje yra „..“ arba tuščia dalis</translation>
+    </message>
+    <message>
+        <source>outside the user and diary folders</source>
+        <translation>už naudotojo ir dienyno aplankų ribų</translation>
+    </message>
+    <message>
+        <source>its attributes cannot be read</source>
+        <translation>nepavyksta nuskaityti atributų</translation>
+    </message>
+    <message>
+        <source>a link</source>
+        <translation>nuoroda</translation>
+    </message>
+    <message>
+        <source>a device, pipe or socket</source>
+        <translation>įrenginys, kanalas arba lizdas</translation>
+    </message>
+    <message>
+        <source>encrypted</source>
+        <translation>užšifruotas</translation>
+    </message>
+    <message>
+        <source>stored twice</source>
+        <translation>įrašytas du kartus</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>per didelis</translation>
+    </message>
+    <message>
+        <source>packed beyond any real file</source>
+        <translation>suglaudintas labiau, nei gali būti tikras failas</translation>
+    </message>
+    <message numerus="yes">
+        <source>… %n more</source>
+        <translation>
+            <numerusform>… ir dar %n</numerusform>
+            <numerusform>… ir dar %n</numerusform>
+            <numerusform>… ir dar %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Cues</name>
     <message>
         <source>Basal metabolic rate %1 kcal × %2 (%3) = %4 kcal</source>

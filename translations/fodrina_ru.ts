@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>CopyEntries</name>
+    <message>
+        <source>no name</source>
+        <translation>без имени</translation>
+    </message>
+    <message>
+        <source>an absolute path</source>
+        <translation>абсолютный путь</translation>
+    </message>
+    <message>
+        <source>a backslash in the name</source>
+        <translation>обратная косая черта в имени</translation>
+    </message>
+    <message>
+        <source>a control character in the name</source>
+        <translation>управляющий символ в имени</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>слишком длинное имя</translation>
+    </message>
+    <message>
+        <source>&quot;..&quot; or an empty part in the path</source>
+        <translation>«..» или пустая часть в пути</translation>
+    </message>
+    <message>
+        <source>outside the user and diary folders</source>
+        <translation>вне папки пользователя и папки дневника</translation>
+    </message>
+    <message>
+        <source>its attributes cannot be read</source>
+        <translation>не удаётся прочитать атрибуты</translation>
+    </message>
+    <message>
+        <source>a link</source>
+        <translation>ссылка</translation>
+    </message>
+    <message>
+        <source>a device, pipe or socket</source>
+        <translation>устройство, канал или сокет</translation>
+    </message>
+    <message>
+        <source>encrypted</source>
+        <translation>зашифрован</translation>
+    </message>
+    <message>
+        <source>stored twice</source>
+        <translation>записан дважды</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>слишком большой</translation>
+    </message>
+    <message>
+        <source>packed beyond any real file</source>
+        <translation>сжат сильнее, чем бывает у настоящего файла</translation>
+    </message>
+    <message numerus="yes">
+        <source>… %n more</source>
+        <translation>
+            <numerusform>… и ещё %n</numerusform>
+            <numerusform>… и ещё %n</numerusform>
+            <numerusform>… и ещё %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Cues</name>
     <message>
         <source>Basal metabolic rate %1 kcal × %2 (%3) = %4 kcal</source>

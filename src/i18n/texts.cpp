@@ -899,6 +899,27 @@ LanguageTexts TranslatedTexts(const Translation &T)
                 .UndoMenuItem = T.translate("ProductImport", "Undo the import"),
                 .KcalUnit = T.translate("ProductImport", "kcal"),
             },
+        .CopyEntries =
+            {
+                .Problems =
+                    {
+                        T.translate("CopyEntries", "no name"),
+                        T.translate("CopyEntries", "an absolute path"),
+                        T.translate("CopyEntries", "a backslash in the name"),
+                        T.translate("CopyEntries", "a control character in the name"),
+                        T.translate("CopyEntries", "the name is too long"),
+                        T.translate("CopyEntries", "\"..\" or an empty part in the path"),
+                        T.translate("CopyEntries", "outside the user and diary folders"),
+                        T.translate("CopyEntries", "its attributes cannot be read"),
+                        T.translate("CopyEntries", "a link"),
+                        T.translate("CopyEntries", "a device, pipe or socket"),
+                        T.translate("CopyEntries", "encrypted"),
+                        T.translate("CopyEntries", "stored twice"),
+                        T.translate("CopyEntries", "too large"),
+                        T.translate("CopyEntries", "packed beyond any real file"),
+                    },
+                .More = T.translate("CopyEntries", "… %n more", nullptr, Counted),
+            },
     };
 }
 

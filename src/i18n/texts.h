@@ -417,6 +417,14 @@ struct ProductImportTexts
     QString KcalUnit;     // after an energy in the preview
 };
 
+// Why an entry of a copy of the files is refused, by EntryProblem, and the count of more refused
+// entries than the message names.
+struct CopyEntryTexts
+{
+    std::array<QString, 14> Problems;
+    CountedText More; // "… %n more"
+};
+
 struct LanguageTexts
 {
     // Window and pages
@@ -532,6 +540,8 @@ struct LanguageTexts
     FileReasonTexts FileReasons;
     // Importing products from a spreadsheet
     ProductImportTexts ProductImport;
+    // Why an entry of a copy of the files is refused
+    CopyEntryTexts CopyEntries;
 };
 
 // The table of Language 1..3, or nullptr for any other value: the caller then writes no text and

@@ -17,7 +17,7 @@ using NamedText = std::pair<QString, QString>;
 
 // The counted texts of a table hold no QString; each is listed by its forms for 1, 2 and 5, joined
 // by "|", and counted here.
-constexpr std::size_t CountedTexts = 16;
+constexpr std::size_t CountedTexts = 17;
 
 // Every text of a table under its field name. The table holds nothing but QStrings and the counted
 // texts, so its size tells how many there are; everyText_isFilled compares the two, and a field added
@@ -480,6 +480,8 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(ProductImport.UndoHint);
     FODRINA_TEXT(ProductImport.UndoMenuItem);
     FODRINA_TEXT(ProductImport.KcalUnit);
+    AddArray("CopyEntries.Problems", T.CopyEntries.Problems);
+    AddCounted("CopyEntries.More", T.CopyEntries.More);
 #undef FODRINA_TEXT
     return Texts;
 }
