@@ -8,6 +8,7 @@ packages=(
     g++ cmake ninja-build make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     qt6-translations-l10n # qtbase_ru.qm: Qt's own buttons and dialogs in Russian
+    qt6-tools-dev qt6-l10n-tools # lrelease compiles the translations at build; lupdate checks them
     libstemmer-dev # word stems of the quick search
     libzip-dev # copies of all the user's files as zip archives
     qt6-charts-dev libqt6opengl6-dev # the Progress page's charts (their CMake files need Qt OpenGL)

@@ -21,8 +21,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -178,6 +181,23 @@ int main(int argc, char *argv[])
 
         Named<QTabWidget>(Form, "FodrinaPageControl")->setCurrentWidget(Named<QWidget>(Form, "AboutTabSheet"));
         Ok = Ok && Save(Form, Output + QStringLiteral("/about-%1.png").arg(QLatin1String(Codes[Language])));
+
+        // Qt's own file and print dialogs speak the window's language.
+        {
+            QFileDialog Dialog(&Form, QString(), QDir::homePath(), QStringLiteral("*.cal"));
+            Dialog.setOption(QFileDialog::DontUseNativeDialog);
+            Dialog.setAcceptMode(QFileDialog::AcceptSave);
+            Dialog.resize(720, 420);
+            Dialog.show();
+            Ok = Ok && Save(Dialog, Output + QStringLiteral("/file-dialog-%1.png").arg(QLatin1String(Codes[Language])));
+        }
+        {
+            QPrinter Printer;
+            QPrintDialog Dialog(&Printer, &Form);
+            Dialog.show();
+            Ok =
+                Ok && Save(Dialog, Output + QStringLiteral("/print-dialog-%1.png").arg(QLatin1String(Codes[Language])));
+        }
         if (!Ok)
             return 1;
     }

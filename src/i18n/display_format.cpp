@@ -2,6 +2,7 @@
 #include "i18n/display_format.h"
 
 #include "i18n/texts.h"
+#include "model/languages.h"
 
 namespace Fodrina {
 
@@ -15,12 +16,11 @@ int LanguageOfTexts(const LanguageTexts &Texts)
 
 NumberStyle NumberStyleOf(int Language)
 {
-    switch (Language) {
-    case English: return {u'.', QString(DigitGroupSeparator)};
-    case Russian:
-    case Lithuanian: return {u',', QString(DigitGroupSeparator)};
-    default: return {};
-    }
+    if (!LanguageOf(Language))
+        return {};
+    // The decimal mark of the language's locale: a comma in Russian and Lithuanian.
+    const QString Mark = LocaleOf(Language).decimalPoint();
+    return {Mark.size() == 1 ? Mark.front() : QChar(u'.'), QString(DigitGroupSeparator)};
 }
 
 QString DisplayNumber(int Language, double Value, int Decimals)

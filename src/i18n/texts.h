@@ -14,7 +14,25 @@
 #include <QStringList>
 #include <array>
 
+class QTranslator;
+
 namespace Fodrina {
+
+// A text that holds a count ("%n days"): its form follows the plural rules of its language as the
+// language's translation gives them, and %n becomes the count.
+class CountedText
+{
+public:
+    CountedText() = default;
+    CountedText(const QTranslator *Translator, const char *Context, const char *Source, const char *Disambiguation);
+    QString operator()(qint64 Count) const;
+
+private:
+    const QTranslator *Translator = nullptr;
+    const char *Context = nullptr;
+    const char *Source = nullptr;
+    const char *Disambiguation = nullptr;
+};
 
 enum LanguageCode : int { English = 1, Russian = 2, Lithuanian = 3 };
 
@@ -127,11 +145,11 @@ struct ProgressTexts
     QString WeightChartName, IntakeChartName, WeekTableName; // for assistive technology
     // Beside the weight chart: %1 trend kg, %2 kg a week (signed), %3 the span from the forms below.
     QString TrendLine;
-    std::array<QString, 3> Weeks, Days; // "%1 weeks", "%1 days" by PluralForm
-    QString NoTrend;                    // fewer than two weigh-ins
-    QString TrendNoRate;                // %1 trend kg: the weigh-ins lie less than a week apart
-    QString WeightChartWhat;            // what the points and the line are
-    QString WeighInTip;                 // %1 day, %2 kg, %3 trend kg
+    CountedText Weeks, Days; // "%n weeks", "%n days"
+    QString NoTrend;         // fewer than two weigh-ins
+    QString TrendNoRate;     // %1 trend kg: the weigh-ins lie less than a week apart
+    QString WeightChartWhat; // what the points and the line are
+    QString WeighInTip;      // %1 day, %2 kg, %3 trend kg
     // Beside the intake chart: %1 average kcal, %2 days with a list, %3 days in the range, %4 target.
     QString IntakeChartWhat;
     QString NoIntake;  // no day with a list in the range
@@ -147,7 +165,7 @@ struct ProgressTexts
     // %1 kcal, %2 low, %3 high, %4 days covered, %5 days with a list, %6 weigh-ins
     QString EstimateLine;
     QString EstimateMissing; // %1 the list of what is missing, from the forms below
-    std::array<QString, 3> MoreDays, MoreLoggedDays, MoreWeighIns;
+    CountedText MoreDays, MoreLoggedDays, MoreWeighIns;
     // The estimate lies outside the basal rate's band: %1 the reasons from the texts below, joined
     // by "; ", %2 the basal metabolic rate
     QString EstimateNotBelievable;
@@ -270,22 +288,22 @@ struct NutrientsTexts
     QString NoList;                    // %1 the day, which has no list
     // %1 the days with a list (from DaysWithList), %2 the first day, %3 the last
     QString RangeLine;
-    std::array<QString, 3> DaysWithList;     // "%1 day" by PluralForm
-    QString NoDays;                          // %1 the first day, %2 the last: no day with a list
-    std::array<QString, 2> PersonLines;      // man, woman: %1 the age from Years
-    std::array<QString, 3> Years;            // "%1 years" by PluralForm, as the person lines need it
-    QString NoReferenceAge;                  // an age the reference intakes do not cover
-    QString Disclaimer;                      // what a reference intake is, and the source table
-    QString Legend;                          // the cue symbols in words
-    std::array<QString, 6> Titles;           // nutrient, amount, reference intake, share, upper limit, note
-    QString TableName;                       // for assistive technology
-    std::array<QString, 3> CueWords;         // below the intake, met, above the upper limit
-    std::array<QString, 2> EnergyCueWords;   // saturated fat within and above its line
-    std::array<QString, 2> KindNames;        // RDA, AI in full, for tooltips
-    QString Percent;                         // %1 a share: "56 %"
-    QString AtLeast;                         // %1 an amount or share that is a lower bound
-    QString NoData;                          // no food of the day knew the nutrient
-    std::array<QString, 3> FoodsWithoutData; // %1 foods without data, %2 foods (by PluralForm of %2)
+    CountedText DaysWithList;              // "%n days"
+    QString NoDays;                        // %1 the first day, %2 the last: no day with a list
+    std::array<QString, 2> PersonLines;    // man, woman: %1 the age from Years
+    CountedText Years;                     // "%n years", as the person lines need it
+    QString NoReferenceAge;                // an age the reference intakes do not cover
+    QString Disclaimer;                    // what a reference intake is, and the source table
+    QString Legend;                        // the cue symbols in words
+    std::array<QString, 6> Titles;         // nutrient, amount, reference intake, share, upper limit, note
+    QString TableName;                     // for assistive technology
+    std::array<QString, 3> CueWords;       // below the intake, met, above the upper limit
+    std::array<QString, 2> EnergyCueWords; // saturated fat within and above its line
+    std::array<QString, 2> KindNames;      // RDA, AI in full, for tooltips
+    QString Percent;                       // %1 a share: "56 %"
+    QString AtLeast;                       // %1 an amount or share that is a lower bound
+    QString NoData;                        // no food of the day knew the nutrient
+    CountedText FoodsWithoutData;          // %1 foods without data of %n foods
     // Notes on what an upper limit counts, %1 the limit: sodium's to stay below, one that counts
     // supplements only, vitamin A's for retinol only.
     QString LimitStayBelow, LimitSupplementsOnly, LimitRetinolOnly;
@@ -387,16 +405,24 @@ struct ProductImportTexts
     // Why a line is skipped: no name, no energy, text where a number belongs, a value out of range,
     // no serving size when the figures are per serving.
     std::array<QString, 5> SkipReasons;
-    std::array<QString, 3> WillImport;         // "%1 products will be imported." by PluralForm
-    std::array<QString, 3> WillSkip;           // "%1 lines will be skipped." by PluralForm
-    QString ImportButtonText;                  // the dialog's button that imports
-    std::array<QString, 3> DuplicatesQuestion; // %1 products whose name the table has, by PluralForm
+    CountedText WillImport;         // "%n products will be imported."
+    CountedText WillSkip;           // "%n lines will be skipped."
+    QString ImportButtonText;       // the dialog's button that imports
+    CountedText DuplicatesQuestion; // %n products whose name the table has
     QString SkipButton, ReplaceButton, KeepBothButton;
-    // What the import did, by PluralForm: products added, replaced, left out, lines of the file skipped.
-    std::array<QString, 3> Added, Replaced, LeftOut, SkippedLines;
+    // What the import did: products added, replaced, left out, lines of the file skipped.
+    CountedText Added, Replaced, LeftOut, SkippedLines;
     QString UndoHint;     // how the import is taken back
     QString UndoMenuItem; // the product grid's pop-up item that takes it back
     QString KcalUnit;     // after an energy in the preview
+};
+
+// Why an entry of a copy of the files is refused, by EntryProblem, and the count of more refused
+// entries than the message names.
+struct CopyEntryTexts
+{
+    std::array<QString, 14> Problems;
+    CountedText More; // "… %n more"
 };
 
 struct LanguageTexts
@@ -445,9 +471,9 @@ struct LanguageTexts
 
     // The nutrient line under the meal list: %1 protein grams, %2 its share of the energy, %3 and %4
     // fat, %5 and %6 carbohydrate; then, when some rows have none, UnknownNutrientRows for their
-    // number (forms for one, few and many: see PluralForm).
+    // number.
     QString NutrientTotalsLine;
-    std::array<QString, 3> UnknownNutrientRows;
+    CountedText UnknownNutrientRows;
     QString NutrientSplitName; // the split bar's name before its text, for assistive technology
 
     // Names for assistive technology of the controls that have no label of their own
@@ -514,11 +540,9 @@ struct LanguageTexts
     FileReasonTexts FileReasons;
     // Importing products from a spreadsheet
     ProductImportTexts ProductImport;
+    // Why an entry of a copy of the files is refused
+    CopyEntryTexts CopyEntries;
 };
-
-// Which of the three plural forms (one, few, many) goes with Count in Language: English one/many,
-// Russian and Lithuanian by their rules of the last two digits.
-int PluralForm(int Language, qint64 Count);
 
 // The table of Language 1..3, or nullptr for any other value: the caller then writes no text and
 // the controls keep what they showed.

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -40,47 +41,47 @@ struct EntryCloser
 };
 using EntryHandle = std::unique_ptr<zip_file_t, EntryCloser>;
 
-// Why an entry's name cannot be written below the two folders; empty when it can.
-QString NameProblem(const QString &Name)
+// Why an entry's name cannot be written below the two folders; nothing when it can.
+std::optional<EntryProblem> NameProblem(const QString &Name)
 {
     if (Name.isEmpty())
-        return QStringLiteral("no name");
+        return EntryProblem::NoName;
     if (Name.startsWith(u'/') || (Name.size() >= 2 && Name[1] == u':'))
-        return QStringLiteral("absolute path");
+        return EntryProblem::AbsolutePath;
     if (Name.contains(u'\\'))
-        return QStringLiteral("backslash in the name");
+        return EntryProblem::Backslash;
     for (const QChar C : Name)
         if (C.unicode() < 0x20 || C.unicode() == 0x7f)
-            return QStringLiteral("control character in the name");
+            return EntryProblem::ControlCharacter;
     if (Name.size() > 1024)
-        return QStringLiteral("name too long");
+        return EntryProblem::NameTooLong;
     QStringList Parts = Name.split(u'/');
     if (Name.endsWith(u'/'))
         Parts.removeLast(); // a folder
     for (const QString &Part : Parts) {
         if (Part.isEmpty() || Part == u"." || Part == u"..")
-            return QStringLiteral("\"..\" or an empty part in the path");
+            return EntryProblem::ParentOrEmptyPart;
         if (Part.toUtf8().size() > 255)
-            return QStringLiteral("name too long");
+            return EntryProblem::NameTooLong;
     }
     if (Parts.first() != UserPart && Parts.first() != DiaryPart)
-        return QStringLiteral("outside the user and diary folders");
-    return {};
+        return EntryProblem::OutsideFolders;
+    return std::nullopt;
 }
 
 // A Unix file type other than a plain file or a folder: a link, a device, a pipe, a socket.
-QString TypeProblem(zip_t *Archive, zip_uint64_t Index)
+std::optional<EntryProblem> TypeProblem(zip_t *Archive, zip_uint64_t Index)
 {
     zip_uint8_t System = 0;
     zip_uint32_t Attributes = 0;
     if (zip_file_get_external_attributes(Archive, Index, 0, &System, &Attributes) != 0)
-        return QStringLiteral("unreadable attributes");
+        return EntryProblem::UnreadableAttributes;
     if (System != ZIP_OPSYS_UNIX)
-        return {};
+        return std::nullopt;
     const mode_t Type = (Attributes >> 16) & S_IFMT;
     if (Type == 0 || Type == S_IFREG || Type == S_IFDIR)
-        return {};
-    return Type == S_IFLNK ? QStringLiteral("a link") : QStringLiteral("a device, pipe or socket");
+        return std::nullopt;
+    return Type == S_IFLNK ? EntryProblem::Link : EntryProblem::DeviceOrPipe;
 }
 
 std::vector<ArchiveFile> ReadOpenArchive(zip_t *Archive, const QString &FileName, const ArchiveLimits &Limits)
@@ -100,7 +101,14 @@ std::vector<ArchiveFile> ReadOpenArchive(zip_t *Archive, const QString &FileName
         qint64 Size;
     };
     std::vector<Planned> Plan;
-    QStringList Refused;
+    std::vector<RefusedEntry> Refused;
+    qsizetype MoreRefused = 0;
+    const auto Refuse = [&](const QString &Name, EntryProblem Why) {
+        if (Refused.size() < std::size_t(MostRefusedNamed))
+            Refused.push_back({Name.left(200), Why});
+        else
+            ++MoreRefused;
+    };
     QSet<QString> Seen;
     qint64 Total = 0;
     bool OurFolders = false;
@@ -111,15 +119,15 @@ std::vector<ArchiveFile> ReadOpenArchive(zip_t *Archive, const QString &FileName
         if (zip_stat_index(Archive, Index, 0, &Stat) != 0 || !(Stat.valid & ZIP_STAT_NAME))
             throw ArchiveError(ArchiveError::Problem::Damaged, FileName, LibraryText(zip_get_error(Archive)));
         const QString Name = QString::fromUtf8(Stat.name);
-        QString Problem = NameProblem(Name);
-        if (Problem.isEmpty())
+        std::optional<EntryProblem> Problem = NameProblem(Name);
+        if (!Problem)
             Problem = TypeProblem(Archive, Index);
-        if (Problem.isEmpty() && (Stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && Stat.encryption_method != ZIP_EM_NONE)
-            Problem = QStringLiteral("encrypted");
-        if (Problem.isEmpty() && Seen.contains(Name))
-            Problem = QStringLiteral("stored twice");
-        if (!Problem.isEmpty()) {
-            Refused.append(Name.left(200) + QStringLiteral(": ") + Problem);
+        if (!Problem && (Stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && Stat.encryption_method != ZIP_EM_NONE)
+            Problem = EntryProblem::Encrypted;
+        if (!Problem && Seen.contains(Name))
+            Problem = EntryProblem::StoredTwice;
+        if (Problem) {
+            Refuse(Name, *Problem);
             continue;
         }
         Seen.insert(Name);
@@ -129,24 +137,18 @@ std::vector<ArchiveFile> ReadOpenArchive(zip_t *Archive, const QString &FileName
         const qint64 Size = (Stat.valid & ZIP_STAT_SIZE) ? qint64(Stat.size) : -1;
         const qint64 Packed = (Stat.valid & ZIP_STAT_COMP_SIZE) ? qint64(Stat.comp_size) : -1;
         if (Size < 0 || Size > Limits.MostEntryBytes || Packed < 0) {
-            Refused.append(Name.left(200) + QStringLiteral(": too large"));
+            Refuse(Name, EntryProblem::TooLarge);
             continue;
         }
         if (Size >= RatioCheckedFrom && double(Size) > Limits.MostRatio * double(std::max<qint64>(Packed, 1))) {
-            Refused.append(Name.left(200) + QStringLiteral(": packed beyond any real file"));
+            Refuse(Name, EntryProblem::PackedBeyondRealFile);
             continue;
         }
         Total += Size;
         Plan.push_back({Index, Name, Size});
     }
-    if (!Refused.isEmpty()) {
-        const qsizetype All = Refused.size();
-        if (All > MostRefusedNamed) {
-            Refused.resize(MostRefusedNamed);
-            Refused.append(QStringLiteral("… %1 more").arg(All - MostRefusedNamed));
-        }
-        throw ArchiveError(ArchiveError::Problem::UnsafeEntries, FileName, QString(), Refused);
-    }
+    if (!Refused.empty())
+        throw ArchiveError(ArchiveError::Problem::UnsafeEntries, FileName, QString(), std::move(Refused), MoreRefused);
     if (!OurFolders)
         throw ArchiveError(ArchiveError::Problem::NotACopy, FileName, QStringLiteral("no user or diary folder"));
     if (Total > Limits.MostTotalBytes)
@@ -195,9 +197,10 @@ QString TargetOf(const QString &Name, const BackupFolders &Folders, QString *Bas
 
 } // namespace
 
-ArchiveError::ArchiveError(Problem K, const QString &File, const QString &D, QStringList R)
+ArchiveError::ArchiveError(Problem K, const QString &File, const QString &D, std::vector<RefusedEntry> R,
+                           qsizetype More)
     : std::runtime_error((File + QStringLiteral(": ") + D).toStdString()), Kind(K), FileName(File), Detail(D),
-      Refused(std::move(R))
+      Refused(std::move(R)), MoreRefused(More)
 {
 }
 
@@ -306,7 +309,7 @@ std::vector<ArchiveFile> ReadArchiveFile(const QString &FileName, const ArchiveL
 void PutBackFiles(const std::vector<ArchiveFile> &Files, const BackupFolders &Folders)
 {
     for (const ArchiveFile &File : Files) {
-        if (!NameProblem(File.Name).isEmpty())
+        if (NameProblem(File.Name))
             throw FileError(FileError::Operation::Write, File.Name, QStringLiteral("Not a name of the copy"),
                             FileError::Problem::NotInCopy);
         QString Base;

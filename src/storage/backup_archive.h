@@ -18,17 +18,43 @@
 
 namespace Fodrina {
 
+// Why an entry of an archive is refused; the window says it in the user's language.
+enum class EntryProblem {
+    NoName,
+    AbsolutePath,
+    Backslash,
+    ControlCharacter,
+    NameTooLong,
+    ParentOrEmptyPart, // ".." or an empty part in the path
+    OutsideFolders,    // neither below "user/" nor below "diary/"
+    UnreadableAttributes,
+    Link,
+    DeviceOrPipe, // a device, a pipe or a socket
+    Encrypted,
+    StoredTwice,
+    TooLarge,
+    PackedBeyondRealFile, // unpacks to far more than any real file of its packed size
+};
+
+struct RefusedEntry
+{
+    QString Name; // at most 200 characters of it
+    EntryProblem Why;
+};
+
 // Why an archive cannot be read or put back. Refused lists the entries refused (at most a few,
-// with the reason each), for the message.
+// with the reason each), MoreRefused how many more there were, for the message.
 class ArchiveError : public std::runtime_error
 {
 public:
     enum class Problem { Unreadable, Damaged, UnsafeEntries, TooLarge, NotACopy };
-    ArchiveError(Problem Kind, const QString &FileName, const QString &Detail, QStringList Refused = {});
+    ArchiveError(Problem Kind, const QString &FileName, const QString &Detail, std::vector<RefusedEntry> Refused = {},
+                 qsizetype MoreRefused = 0);
     Problem Kind;
     QString FileName;
     QString Detail; // the library's or the system's text, English
-    QStringList Refused;
+    std::vector<RefusedEntry> Refused;
+    qsizetype MoreRefused = 0;
 };
 
 struct ArchiveLimits

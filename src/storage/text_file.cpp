@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/text_file.h"
 
+#include "model/languages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -133,9 +135,10 @@ FileError FileError::OfDevice(Operation Op, const QString &FileName, const QFile
 
 LegacyCodePage LegacyCodePageOf(int Language)
 {
-    switch (Language) {
-    case 2: return LegacyCodePage::Windows1251;
-    case 3: return LegacyCodePage::Windows1257;
+    const LanguageInfo *Info = LanguageOf(Language);
+    switch (Info ? Info->LegacyCodePage : 1252) {
+    case 1251: return LegacyCodePage::Windows1251;
+    case 1257: return LegacyCodePage::Windows1257;
     default: return LegacyCodePage::Windows1252;
     }
 }

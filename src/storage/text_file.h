@@ -68,8 +68,9 @@ enum class TextEncoding { Utf8, Utf8WithMark, Utf16LE, Utf16BE, Legacy };
 // The single-byte code pages that older editors on Windows save in, one per language of the program.
 enum class LegacyCodePage { Windows1252, Windows1251, Windows1257 };
 
-// English (1) Windows-1252, Russian (2) Windows-1251, Lithuanian (3) Windows-1257; any other
-// number Windows-1252.
+// The code page of Language's entry in the list of languages (English (1) Windows-1252, Russian (2)
+// Windows-1251, Lithuanian (3) Windows-1257); Windows-1252 for a code page without a decoder here
+// and for any other number.
 LegacyCodePage LegacyCodePageOf(int Language);
 
 struct DecodedText

@@ -38,7 +38,15 @@ QString RefusalText(const ArchiveError &Error, const LanguageTexts &T)
 {
     QString Why;
     switch (Error.Kind) {
-    case ArchiveError::Problem::UnsafeEntries: Why = T.CopyUnsafe + u'\n' + Error.Refused.join(u'\n'); break;
+    case ArchiveError::Problem::UnsafeEntries: {
+        QStringList Lines{T.CopyUnsafe};
+        for (const RefusedEntry &Entry : Error.Refused)
+            Lines.append(Entry.Name + QStringLiteral(": ") + T.CopyEntries.Problems[std::size_t(Entry.Why)]);
+        if (Error.MoreRefused > 0)
+            Lines.append(T.CopyEntries.More(Error.MoreRefused));
+        Why = Lines.join(u'\n');
+        break;
+    }
     case ArchiveError::Problem::TooLarge: Why = T.CopyTooLarge; break;
     case ArchiveError::Problem::NotACopy: Why = T.CopyNotACopy; break;
     case ArchiveError::Problem::Unreadable:

@@ -2,6 +2,7 @@
 #include "ui/dialogs.h"
 
 #include "i18n/texts.h"
+#include "model/languages.h"
 #include "ui/save_list_dialog.h"
 
 #include <QApplication>
@@ -228,13 +229,18 @@ void SetLanguage(int Language, const EverydayTexts &Texts)
     Words() = {Texts.Yes, Texts.No, Texts.Ok, Texts.Cancel, Texts.ShowDetails, Texts.HideDetails};
     if (!QCoreApplication::instance())
         return;
-    // One translator for Qt's own texts, owned by the application, in force only for Russian.
+    // One translator for Qt's own texts (file, print and message dialogs, the edits' context menus),
+    // owned by the application: Qt's own translation where Qt ships one (Russian), else ours
+    // (Lithuanian); English needs none.
     static QPointer<QTranslator> QtTexts;
     if (!QtTexts)
         QtTexts = new QTranslator(QCoreApplication::instance());
     QCoreApplication::removeTranslator(QtTexts);
-    if (Language == Russian &&
-        QtTexts->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const LanguageInfo *Info = LanguageOf(Language);
+    const QString Name =
+        Info && Language != English ? QStringLiteral("qtbase_") + QLatin1String(Info->FileCode) : QString();
+    if (!Name.isEmpty() && (QtTexts->load(Name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+                            QtTexts->load(QStringLiteral(":/i18n/") + Name + QStringLiteral(".qm"))))
         QCoreApplication::installTranslator(QtTexts);
     // Installed last, so it is asked first.
     static QPointer<DetailsWords> OwnTexts;

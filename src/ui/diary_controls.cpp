@@ -4,6 +4,7 @@
 #include "i18n/display_format.h"
 #include "i18n/texts.h"
 #include "model/day_sum.h"
+#include "model/languages.h"
 #include "model/number_text.h"
 #include "storage/diary.h"
 #include "ui/dialogs.h"
@@ -84,11 +85,7 @@ const LanguageTexts &DiaryControls::Words() const
 
 QLocale DiaryControls::DateLocale() const
 {
-    switch (Language) {
-    case Russian: return QLocale(QLocale::Russian, QLocale::Russia);
-    case Lithuanian: return QLocale(QLocale::Lithuanian, QLocale::Lithuania);
-    default: return QLocale(QLocale::English, QLocale::UnitedKingdom);
-    }
+    return LocaleOf(Language);
 }
 
 void DiaryControls::SetLanguage(int Shown, const LanguageTexts *T)

@@ -5,6 +5,7 @@
 #include "ui/fodrina_form.h"
 
 #include "model/day_sum.h"
+#include "model/languages.h"
 #include "model/number_text.h"
 #include "storage/diary.h"
 #include "storage/text_file.h"
@@ -311,6 +312,8 @@ void TFodrinaForm::ApplyLanguage()
         MealPanel->ShowNutrientTotals();
         Totals->SetLanguage(T);
         Dialogs::SetLanguage(Language_, T->Everyday);
+        // Month and day names, and dates, in the dialogs and calendars opened from the window.
+        setLocale(LocaleOf(Language_));
         if (About)
             About->SetLanguage(T);
     }

@@ -317,8 +317,7 @@ void MealListPanel::ShowNutrientTotals()
                         Whole(Targets[1]), Whole(Totals.Shares[1]), Whole(Totals.Grams[2]), Whole(Targets[2]))
                    .arg(Whole(Totals.Shares[2]));
         if (Totals.Unknown > 0)
-            Line += QStringLiteral(" · ") +
-                    Texts->UnknownNutrientRows[size_t(PluralForm(Language, Totals.Unknown))].arg(Totals.Unknown);
+            Line += QStringLiteral(" · ") + Texts->UnknownNutrientRows(Totals.Unknown);
     }
     Form->NutrientTotalsText->setText(Line);
     Form->EnergySplitBar->SetShares(Totals.Shares);

@@ -462,10 +462,8 @@ void NutrientsPage::ShowFigures()
              Found != Diary->History().Days().end() && Found->first < Last; ++Found)
             Shown.AddDay(Found->second.More, Found->second.Kcal);
         Shown.AddDay(Today.More, Today.Kcal);
-        Period = Shown.Days > 0
-                     ? N.RangeLine.arg(N.DaysWithList[size_t(PluralForm(Language, Shown.Days))].arg(Shown.Days),
-                                       DayText(First), DayText(Last))
-                     : N.NoDays.arg(DayText(First), DayText(Last));
+        Period = Shown.Days > 0 ? N.RangeLine.arg(N.DaysWithList(Shown.Days), DayText(First), DayText(Last))
+                                : N.NoDays.arg(DayText(First), DayText(Last));
         if (Diary->Reading())
             Period += QStringLiteral(" — ") + T().Progress.ReadingDiary;
         else if (Diary->Failed())
@@ -477,7 +475,7 @@ void NutrientsPage::ShowFigures()
     const bool Covered = ReferenceIntakes::CoversAge(Figures.AgeInYears) && Figures.Gender != Sex::None;
     if (Covered) {
         const qint64 Age = qint64(std::floor(Figures.AgeInYears));
-        const QString Years = N.Years[size_t(PluralForm(Language, Age))].arg(Age);
+        const QString Years = N.Years(Age);
         PersonText->setText(N.PersonLines[Figures.Gender == Sex::Male ? 0 : 1].arg(Years));
     } else {
         PersonText->setText(N.NoReferenceAge);
@@ -542,7 +540,7 @@ void NutrientsPage::ShowFigures()
         if (F.Which == Nutrient::Niacin && F.Known)
             Notes << N.NiacinNote;
         if (F.FoodsWithoutData > 0)
-            Notes << N.FoodsWithoutData[size_t(PluralForm(Language, F.Foods))].arg(F.FoodsWithoutData).arg(F.Foods);
+            Notes << N.FoodsWithoutData(F.Foods).arg(F.FoodsWithoutData);
         R.Cells[NoteColumn] = Notes.join(QStringLiteral("; "));
         // The row in words, the cue included, for those who do not see the colour or the symbol.
         QStringList Description{Name + QStringLiteral(": ") + R.Cells[AmountColumn]};

@@ -394,9 +394,8 @@ void ProductTablesPage::ImportProductsButtonClick()
     // Names the table has already: one question for all of them.
     ImportDuplicates Duplicates = ImportDuplicates::KeepBoth;
     if (const int Existing = CountExistingNames(Products, Table->NameKeys()); Existing > 0) {
-        const int Answer =
-            Dialogs::Choose(window(), T.DuplicatesQuestion[std::size_t(PluralForm(Language, Existing))].arg(Existing),
-                            {T.SkipButton, T.ReplaceButton, T.KeepBothButton});
+        const int Answer = Dialogs::Choose(window(), T.DuplicatesQuestion(Existing),
+                                           {T.SkipButton, T.ReplaceButton, T.KeepBothButton});
         if (Answer < 0 || Answer > 2)
             return;
         Duplicates = std::array{ImportDuplicates::Skip, ImportDuplicates::Replace,
@@ -411,9 +410,7 @@ void ProductTablesPage::ImportProductsButtonClick()
     }
     Form->ProductStringGrid->setFocus(Qt::OtherFocusReason);
 
-    const auto Told = [Language](const std::array<QString, 3> &Forms, int Count) {
-        return Forms[std::size_t(PluralForm(Language, Count))].arg(Count);
-    };
+    const auto Told = [](const CountedText &Forms, int Count) { return Forms(Count); };
     QStringList Lines{Told(T.Added, Counts.Added)};
     if (Counts.Replaced > 0)
         Lines.append(Told(T.Replaced, Counts.Replaced));

@@ -298,9 +298,9 @@ void ProductImportDialog::ReadAgain()
         Lines.append(QStringLiteral(u"\u2026"));
     SkippedModel->setStringList(Lines);
     const qint64 Count = Products.Accepted, Skipped = qint64(Products.Skipped.size());
-    QString Text = T.WillImport[std::size_t(PluralForm(Language, Count))].arg(Count);
+    QString Text = T.WillImport(Count);
     if (Skipped > 0)
-        Text += u' ' + T.WillSkip[std::size_t(PluralForm(Language, Skipped))].arg(Skipped);
+        Text += u' ' + T.WillSkip(Skipped);
     Summary->setText(Text);
     ImportButton->setEnabled(Count > 0);
 }

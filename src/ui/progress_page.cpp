@@ -836,9 +836,7 @@ void ProgressPage::ShowWeightChart()
     QString Text;
     const int RangeWeeks = std::max(1, int((From.daysTo(To) + 1 + 6) / 7));
     if (const auto Change = Drawn ? TrendChangeOver(Trend, Weights, To, RangeWeeks) : std::nullopt) {
-        const QString Span = Change->Days % 7 == 0
-                                 ? P.Weeks[size_t(PluralForm(Language, Change->Days / 7))].arg(Change->Days / 7)
-                                 : P.Days[size_t(PluralForm(Language, Change->Days))].arg(Change->Days);
+        const QString Span = Change->Days % 7 == 0 ? P.Weeks(Change->Days / 7) : P.Days(Change->Days);
         Text = P.TrendLine.arg(Kg(Language, Change->Trend), Signed(Language, Change->KgPerWeek, 2), Span) +
                QStringLiteral("\n\n") + P.WeightChartWhat;
     } else if (Drawn) {
@@ -934,9 +932,9 @@ void ProgressPage::ShowEstimate()
                                            Whole(Language, Person.BasalMetabolicRate()));
     } else {
         QStringList Missing;
-        auto Add = [&](const std::array<QString, 3> &Forms, int Count) {
+        auto Add = [&](const CountedText &Forms, int Count) {
             if (Count > 0)
-                Missing.append(Forms[size_t(PluralForm(Language, Count))].arg(Count));
+                Missing.append(Forms(Count));
         };
         Add(P.MoreDays, E.MoreDays);
         Add(P.MoreLoggedDays, E.MoreLoggedDays);

@@ -15,13 +15,20 @@ namespace {
 
 using NamedText = std::pair<QString, QString>;
 
-// Every text of a table under its field name. The table holds nothing but QStrings, so its size
-// tells how many there are; everyText_isFilled compares the two, and a field added to the header
-// without a line here fails that test instead of slipping through unchecked.
+// The counted texts of a table hold no QString; each is listed by its forms for 1, 2 and 5, joined
+// by "|", and counted here.
+constexpr std::size_t CountedTexts = 17;
+
+// Every text of a table under its field name. The table holds nothing but QStrings and the counted
+// texts, so its size tells how many there are; everyText_isFilled compares the two, and a field added
+// to the header without a line here fails that test instead of slipping through unchecked.
 QList<NamedText> NamedTexts(const LanguageTexts &T)
 {
     QList<NamedText> Texts;
     const auto Add = [&Texts](const QString &Name, const QString &Text) { Texts.append({Name, Text}); };
+    const auto AddCounted = [&Add](const char *Name, const CountedText &Text) {
+        Add(QString::fromLatin1(Name), Text(1) + u'|' + Text(2) + u'|' + Text(5));
+    };
     const auto AddArray = [&Add](const char *Name, const auto &Array) {
         for (std::size_t I = 0; I < Array.size(); ++I)
             Add(QStringLiteral("%1[%2]").arg(QString::fromLatin1(Name)).arg(I), Array[I]);
@@ -107,7 +114,7 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(WeightMustBePositive);
     FODRINA_TEXT(PortionTooLarge);
     FODRINA_TEXT(NutrientTotalsLine);
-    AddArray("UnknownNutrientRows", T.UnknownNutrientRows);
+    AddCounted("UnknownNutrientRows", T.UnknownNutrientRows);
     FODRINA_TEXT(NutrientSplitName);
     FODRINA_TEXT(ProductGridName);
     FODRINA_TEXT(MealGridName);
@@ -218,8 +225,8 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Progress.IntakeChartName);
     FODRINA_TEXT(Progress.WeekTableName);
     FODRINA_TEXT(Progress.TrendLine);
-    AddArray("Progress.Weeks", T.Progress.Weeks);
-    AddArray("Progress.Days", T.Progress.Days);
+    AddCounted("Progress.Weeks", T.Progress.Weeks);
+    AddCounted("Progress.Days", T.Progress.Days);
     FODRINA_TEXT(Progress.NoTrend);
     FODRINA_TEXT(Progress.TrendNoRate);
     FODRINA_TEXT(Progress.WeightChartWhat);
@@ -240,9 +247,9 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Progress.CurrentTarget);
     FODRINA_TEXT(Progress.EstimateLine);
     FODRINA_TEXT(Progress.EstimateMissing);
-    AddArray("Progress.MoreDays", T.Progress.MoreDays);
-    AddArray("Progress.MoreLoggedDays", T.Progress.MoreLoggedDays);
-    AddArray("Progress.MoreWeighIns", T.Progress.MoreWeighIns);
+    AddCounted("Progress.MoreDays", T.Progress.MoreDays);
+    AddCounted("Progress.MoreLoggedDays", T.Progress.MoreLoggedDays);
+    AddCounted("Progress.MoreWeighIns", T.Progress.MoreWeighIns);
     FODRINA_TEXT(Progress.EstimateNotBelievable);
     FODRINA_TEXT(Progress.DoubtFewWeighIns);
     FODRINA_TEXT(Progress.DoubtJump);
@@ -357,10 +364,10 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     AddArray("Nutrients.RangeItems", T.Nutrients.RangeItems);
     FODRINA_TEXT(Nutrients.NoList);
     FODRINA_TEXT(Nutrients.RangeLine);
-    AddArray("Nutrients.DaysWithList", T.Nutrients.DaysWithList);
+    AddCounted("Nutrients.DaysWithList", T.Nutrients.DaysWithList);
     FODRINA_TEXT(Nutrients.NoDays);
     AddArray("Nutrients.PersonLines", T.Nutrients.PersonLines);
-    AddArray("Nutrients.Years", T.Nutrients.Years);
+    AddCounted("Nutrients.Years", T.Nutrients.Years);
     FODRINA_TEXT(Nutrients.NoReferenceAge);
     FODRINA_TEXT(Nutrients.Disclaimer);
     FODRINA_TEXT(Nutrients.Legend);
@@ -372,7 +379,7 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(Nutrients.Percent);
     FODRINA_TEXT(Nutrients.AtLeast);
     FODRINA_TEXT(Nutrients.NoData);
-    AddArray("Nutrients.FoodsWithoutData", T.Nutrients.FoodsWithoutData);
+    AddCounted("Nutrients.FoodsWithoutData", T.Nutrients.FoodsWithoutData);
     FODRINA_TEXT(Nutrients.LimitStayBelow);
     FODRINA_TEXT(Nutrients.LimitSupplementsOnly);
     FODRINA_TEXT(Nutrients.LimitRetinolOnly);
@@ -459,20 +466,22 @@ QList<NamedText> NamedTexts(const LanguageTexts &T)
     FODRINA_TEXT(ProductImport.SkippedLabel);
     FODRINA_TEXT(ProductImport.SkippedLine);
     AddArray("ProductImport.SkipReasons", T.ProductImport.SkipReasons);
-    AddArray("ProductImport.WillImport", T.ProductImport.WillImport);
-    AddArray("ProductImport.WillSkip", T.ProductImport.WillSkip);
+    AddCounted("ProductImport.WillImport", T.ProductImport.WillImport);
+    AddCounted("ProductImport.WillSkip", T.ProductImport.WillSkip);
     FODRINA_TEXT(ProductImport.ImportButtonText);
-    AddArray("ProductImport.DuplicatesQuestion", T.ProductImport.DuplicatesQuestion);
+    AddCounted("ProductImport.DuplicatesQuestion", T.ProductImport.DuplicatesQuestion);
     FODRINA_TEXT(ProductImport.SkipButton);
     FODRINA_TEXT(ProductImport.ReplaceButton);
     FODRINA_TEXT(ProductImport.KeepBothButton);
-    AddArray("ProductImport.Added", T.ProductImport.Added);
-    AddArray("ProductImport.Replaced", T.ProductImport.Replaced);
-    AddArray("ProductImport.LeftOut", T.ProductImport.LeftOut);
-    AddArray("ProductImport.SkippedLines", T.ProductImport.SkippedLines);
+    AddCounted("ProductImport.Added", T.ProductImport.Added);
+    AddCounted("ProductImport.Replaced", T.ProductImport.Replaced);
+    AddCounted("ProductImport.LeftOut", T.ProductImport.LeftOut);
+    AddCounted("ProductImport.SkippedLines", T.ProductImport.SkippedLines);
     FODRINA_TEXT(ProductImport.UndoHint);
     FODRINA_TEXT(ProductImport.UndoMenuItem);
     FODRINA_TEXT(ProductImport.KcalUnit);
+    AddArray("CopyEntries.Problems", T.CopyEntries.Problems);
+    AddCounted("CopyEntries.More", T.CopyEntries.More);
 #undef FODRINA_TEXT
     return Texts;
 }
@@ -541,29 +550,6 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("English"), QStringLiteral(u"Русский"), QStringLiteral(u"Lietuvių")}));
     }
 
-    void pluralForm_followsEachLanguage_data()
-    {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<QList<int>>("counts");
-        QTest::addColumn<QList<int>>("forms");
-        QTest::newRow("English") << int(English) << QList<int>{0, 1, 2, 5, 11, 21} << QList<int>{2, 0, 2, 2, 2, 2};
-        QTest::newRow("Russian") << int(Russian) << QList<int>{0, 1, 2, 4, 5, 11, 12, 21, 22, 25, 111, 104}
-                                 << QList<int>{2, 0, 1, 1, 2, 2, 2, 0, 1, 2, 2, 1};
-        QTest::newRow("Lithuanian") << int(Lithuanian) << QList<int>{0, 1, 2, 9, 10, 11, 15, 19, 20, 21, 22, 101}
-                                    << QList<int>{2, 0, 1, 1, 2, 2, 2, 2, 2, 0, 1, 0};
-    }
-    void pluralForm_followsEachLanguage()
-    {
-        QFETCH(int, language);
-        QFETCH(QList<int>, counts);
-        QFETCH(QList<int>, forms);
-        for (qsizetype i = 0; i < counts.size(); ++i)
-            QVERIFY2(PluralForm(language, counts[i]) == forms[i], qPrintable(QString::number(counts[i])));
-    }
-
-    // A count shown beside a fixed word must bring its own form: "1 неделя", "22 недели", "25 недель",
-    // "21 savaitė". The trend line takes its span in the nominative, so it agrees with no word of its
-    // own; the missing weigh-ins follow "need ... more" (the Lithuanian genitive).
     void countForms_agreeWithTheirNumber_data()
     {
         QTest::addColumn<int>("language");
@@ -596,11 +582,9 @@ private Q_SLOTS:
         QFETCH(QList<int>, counts);
         QFETCH(QStringList, expected);
         const ProgressTexts &P = Table(language).Progress;
-        const std::array<QString, 3> &Forms = kind == u"Weeks"_s  ? P.Weeks
-                                              : kind == u"Days"_s ? P.Days
-                                                                  : P.MoreWeighIns;
+        const CountedText &Forms = kind == u"Weeks"_s ? P.Weeks : kind == u"Days"_s ? P.Days : P.MoreWeighIns;
         for (qsizetype I = 0; I < counts.size(); ++I) {
-            const QString Shown = Forms[size_t(PluralForm(language, counts[I]))].arg(counts[I]);
+            const QString Shown = Forms(counts[I]);
             QCOMPARE(Shown, QString::number(counts[I]) + u' ' + expected[I]);
         }
     }
@@ -609,9 +593,11 @@ private Q_SLOTS:
     void everyText_isFilled()
     {
         QFETCH(int, language);
-        static_assert(sizeof(LanguageTexts) % sizeof(QString) == 0, "the table holds QStrings only");
+        constexpr std::size_t Strings = (sizeof(LanguageTexts) - CountedTexts * sizeof(CountedText)) / sizeof(QString);
+        static_assert(Strings * sizeof(QString) + CountedTexts * sizeof(CountedText) == sizeof(LanguageTexts),
+                      "the table holds QStrings and counted texts only");
         const QList<NamedText> Texts = NamedTexts(Table(language));
-        QCOMPARE(Texts.size(), qsizetype(sizeof(LanguageTexts) / sizeof(QString)));
+        QCOMPARE(Texts.size(), qsizetype(Strings + CountedTexts));
 
         QStringList Empty;
         for (const NamedText &Text : Texts)

@@ -106,26 +106,29 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("Name");
         QTest::addColumn<int>("Type");
-        QTest::addColumn<QString>("Reason");
+        QTest::addColumn<int>("Reason");
         const int File = S_IFREG;
-        QTest::newRow("parent folder") << QByteArray("../evil.txt") << File << u"\"..\""_s;
-        QTest::newRow("parent inside") << QByteArray("user/../../evil.txt") << File << u"\"..\""_s;
-        QTest::newRow("absolute") << QByteArray("/tmp/evil.txt") << File << u"absolute"_s;
-        QTest::newRow("drive letter") << QByteArray("C:/evil.txt") << File << u"absolute"_s;
-        QTest::newRow("backslashes") << QByteArray("user\\..\\..\\evil.txt") << File << u"backslash"_s;
-        QTest::newRow("empty part") << QByteArray("user//evil.txt") << File << u"empty part"_s;
-        QTest::newRow("another folder") << QByteArray("other/evil.txt") << File << u"outside"_s;
-        QTest::newRow("control character") << QByteArray("user/evil\n.txt") << File << u"control"_s;
-        QTest::newRow("link") << QByteArray("user/English.txt") << int(S_IFLNK) << u"link"_s;
-        QTest::newRow("device") << QByteArray("user/dev") << int(S_IFCHR) << u"device"_s;
-        QTest::newRow("pipe") << QByteArray("diary/fifo") << int(S_IFIFO) << u"pipe"_s;
+        const auto Why = [](EntryProblem P) { return int(P); };
+        QTest::newRow("parent folder") << QByteArray("../evil.txt") << File << Why(EntryProblem::ParentOrEmptyPart);
+        QTest::newRow("parent inside") << QByteArray("user/../../evil.txt") << File
+                                       << Why(EntryProblem::ParentOrEmptyPart);
+        QTest::newRow("absolute") << QByteArray("/tmp/evil.txt") << File << Why(EntryProblem::AbsolutePath);
+        QTest::newRow("drive letter") << QByteArray("C:/evil.txt") << File << Why(EntryProblem::AbsolutePath);
+        QTest::newRow("backslashes") << QByteArray("user\\..\\..\\evil.txt") << File << Why(EntryProblem::Backslash);
+        QTest::newRow("empty part") << QByteArray("user//evil.txt") << File << Why(EntryProblem::ParentOrEmptyPart);
+        QTest::newRow("another folder") << QByteArray("other/evil.txt") << File << Why(EntryProblem::OutsideFolders);
+        QTest::newRow("control character")
+            << QByteArray("user/evil\n.txt") << File << Why(EntryProblem::ControlCharacter);
+        QTest::newRow("link") << QByteArray("user/English.txt") << int(S_IFLNK) << Why(EntryProblem::Link);
+        QTest::newRow("device") << QByteArray("user/dev") << int(S_IFCHR) << Why(EntryProblem::DeviceOrPipe);
+        QTest::newRow("pipe") << QByteArray("diary/fifo") << int(S_IFIFO) << Why(EntryProblem::DeviceOrPipe);
     }
 
     void unsafeEntry_refusesTheArchive()
     {
         QFETCH(QByteArray, Name);
         QFETCH(int, Type);
-        QFETCH(QString, Reason);
+        QFETCH(int, Reason);
         const QByteArray Bytes = HandMade({{"user/Fodrina.ini", "[Calories]\n"}, {Name, "/etc/passwd", mode_t(Type)}});
         try {
             ReadArchive(Bytes, u"copy.zip"_s);
@@ -133,8 +136,9 @@ private Q_SLOTS:
         } catch (const ArchiveError &Error) {
             QCOMPARE(Error.Kind, ArchiveError::Problem::UnsafeEntries);
             QCOMPARE(Error.FileName, u"copy.zip"_s);
-            QCOMPARE(Error.Refused.size(), 1);
-            QVERIFY2(Error.Refused.first().contains(Reason), qPrintable(Error.Refused.first()));
+            QCOMPARE(Error.Refused.size(), std::size_t(1));
+            QCOMPARE(Error.Refused.front().Name, QString::fromUtf8(Name));
+            QCOMPARE(int(Error.Refused.front().Why), Reason);
         }
     }
 

@@ -624,8 +624,8 @@ private Q_SLOTS:
     }
 
     // The standard buttons of the real boxes and dialogs in the interface's language; Qt's own
-    // texts (file and print dialogs) come from its Russian translation, and there is none in
-    // Lithuanian. The cases run in this order, so Lithuanian after Russian drops that translation.
+    // texts (file and print dialogs) come from its Russian translation and from our Lithuanian one
+    // (Qt ships none). The cases run in this order, so each language replaces the one before.
     void boxesAndDialogs_speakTheInterfaceLanguage_data()
     {
         QTest::addColumn<int>("language");
@@ -637,7 +637,7 @@ private Q_SLOTS:
         QTest::newRow("Russian") << 2 << QStringList{u"OK"_s, u"Отмена"_s} << QStringList{u"&Да"_s, u"&Нет"_s}
                                  << u"Отмена"_s;
         QTest::newRow("Lithuanian") << 3 << QStringList{u"Gerai"_s, u"Atšaukti"_s} << QStringList{u"&Taip"_s, u"&Ne"_s}
-                                    << u"Cancel"_s;
+                                    << u"Atšaukti"_s;
     }
     void boxesAndDialogs_speakTheInterfaceLanguage()
     {

@@ -126,7 +126,7 @@ void TestProductImportDialog::keys_correctAColumnAndImport_andCtrlZTakesItBack()
     QCOMPARE(Rows(W.CurrentTable()), Before);
     QVERIFY(!W.CurrentTable().CanUndoImport());
     Q_EMIT Menu->aboutToShow();
-    QCOMPARE(Menu->actions().size(), 3);
+    QVERIFY(!Menu->actions().contains(Named<QAction>(W, "MenuItemUndoImport")));
     // Written back as it was read.
     W.SaveProductTable();
     QCOMPARE(FormFixture::Read(W.CurrentTable().FileName()), EnglishTable);
