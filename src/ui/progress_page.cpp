@@ -674,7 +674,8 @@ void ProgressPage::ApplyTexts()
     Locale.setNumberOptions(QLocale::OmitGroupSeparator);
     WeightChart->setLocale(Locale);
     WeightChart->setLocalizeNumbers(true);
-    WeightDateEdit->setLocale(Locale); // the day in the interface's language
+    WeightDateEdit->setLocale(Locale); // the day in the interface's language, as the page writes days
+    WeightDateEdit->setDisplayFormat(DateFormatOf(Language, DateForm::Day));
     IntakeChart->setLocale(Locale);
     IntakeChart->setLocalizeNumbers(true);
 }
