@@ -183,6 +183,25 @@ struct Columns
     int operator[](Field F) const { return Of[std::size_t(F)]; }
 };
 
+bool IsKilojoules(const Header &H)
+{
+    return H.Unit == u"kj" || H.Unit == u"кдж" || H.Name == u"kj" || H.Name == u"кдж";
+}
+
+// The field a header names, energy by "/100", "per 100" or kJ alone.
+Field FieldOf(const Header &H)
+{
+    Field F = FieldNames().value(H.Name, Field::None);
+    if (F == Field::None && (H.Name.contains(QStringLiteral("/100")) || H.Name.contains(QStringLiteral("per 100"))))
+        F = Field::EnergyPer100g;
+    if (F == Field::None && IsKilojoules(H))
+        F = Field::Energy;
+    // "Weight (g)" in a table of foods is the portion's grams; a body weight is in kg or pounds.
+    if (F == Field::Weight && GramsPerUnit(H.Unit) > 0)
+        F = Field::Grams;
+    return F;
+}
+
 Columns ColumnsOf(const QStringList &HeaderRow)
 {
     Columns Found;
@@ -205,15 +224,8 @@ Columns ColumnsOf(const QStringList &HeaderRow)
                 Found.Nutrients.push_back({Column, N->Which, PerUnit / Own});
             continue;
         }
-        Field F = FieldNames().value(H.Name, Field::None);
-        if (F == Field::None && (H.Name.contains(QStringLiteral("/100")) || H.Name.contains(QStringLiteral("per 100"))))
-            F = Field::EnergyPer100g;
-        const bool Kilojoules = H.Unit == u"kj" || H.Unit == u"кдж" || H.Name == u"kj" || H.Name == u"кдж";
-        if (F == Field::None && Kilojoules)
-            F = Field::Energy;
-        // "Weight (g)" in a table of foods is the portion's grams; a body weight is in kg or pounds.
-        if (F == Field::Weight && GramsPerUnit(H.Unit) > 0)
-            F = Field::Grams;
+        const bool Kilojoules = IsKilojoules(H);
+        const Field F = FieldOf(H);
         if (F == Field::None || Found[F] >= 0)
             continue;
         Found.Of[std::size_t(F)] = Column;
@@ -521,14 +533,8 @@ HeaderMatch MatchHeader(const QString &Text)
             Nutrient(N->Which, PerUnit);
         return Match;
     }
-    Field F = FieldNames().value(H.Name, Field::None);
-    if (F == Field::None && (H.Name.contains(QStringLiteral("/100")) || H.Name.contains(QStringLiteral("per 100"))))
-        F = Field::EnergyPer100g;
-    const bool Kilojoules = H.Unit == u"kj" || H.Unit == u"кдж" || H.Name == u"kj" || H.Name == u"кдж";
-    if (F == Field::None && Kilojoules)
-        F = Field::Energy;
-    if (F == Field::Weight && GramsPerUnit(H.Unit) > 0)
-        F = Field::Grams;
+    const bool Kilojoules = IsKilojoules(H);
+    const Field F = FieldOf(H);
     const double PerUnit = GramsPerUnit(H.Unit);
     switch (F) {
     case Field::Name: Match.Kind = HeaderKind::Name; break;
