@@ -46,7 +46,8 @@ QLocale DateLocaleOf(int Language)
 
 QString DateFormatOf(int Language, DateForm Form)
 {
-    const bool YearFirst = Language == Lithuanian;
+    const LanguageInfo *Info = LanguageOf(Language);
+    const bool YearFirst = Info && Info->DatesYearFirst;
     switch (Form) {
     case DateForm::LongWithWeekday:
         if (const LanguageTexts *Texts = TextsFor(Language))

@@ -8,9 +8,9 @@ namespace Fodrina {
 namespace {
 
 constexpr std::array<LanguageInfo, 3> List{{
-    {1, "en", "English", QLocale::English, QLocale::UnitedStates, 1252},
-    {2, "ru", "Русский", QLocale::Russian, QLocale::Russia, 1251},
-    {3, "lt", "Lietuvių", QLocale::Lithuanian, QLocale::Lithuania, 1257},
+    {1, "en", "English", QLocale::English, QLocale::UnitedStates, 1252, false},
+    {2, "ru", "Русский", QLocale::Russian, QLocale::Russia, 1251, false},
+    {3, "lt", "Lietuvių", QLocale::Lithuanian, QLocale::Lithuania, 1257, true},
 }};
 
 } // namespace

@@ -18,6 +18,7 @@ struct LanguageInfo
     QLocale::Language Language;
     QLocale::Territory Territory; // with Language: numbers, dates and the order of names
     int LegacyCodePage;           // the Windows code page older editors save its files in
+    bool DatesYearFirst;          // short dates as 2026-12-17 and 12-18, not 17 Dec 2026 and 17 Dec
 };
 
 // Every language, in the order of the language list (item i is the language of code i + 1).
